@@ -1,0 +1,5 @@
+#include "engine/Body.h"
+
+namespace engine {
+void PhysicsWorld::Step(float) {}
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/Tween.h"
+
+namespace engine {
+void TweenSystem::Update(float) {}
+} // namespace engine
