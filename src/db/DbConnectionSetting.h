@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Settings.h"
+
+namespace db {
+
+// Where and as whom one connection logs in. Built from the program's settings, or read from the
+// connection-text form "server=127.0.0.1;port=3306;database=guaji;user=guaji;password=...".
+struct DbConnectionSetting {
+    std::string host = "127.0.0.1";
+    unsigned port = 3306;
+    std::string database;
+    std::string user;
+    engine::Secret password;
+    std::string unixSocket;        // when set, connect through this socket instead of TCP
+    unsigned connectTimeoutSeconds = 5;
+    unsigned readTimeoutSeconds = 30;   // a server that stops answering raises instead of hanging
+    unsigned writeTimeoutSeconds = 30;
+
+    static DbConnectionSetting FromSettings(const engine::Settings& settings);
+
+    // Keys, case-insensitive: server|host|data source|address, port, database|initial catalog,
+    // user|user id|uid|username, password|pwd, socket|unix socket, connect timeout|connection
+    // timeout, read timeout, write timeout, charset|character set (utf8mb4 or utf8 only: the
+    // connection always uses utf8mb4). A value may be quoted with ' or " to hold a ";".
+    // Throws DbError (code 0) naming an unknown key or a bad number, never echoing the password.
+    static DbConnectionSetting Parse(std::string_view text);
+
+    // The connection text with the password shown as "***": safe for logs.
+    std::string Describe() const;
+
+    bool operator==(const DbConnectionSetting&) const = default;
+};
+
+} // namespace db

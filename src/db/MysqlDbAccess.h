@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "db/DbConnectionSetting.h"
+#include "db/DbError.h"
+#include "db/DbReader.h"
+
+struct st_mysql;
+
+namespace db {
+
+// The game's road to its MySQL database: one object holds one connection, the command of its
+// latest statement and that statement's reader, and offers a fixed set of statement shapes.
+//
+// Every value is sent as a bound text parameter (the server converts it as it would a quoted text
+// literal in the same place; pass "" for a null value). Table and column names must come from the
+// program's own constants: they are checked (letters, digits, _, $ and non-ASCII letters, at most
+// 64 characters) and quoted with backticks; anything else throws DbError before a statement is
+// sent. Operators come from the fixed list "=", "<>", "<", "<=", ">", ">=", "LIKE".
+//
+// Every statement first disposes the reader of the previous statement of this object (see
+// DbReader), then runs at once on the server: no transaction, queue, cache of rows or retry.
+// Errors of the client library or the server reach the caller as DbError. A lost connection is
+// not reconnected: every later statement raises DbError with ConnectionLost() until the owner
+// makes a new object.
+//
+// Used from one thread at a time.
+class MysqlDbAccess {
+public:
+    using Values = std::vector<std::string>;
+
+    // Opens a connection. A failed open is not raised here: the object keeps the unopened
+    // connection, IsOpen() is false, LastOpenError() tells why, and the first statement raises
+    // DbError to its caller.
+    explicit MysqlDbAccess(const DbConnectionSetting& setting);
+    // The same from the connection text form (DbConnectionSetting::Parse); a malformed text counts
+    // as a failed open.
+    explicit MysqlDbAccess(std::string_view connectionString);
+    // Ignores both arguments and opens the default setting (SetDefaultSetting), the second
+    // configured server.
+    MysqlDbAccess(std::string_view connectionString, std::string_view pass);
+    // No connection: every statement raises DbError.
+    MysqlDbAccess();
+    ~MysqlDbAccess();
+
+    MysqlDbAccess(const MysqlDbAccess&) = delete;
+    MysqlDbAccess& operator=(const MysqlDbAccess&) = delete;
+
+    // The setting of the two-argument constructor; set it from the program's settings at start.
+    static void SetDefaultSetting(const DbConnectionSetting& setting);
+    static DbConnectionSetting DefaultSetting();
+
+    // Whether the connection opened. LastOpenError() is "" after a good open; otherwise the client
+    // library's message (it names host and user, never the password), LastOpenErrorCode() its code.
+    bool IsOpen() const { return open_; }
+    const std::string& LastOpenError() const { return openError_; }
+    unsigned LastOpenErrorCode() const { return openErrorCode_; }
+
+    // Disposes the command and the reader, closes the connection; later statements raise DbError.
+    void CloseSqlConnection();
+
+    // Runs one statement made of program constants with its bound values ("?" placeholders) and
+    // returns its reader. All statement shapes below end here.
+    std::shared_ptr<DbReader> ExecuteQuery(std::string_view sqlQuery, const Values& values = {});
+
+    // One row, one column `now`: the server's current date and time.
+    std::shared_ptr<DbReader> QueryTime();
+    std::shared_ptr<DbReader> ReadFullTable(std::string_view tableName);
+    // A value for every column, in the table's column order.
+    std::shared_ptr<DbReader> InsertInto(std::string_view tableName, const Values& values);
+    std::shared_ptr<DbReader> InsertIntoSpecific(std::string_view tableName, const Values& cols,
+                                                 const Values& values);
+    // SET cols[i] = colsvalues[i] for every i of colsvalues WHERE selectkey = selectvalue.
+    std::shared_ptr<DbReader> UpdateInto(std::string_view tableName, const Values& cols, const Values& colsvalues,
+                                         std::string_view selectkey, std::string_view selectvalue);
+    // As UpdateInto, WHERE selectkey = selectvalue AND parKey = par.
+    std::shared_ptr<DbReader> UpdateIntoMYSD(std::string_view tableName, const Values& cols,
+                                             const Values& colsvalues, std::string_view selectkey,
+                                             std::string_view selectvalue, std::string_view parKey,
+                                             std::string_view par);
+    // Deletes the rows where any cols[i] = colsvalues[i] (OR).
+    std::shared_ptr<DbReader> Delete(std::string_view tableName, const Values& cols, const Values& colsvalues);
+    // Deletes the rows where every cols[i] = colsvalues[i] (AND).
+    std::shared_ptr<DbReader> DeleteTitle(std::string_view tableName, const Values& cols, const Values& colsvalues);
+    std::shared_ptr<DbReader> DeleteContents(std::string_view tableName);
+    // colType holds server types such as "varchar(64)", "int", "datetime", "int NOT NULL".
+    std::shared_ptr<DbReader> CreateTable(std::string_view name, const Values& col, const Values& colType);
+    // Rows where every col[i] compares with values[i] by operation[i] (AND).
+    std::shared_ptr<DbReader> SelectWhere(std::string_view tableName, const Values& col, const Values& operation,
+                                          const Values& values);
+    std::shared_ptr<DbReader> Select(std::string_view tableName, std::string_view col, std::string_view value);
+    std::shared_ptr<DbReader> Select(std::string_view tableName, std::string_view col, std::string_view operation,
+                                     std::string_view value);
+    // Rows whose date-time column falls on the server's current calendar day.
+    std::shared_ptr<DbReader> SelectTime(std::string_view tableName, std::string_view col);
+    std::shared_ptr<DbReader> SelectOrderASC(std::string_view tableName, std::string_view col);
+    std::shared_ptr<DbReader> SelectOrderDESC(std::string_view tableName, std::string_view col);
+    // One row, one column: the number of rows of the table.
+    std::shared_ptr<DbReader> SelectCount(std::string_view tableName);
+
+    // The reader of the latest statement, or null.
+    const std::shared_ptr<DbReader>& CurrentReader() const { return reader_; }
+
+    // Runs a text of several ";"-separated statements (our own schema and content files only: no
+    // bound values). Used by SqlScript. Throws DbError naming the script and the statement number.
+    void RunScript(std::string_view sqlText, std::string_view scriptName);
+
+    // Checks and quotes a table or column name; throws DbError for anything else.
+    static std::string QuoteIdentifier(std::string_view name);
+    // The operator as it goes into the statement; throws DbError when it is not in the fixed list.
+    static std::string_view CheckOperator(std::string_view operation);
+
+private:
+    struct Statement;
+
+    void Open(const DbConnectionSetting& setting);
+    void DisposeReader();
+    void CheckUsable() const;
+    Statement& Prepare(const std::string& sql);
+    std::shared_ptr<DbReader> Run(const std::string& sql, const std::string_view* values, std::size_t count);
+    [[noreturn]] void Fail(unsigned code, const char* message, const char* sqlState, const std::string& sql);
+    void DropStatements();
+
+    st_mysql* conn_ = nullptr;
+    bool open_ = false;
+    bool closed_ = false;
+    std::string openError_;
+    unsigned openErrorCode_ = 0;
+    unsigned lostCode_ = 0;  // set once the connection is gone
+    std::string lostMessage_;
+    std::shared_ptr<DbReader> reader_;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;  // by SQL text
+    std::string sql_;  // reused to build statement texts
+};
+
+} // namespace db
