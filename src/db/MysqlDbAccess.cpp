@@ -274,33 +274,57 @@ std::shared_ptr<DbReader> MysqlDbAccess::Run(const std::string& sql, const std::
                                              std::size_t count) {
     DisposeReader();
     CheckUsable();
-    Statement& st = Prepare(sql);
-    if (count != st.paramCount) {
+    Statement* prepared = &Prepare(sql);
+    if (count != prepared->paramCount) {
         throw DbError(DbError::kCallerError,
-                      fmt::format("the statement takes {} values but {} were given [{}]", st.paramCount, count, sql));
+                      fmt::format("the statement takes {} values but {} were given [{}]", prepared->paramCount,
+                                  count, sql));
     }
-    MYSQL_STMT* stmt = st.stmt;
-
-    // A failed statement may leave its handle unusable; a client-side error drops it from the cache.
-    auto fail = [&](const std::string& text) {
-        const unsigned code = mysql_stmt_errno(stmt);
-        const std::string message = mysql_stmt_error(stmt);
-        const std::string state = mysql_stmt_sqlstate(stmt);
-        if (code >= 2000) statements_.erase(text);
-        Fail(code, message.c_str(), state.c_str(), text);
-    };
-
-    if (count > 0) {
-        for (std::size_t i = 0; i < count; ++i) {
-            MYSQL_BIND& b = st.params[i];
-            st.paramLengths[i] = static_cast<unsigned long>(values[i].size());
-            b.buffer = const_cast<char*>(values[i].data());
-            b.buffer_length = st.paramLengths[i];
-            b.length = &st.paramLengths[i];
+    BindParams(*prepared, values, count, sql);
+    if (mysql_stmt_execute(prepared->stmt) != 0) {
+        // A table changed since the statement was prepared and its result has other columns:
+        // prepare it again. Only statements with a result set meet this, so nothing is written twice.
+        constexpr unsigned kNewMetadata = 2057;
+        if (mysql_stmt_errno(prepared->stmt) == kNewMetadata) {
+            statements_.erase(sql);
+            prepared = &Prepare(sql);
+            BindParams(*prepared, values, count, sql);
+            if (mysql_stmt_execute(prepared->stmt) != 0) FailStatement(sql);
+        } else {
+            FailStatement(sql);
         }
-        if (mysql_stmt_bind_param(stmt, st.params.data()) != 0) fail(sql);
     }
-    if (mysql_stmt_execute(stmt) != 0) fail(sql);
+    return ReadResult(*prepared, sql);
+}
+
+void MysqlDbAccess::BindParams(Statement& st, const std::string_view* values, std::size_t count,
+                               const std::string& sql) {
+    if (count == 0) return;
+    for (std::size_t i = 0; i < count; ++i) {
+        MYSQL_BIND& b = st.params[i];
+        st.paramLengths[i] = static_cast<unsigned long>(values[i].size());
+        b.buffer = const_cast<char*>(values[i].data());
+        b.buffer_length = st.paramLengths[i];
+        b.length = &st.paramLengths[i];
+    }
+    if (mysql_stmt_bind_param(st.stmt, st.params.data()) != 0) FailStatement(sql);
+}
+
+void MysqlDbAccess::FailStatement(const std::string& sql) {
+    // A failed statement may leave its handle unusable; a client-side error drops it from the cache.
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) Fail(2000, "statement lost from the cache", "HY000", sql);
+    MYSQL_STMT* stmt = it->second->stmt;
+    const unsigned code = mysql_stmt_errno(stmt);
+    const std::string message = mysql_stmt_error(stmt);
+    const std::string state = mysql_stmt_sqlstate(stmt);
+    if (code >= 2000) statements_.erase(it);
+    Fail(code, message.c_str(), state.c_str(), sql);
+}
+
+std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::string& sql) {
+    MYSQL_STMT* stmt = st.stmt;
+    auto fail = [this](const std::string& text) { FailStatement(text); };
 
     DbReader::Rows rows;
     const unsigned fieldCount = mysql_stmt_field_count(stmt);

@@ -124,6 +124,9 @@ private:
     void CheckUsable() const;
     Statement& Prepare(const std::string& sql);
     std::shared_ptr<DbReader> Run(const std::string& sql, const std::string_view* values, std::size_t count);
+    void BindParams(Statement& st, const std::string_view* values, std::size_t count, const std::string& sql);
+    std::shared_ptr<DbReader> ReadResult(Statement& st, const std::string& sql);
+    [[noreturn]] void FailStatement(const std::string& sql);
     [[noreturn]] void Fail(unsigned code, const char* message, const char* sqlState, const std::string& sql);
     void DropStatements();
 
