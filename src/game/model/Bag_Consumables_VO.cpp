@@ -1,0 +1,32 @@
+#include "game/model/Bag_Consumables_VO.h"
+
+#include "game/model/SumSave.h"
+#include "game/model/ValueText.h"
+
+namespace {
+const RecordProperty kBag_Consumables_VOProperties[] = {
+    model::Property<&Bag_Consumables_VO::name>("Name"),
+    model::Property<&Bag_Consumables_VO::stdMode>("StdMode"),
+    model::Property<&Bag_Consumables_VO::number>("Number"),
+    model::Property<&Bag_Consumables_VO::antoUse>("AntoUse"),
+};
+} // namespace
+
+std::span<const RecordProperty> Bag_Consumables_VO::Properties() { return kBag_Consumables_VOProperties; }
+std::span<const RecordProperty> Bag_Consumables_VO::RecordProperties() const { return Properties(); }
+
+std::vector<std::string> Bag_Consumables_VO::SetInstaceString() const {
+    return model::ValueList("0", uid, name, stdMode, number, antoUse);
+}
+
+std::vector<std::string> Bag_Consumables_VO::GetUpdateCharacter() const {
+    return {"Number"};
+}
+
+std::vector<std::string> Bag_Consumables_VO::SetUptadeString() const {
+    return model::ValueList(number);
+}
+
+std::vector<std::string> Bag_Consumables_VO::FillMySqlite() const {
+    return model::ValueList("0", Common::SumSave::AccountUid(), uid, name, stdMode, number, antoUse);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/model/BaseVO.h"
+
+// The idle (hang-up) records: the per-map sample of `HangUp` (id, uid, number, boss) and the
+// player's idle state of `user_HangUp` (time, pos).
+class Hang_VO : public BaseVO {
+public:
+    int id = 0;  // the map (a SumSave::LoadScene value)
+    int number = 0;  // kills in the sample, at most 1000
+    int boss = 0;
+    int pos = 0;
+    std::string time;
+    std::string uid;
+
+    std::vector<std::string> SetInstaceString() const override;
+    std::vector<std::string> SetUptadeString() const override;
+    std::vector<std::string> SetMySqlUptadeString() const override;
+    std::vector<std::string> GetUpdateCharacter() const override;
+    std::vector<std::string> GetMySqlUpdateCharacter() const override;
+    std::vector<std::string> FillMySqlite() const override;
+};

@@ -1,0 +1,49 @@
+#include "game/model/User_Achieve_VO.h"
+
+#include "game/model/FormatError.h"
+#include "game/model/SumSave.h"
+#include "game/model/ValueText.h"
+
+std::vector<std::string> User_Achieve_VO::SetInstaceString() const {
+    return model::ValueList(
+        "0", Common::SumSave::AccountUid(), Common::SumSave::Tap_server, achieve_exp, achieve_lvs);
+}
+
+namespace {
+std::pair<std::string, int> ReadEntry(const std::string& entry, std::string_view what) {
+    const std::vector<std::string> parts = model::Split(entry, ' ');
+    if (parts.size() < 2) throw model::FormatError(std::string(what) + " entry \"" + entry + "\" has no number");
+    return {parts[0], model::ParseInt32(parts[1], what)};
+}
+
+std::string WriteEntries(const model::OrderedMap<std::string, int>& map) {
+    std::string text;
+    std::size_t k = 1;
+    for (const auto& [name, number] : map) {
+        text += name + " " + std::to_string(number);
+        if (k != map.size()) text += '|';
+        ++k;
+    }
+    return text;
+}
+} // namespace
+
+void User_Achieve_VO::Init() {
+    const std::vector<std::string> counts = model::Split(achieve_exp, '|');
+    const std::vector<std::string> levels = model::Split(achieve_lvs, '|');
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (i >= levels.size()) {
+            throw model::FormatError("achievement levels have fewer entries (" + std::to_string(levels.size()) +
+                                     ") than counts (" + std::to_string(counts.size()) + ")");
+        }
+        auto count = ReadEntry(counts[i], "achievement count");
+        user_achieves.insert(count.first, count.second);
+        auto level = ReadEntry(levels[i], "achievement level");
+        user_achieves_lv.insert(level.first, level.second);
+    }
+}
+
+void User_Achieve_VO::Refresh() {
+    achieve_exp = WriteEntries(user_achieves);
+    achieve_lvs = WriteEntries(user_achieves_lv);
+}

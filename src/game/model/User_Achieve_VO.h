@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/model/BaseVO.h"
+#include "game/model/OrderedMap.h"
+
+// The player's achievements, table `user_achieve`: counts and levels by achievement name, stored
+// as entries "name count" joined by "|".
+class User_Achieve_VO : public BaseVO {
+public:
+    std::string uid;
+    int par = 0;
+    std::string achieve_exp;
+    std::string achieve_lvs;
+
+    // Fills both maps from the two texts; the first entry of a name wins. Throws model::FormatError
+    // for an entry without a number, a number that does not parse, or fewer level entries than count
+    // entries; entries read before stay.
+    void Init();
+    // Rebuilds both texts from the maps, in map order.
+    void Refresh();
+    // The maps themselves, changed in place by the achievement counting.
+    model::OrderedMap<std::string, int>& Set_Exp() { return user_achieves; }
+    model::OrderedMap<std::string, int>& Set_Lv() { return user_achieves_lv; }
+
+    std::vector<std::string> SetInstaceString() const override;
+
+private:
+    model::OrderedMap<std::string, int> user_achieves;
+    model::OrderedMap<std::string, int> user_achieves_lv;
+    std::vector<int> user_lvs;
+};
