@@ -82,6 +82,7 @@ public:
     // Application quit request: a flag the main loop reads.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    void ClearQuitRequest() { quitRequested_ = false; }
 
     // ---- scene
     // The invisible root whose children are the top-level objects. It is not an Object anyone
