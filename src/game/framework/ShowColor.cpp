@@ -1,7 +1,6 @@
 #include "game/framework/ShowColor.h"
 
-#include <charconv>
-#include <system_error>
+#include "engine/TextFormat.h"
 
 namespace MVC {
 
@@ -14,17 +13,8 @@ std::string ShowColor::Wrap(std::string_view openingTag, const std::string& text
     return shown;
 }
 
-namespace {
-template <class F>
-std::string ShortestText(F value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-}
-} // namespace
+std::string ShowColor::FloatText(float value) { return engine::TextFormat::Float(value); }
 
-std::string ShowColor::FloatText(float value) { return ShortestText(value); }
-
-std::string ShowColor::DoubleText(double value) { return ShortestText(value); }
+std::string ShowColor::DoubleText(double value) { return engine::TextFormat::Double(value); }
 
 } // namespace MVC

@@ -14,9 +14,9 @@ namespace MVC {
 // itself is inserted unchanged.
 //
 // The text of a value: a text unchanged; an integer in plain decimal; a floating-point number in
-// its shortest form ("3", "4.4"); a bool as "True"/"False"; an enumeration value by its name,
-// through an EnumName(value) function found beside the enumeration; a record through its
-// ToString() member; a null pointer, null text or empty optional as nothing.
+// the engine's short general form ("3", "4.4"); a bool as "True"/"False"; an enumeration value
+// by its name, through an EnumName(value) function declared beside the enumeration; a record
+// through its ToString() member; a null pointer, null text or empty optional as nothing.
 class ShowColor {
 public:
     template <class T> static std::string Red(const T& red) { return Wrap("<color=red>", TextOf(red)); }
