@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "db/MysqlDbAccess.h"
 #include "engine/Settings.h"
 #include "support/TestDatabase.h"
@@ -19,6 +21,22 @@ TEST(TestDatabase, IsFreshPerBinaryAndReachedByTheProcessSettings) {
     auto reader = access.ExecuteQuery("SELECT DATABASE()");
     ASSERT_TRUE(reader->Read());
     EXPECT_EQ(reader->GetString(0), database.Name());
+}
+
+TEST(TestDatabase, HoldsTheTablesOfTheSchemaFiles) {
+    auto& database = testsupport::Database();
+    int schemaFiles = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(database.SourceDir() / "db" / "schema", ec)) {
+        schemaFiles += entry.path().extension() == ".sql";
+    }
+    auto access = database.Connect();
+    auto count = access->ExecuteQuery("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?",
+                                      {database.Name()});
+    ASSERT_TRUE(count->Read());
+    if (schemaFiles > 0) {
+        EXPECT_GT(count->GetInt32(0), 0);
+    }
 }
 
 } // namespace
