@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Routine.h"
 #include "engine/Vector.h"
 
@@ -134,6 +136,7 @@ public:
 private:
     friend class Object;
     friend class Engine;
+    friend class TemplateBuilder;
 
     Object* object_ = nullptr;
     bool enabled_ = true;
@@ -147,6 +150,9 @@ private:
     int routineCount_ = 0;
     int invokeCount_ = 0;
     std::unordered_map<std::string, Method> methods_;
+    // The registered type name and properties it was made from (templates), for cloning.
+    std::string templateType_;
+    std::shared_ptr<const nlohmann::json> templateProps_;
 };
 
 } // namespace engine

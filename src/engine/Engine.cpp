@@ -154,17 +154,17 @@ void Engine::RunLateFrameHooks() {
 }
 
 void Engine::RunFrameTasks() {
-    const std::size_t n = frameTasks_.size();
-    std::vector<std::size_t> finished;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::vector<std::function<bool()>> running;
+    running.swap(frameTasks_);
+    std::vector<std::function<bool()>> keep;
+    for (auto& task : running) {
         bool done = true;
-        std::function<bool()> task = frameTasks_[i];  // a copy: the task may add tasks
         Guard(nullptr, "frame task", [&] { done = task(); });
-        if (done) finished.push_back(i);
+        if (!done) keep.push_back(std::move(task));
     }
-    for (auto it = finished.rbegin(); it != finished.rend(); ++it) {
-        frameTasks_.erase(frameTasks_.begin() + static_cast<std::ptrdiff_t>(*it));
-    }
+    // Tasks added while these ran start in the next frame, after the ones kept.
+    for (auto& task : frameTasks_) keep.push_back(std::move(task));
+    frameTasks_ = std::move(keep);
 }
 
 void Engine::EndOfFrame() {

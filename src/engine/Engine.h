@@ -111,6 +111,7 @@ private:
     friend class Object;
     friend class Component;
     friend class Routine;
+    friend class TemplateBuilder;
 
     struct InvokeTicker {
         Component* owner;

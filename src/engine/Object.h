@@ -92,6 +92,8 @@ public:
     void SetPosition(Vec3 worldPosition);
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
+    Quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q) { localRotation_ = q; }
 
     // ---- components
     template <class T, class... Args>
@@ -138,7 +140,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
-    friend class Templates;
+    friend class TemplateBuilder;
 
     struct Private {};
 public:
@@ -168,6 +170,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     Vec3 localPosition_;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    Quat localRotation_;
 };
 
 // A weak reference to an object or a component that reads as null once the object (or component)

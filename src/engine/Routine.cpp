@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/AsyncOperation.h"
 #include "engine/Engine.h"
 #include "engine/RoutineTask.h"
 
@@ -42,6 +43,10 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUn
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
     return Begin(WaitKind::While, 0.0f, std::move(w.condition));
+}
+
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> op) {
+    return Begin(WaitKind::Until, 0.0f, [op = std::move(op)] { return !op || op->isDone(); });
 }
 
 Routine::Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 
 // Timed routines: C++20 coroutines that a component starts and the frame loop resumes.
 //
@@ -21,7 +22,8 @@
 // - A wait begun during frame F is first checked in frame F+1: NextFrame resumes in F+1;
 //   WaitForSeconds{s} adds each later frame's scaled frame time to a float32 sum and resumes in
 //   the first frame where the sum reaches s; WaitForSecondsRealtime does the same with unscaled
-//   frame times; WaitUntil / WaitWhile test their condition once per frame from F+1 on.
+//   frame times; WaitUntil / WaitWhile test their condition once per frame from F+1 on;
+//   co_await on a std::shared_ptr<AsyncOperation> (a background load) waits until it is done.
 // - co_await on another Routine runs it as a nested step; the outer one continues when it ends
 //   (in the same frame), and an exception from it comes out of the co_await.
 // - A routine ends with its component, when the component's object is deactivated or the
@@ -31,6 +33,7 @@
 //   pass what they need as parameters (parameters are copied into the coroutine frame).
 namespace engine {
 
+class AsyncOperation;
 class Engine;
 struct RoutineTask;
 
@@ -91,6 +94,11 @@ public:
         WaitAwaiter await_transform(WaitForSecondsRealtime w);
         WaitAwaiter await_transform(WaitUntil w);
         WaitAwaiter await_transform(WaitWhile w);
+        WaitAwaiter await_transform(std::shared_ptr<AsyncOperation> operation);
+        template <class Op>
+        WaitAwaiter await_transform(std::shared_ptr<Op> operation) {
+            return await_transform(std::shared_ptr<AsyncOperation>(std::move(operation)));
+        }
         Routine&& await_transform(Routine&& nested) { return std::move(nested); }
         Routine& await_transform(Routine& nested) { return nested; }
 

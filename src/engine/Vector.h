@@ -46,4 +46,15 @@ struct Vec3 {
     }
 };
 
+// A rotation as a unit quaternion. Objects keep one so that code placing objects with a rotation
+// reads naturally; nothing in the engine turns objects (the 2-D screens never rotate).
+struct Quat {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+    static constexpr Quat Identity() { return {}; }
+    constexpr bool operator==(const Quat&) const = default;
+};
+
 } // namespace engine
