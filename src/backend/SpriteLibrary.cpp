@@ -1,0 +1,104 @@
+#include "backend/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "backend/art/PlaceholderArt.h"
+#include "engine/Log.h"
+
+namespace backend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string StripPng(std::string_view path) {
+  if (path.ends_with(".png")) path.remove_suffix(4);
+  return std::string(path);
+}
+
+std::string NameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+SpriteBorder ReadBorder(const fs::path& file) {
+  fs::path side = file;
+  side += ".border";
+  std::ifstream in(side);
+  SpriteBorder b;
+  if (in) in >> b.left >> b.top >> b.right >> b.bottom;
+  if (!in) return SpriteBorder{};
+  return b;
+}
+
+}  // namespace
+
+std::string JoinResourcePath(std::string_view folder, std::string_view name) {
+  std::string out(folder);
+  if (!out.empty() && out.back() != '/') out.push_back('/');
+  out.append(name);
+  return out;
+}
+
+SpriteLibrary::SpriteLibrary(AssetLocator locator, PlaceholderArt* art)
+    : locator_(std::move(locator)), art_(art) {}
+
+SpritePtr SpriteLibrary::LoadFile(const std::string& key, const fs::path& file) {
+  const std::u8string u8 = file.u8string();
+  SDL_Surface* surface = IMG_Load(reinterpret_cast<const char*>(u8.c_str()));
+  if (surface == nullptr) {
+    engine::Log::Errorf("picture {} could not be read: {}", key, IMG_GetError());
+    return nullptr;
+  }
+  ++stats_.files_loaded;
+  return std::make_shared<Sprite>(NameOf(key), key, surface, ReadBorder(file));
+}
+
+SpritePtr SpriteLibrary::Load(std::string_view resource_path) {
+  const std::string key = StripPng(resource_path);
+  if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
+  SpritePtr sprite;
+  if (IsSafeResourcePath(key)) {
+    if (const auto file = locator_.Find(key, {".png"})) sprite = LoadFile(key, *file);
+    if (!sprite && art_ != nullptr) {
+      if (const auto spec = PlaceholderFor(key)) {
+        if (SDL_Surface* surface = art_->Draw(*spec)) {
+          sprite = std::make_shared<Sprite>(NameOf(key), key, surface, PlaceholderBorder(*spec),
+                                            true);
+          ++stats_.placeholders_made;
+        }
+      }
+    }
+  }
+  if (!sprite) ++stats_.missing;
+  cache_.emplace(key, sprite);
+  return sprite;
+}
+
+std::vector<SpritePtr> SpriteLibrary::LoadAll(std::string_view folder) {
+  std::vector<SpritePtr> sprites;
+  for (const auto& [name, file] : locator_.List(folder, ".png")) {
+    const std::string key = JoinResourcePath(folder, name);
+    if (const auto it = cache_.find(key); it != cache_.end() && it->second) {
+      sprites.push_back(it->second);
+      continue;
+    }
+    SpritePtr sprite = LoadFile(key, file);
+    cache_[key] = sprite;
+    if (sprite) sprites.push_back(sprite);
+  }
+  return sprites;
+}
+
+SpritePtr SpriteLibrary::FindInFolder(std::string_view folder, std::string_view name) {
+  return Load(JoinResourcePath(folder, name));
+}
+
+bool SpriteLibrary::HasFile(std::string_view resource_path) const {
+  return locator_.Find(StripPng(resource_path), {".png"}).has_value();
+}
+
+}  // namespace backend

@@ -1,0 +1,295 @@
+#include "backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/FillGeometry.h"
+#include "engine/Log.h"
+#include "ui/text/Utf8.h"
+
+namespace backend {
+
+namespace {
+
+SDL_FRect ToSdl(const RectF& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
+
+SDL_Color ToSdl(const ui::Color& c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+// Width of a text without a font: half an em for ASCII, a full em otherwise.
+float FallbackWidth(std::string_view text, int size) {
+  float width = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t c = ui::DecodeUtf8At(text, pos);
+    width += c < 0x80 ? size * 0.5f : static_cast<float>(size);
+  }
+  return width;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer, SDL_DestroyRenderer), fonts_(fonts), text_cache_(renderer, fonts) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::BeginFrame(ui::Color clear) {
+  SDL_Renderer* r = renderer_.get();
+  if (canvas_ != nullptr) SDL_SetRenderTarget(r, canvas_);
+  clips_.clear();
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), clear.A8());
+  SDL_RenderClear(r);
+}
+
+void SdlRenderer::EndFrame() {
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  Present();
+}
+
+void SdlRenderer::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    return;
+  }
+  const RectF& c = clips_.back();
+  const int x0 = static_cast<int>(std::floor(c.x));
+  const int y0 = static_cast<int>(std::floor(c.y));
+  const int x1 = static_cast<int>(std::ceil(c.right()));
+  const int y1 = static_cast<int>(std::ceil(c.bottom()));
+  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+void SdlRenderer::PushClip(const RectF& rect) {
+  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::FillRect(const RectF& rect, ui::Color color) {
+  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  SDL_SetRenderDrawColor(renderer_.get(), color.R8(), color.G8(), color.B8(), color.A8());
+  const SDL_FRect r = ToSdl(rect);
+  SDL_RenderFillRectF(renderer_.get(), &r);
+}
+
+void SdlRenderer::DrawRect(const RectF& rect, ui::Color color, float thickness) {
+  const float t = std::max(1.0f, std::min(thickness, std::min(rect.w, rect.h) * 0.5f));
+  FillRect(RectF{rect.x, rect.y, rect.w, t}, color);
+  FillRect(RectF{rect.x, rect.bottom() - t, rect.w, t}, color);
+  FillRect(RectF{rect.x, rect.y + t, t, rect.h - 2 * t}, color);
+  FillRect(RectF{rect.right() - t, rect.y + t, t, rect.h - 2 * t}, color);
+}
+
+SDL_Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
+  const auto owner = sprite.texture_owner_.lock();
+  if (sprite.texture_ != nullptr && owner == renderer_) return sprite.texture_;
+  if (sprite.texture_ != nullptr && owner) SDL_DestroyTexture(sprite.texture_);
+  sprite.texture_ = nullptr;
+  if (sprite.surface() == nullptr) return nullptr;
+  sprite.texture_ = SDL_CreateTextureFromSurface(renderer_.get(), sprite.surface());
+  if (sprite.texture_ == nullptr) {
+    engine::Log::Errorf("texture of {} failed: {}", sprite.path(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(sprite.texture_, SDL_BLENDMODE_BLEND);
+  sprite.texture_owner_ = renderer_;
+  return sprite.texture_;
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, const ImageStyle& style) {
+  if (rect.w <= 0 || rect.h <= 0 || style.tint.a <= 0) return;
+  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  SDL_Texture* texture = TextureOf(sprite);
+  if (texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, style.tint.R8(), style.tint.G8(), style.tint.B8());
+  SDL_SetTextureAlphaMod(texture, style.tint.A8());
+  if (style.fill != FillMethod::None) {
+    DrawFilled(texture, rect, style);
+  } else if (style.type == ImageType::Sliced && !sprite.border().empty()) {
+    DrawSliced(texture, sprite, rect);
+  } else {
+    DrawSimple(texture, sprite, rect, style);
+  }
+}
+
+void SdlRenderer::DrawSimple(SDL_Texture* texture, const Sprite& sprite, const RectF& rect,
+                             const ImageStyle& style) {
+  RectF dst = rect;
+  if (style.preserve_aspect && sprite.width() > 0 && sprite.height() > 0) {
+    const float scale = std::min(rect.w / static_cast<float>(sprite.width()),
+                                 rect.h / static_cast<float>(sprite.height()));
+    dst.w = static_cast<float>(sprite.width()) * scale;
+    dst.h = static_cast<float>(sprite.height()) * scale;
+    dst.x = rect.x + (rect.w - dst.w) * 0.5f;
+    dst.y = rect.y + (rect.h - dst.h) * 0.5f;
+  }
+  const SDL_FRect d = ToSdl(dst);
+  SDL_RenderCopyF(renderer_.get(), texture, nullptr, &d);
+}
+
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const RectF& rect) {
+  const SpriteBorder& b = sprite.border();
+  const float sw = static_cast<float>(sprite.width());
+  const float sh = static_cast<float>(sprite.height());
+  // Borders shrink together when the rectangle is smaller than they are.
+  const float fx = std::min(1.0f, rect.w / std::max(1.0f, static_cast<float>(b.left + b.right)));
+  const float fy = std::min(1.0f, rect.h / std::max(1.0f, static_cast<float>(b.top + b.bottom)));
+  const float src_x[4] = {0, static_cast<float>(b.left), sw - static_cast<float>(b.right), sw};
+  const float src_y[4] = {0, static_cast<float>(b.top), sh - static_cast<float>(b.bottom), sh};
+  const float dst_x[4] = {rect.x, rect.x + b.left * fx, rect.right() - b.right * fx, rect.right()};
+  const float dst_y[4] = {rect.y, rect.y + b.top * fy, rect.bottom() - b.bottom * fy,
+                          rect.bottom()};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect src{static_cast<int>(src_x[col]), static_cast<int>(src_y[row]),
+                         static_cast<int>(src_x[col + 1] - src_x[col]),
+                         static_cast<int>(src_y[row + 1] - src_y[row])};
+      const SDL_FRect dst{dst_x[col], dst_y[row], dst_x[col + 1] - dst_x[col],
+                          dst_y[row + 1] - dst_y[row]};
+      if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+      SDL_RenderCopyF(renderer_.get(), texture, &src, &dst);
+    }
+  }
+}
+
+void SdlRenderer::DrawFilled(SDL_Texture* texture, const RectF& rect, const ImageStyle& style) {
+  const std::vector<Point> fan =
+      FillPolygon(style.fill, style.fill_amount, style.fill_origin, style.fill_clockwise);
+  if (fan.size() < 3) return;
+  int tw = 0;
+  int th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (style.fill != FillMethod::Radial360 || style.fill_amount >= 1.0f) {
+    // Straight fills are one axis-aligned piece of the picture.
+    const Point& a = fan[0];
+    const Point& c = fan[2];
+    const SDL_Rect src{static_cast<int>(std::lround(a.x * tw)), static_cast<int>(std::lround(a.y * th)),
+                       static_cast<int>(std::lround((c.x - a.x) * tw)),
+                       static_cast<int>(std::lround((c.y - a.y) * th))};
+    const SDL_FRect dst{rect.x + a.x * rect.w, rect.y + a.y * rect.h, (c.x - a.x) * rect.w,
+                        (c.y - a.y) * rect.h};
+    if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_.get(), texture, &src, &dst);
+    return;
+  }
+  // Geometry takes its colour from the vertices, not from the texture's modulation.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Color color = ToSdl(style.tint);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(fan.size());
+  for (const Point& p : fan) {
+    vertices.push_back(SDL_Vertex{SDL_FPoint{rect.x + p.x * rect.w, rect.y + p.y * rect.h}, color,
+                                  SDL_FPoint{p.x, p.y}});
+  }
+  std::vector<int> indices;
+  for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+    indices.push_back(0);
+    indices.push_back(static_cast<int>(i));
+    indices.push_back(static_cast<int>(i + 1));
+  }
+  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::DrawRuns(const ui::RunList& runs, float x, float baseline, float alpha) {
+  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  for (const ui::TextRun& run : runs) {
+    const ui::TextStyle& s = run.style;
+    const float advance = MeasureWidth(run.text, s);
+    const float a = std::clamp(s.color.a * alpha, 0.0f, 1.0f);
+    TTF_Font* font = fonts_.Get(s.size, s.bold, s.italic);
+    if (a > 0 && font == nullptr) {
+      // No font at all: a box per character keeps the layout visible.
+      float cx = x;
+      std::size_t pos = 0;
+      while (pos < run.text.size()) {
+        const char32_t c = ui::DecodeUtf8At(run.text, pos);
+        const float w = c < 0x80 ? s.size * 0.5f : static_cast<float>(s.size);
+        if (c != U' ') {
+          DrawRect(RectF{cx + 1, baseline - s.size * 0.8f, w - 2, s.size * 0.8f},
+                   s.color.WithAlpha(a), 1.0f);
+        }
+        cx += w;
+      }
+    } else if (a > 0) {
+      const TextTextureCache::Entry* entry = text_cache_.Get(run.text, s.size, s.bold, s.italic);
+      if (entry != nullptr && entry->texture != nullptr) {
+        SDL_SetTextureColorMod(entry->texture, s.color.R8(), s.color.G8(), s.color.B8());
+        SDL_SetTextureAlphaMod(entry->texture, static_cast<Uint8>(std::lround(a * 255.0f)));
+        const SDL_FRect dst{x, baseline - static_cast<float>(TTF_FontAscent(font)),
+                            static_cast<float>(entry->width), static_cast<float>(entry->height)};
+        SDL_RenderCopyF(renderer_.get(), entry->texture, nullptr, &dst);
+      }
+    }
+    x += advance;
+  }
+}
+
+float SdlRenderer::MeasureWidth(std::string_view utf8, const ui::TextStyle& style) {
+  const int w = text_cache_.Width(utf8, style.size, style.bold, style.italic);
+  return w < 0 ? FallbackWidth(utf8, style.size) : static_cast<float>(w);
+}
+
+float SdlRenderer::LineHeight(int size) {
+  TTF_Font* font = fonts_.Get(size);
+  return font != nullptr ? static_cast<float>(TTF_FontLineSkip(font))
+                         : static_cast<float>(size) * 1.2f;
+}
+
+float SdlRenderer::Ascent(int size) {
+  TTF_Font* font = fonts_.Get(size);
+  return font != nullptr ? static_cast<float>(TTF_FontAscent(font))
+                         : static_cast<float>(size) * 0.95f;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& png_path) {
+  SDL_Renderer* r = renderer_.get();
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  if (canvas_ != nullptr) SDL_SetRenderTarget(r, canvas_);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
+                                                     SDL_PIXELFORMAT_RGBA32);
+  bool ok = shot != nullptr;
+  if (ok) {
+    const SDL_Rect all{0, 0, kCanvasWidth, kCanvasHeight};
+    ok = SDL_RenderReadPixels(r, &all, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    // The canvas is opaque on screen whatever alpha the clear left behind.
+    if (ok) {
+      for (int y = 0; y < shot->h; ++y) {
+        auto* row = static_cast<Uint8*>(shot->pixels) + static_cast<std::ptrdiff_t>(y) * shot->pitch;
+        for (int x = 0; x < shot->w; ++x) row[x * 4 + 3] = 255;
+      }
+      ok = IMG_SavePNG(shot, png_path.c_str()) == 0;
+    }
+  }
+  if (!ok) engine::Log::Errorf("screenshot {} failed: {}", png_path, SDL_GetError());
+  if (shot != nullptr) SDL_FreeSurface(shot);
+  if (canvas_ != nullptr) SDL_SetRenderTarget(r, previous);
+  return ok;
+}
+
+std::uint32_t SdlRenderer::ReadPixel(int x, int y) {
+  SDL_Renderer* r = renderer_.get();
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  if (canvas_ != nullptr) SDL_SetRenderTarget(r, canvas_);
+  Uint8 rgba[4] = {0, 0, 0, 0};
+  const SDL_Rect one{x, y, 1, 1};
+  SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  if (canvas_ != nullptr) SDL_SetRenderTarget(r, previous);
+  return (static_cast<std::uint32_t>(rgba[0]) << 24) | (static_cast<std::uint32_t>(rgba[1]) << 16) |
+         (static_cast<std::uint32_t>(rgba[2]) << 8) | rgba[3];
+}
+
+}  // namespace backend

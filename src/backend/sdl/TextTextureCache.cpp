@@ -1,0 +1,123 @@
+#include "backend/sdl/TextTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+
+#include "backend/sdl/FontLibrary.h"
+
+namespace backend {
+
+namespace {
+
+unsigned Flags(bool bold, bool italic) { return (bold ? 1u : 0u) | (italic ? 2u : 0u); }
+
+bool Blank(std::string_view text) {
+  for (char c : text) {
+    if (c != ' ') return false;
+  }
+  return true;
+}
+
+// A width table this large is only reached by texts that change every frame (counters);
+// starting over keeps memory bounded.
+constexpr std::size_t kMaxWidths = 50000;
+
+}  // namespace
+
+std::size_t TextTextureCache::KeyHash::operator()(const Key& k) const {
+  const std::size_t h = std::hash<std::string_view>{}(k.text);
+  return h ^ (static_cast<std::size_t>(k.size) * 0x9E3779B97F4A7C15ull) ^ (k.flags << 29);
+}
+
+TextTextureCache::TextTextureCache(SDL_Renderer* renderer, FontLibrary& fonts,
+                                   std::size_t byte_budget)
+    : renderer_(renderer), fonts_(fonts), budget_(byte_budget) {}
+
+TextTextureCache::~TextTextureCache() { Clear(); }
+
+void TextTextureCache::Clear() {
+  for (Node& node : lru_) {
+    if (node.entry.texture != nullptr) SDL_DestroyTexture(node.entry.texture);
+  }
+  lru_.clear();
+  index_.clear();
+  widths_.clear();
+  width_keys_.clear();
+  bytes_ = 0;
+}
+
+const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int size, bool bold,
+                                                     bool italic) {
+  const Key probe{text, size, Flags(bold, italic)};
+  if (const auto it = index_.find(probe); it != index_.end()) {
+    ++stats_.hits;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->entry;
+  }
+  ++stats_.misses;
+  Entry entry;
+  if (TTF_Font* font = fonts_.Get(size, bold, italic); font != nullptr && !Blank(text)) {
+    const std::string owned(text);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface != nullptr) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.width = surface->w;
+      entry.height = surface->h;
+      SDL_FreeSurface(surface);
+      if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  lru_.push_front(Node{std::string(text), size, Flags(bold, italic), entry,
+                       static_cast<std::size_t>(entry.width) * entry.height * 4 + text.size()});
+  Node& node = lru_.front();
+  index_.emplace(Key{node.text, node.size, node.flags}, lru_.begin());
+  bytes_ += node.bytes;
+  EvictToBudget();
+  return &lru_.front().entry;
+}
+
+void TextTextureCache::EvictToBudget() {
+  // The newest entry always stays, even when it alone is over budget.
+  while (bytes_ > budget_ && lru_.size() > 1) {
+    Node& victim = lru_.back();
+    index_.erase(Key{victim.text, victim.size, victim.flags});
+    if (victim.entry.texture != nullptr) SDL_DestroyTexture(victim.entry.texture);
+    bytes_ -= victim.bytes;
+    lru_.pop_back();
+    ++stats_.evictions;
+  }
+}
+
+int TextTextureCache::Width(std::string_view text, int size, bool bold, bool italic) {
+  const Key probe{text, size, Flags(bold, italic)};
+  if (const auto it = widths_.find(probe); it != widths_.end()) return it->second;
+  TTF_Font* font = fonts_.Get(size, bold, italic);
+  if (font == nullptr) return -1;
+  int w = 0;
+  int h = 0;
+  if (!text.empty()) {
+    const std::string owned(text);
+    if (TTF_SizeUTF8(font, owned.c_str(), &w, &h) != 0) w = 0;
+  }
+  if (widths_.size() >= kMaxWidths) {
+    widths_.clear();
+    width_keys_.clear();
+  }
+  width_keys_.emplace_back(text);
+  widths_.emplace(Key{width_keys_.back(), size, Flags(bold, italic)}, w);
+  return w;
+}
+
+TextCacheStats TextTextureCache::stats() const {
+  TextCacheStats s = stats_;
+  s.entries = lru_.size();
+  s.bytes = bytes_;
+  return s;
+}
+
+void TextTextureCache::ResetStats() { stats_ = TextCacheStats{}; }
+
+}  // namespace backend

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "backend/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace backend {
+
+class FontLibrary;
+
+// Rendered strings as textures, one per (text, size, bold, italic). Glyphs are rendered white
+// and coloured when drawn (colour and alpha modulation), so every colour of a string shares one
+// texture. Least recently used textures go first once the byte budget is spent. Widths are
+// cached separately, since layout measures far more often than it draws.
+class TextTextureCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // null for a text with no visible pixels
+    int width = 0;
+    int height = 0;
+  };
+
+  TextTextureCache(SDL_Renderer* renderer, FontLibrary& fonts,
+                   std::size_t byte_budget = 64u << 20);
+  ~TextTextureCache();
+  TextTextureCache(const TextTextureCache&) = delete;
+  TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+  // The texture of a string; made on a miss. Null when the text cannot be rendered.
+  const Entry* Get(std::string_view text, int size, bool bold, bool italic);
+  // Advance width in pixels (-1 without a font).
+  int Width(std::string_view text, int size, bool bold, bool italic);
+
+  TextCacheStats stats() const;
+  void ResetStats();
+  void Clear();
+
+ private:
+  struct Key {
+    std::string_view text;  // points into the owning node (or the caller's text for a lookup)
+    int size;
+    unsigned flags;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Node {
+    std::string text;
+    int size;
+    unsigned flags;
+    Entry entry;
+    std::size_t bytes;
+  };
+
+  void EvictToBudget();
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::size_t budget_;
+  std::list<Node> lru_;  // most recent first
+  std::unordered_map<Key, std::list<Node>::iterator, KeyHash> index_;
+  std::list<std::string> width_keys_;
+  std::unordered_map<Key, int, KeyHash> widths_;
+  std::size_t bytes_ = 0;
+  TextCacheStats stats_;
+};
+
+}  // namespace backend

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "BackendFixtures.h"
+#include "backend/headless/HeadlessRenderer.h"
+#include "ui/text/RichText.h"
+#include "ui/text/TextLayout.h"
+
+namespace {
+
+using backend::HeadlessRenderer;
+using backend::RectF;
+using backend_test::B;
+using backend_test::G;
+using backend_test::R;
+
+constexpr ui::Color kBackground = ui::Color::FromRgb24(0x202028);
+
+bool IsRed(std::uint32_t p) { return R(p) > 180 && G(p) < 80 && B(p) < 80; }
+bool IsWhitish(std::uint32_t p) { return R(p) > 180 && G(p) > 180 && B(p) > 180; }
+
+struct Counts {
+  int red = 0;
+  int white = 0;
+  int other = 0;  // anything but the background
+};
+
+Counts CountIn(SDL_Surface* s, float x0, float y0, float x1, float y1) {
+  Counts c;
+  const std::uint32_t bg = kBackground.Pack();
+  for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y) {
+    for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+      const std::uint32_t p = backend_test::PixelAt(s, x, y) | 0xFF;
+      if (IsRed(p)) ++c.red;
+      else if (IsWhitish(p)) ++c.white;
+      if (p != bg) ++c.other;
+    }
+  }
+  return c;
+}
+
+TEST(FontLibrary, FontconfigFindsAFontWithChineseAndLatin) {
+  const auto font = backend::FindCjkFont();
+  ASSERT_TRUE(font.has_value()) << "install fonts-wqy-microhei";
+  backend::FontLibrary fonts(font->path + ":" + std::to_string(font->index));
+  ASSERT_TRUE(fonts.ok());
+  EXPECT_NE(fonts.Get(32), nullptr);
+  EXPECT_EQ(fonts.Get(32), fonts.Get(32));
+  EXPECT_NE(fonts.Get(32, true), fonts.Get(32));
+}
+
+// The screenshot of a frame with Chinese text and a red rich-text span is a 720 x 1280 PNG whose
+// pixels show the span in red and the rest of the line in white.
+TEST(HeadlessRenderer, ScreenshotShowsChineseTextAndColourSpan) {
+  ASSERT_TRUE(backend_test::Fonts().ok());
+  HeadlessRenderer renderer(backend_test::Fonts());
+  ui::TextStyle base;
+  base.size = 48;
+  base.color = ui::colors::kWhite;
+  const ui::RunList runs = ui::ParseRichText("获得<color=red>屠龙宝刀</color>一把", base);
+  ui::LayoutOptions options;
+  options.width = 640;
+  options.height = 200;
+  const ui::TextLayout layout = ui::LayoutText(runs, options, renderer);
+  ASSERT_EQ(layout.lines.size(), 1u);
+
+  renderer.BeginFrame(kBackground);
+  renderer.DrawLayout(layout, 40, 100);
+  renderer.DrawRichText("第二行：<color=#00FF00>绿色</color>", base, 40, 400);
+  renderer.EndFrame();
+
+  backend_test::TempDir dir;
+  const std::string file = (dir.path() / "shot.png").string();
+  ASSERT_TRUE(renderer.SaveScreenshot(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 720);
+  EXPECT_EQ(shot->h, 1280);
+
+  const float line_h = layout.lines[0].height;
+  const float white_end = 40 + renderer.MeasureWidth("获得", base);
+  const float red_end = white_end + renderer.MeasureWidth("屠龙宝刀", base);
+  const Counts before = CountIn(shot, 40, 100, white_end, 100 + line_h);
+  const Counts span = CountIn(shot, white_end, 100, red_end, 100 + line_h);
+  const Counts after = CountIn(shot, red_end, 100, 40 + layout.lines[0].width, 100 + line_h);
+  EXPECT_GT(before.white, 150);
+  EXPECT_EQ(before.red, 0);
+  EXPECT_GT(span.red, 400);
+  EXPECT_EQ(span.white, 0);
+  EXPECT_GT(after.white, 150);
+  EXPECT_EQ(after.red, 0);
+  // Nothing was drawn outside the two lines.
+  EXPECT_EQ(CountIn(shot, 0, 700, 720, 1280).other, 0);
+  // The green span of the second line.
+  int green = 0;
+  for (int y = 400; y < 460; ++y) {
+    for (int x = 40; x < 700; ++x) {
+      const auto p = backend_test::PixelAt(shot, x, y);
+      if (G(p) > 180 && R(p) < 80 && B(p) < 80) ++green;
+    }
+  }
+  EXPECT_GT(green, 200);
+  SDL_FreeSurface(shot);
+}
+
+TEST(HeadlessRenderer, TextTexturesAreReusedAcrossFrames) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  ui::TextStyle base;
+  base.size = 24;
+  const ui::RunList runs = ui::ParseRichText("攻击 <color=red>120</color> 防御 <color=yellow>45</color>", base);
+  for (int frame = 0; frame < 10; ++frame) {
+    renderer.BeginFrame(kBackground);
+    for (int row = 0; row < 5; ++row) renderer.DrawRunsAt(runs, 10, 10 + row * 30.0f);
+    // The same words in another colour share the texture.
+    ui::RunList recoloured = runs;
+    for (auto& run : recoloured) run.style.color = ui::colors::kRed;
+    renderer.DrawRunsAt(recoloured, 10, 200);
+    renderer.EndFrame();
+  }
+  const backend::TextCacheStats stats = renderer.textCacheStats();
+  EXPECT_EQ(stats.misses, 4u);  // "攻击 ", "120", " 防御 ", "45"
+  EXPECT_EQ(stats.hits, 10u * 6u * 4u - 4u);
+  EXPECT_GT(stats.HitRate(), 0.98);
+  EXPECT_EQ(stats.entries, 4u);
+}
+
+TEST(HeadlessRenderer, ClipKeepsDrawingInside) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  renderer.BeginFrame(ui::colors::kBlack);
+  renderer.PushClip(RectF{100, 100, 50, 50});
+  renderer.PushClip(RectF{120, 0, 500, 500});  // nested: only 120..150 remains
+  renderer.FillRect(RectF{0, 0, 720, 1280}, ui::colors::kWhite);
+  renderer.PopClip();
+  renderer.PopClip();
+  renderer.FillRect(RectF{600, 600, 10, 10}, ui::colors::kRed);
+  renderer.EndFrame();
+  EXPECT_EQ(renderer.ReadPixel(125, 125) | 0xFF, 0xFFFFFFFFu);
+  EXPECT_EQ(renderer.ReadPixel(110, 125) | 0xFF, 0x000000FFu);
+  EXPECT_EQ(renderer.ReadPixel(125, 160) | 0xFF, 0x000000FFu);
+  EXPECT_EQ(renderer.ReadPixel(605, 605) | 0xFF, 0xFF0000FFu);
+}
+
+backend::Sprite WhiteSprite() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  return backend::Sprite("white", "test/white", s);
+}
+
+TEST(HeadlessRenderer, SpritesTintAndFill) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  const backend::Sprite white = WhiteSprite();
+  renderer.BeginFrame(ui::colors::kBlack);
+  backend::ImageStyle tinted;
+  tinted.tint = ui::Color{1.0f, 235 / 255.0f, 4 / 255.0f, 1.0f};
+  renderer.DrawSprite(white, RectF{0, 0, 100, 100}, tinted);
+
+  backend::ImageStyle horizontal;
+  horizontal.fill = backend::FillMethod::Horizontal;
+  horizontal.fill_amount = 0.3f;
+  renderer.DrawSprite(white, RectF{200, 0, 100, 100}, horizontal);
+
+  backend::ImageStyle radial;
+  radial.fill = backend::FillMethod::Radial360;
+  radial.fill_amount = 0.25f;  // from the bottom, clockwise: the lower left quarter
+  renderer.DrawSprite(white, RectF{400, 0, 100, 100}, radial);
+
+  backend::ImageStyle half_alpha;
+  half_alpha.tint = ui::colors::kWhite.WithAlpha(0.5f);
+  renderer.DrawSprite(white, RectF{0, 200, 100, 100}, half_alpha);
+  renderer.EndFrame();
+
+  EXPECT_EQ(renderer.ReadPixel(50, 50) | 0xFF, 0xFFEB04FFu);
+  EXPECT_EQ(renderer.ReadPixel(220, 50) | 0xFF, 0xFFFFFFFFu);
+  EXPECT_EQ(renderer.ReadPixel(240, 50) | 0xFF, 0x000000FFu);
+  EXPECT_EQ(renderer.ReadPixel(420, 80) | 0xFF, 0xFFFFFFFFu);  // lower left
+  EXPECT_EQ(renderer.ReadPixel(480, 80) | 0xFF, 0x000000FFu);  // lower right
+  EXPECT_EQ(renderer.ReadPixel(420, 20) | 0xFF, 0x000000FFu);  // upper left
+  const std::uint32_t grey = renderer.ReadPixel(50, 250);
+  EXPECT_NEAR(R(grey), 128, 2);
+}
+
+TEST(HeadlessRenderer, SlicedSpriteKeepsItsBorder) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  // A 30 x 30 picture: a 10-pixel red rim around a white middle.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  const SDL_Rect middle{10, 10, 10, 10};
+  SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  const backend::Sprite panel("panel", "test/panel", s, backend::SpriteBorder{10, 10, 10, 10});
+  backend::ImageStyle sliced;
+  sliced.type = backend::ImageType::Sliced;
+  renderer.BeginFrame(ui::colors::kBlack);
+  renderer.DrawSprite(panel, RectF{0, 0, 300, 200}, sliced);
+  renderer.EndFrame();
+  EXPECT_EQ(renderer.ReadPixel(5, 100) | 0xFF, 0xFF0000FFu);    // left rim stays 10 wide
+  EXPECT_EQ(renderer.ReadPixel(15, 100) | 0xFF, 0xFFFFFFFFu);   // middle starts at 10
+  EXPECT_EQ(renderer.ReadPixel(295, 195) | 0xFF, 0xFF0000FFu);  // corner
+  EXPECT_EQ(renderer.ReadPixel(150, 185) | 0xFF, 0xFFFFFFFFu);  // bottom rim begins at 190
+  EXPECT_EQ(renderer.ReadPixel(150, 195) | 0xFF, 0xFF0000FFu);
+}
+
+}  // namespace
