@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -769,6 +770,8 @@ const RecordRowCase kCases[] = {
     {"ThreeDayGift", "threedayluxurygift", ThreeDayGiftRow},
     {"Guild", "db_gh", GuildRow},
 };
+
+void PrintTo(const RecordRowCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordRowTest : public testing::TestWithParam<RecordRowCase> {
 protected:
