@@ -133,6 +133,12 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
+protected:
+    // For engine-level components (bodies, colliders): called when the component is added to an
+    // object and when it is finally removed (after OnDestroyed). Game code uses the On* hooks.
+    virtual void Attached() {}
+    virtual void Detached() {}
+
 private:
     friend class Object;
     friend class Engine;

@@ -95,7 +95,7 @@ void Engine::Step(int frames) {
         RunFrameHooks();
         RunInvokes();
         RunRoutines();
-        tweens_->Update(unscaledDeltaTime());
+        tweens_->Update(unscaledDeltaTime(), deltaTime());
         RunFrameTasks();
         RunLateFrameHooks();
         EndOfFrame();
@@ -232,6 +232,7 @@ void Engine::TeardownComponent(Component& c) {
     if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
         components_[c.slot_] = nullptr;
         componentsDirty_ = true;
+        Guard(&c, "Detached", [&] { c.Detached(); });
     }
     c.destroyed_ = true;
 }

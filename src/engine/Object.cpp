@@ -118,6 +118,7 @@ void Object::Attach(std::shared_ptr<Component> c) {
     raw->object_ = this;
     components_.push_back(std::move(c));
     engine_->RegisterComponent(raw);
+    raw->Attached();
     if (activeInHierarchy_ && !destroyed_) ActivateComponent(*raw);
 }
 
