@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -143,6 +144,7 @@ private:
     friend class Object;
     friend class Engine;
     friend class TemplateBuilder;
+    friend class ComponentTypes;
 
     Object* object_ = nullptr;
     bool enabled_ = true;
@@ -152,6 +154,10 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool destroyHookRan_ = false;
+    bool objectDestroyed_ = false;  // the object (or an ancestor) was destroyed
+    bool detached_ = false;         // torn down; memory is released at the end of the flush
+    // Which per-frame hooks the class overrides (HookMask); the loop skips the others.
+    std::uint8_t hooks_ = 0xFF;
     std::size_t slot_ = 0;  // index in the engine's component list
     int routineCount_ = 0;
     int invokeCount_ = 0;
@@ -160,5 +166,34 @@ private:
     std::string templateType_;
     std::shared_ptr<const nlohmann::json> templateProps_;
 };
+
+namespace detail {
+
+enum : std::uint8_t { kHookFrame = 1, kHookLateFrame = 2, kHookPhysicsStep = 4 };
+
+// Whether T overrides a per-frame hook, decided from its static type. A hook that is not
+// accessible here was redeclared with other access in T, so it counts as overridden.
+#define GUAJI_ENGINE_OVERRIDES(Hook)                                                      \
+    template <class T>                                                                    \
+    constexpr bool Overrides##Hook() {                                                    \
+        if constexpr (requires { &T::Hook; }) {                                           \
+            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>;            \
+        } else {                                                                          \
+            return true;                                                                  \
+        }                                                                                 \
+    }
+GUAJI_ENGINE_OVERRIDES(OnFrame)
+GUAJI_ENGINE_OVERRIDES(OnLateFrame)
+GUAJI_ENGINE_OVERRIDES(OnPhysicsStep)
+#undef GUAJI_ENGINE_OVERRIDES
+
+template <class T>
+constexpr std::uint8_t HookMask() {
+    return static_cast<std::uint8_t>((OverridesOnFrame<T>() ? kHookFrame : 0) |
+                                     (OverridesOnLateFrame<T>() ? kHookLateFrame : 0) |
+                                     (OverridesOnPhysicsStep<T>() ? kHookPhysicsStep : 0));
+}
+
+} // namespace detail
 
 } // namespace engine

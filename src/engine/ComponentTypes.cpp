@@ -46,7 +46,7 @@ void Add(Registry& r, std::string name, std::function<void(T&, const nlohmann::j
     r.nameOf.insert_or_assign(std::type_index(typeid(T)), name);
     ComponentTypes::Loader loader;
     if (load) loader = [load](Component& c, const nlohmann::json& p) { load(static_cast<T&>(c), p); };
-    r.byName.insert_or_assign(std::move(name), Entry{[] { return std::make_shared<T>(); }, std::move(loader), {}});
+    r.byName.insert_or_assign(std::move(name), Entry{ComponentTypes::MakeFactory<T>(), std::move(loader), {}});
 }
 
 // The engine's own component types, so templates can carry bodies, colliders and animators.

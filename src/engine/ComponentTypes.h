@@ -35,8 +35,16 @@ public:
         if (load) loader = [load](Component& c, const nlohmann::json& p) { load(static_cast<T&>(c), p); };
         Saver saver;
         if (save) saver = [save](const Component& c) { return save(static_cast<const T&>(c)); };
-        RegisterType(std::move(name), typeid(T), [] { return std::make_shared<T>(); }, std::move(loader),
-                     std::move(saver));
+        RegisterType(std::move(name), typeid(T), MakeFactory<T>(), std::move(loader), std::move(saver));
+    }
+    // The factory Register uses: a default-constructed T that knows which frame hooks it has.
+    template <class T>
+    static Factory MakeFactory() {
+        return [] {
+            auto c = std::make_shared<T>();
+            c->hooks_ = detail::HookMask<T>();
+            return std::shared_ptr<Component>(std::move(c));
+        };
     }
     static void RegisterType(std::string name, std::type_index type, Factory factory, Loader load = {},
                              Saver save = {});

@@ -112,12 +112,7 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-6f >= fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= fixedDeltaTime_;
         ++steps;
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (!c || !c->started_ || !c->shown_ || c->destroyed_ || c->object_->destroyed_) continue;
-            Guard(c, "OnPhysicsStep", [c] { c->OnPhysicsStep(); });
-        }
+        RunHook(physicsList_, "OnPhysicsStep", &Component::OnPhysicsStep);
         physics_->Step(fixedDeltaTime_);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0f;
@@ -135,23 +130,23 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunFrameHooks() {
-    const std::size_t n = components_.size();
+// Components added while the hook runs are not called (they have not started yet).
+void Engine::RunHook(std::vector<Component*>& list, std::string_view hook, void (Component::*method)()) {
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->shown_ || c->destroyed_ || c->object_->destroyed_) continue;
-        Guard(c, "OnFrame", [c] { c->OnFrame(); });
+        Component* c = list[i];
+        if (!c->started_ || !c->shown_ || c->destroyed_ || c->objectDestroyed_) continue;
+        try {
+            (c->*method)();
+        } catch (...) {
+            LogHookFailure(c, hook);
+        }
     }
 }
 
-void Engine::RunLateFrameHooks() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->shown_ || c->destroyed_ || c->object_->destroyed_) continue;
-        Guard(c, "OnLateFrame", [c] { c->OnLateFrame(); });
-    }
-}
+void Engine::RunFrameHooks() { RunHook(frameList_, "OnFrame", &Component::OnFrame); }
+
+void Engine::RunLateFrameHooks() { RunHook(lateFrameList_, "OnLateFrame", &Component::OnLateFrame); }
 
 void Engine::RunFrameTasks() {
     std::vector<std::function<bool()>> running;
@@ -177,6 +172,9 @@ void Engine::EndOfFrame() {
 void Engine::RegisterComponent(Component* c) {
     c->slot_ = components_.size();
     components_.push_back(c);
+    if (c->hooks_ & detail::kHookFrame) frameList_.push_back(c);
+    if (c->hooks_ & detail::kHookLateFrame) lateFrameList_.push_back(c);
+    if (c->hooks_ & detail::kHookPhysicsStep) physicsList_.push_back(c);
 }
 
 void Engine::QueueStart(Component* c) {
@@ -190,24 +188,34 @@ void Engine::QueueDestroy(std::shared_ptr<Object> o) { destroyQueue_.push_back(s
 void Engine::QueueDestroy(Component* c) { componentDestroyQueue_.push_back(c); }
 
 void Engine::FlushDestroyed() {
+    // Torn-down objects and components stay allocated until the lists no longer name them.
+    std::vector<std::shared_ptr<Object>> deadObjects;
+    std::vector<std::shared_ptr<Component>> deadComponents;
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
             Object* o = c->object_;
-            if (o->destroyed_) continue;  // torn down with its object below or already
+            if (o->destroyed_ || c->detached_) continue;  // torn down with its object
             std::shared_ptr<Component> keep = c->shared_from_this();
             TeardownComponent(*c);
             auto& list = o->components_;
             list.erase(std::find(list.begin(), list.end(), keep));
+            deadComponents.push_back(std::move(keep));
         }
         std::vector<std::shared_ptr<Object>> objects;
         objects.swap(destroyQueue_);
-        for (auto& o : objects) TeardownObject(*o);
-        objects.clear();  // frees the trees that nobody else holds
+        for (auto& o : objects) {
+            TeardownObject(*o);
+            deadObjects.push_back(std::move(o));
+        }
     }
     if (componentsDirty_) {
-        std::erase(components_, nullptr);
+        auto gone = [](Component* c) { return c == nullptr || c->detached_; };
+        std::erase_if(components_, gone);
+        std::erase_if(frameList_, gone);
+        std::erase_if(lateFrameList_, gone);
+        std::erase_if(physicsList_, gone);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
         componentsDirty_ = false;
     }
@@ -235,6 +243,7 @@ void Engine::TeardownComponent(Component& c) {
         Guard(&c, "Detached", [&] { c.Detached(); });
     }
     c.destroyed_ = true;
+    c.detached_ = true;
 }
 
 void Engine::TeardownObject(Object& o) {

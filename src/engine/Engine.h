@@ -147,6 +147,7 @@ private:
     bool IsInvoking(const Component& owner, std::string_view name, bool all) const;
     void RunInvokes();
 
+    void RunHook(std::vector<Component*>& list, std::string_view hook, void (Component::*method)());
     void RunFixedSteps();
     void RunStarts();
     void RunFrameHooks();
@@ -157,6 +158,10 @@ private:
     Engine* previous_ = nullptr;
     std::shared_ptr<Object> root_;
     std::vector<Component*> components_;  // every live component, in the order added
+    // The components whose class overrides OnFrame / OnLateFrame / OnPhysicsStep, in that order.
+    std::vector<Component*> frameList_;
+    std::vector<Component*> lateFrameList_;
+    std::vector<Component*> physicsList_;
     std::vector<Component*> startQueue_;
     std::vector<std::shared_ptr<Object>> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

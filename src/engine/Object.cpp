@@ -116,6 +116,7 @@ void Object::Attach(std::shared_ptr<Component> c) {
     if (c->object_) throw std::logic_error("AddComponent: the component already belongs to an object");
     Component* raw = c.get();
     raw->object_ = this;
+    raw->objectDestroyed_ = destroyed_;
     components_.push_back(std::move(c));
     engine_->RegisterComponent(raw);
     raw->Attached();
@@ -134,6 +135,7 @@ std::vector<Component*> Object::Components() const {
 
 void Object::MarkDestroyed() {
     destroyed_ = true;
+    for (const auto& c : components_) c->objectDestroyed_ = true;
     for (const auto& child : children_) child->MarkDestroyed();
 }
 

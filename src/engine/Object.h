@@ -215,6 +215,7 @@ template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    c->hooks_ = detail::HookMask<T>();
     T* raw = c.get();
     Attach(std::move(c));
     return raw;

@@ -227,3 +227,32 @@ TEST_F(LifecycleTest, ReparentingRunsActivationHooks) {
 }
 
 } // namespace
+
+namespace {
+
+int gFrames = 0;
+
+class PrivateHook : public engine::Component {
+private:
+    void OnFrame() override { ++gFrames; }
+};
+
+class MiddleBase : public engine::Component {
+public:
+    void OnLateFrame() override { gFrames += 10; }
+};
+
+class Leaf : public MiddleBase {};
+
+TEST(HookDispatchTest, OverridesAreFoundWhateverTheirAccessOrDepth) {
+    Engine e;
+    gFrames = 0;
+    Object* o = Object::Create("o");
+    o->AddComponent<PrivateHook>();
+    o->AddComponent<Leaf>();
+    o->AddComponent(std::make_shared<Leaf>());  // added without its static type
+    e.Step(2);
+    EXPECT_EQ(gFrames, 2 * (1 + 10 + 10));
+}
+
+} // namespace
