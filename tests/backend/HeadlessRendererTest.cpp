@@ -112,17 +112,18 @@ TEST(HeadlessRenderer, TextTexturesAreReusedAcrossFrames) {
   for (int frame = 0; frame < 10; ++frame) {
     renderer.BeginFrame(kBackground);
     for (int row = 0; row < 5; ++row) renderer.DrawRunsAt(runs, 10, 10 + row * 30.0f);
-    // The same words in another colour share the texture.
+    // Each colour of a word is a texture of its own; alpha is not.
     ui::RunList recoloured = runs;
-    for (auto& run : recoloured) run.style.color = ui::colors::kRed;
+    for (auto& run : recoloured) run.style.color = ui::colors::kRed.WithAlpha(0.5f);
     renderer.DrawRunsAt(recoloured, 10, 200);
     renderer.EndFrame();
   }
   const backend::TextCacheStats stats = renderer.textCacheStats();
-  EXPECT_EQ(stats.misses, 4u);  // "攻击 ", "120", " 防御 ", "45"
-  EXPECT_EQ(stats.hits, 10u * 6u * 4u - 4u);
-  EXPECT_GT(stats.HitRate(), 0.98);
-  EXPECT_EQ(stats.entries, 4u);
+  // "攻击 ", "120", " 防御 ", "45" in their colours, then "攻击 ", " 防御 ", "45" in red.
+  EXPECT_EQ(stats.misses, 7u);
+  EXPECT_EQ(stats.hits, 10u * 6u * 4u - 7u);
+  EXPECT_GT(stats.HitRate(), 0.97);
+  EXPECT_EQ(stats.entries, 7u);
 }
 
 TEST(HeadlessRenderer, ClipKeepsDrawingInside) {

@@ -280,7 +280,8 @@ void DrawFrame(Canvas& c, int quality) {
       {{inset, inset}, {s - inset, inset}, {inset, s - inset}, {s - inset, s - inset}}};
   const int studs = std::clamp(quality >= 4 ? 4 : quality >= 2 ? 2 : 0, 0, 4);
   for (int i = 0; i < studs; ++i) {
-    const auto [cx, cy] = corners[static_cast<std::size_t>(i)];
+    const float cx = corners[static_cast<std::size_t>(i)].first;
+    const float cy = corners[static_cast<std::size_t>(i)].second;
     c.Fill([cx, cy, s](float px, float py) { return Circle(px, py, cx, cy, s * 0.04f); },
            Lighter(color, 0.4f));
   }

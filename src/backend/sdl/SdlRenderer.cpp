@@ -30,14 +30,91 @@ float FallbackWidth(std::string_view text, int size) {
   return width;
 }
 
+constexpr std::size_t kScaledBudget = 32u << 20;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer, SDL_DestroyRenderer), fonts_(fonts), text_cache_(renderer, fonts) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() { ClearScaled(); }
+
+std::size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  return static_cast<std::size_t>(k.sprite * 0x9E3779B97F4A7C15ull) ^
+         (static_cast<std::size_t>(k.w) << 1) ^ (static_cast<std::size_t>(k.h) << 17) ^
+         (k.sliced ? 0x5555u : 0u);
+}
+
+void SdlRenderer::ClearScaled() {
+  for (Scaled& s : scaled_) SDL_DestroyTexture(s.texture);
+  scaled_.clear();
+  scaled_index_.clear();
+  scaled_bytes_ = 0;
+}
+
+SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool sliced) {
+  const ScaledKey key{sprite.id(), w, h, sliced};
+  if (const auto it = scaled_index_.find(key); it != scaled_index_.end()) {
+    scaled_.splice(scaled_.begin(), scaled_, it->second);
+    return it->second->texture;
+  }
+  SDL_Surface* src = sprite.surface();
+  if (src == nullptr || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (dst == nullptr) return nullptr;
+  SDL_FillRect(dst, nullptr, 0);
+  auto stretch = [&](const SDL_Rect& from, const SDL_Rect& to) {
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    if (from.w == to.w && from.h == to.h) {
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+      SDL_Rect target = to;
+      SDL_BlitSurface(src, &from, dst, &target);
+    } else {
+      SDL_SoftStretchLinear(src, &from, dst, &to);
+    }
+  };
+  if (!sliced) {
+    stretch(SDL_Rect{0, 0, src->w, src->h}, SDL_Rect{0, 0, w, h});
+  } else {
+    const SpriteBorder& b = sprite.border();
+    const float fx = std::min(1.0f, static_cast<float>(w) / std::max(1, b.left + b.right));
+    const float fy = std::min(1.0f, static_cast<float>(h) / std::max(1, b.top + b.bottom));
+    const int sx[4] = {0, b.left, src->w - b.right, src->w};
+    const int sy[4] = {0, b.top, src->h - b.bottom, src->h};
+    const int dx[4] = {0, static_cast<int>(std::lround(b.left * fx)),
+                       w - static_cast<int>(std::lround(b.right * fx)), w};
+    const int dy[4] = {0, static_cast<int>(std::lround(b.top * fy)),
+                       h - static_cast<int>(std::lround(b.bottom * fy)), h};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        stretch(SDL_Rect{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
+                SDL_Rect{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
+      }
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), dst);
+  SDL_FreeSurface(dst);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  scaled_.push_front(Scaled{key, texture, bytes});
+  scaled_index_.emplace(key, scaled_.begin());
+  scaled_bytes_ += bytes;
+  while (scaled_bytes_ > kScaledBudget && scaled_.size() > 1) {
+    Scaled& victim = scaled_.back();
+    scaled_index_.erase(victim.key);
+    SDL_DestroyTexture(victim.texture);
+    scaled_bytes_ -= victim.bytes;
+    scaled_.pop_back();
+  }
+  return texture;
+}
 
 void SdlRenderer::BeginFrame(ui::Color clear) {
   SDL_Renderer* r = renderer_.get();
@@ -112,13 +189,30 @@ SDL_Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
 void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, const ImageStyle& style) {
   if (rect.w <= 0 || rect.h <= 0 || style.tint.a <= 0) return;
   if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  const bool sliced = style.type == ImageType::Sliced && !sprite.border().empty();
+  if (software_ && style.fill == FillMethod::None && !(style.preserve_aspect && !sliced)) {
+    const int x0 = static_cast<int>(std::lround(rect.x));
+    const int y0 = static_cast<int>(std::lround(rect.y));
+    const int w = static_cast<int>(std::lround(rect.right())) - x0;
+    const int h = static_cast<int>(std::lround(rect.bottom())) - y0;
+    const bool exact = !sliced && w == sprite.width() && h == sprite.height();
+    if (!exact) {
+      if (SDL_Texture* scaled = ScaledTexture(sprite, w, h, sliced)) {
+        SDL_SetTextureColorMod(scaled, style.tint.R8(), style.tint.G8(), style.tint.B8());
+        SDL_SetTextureAlphaMod(scaled, style.tint.A8());
+        const SDL_Rect dst{x0, y0, w, h};
+        SDL_RenderCopy(renderer_.get(), scaled, nullptr, &dst);
+        return;
+      }
+    }
+  }
   SDL_Texture* texture = TextureOf(sprite);
   if (texture == nullptr) return;
   SDL_SetTextureColorMod(texture, style.tint.R8(), style.tint.G8(), style.tint.B8());
   SDL_SetTextureAlphaMod(texture, style.tint.A8());
   if (style.fill != FillMethod::None) {
     DrawFilled(texture, rect, style);
-  } else if (style.type == ImageType::Sliced && !sprite.border().empty()) {
+  } else if (sliced) {
     DrawSliced(texture, sprite, rect);
   } else {
     DrawSimple(texture, sprite, rect, style);
@@ -225,9 +319,10 @@ void SdlRenderer::DrawRuns(const ui::RunList& runs, float x, float baseline, flo
         cx += w;
       }
     } else if (a > 0) {
-      const TextTextureCache::Entry* entry = text_cache_.Get(run.text, s.size, s.bold, s.italic);
+      const std::uint32_t rgb = s.color.Pack() >> 8;
+      const TextTextureCache::Entry* entry =
+          text_cache_.Get(run.text, s.size, s.bold, s.italic, rgb);
       if (entry != nullptr && entry->texture != nullptr) {
-        SDL_SetTextureColorMod(entry->texture, s.color.R8(), s.color.G8(), s.color.B8());
         SDL_SetTextureAlphaMod(entry->texture, static_cast<Uint8>(std::lround(a * 255.0f)));
         const SDL_FRect dst{x, baseline - static_cast<float>(TTF_FontAscent(font)),
                             static_cast<float>(entry->width), static_cast<float>(entry->height)};

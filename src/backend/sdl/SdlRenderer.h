@@ -1,6 +1,8 @@
 #pragma once
 
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/Renderer.h"
@@ -49,15 +51,39 @@ class SdlRenderer : public Renderer {
 
  private:
   SDL_Texture* TextureOf(const Sprite& sprite);
+  // The software renderer stretches with a slow per-pixel loop on every draw; it draws pictures
+  // from copies made once at the size they are shown (smoother, too).
+  SDL_Texture* ScaledTexture(const Sprite& sprite, int w, int h, bool sliced);
   void ApplyClip();
   void DrawSimple(SDL_Texture* texture, const Sprite& sprite, const RectF& rect,
                   const ImageStyle& style);
   void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const RectF& rect);
   void DrawFilled(SDL_Texture* texture, const RectF& rect, const ImageStyle& style);
 
+  struct ScaledKey {
+    std::uint64_t sprite;
+    int w;
+    int h;
+    bool sliced;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    std::size_t operator()(const ScaledKey& k) const;
+  };
+  struct Scaled {
+    ScaledKey key;
+    SDL_Texture* texture;
+    std::size_t bytes;
+  };
+  void ClearScaled();
+
   std::shared_ptr<SDL_Renderer> renderer_;
   FontLibrary& fonts_;
   TextTextureCache text_cache_;
+  bool software_ = false;
+  std::list<Scaled> scaled_;  // most recent first
+  std::unordered_map<ScaledKey, std::list<Scaled>::iterator, ScaledKeyHash> scaled_index_;
+  std::size_t scaled_bytes_ = 0;
   SDL_Texture* canvas_ = nullptr;
   std::vector<RectF> clips_;
 };

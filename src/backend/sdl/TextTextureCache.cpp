@@ -28,7 +28,8 @@ constexpr std::size_t kMaxWidths = 50000;
 
 std::size_t TextTextureCache::KeyHash::operator()(const Key& k) const {
   const std::size_t h = std::hash<std::string_view>{}(k.text);
-  return h ^ (static_cast<std::size_t>(k.size) * 0x9E3779B97F4A7C15ull) ^ (k.flags << 29);
+  return h ^ (static_cast<std::size_t>(k.size) * 0x9E3779B97F4A7C15ull) ^ (k.flags << 29) ^
+         (static_cast<std::size_t>(k.rgb) * 0xC2B2AE3D27D4EB4Full);
 }
 
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, FontLibrary& fonts,
@@ -49,8 +50,8 @@ void TextTextureCache::Clear() {
 }
 
 const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int size, bool bold,
-                                                     bool italic) {
-  const Key probe{text, size, Flags(bold, italic)};
+                                                     bool italic, std::uint32_t rgb) {
+  const Key probe{text, size, Flags(bold, italic), rgb};
   if (const auto it = index_.find(probe); it != index_.end()) {
     ++stats_.hits;
     lru_.splice(lru_.begin(), lru_, it->second);
@@ -61,7 +62,9 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int 
   if (TTF_Font* font = fonts_.Get(size, bold, italic); font != nullptr && !Blank(text)) {
     const std::string owned(text);
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(font, owned.c_str(),
+                               SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                         static_cast<Uint8>(rgb), 255});
     if (surface != nullptr) {
       entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       entry.width = surface->w;
@@ -70,10 +73,10 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int 
       if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
   }
-  lru_.push_front(Node{std::string(text), size, Flags(bold, italic), entry,
+  lru_.push_front(Node{std::string(text), size, Flags(bold, italic), rgb, entry,
                        static_cast<std::size_t>(entry.width) * entry.height * 4 + text.size()});
   Node& node = lru_.front();
-  index_.emplace(Key{node.text, node.size, node.flags}, lru_.begin());
+  index_.emplace(Key{node.text, node.size, node.flags, node.rgb}, lru_.begin());
   bytes_ += node.bytes;
   EvictToBudget();
   return &lru_.front().entry;
@@ -83,7 +86,7 @@ void TextTextureCache::EvictToBudget() {
   // The newest entry always stays, even when it alone is over budget.
   while (bytes_ > budget_ && lru_.size() > 1) {
     Node& victim = lru_.back();
-    index_.erase(Key{victim.text, victim.size, victim.flags});
+    index_.erase(Key{victim.text, victim.size, victim.flags, victim.rgb});
     if (victim.entry.texture != nullptr) SDL_DestroyTexture(victim.entry.texture);
     bytes_ -= victim.bytes;
     lru_.pop_back();
@@ -92,7 +95,7 @@ void TextTextureCache::EvictToBudget() {
 }
 
 int TextTextureCache::Width(std::string_view text, int size, bool bold, bool italic) {
-  const Key probe{text, size, Flags(bold, italic)};
+  const Key probe{text, size, Flags(bold, italic), 0};
   if (const auto it = widths_.find(probe); it != widths_.end()) return it->second;
   TTF_Font* font = fonts_.Get(size, bold, italic);
   if (font == nullptr) return -1;
@@ -107,7 +110,7 @@ int TextTextureCache::Width(std::string_view text, int size, bool bold, bool ita
     width_keys_.clear();
   }
   width_keys_.emplace_back(text);
-  widths_.emplace(Key{width_keys_.back(), size, Flags(bold, italic)}, w);
+  widths_.emplace(Key{width_keys_.back(), size, Flags(bold, italic), 0}, w);
   return w;
 }
 

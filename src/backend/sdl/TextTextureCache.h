@@ -16,10 +16,11 @@ namespace backend {
 
 class FontLibrary;
 
-// Rendered strings as textures, one per (text, size, bold, italic). Glyphs are rendered white
-// and coloured when drawn (colour and alpha modulation), so every colour of a string shares one
-// texture. Least recently used textures go first once the byte budget is spent. Widths are
-// cached separately, since layout measures far more often than it draws.
+// Rendered strings as textures, one per (text, size, bold, italic, colour). Glyphs are rendered
+// in their colour, so drawing needs no colour modulation (the software renderer's modulated
+// blend is several times slower than its plain one); alpha is applied when drawn. Least
+// recently used textures go first once the byte budget is spent. Widths are cached separately,
+// since layout measures far more often than it draws.
 class TextTextureCache {
  public:
   struct Entry {
@@ -34,8 +35,9 @@ class TextTextureCache {
   TextTextureCache(const TextTextureCache&) = delete;
   TextTextureCache& operator=(const TextTextureCache&) = delete;
 
-  // The texture of a string; made on a miss. Null when the text cannot be rendered.
-  const Entry* Get(std::string_view text, int size, bool bold, bool italic);
+  // The texture of a string in an opaque colour (0xRRGGBB); made on a miss. Null when the text
+  // cannot be rendered.
+  const Entry* Get(std::string_view text, int size, bool bold, bool italic, std::uint32_t rgb);
   // Advance width in pixels (-1 without a font).
   int Width(std::string_view text, int size, bool bold, bool italic);
 
@@ -48,6 +50,7 @@ class TextTextureCache {
     std::string_view text;  // points into the owning node (or the caller's text for a lookup)
     int size;
     unsigned flags;
+    std::uint32_t rgb;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -57,6 +60,7 @@ class TextTextureCache {
     std::string text;
     int size;
     unsigned flags;
+    std::uint32_t rgb;
     Entry entry;
     std::size_t bytes;
   };
