@@ -78,6 +78,24 @@ void Component::StopAllRoutines() {
     if (object_) engine().StopAllRoutines(*this);
 }
 
+void Component::RegisterRoutine(std::string name, std::function<Routine()> make) {
+    routineMakers_[std::move(name)] = std::move(make);
+}
+
+RoutineHandle Component::StartRoutine(std::string_view name) {
+    auto it = routineMakers_.find(std::string(name));
+    if (it == routineMakers_.end()) {
+        Log::Warningf("StartRoutine of {}: no routine named \"{}\"", DisplayText(), name);
+        return {};
+    }
+    auto make = it->second;  // a copy: the maker may re-register itself
+    return engine().StartRoutine(*this, make(), std::string(name));
+}
+
+void Component::StopRoutine(std::string_view name) {
+    if (object_) engine().StopRoutines(*this, name);
+}
+
 bool Component::IsRunning(RoutineHandle handle) const { return object_ && engine().IsRunning(*this, handle); }
 
 void Component::RegisterMethod(std::string name, std::function<void()> method) {

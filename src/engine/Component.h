@@ -97,6 +97,11 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+    // Routines by name: register a maker, start it by name (a name without a maker logs a
+    // warning and starts nothing), and stop every running routine started by that name.
+    void RegisterRoutine(std::string name, std::function<Routine()> make);
+    RoutineHandle StartRoutine(std::string_view name);
+    void StopRoutine(std::string_view name);
     bool IsRunning(RoutineHandle handle) const;
     int RunningRoutineCount() const { return routineCount_; }
 
@@ -162,6 +167,7 @@ private:
     int routineCount_ = 0;
     int invokeCount_ = 0;
     std::unordered_map<std::string, Method> methods_;
+    std::unordered_map<std::string, std::function<Routine()>> routineMakers_;
     // The registered type name and properties it was made from (templates), for cloning.
     std::string templateType_;
     std::shared_ptr<const nlohmann::json> templateProps_;

@@ -296,7 +296,7 @@ void Engine::NotifyQuit() {
 
 // ---- routines
 
-RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
     if (!owner.isActiveAndEnabled()) {
         Log::Warningf("StartRoutine of {}: the object is not active, the routine does not start",
@@ -307,6 +307,7 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
     task->id = nextRoutineId_++;
     task->engine = this;
     task->owner = &owner;
+    task->name = std::move(name);
     task->root = routine.Release();
     task->leaf = task->root;
     task->root.promise().task = task.get();
@@ -350,6 +351,18 @@ void Engine::StopRoutine(Component& owner, RoutineHandle handle) {
             --owner.routineCount_;
             DestroyTask(*task);
             return;
+        }
+    }
+}
+
+void Engine::StopRoutines(Component& owner, std::string_view name) {
+    if (owner.routineCount_ == 0) return;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineTask& task = *routines_[i];
+        if (task.owner == &owner && !task.ended && !task.name.empty() && task.name == name) {
+            task.ended = true;
+            --owner.routineCount_;
+            DestroyTask(task);
         }
     }
 }

@@ -132,8 +132,9 @@ private:
     void TeardownObject(Object& o);
 
     // routines
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    RoutineHandle StartRoutine(Component& owner, Routine routine, std::string name = {});
     void StopRoutine(Component& owner, RoutineHandle handle);
+    void StopRoutines(Component& owner, std::string_view name);
     void StopAllRoutines(Component& owner);
     bool IsRunning(const Component& owner, RoutineHandle handle) const;
     void ResumeTask(RoutineTask& task);

@@ -3,6 +3,7 @@
 // Internal to the engine: the frame loop's record of one started routine.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Routine.h"
 
@@ -17,6 +18,7 @@ struct RoutineTask {
     Component* owner = nullptr;
     Routine::Handle root;  // owns the outermost coroutine frame (and through it the nested ones)
     Routine::Handle leaf;  // the innermost routine, whose wait decides when to resume
+    std::string name;  // the name it was started by, if any
     bool running = false;
     bool ended = false;  // finished or stopped; the frame is destroyed as soon as it is not running
 };
