@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Bag_Base_VO;
+class Bag_Consumables_VO;
+class HeroVO;
+class crtMaxHeroVO;
+
+namespace Common {
+
+// Shared item rules of the heroes and items subsystem.
+class Addition {
+public:
+    using Stacks = std::vector<std::shared_ptr<Bag_Consumables_VO>>;
+
+    // Queues a change of a consumable in the pending list SumSave::UserConsumables (a negative
+    // number spends); "刷新材料数据" stores it later. Stacks already pending under the name gain the
+    // number; otherwise a new stack is appended with the kind of `type` (1 "Skill", 2 "Consume",
+    // 3 "Mineral", 4 "ZodiacBaseMaterial1", other: none). A type-1 name becomes the skill's
+    // magName (a name that is no skill of the catalogue is kept). An empty name adds nothing.
+    static void DropBag(std::string_view name, int number, int type, int antoUse);
+    // The same on the caller's list; returns it.
+    static Stacks& DropBag(Stacks& lists, std::string_view name, int number, int type, int antoUse);
+
+    // ---- battle record of the player's hero ---------------------------------------------------
+    // The hero proxy's totals refresh calls AdditionText with a new record; every call rebuilds the
+    // record from the game state in SumSave, nothing is kept between calls.
+
+    // What the battle record asks of the title centre. The cloud side fills these when it makes
+    // the title centre; while one is unset its part adds nothing: no server re-read of the feature
+    // switches (the switches already in SumSave::OpenBoolData count), no title-name accuracy, no
+    // coded-title bonuses.
+    struct TitleCentreHooks {
+        std::function<void()> ReadOpenBool;  // re-reads SumSave::OpenBoolData from the server
+        std::function<int(const std::string&)> MzAdd3;  // accuracy bonus of a title name
+        std::vector<int> titleShapeList;  // Shape codes of permanent titles with battle bonuses
+    };
+    static TitleCentreHooks& TitleCentre();
+
+    // The record of Obtain_Hero plus the account-wide bonuses (double experience, the special
+    // titles, the activity, the new-account bonus); also copies the drop rate into
+    // SumSave::BattleState and the HP regeneration into SumSave::Reference.
+    static std::shared_ptr<crtMaxHeroVO> AdditionText(std::shared_ptr<crtMaxHeroVO> record);
+    // The record built for the last hero of SumSave::CrtAllHero (one fresh record per hero, in list
+    // order); the given record itself when there is no hero.
+    static std::shared_ptr<crtMaxHeroVO> Obtain_Hero(std::shared_ptr<crtMaxHeroVO> record);
+    // The attack interval after `points` speed points, from the class's base interval; at least 20.
+    static int Obtain_battle_AttackSpeed(int points, int interval);
+    // The diminishing-return curve of resistances and critical chance; never above 64.
+    static int Obtain_battle_Immune(int points);
+
+    // The steps of one hero's pass, in the order Obtain_Hero runs them.
+    // Zeroes the bonus fields (ZodiacCD, ZodiacDamage, ZodiacNumber) of every learned skill.
+    static void ResetSkillBonuses();
+    // Identity and class base values; returns the class's base attack interval.
+    static int HeroBase(crtMaxHeroVO& record, const HeroVO& hero);
+    // Every worn item (whoever wears it) and the suit scaling; returns the suit MP percent.
+    static int WornEquipment(crtMaxHeroVO& record);
+    // The fashion-collection rule of one worn fashion item: sets the learned skills' bonus fields.
+    static void FashionCollection(const Bag_Base_VO& fashion);
+    // The skill-damage bonus of skill number `number` from the skill catalogue; 0 when the
+    // catalogue has no such skill.
+    static int SkillBonus(int number);
+    static void AchievementBonuses(crtMaxHeroVO& record);
+    static void TitleBonuses(crtMaxHeroVO& record);
+    static void PetPointBonuses(crtMaxHeroVO& record);
+    static void BasicSwordsmanship(crtMaxHeroVO& record);
+    // ---- end of the battle record --------------------------------------------------------------
+};
+
+} // namespace Common
