@@ -83,6 +83,7 @@ void Engine::AddFrameTask(std::function<bool()> task) { frameTasks_.push_back(st
 // ---- the frame
 
 void Engine::Step(int frames) {
+    if (inFrame_) throw std::logic_error("Engine::Step called from inside a frame");
     for (int i = 0; i < frames; ++i) {
         Engine* saved = CurrentEngine();
         CurrentEngine() = this;

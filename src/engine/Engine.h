@@ -46,7 +46,7 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
-    // Runs `frames` frames.
+    // Runs `frames` frames. Calling it from inside a frame (a hook) throws std::logic_error.
     void Step(int frames = 1);
     // Runs the end-of-frame destruction now (for shutdown and tests that destroy between frames).
     void FlushDestroyed();

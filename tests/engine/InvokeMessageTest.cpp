@@ -13,12 +13,17 @@ namespace {
 using engine::Engine;
 using engine::Object;
 
+int gTickTotal = 0;
+
 class Ticker : public engine::Component {
 public:
     std::vector<std::int64_t> ticks;
     std::vector<std::int64_t> cleared;
     void OnCreated() override {
-        RegisterMethod("Tick", [this] { ticks.push_back(engine().frameCount()); });
+        RegisterMethod("Tick", [this] {
+            ticks.push_back(engine().frameCount());
+            ++gTickTotal;
+        });
         RegisterMethod("Clear", [this] {
             cleared.push_back(engine().frameCount());
             CancelInvoke("Tick");
@@ -74,13 +79,14 @@ TEST_F(InvokeTest, ArmingAgainAddsASecondTickerAndCancelStopsAllOfTheName) {
 }
 
 TEST_F(InvokeTest, CallsSurviveDeactivationAndEndWithTheComponent) {
+    gTickTotal = 0;
     t->InvokeRepeating("Tick", 1.0f, 1.0f);
     t->object()->SetActive(false);
     engine.Step(30);
-    EXPECT_EQ(t->ticks.size(), 1u);
+    EXPECT_EQ(gTickTotal, 1);
     t->object()->Destroy();
-    engine.Step(100);
-    EXPECT_EQ(t->ticks.size(), 1u);
+    engine.Step(100);  // the component is gone: only the counter outside it can tell
+    EXPECT_EQ(gTickTotal, 1);
 }
 
 TEST_F(InvokeTest, MissingMethodIsAWarning) {

@@ -154,12 +154,26 @@ TEST_F(RoutineTest, RoutineStoppedFromInsideItself) {
     EXPECT_EQ(runner->RunningRoutineCount(), 0);
 }
 
+int gOutsideFrames = 0;
+
+class Outlived : public engine::Component {
+public:
+    Routine Count() {
+        while (true) {
+            co_await engine::NextFrame{};
+            ++gOutsideFrames;
+        }
+    }
+};
+
 TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
-    runner->StartRoutine(runner->Frames(5));
+    gOutsideFrames = 0;
+    auto* c = Object::Create("c")->AddComponent<Outlived>();
+    c->StartRoutine(c->Count());
     engine.Step();
-    runner->object()->Destroy();
-    engine.Step(3);
-    EXPECT_EQ(runner->log, std::vector<std::string>{"frame 1"});
+    c->object()->Destroy();
+    engine.Step(3);  // the component is freed: only the counter outside it can tell
+    EXPECT_EQ(gOutsideFrames, 1);
 }
 
 TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndEnds) {
