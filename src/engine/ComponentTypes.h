@@ -20,6 +20,11 @@ namespace engine {
 //
 //   engine::ComponentTypes::Register<ui::Text>("Text",
 //       [](ui::Text& t, const nlohmann::json& p) { t.SetText(p.value("text", "")); });
+//
+// The engine registers its own types: "Animator" (engine/Animator.h), "Body2D", "Body3D" with
+// "velocity": [x, y(, z)], and "CircleCollider" ("radius") / "BoxCollider" ("size": [w, h(, d)]),
+// both with "trigger" (default true), "offset" and "dimension" (2 or 3) (engine/Body.h).
+// Every component node may also say "enabled": false.
 class ComponentTypes {
 public:
     using Factory = std::function<std::shared_ptr<Component>()>;
