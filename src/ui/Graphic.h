@@ -1,0 +1,59 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Component.h"
+#include "ui/Geometry.h"
+#include "ui/Painter.h"
+#include "ui/text/Color.h"
+
+namespace ui {
+
+class RectTransform;
+
+// Base of everything that draws (Text, Image, RawImage). A graphic is also what touches hit:
+// with raycastTarget set, a touch inside its rectangle stops at it (see TouchRouter).
+class Graphic : public engine::Component {
+ public:
+  const Color& color() const { return color_; }
+  void SetColor(const Color& c) { color_ = c; }
+  // Only the alpha of the colour (fades).
+  void SetAlpha(float a) { color_.a = a; }
+
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+
+  // Set by the widget that uses this graphic: the pressed / disabled tint of a button, the
+  // shown / hidden state of a toggle's check mark. Multiplies the colour when drawn.
+  void SetStateTint(const Color& tint) { stateTint_ = tint; }
+  const Color& stateTint() const { return stateTint_; }
+  void SetCrossFadeAlpha(float a) { crossFadeAlpha_ = a; }
+  float crossFadeAlpha() const { return crossFadeAlpha_; }
+
+  // The colour drawn: colour x state tint, alpha x cross-fade alpha.
+  Color drawColor() const;
+
+  RectTransform* rectTransform();
+  Rect worldRect();
+
+  // Draws into the canvas rectangle `rect`; `alpha` comes from the canvas groups above.
+  virtual void Draw(Painter& painter, const Rect& rect, float alpha) = 0;
+  // The size the content asks for (text extent, picture size), for layout groups and size
+  // fitters; the current rectangle size when the graphic has no natural size.
+  virtual Vec2 preferredSize();
+  // The preferred height at a given width (wrapped text); the preferred height by default.
+  virtual float preferredHeightFor(float width);
+
+ protected:
+  void LoadGraphicProperties(const nlohmann::json& p);
+  void SaveGraphicProperties(nlohmann::json& p) const;
+
+  Color color_ = colors::kWhite;
+  bool raycastTarget_ = true;
+
+ private:
+  Color stateTint_ = colors::kWhite;
+  float crossFadeAlpha_ = 1.0f;
+};
+
+}  // namespace ui

@@ -1,0 +1,188 @@
+#include "ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Object.h"
+#include "ui/PropertyReader.h"
+#include "ui/RectTransform.h"
+#include "ui/UiServices.h"
+
+namespace ui {
+
+namespace {
+
+const char* const kAnchorNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const char* const kFontStyleNames[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
+const char* const kHorizontalNames[] = {"Wrap", "Overflow"};
+const char* const kVerticalNames[] = {"Truncate", "Overflow"};
+
+TextLayout Recolored(const TextLayout& layout, const Color& color) {
+  TextLayout copy = layout;
+  for (PositionedLine& line : copy.lines) {
+    for (TextRun& run : line.runs) {
+      const float a = run.style.color.a;
+      run.style.color = color;
+      run.style.color.a = color.a * a;
+    }
+  }
+  return copy;
+}
+
+}  // namespace
+
+Text::Text() { raycastTarget_ = false; }
+
+void Text::SetText(std::string text) { text_ = std::move(text); }
+
+TextStyle Text::BaseStyle() const {
+  TextStyle style;
+  style.color = drawColor();
+  style.color.a = 1.0f;  // alpha is applied to the whole text when drawn
+  style.size = fontSize_;
+  style.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
+  style.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
+  return style;
+}
+
+RunList Text::runs() const {
+  return richText_ ? ParseRichText(text_, BaseStyle()) : PlainRuns(text_, BaseStyle());
+}
+
+std::string Text::visibleText() const { return VisibleText(runs()); }
+
+TextLayout Text::Compute(const CacheKey& key) const {
+  const RunList list = key.rich ? ParseRichText(key.text, key.style) : PlainRuns(key.text, key.style);
+  LayoutOptions options;
+  options.width = key.width;
+  options.height = key.height;
+  options.anchor = key.anchor;
+  options.line_spacing = key.lineSpacing;
+  options.wrap = key.wrap;
+  TextLayout out = LayoutText(list, options, UiServices::measurer());
+  if (!key.truncate || out.height <= key.height + 0.5f || out.lines.empty()) return out;
+
+  // Keep the lines that fit entirely and anchor them again as a block.
+  std::size_t keep = 0;
+  float used = 0;
+  while (keep < out.lines.size() && used + out.lines[keep].height <= key.height + 0.5f) {
+    used += out.lines[keep].height;
+    ++keep;
+  }
+  out.lines.resize(keep);
+  if (keep == 0) {
+    out.width = 0;
+    out.height = 0;
+    return out;
+  }
+  const int row = static_cast<int>(key.anchor) / 3;  // 0 upper, 1 middle, 2 lower
+  const float top = row == 0 ? 0.0f : row == 1 ? (key.height - used) * 0.5f : key.height - used;
+  const float shift = top - out.lines.front().y;
+  out.width = 0;
+  for (PositionedLine& line : out.lines) {
+    line.y += shift;
+    line.baseline += shift;
+    out.width = std::max(out.width, line.width);
+  }
+  out.height = used;
+  return out;
+}
+
+const TextLayout& Text::LayoutIn(float width, float height) {
+  CacheKey key;
+  key.text = text_;
+  key.style = BaseStyle();
+  key.width = width;
+  key.height = height;
+  key.anchor = alignment_;
+  key.lineSpacing = lineSpacing_;
+  key.wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
+  key.truncate = verticalOverflow_ == VerticalOverflow::Truncate;
+  key.rich = richText_;
+  key.measurer = UiServices::measurerGeneration();
+  if (!cached_ || !(key == cacheKey_)) {
+    cache_ = Compute(key);
+    cacheKey_ = std::move(key);
+    cached_ = true;
+  }
+  return cache_;
+}
+
+const TextLayout& Text::layout() {
+  const Rect r = GeometryOf(object()).local;
+  return LayoutIn(r.w, r.h);
+}
+
+void Text::Draw(Painter& painter, const Rect& rect, float alpha) {
+  if (text_.empty()) return;
+  const float a = alpha * drawColor().a;
+  if (a <= 0) return;
+  const TextLayout& laid = LayoutIn(rect.w, rect.h);
+  for (TextEffect* effect : object()->GetComponents<TextEffect>()) {
+    if (!effect->enabled()) continue;
+    const TextLayout copy = Recolored(laid, effect->effectColor());
+    const Vec2 d = effect->distance();
+    if (effect->outline()) {
+      painter.DrawText(copy, rect.x + d.x, rect.y + d.y, a);
+      painter.DrawText(copy, rect.x - d.x, rect.y + d.y, a);
+      painter.DrawText(copy, rect.x + d.x, rect.y - d.y, a);
+      painter.DrawText(copy, rect.x - d.x, rect.y - d.y, a);
+    } else {
+      painter.DrawText(copy, rect.x + d.x, rect.y + d.y, a);
+    }
+  }
+  painter.DrawText(laid, rect.x, rect.y, a);
+}
+
+Vec2 Text::preferredSize() {
+  LayoutOptions options;
+  options.wrap = false;
+  const TextLayout unwrapped = LayoutText(runs(), options, UiServices::measurer());
+  const Rect r = GeometryOf(object()).local;
+  return {unwrapped.width, preferredHeightFor(r.w)};
+}
+
+float Text::preferredHeightFor(float width) {
+  LayoutOptions options;
+  options.width = width;
+  options.wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
+  options.line_spacing = lineSpacing_;
+  return LayoutText(runs(), options, UiServices::measurer()).height;
+}
+
+void Text::LoadProperties(const nlohmann::json& p) {
+  LoadGraphicProperties(p);
+  props::Read(p, "text", text_);
+  props::Read(p, "fontSize", fontSize_);
+  props::ReadEnum(p, "fontStyle", fontStyle_, kFontStyleNames);
+  props::ReadEnum(p, "alignment", alignment_, kAnchorNames);
+  props::Read(p, "richText", richText_);
+  props::Read(p, "lineSpacing", lineSpacing_);
+  props::ReadEnum(p, "horizontalOverflow", horizontalOverflow_, kHorizontalNames);
+  props::ReadEnum(p, "verticalOverflow", verticalOverflow_, kVerticalNames);
+}
+
+nlohmann::json Text::SaveProperties() const {
+  nlohmann::json p;
+  SaveGraphicProperties(p);
+  p["text"] = text_;
+  p["fontSize"] = fontSize_;
+  p["fontStyle"] = props::EnumName(fontStyle_, kFontStyleNames);
+  p["alignment"] = props::EnumName(alignment_, kAnchorNames);
+  p["richText"] = richText_;
+  p["lineSpacing"] = lineSpacing_;
+  p["horizontalOverflow"] = props::EnumName(horizontalOverflow_, kHorizontalNames);
+  p["verticalOverflow"] = props::EnumName(verticalOverflow_, kVerticalNames);
+  return p;
+}
+
+void TextEffect::LoadProperties(const nlohmann::json& p) {
+  props::Read(p, "effectColor", effectColor_);
+  props::Read(p, "distance", distance_);
+}
+
+nlohmann::json TextEffect::SaveProperties() const {
+  return {{"effectColor", props::WriteColor(effectColor_)}, {"distance", props::WriteVec2(distance_)}};
+}
+
+}  // namespace ui

@@ -1,0 +1,138 @@
+#include "ui/UiScene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "ui/Canvas.h"
+#include "ui/Graphic.h"
+#include "ui/LayoutPass.h"
+#include "ui/Mask.h"
+#include "ui/Painter.h"
+#include "ui/RectTransform.h"
+
+namespace ui {
+
+namespace {
+
+struct Layer {
+  engine::Object* root;
+  int order;
+  int treeIndex;
+};
+
+Canvas* SortingCanvas(const engine::Object* o, bool underCanvas) {
+  for (Canvas* c : o->GetComponents<Canvas>()) {
+    if (!c->enabled()) continue;
+    if (!underCanvas || c->overrideSorting()) return c;
+  }
+  return nullptr;
+}
+
+bool HasCanvas(const engine::Object* o) {
+  for (Canvas* c : o->GetComponents<Canvas>()) {
+    if (c->enabled()) return true;
+  }
+  return false;
+}
+
+void FindLayers(engine::Object* o, bool underCanvas, int& index, std::vector<Layer>& out) {
+  const int myIndex = index++;
+  if (Canvas* c = SortingCanvas(o, underCanvas)) out.push_back(Layer{o, c->sortingOrder(), myIndex});
+  const bool below = underCanvas || HasCanvas(o);
+  for (engine::Object* child : o->Children()) {
+    if (child->activeSelf()) FindLayers(child, below, index, out);
+  }
+}
+
+void Visit(engine::Object* o, const Geometry& g, bool clipped, Rect clip, float alpha, bool blocks,
+           std::vector<SceneItem>& out) {
+  for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+    if (!group->enabled()) continue;
+    alpha *= group->alpha();
+    blocks = blocks && group->blocksRaycasts();
+  }
+  const Rect rect = g.world();
+  Mask* mask = nullptr;
+  for (Mask* m : o->GetComponents<Mask>()) {
+    if (m->enabled()) {
+      mask = m;
+      break;
+    }
+  }
+  const bool visible = !clipped || !Intersect(rect, clip).empty();
+  if (visible) {
+    for (Graphic* graphic : o->GetComponents<Graphic>()) {
+      if (!graphic->enabled()) continue;
+      SceneItem item;
+      item.graphic = graphic;
+      item.rect = rect;
+      item.clip = clip;
+      item.clipped = clipped;
+      item.alpha = alpha;
+      item.drawn = !(mask && !mask->showMaskGraphic());
+      item.hittable = blocks && graphic->raycastTarget();
+      out.push_back(item);
+    }
+  }
+  if (mask) {
+    clip = clipped ? Intersect(clip, rect) : rect;
+    clipped = true;
+  }
+  for (engine::Object* child : o->Children()) {
+    if (!child->activeSelf()) continue;
+    if (SortingCanvas(child, true)) continue;  // drawn as a canvas of its own
+    Visit(child, ChildGeometry(g, *child), clipped, clip, alpha, blocks, out);
+  }
+}
+
+// Alpha and touch blocking that canvas groups above a nested canvas pass down to it.
+void Inherited(engine::Object* root, float& alpha, bool& blocks) {
+  for (engine::Object* o = root->parent(); o; o = o->parent()) {
+    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      alpha *= group->alpha();
+      blocks = blocks && group->blocksRaycasts();
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<SceneItem> CollectScene(engine::Engine& engine) {
+  std::vector<Layer> layers;
+  int index = 0;
+  for (engine::Object* top : engine.TopLevelObjects()) {
+    if (top->activeSelf()) FindLayers(top, false, index, layers);
+  }
+  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.treeIndex < b.treeIndex;
+  });
+  std::vector<SceneItem> out;
+  for (const Layer& layer : layers) {
+    float alpha = 1.0f;
+    bool blocks = true;
+    Inherited(layer.root, alpha, blocks);
+    Visit(layer.root, GeometryOf(layer.root), false, Rect{}, alpha, blocks, out);
+  }
+  return out;
+}
+
+void DrawScene(engine::Engine& engine, Painter& painter) {
+  RunLayout(engine);
+  for (const SceneItem& item : CollectScene(engine)) {
+    if (!item.drawn) continue;
+    if (item.clipped) painter.PushClip(item.clip);
+    try {
+      item.graphic->Draw(painter, item.rect, item.alpha);
+    } catch (const std::exception& e) {
+      engine::Log::Errorf("drawing {} failed: {}", item.graphic->DisplayText(), e.what());
+    }
+    if (item.clipped) painter.PopClip();
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,173 @@
+#include "ui/driver/TestDriver.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "ui/InputField.h"
+#include "ui/LayoutPass.h"
+#include "ui/ObjectPath.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/TouchRouter.h"
+
+namespace ui {
+
+namespace {
+DriverHooks::ToastProvider& Toast() {
+  static DriverHooks::ToastProvider p;
+  return p;
+}
+DriverHooks::DialogProvider& DialogHook() {
+  static DriverHooks::DialogProvider p;
+  return p;
+}
+DriverHooks::ScreenshotHandler& Shot() {
+  static DriverHooks::ScreenshotHandler h;
+  return h;
+}
+
+std::string Quote(std::string_view path) { return "\"" + std::string(path) + "\""; }
+
+Text* ShownText(engine::Object* o) {
+  if (Text* t = o->GetComponent<Text>()) return t;
+  if (Text* t = o->GetComponentInChildren<Text>(false)) return t;
+  return o->GetComponentInChildren<Text>(true);
+}
+
+bool Related(engine::Object* a, engine::Object* b) {
+  return a && b && (a->IsChildOf(b) || b->IsChildOf(a));
+}
+}  // namespace
+
+void DriverHooks::SetToastProvider(ToastProvider provider) { Toast() = std::move(provider); }
+void DriverHooks::SetDialogProvider(DialogProvider provider) { DialogHook() = std::move(provider); }
+void DriverHooks::SetScreenshotHandler(ScreenshotHandler handler) { Shot() = std::move(handler); }
+const DriverHooks::ToastProvider& DriverHooks::toastProvider() { return Toast(); }
+const DriverHooks::DialogProvider& DriverHooks::dialogProvider() { return DialogHook(); }
+const DriverHooks::ScreenshotHandler& DriverHooks::screenshotHandler() { return Shot(); }
+
+TestDriver::TestDriver(engine::Engine& engine, TouchRouter& router) : engine_(engine), router_(router) {}
+
+engine::Object* TestDriver::Find(std::string_view path) const {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  if (path.empty()) return nullptr;
+  return engine_.root().Find(path);
+}
+
+engine::Object& TestDriver::Require(std::string_view path) const {
+  engine::Object* o = Find(path);
+  if (!o) throw DriverError("no object at path " + Quote(path));
+  return *o;
+}
+
+engine::Object& TestDriver::RequireShown(std::string_view path) const {
+  engine::Object& o = Require(path);
+  if (!o.activeInHierarchy()) throw DriverError("object " + Quote(path) + " is not shown");
+  return o;
+}
+
+Rect TestDriver::RectOf(std::string_view path) const {
+  engine::Object& o = Require(path);
+  RunLayout(engine_);
+  return WorldRect(&o);
+}
+
+TestDriver::TapResult TestDriver::TapAt(Vec2 point) {
+  TapResult result;
+  result.hit = router_.Raycast(point);
+  router_.PointerDown(point);
+  result.clicked = router_.PointerUp(point);
+  return result;
+}
+
+TestDriver::TapResult TestDriver::Tap(std::string_view path) {
+  engine::Object& o = RequireShown(path);
+  RunLayout(engine_);
+  TapResult result = TapAt(WorldRect(&o).center());
+  result.reached = Related(result.clicked, &o);
+  return result;
+}
+
+TestDriver::TapResult TestDriver::LongPress(std::string_view path, float seconds) {
+  engine::Object& o = RequireShown(path);
+  RunLayout(engine_);
+  const Vec2 point = WorldRect(&o).center();
+  TapResult result;
+  result.hit = router_.Raycast(point);
+  router_.PointerDown(point);
+  StepSeconds(seconds);
+  result.clicked = router_.PointerUp(point);
+  result.reached = Related(result.clicked, &o) || Related(result.hit, &o);
+  return result;
+}
+
+void TestDriver::Drag(std::string_view path, Vec2 offset, int steps) {
+  engine::Object& o = RequireShown(path);
+  RunLayout(engine_);
+  const Vec2 start = WorldRect(&o).center();
+  const int n = steps < 1 ? 1 : steps;
+  router_.PointerDown(start);
+  for (int i = 1; i <= n; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(n);
+    router_.PointerMove({start.x + offset.x * t, start.y + offset.y * t});
+    StepFrames(1);
+  }
+  router_.PointerUp(start + offset);
+}
+
+void TestDriver::Wheel(std::string_view path, Vec2 notches) {
+  engine::Object& o = RequireShown(path);
+  RunLayout(engine_);
+  router_.Wheel(WorldRect(&o).center(), notches);
+}
+
+void TestDriver::Type(std::string_view path, std::string_view text, bool submit) {
+  engine::Object& o = RequireShown(path);
+  Tap(path);
+  InputField* field = router_.focused();
+  if (!field || !Related(field->object(), &o)) {
+    throw DriverError("tapping " + Quote(path) + " does not focus an input field there");
+  }
+  // As a player selecting everything and typing over it.
+  field->SetText("");
+  router_.TypeText(text);
+  if (submit) router_.Submit();
+}
+
+void TestDriver::StepFrames(int frames) {
+  if (frames > 0) engine_.Step(frames);
+}
+
+void TestDriver::StepSeconds(float seconds) {
+  const float frame = engine_.frameTime() > 0 ? engine_.frameTime() : 1.0f / 30.0f;
+  const int frames = static_cast<int>(std::ceil(seconds / frame - 1e-4f));
+  StepFrames(frames);
+}
+
+std::string TestDriver::TextAt(std::string_view path) const {
+  Text* t = ShownText(&Require(path));
+  return t ? t->text() : std::string();
+}
+
+std::string TestDriver::VisibleTextAt(std::string_view path) const {
+  Text* t = ShownText(&Require(path));
+  return t ? t->visibleText() : std::string();
+}
+
+std::vector<std::string> TestDriver::Toasts() const {
+  return Toast() ? Toast()() : std::vector<std::string>{};
+}
+
+std::optional<DialogInfo> TestDriver::Dialog() const {
+  return DialogHook() ? DialogHook()() : std::nullopt;
+}
+
+void TestDriver::Screenshot(const std::string& pngPath) const {
+  if (!Shot()) throw DriverError("screenshots need a renderer (none is registered)");
+  RunLayout(engine_);
+  if (!Shot()(pngPath)) throw DriverError("could not write the screenshot " + Quote(pngPath));
+}
+
+}  // namespace ui
