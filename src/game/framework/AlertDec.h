@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Template.h"
+#include "game/framework/BasePanel.h"
+#include "game/framework/ScreenRegistry.h"
+
+namespace ui {
+class GridLayoutGroup;
+class Text;
+}  // namespace ui
+
+// The one toast. Each message is a rising label that lives 2 seconds, and each message starts a
+// 2-second timer that hides the whole toast: the first timer to end hides the later messages too.
+class AlertDec : public BasePanel {
+public:
+    static constexpr const char* kContentPath = "contentText";
+
+    static std::vector<BoundChild> BoundChildren();
+
+    ui::Text* content = nullptr;
+    ui::GridLayoutGroup* gridLayoutGroup = nullptr;
+    // Where labels are made, and the label template (a TextController); set in the screen
+    // template as "container" (a path from the toast) and "TextPrefabs" (a template path).
+    engine::Ref<engine::Object> container;
+    std::shared_ptr<engine::Template> TextPrefabs;
+    std::string containerPath;
+    std::string textPrefabsPath;
+    inline static engine::Ref<AlertDec> instance;
+
+    void OnCreated() override;
+
+    // A message on the one toast of the scene.
+    static void Show(const std::string& dec);
+    using BasePanel::Show;
+    // A new label with the text, the toast shown and a 2-second timer started.
+    void Info(const std::string& dec);
+    // The text on the toast's own text widget, shown for 2 seconds.
+    void ShowIt(const std::string& text);
+
+private:
+    engine::Routine close();
+};

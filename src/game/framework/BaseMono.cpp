@@ -1,0 +1,34 @@
+#include "game/framework/BaseMono.h"
+
+#include <stdexcept>
+
+#include "game/framework/AppFacade.h"
+
+namespace MVC {
+
+void BaseMono::SendNotification(const std::string& name, const std::any& data) {
+    AppFacade* facade = AppFacade::I();
+    // Only a plain Facade taking the slot first could cause this; start-up order prevents it.
+    if (!facade) throw std::logic_error("the facade slot holds no AppFacade");
+    facade->SendNotification(name, data);
+}
+
+engine::Object* BaseMono::FindChild(std::string_view name) const {
+    // An empty path would name this object itself; a binding always means a child.
+    engine::Object* child = name.empty() ? nullptr : object()->Find(name);
+    if (!child) {
+        engine::Log::Error(DisplayText() + " 子对象: " + std::string(name) + " 没有找到!");
+    }
+    return child;
+}
+
+std::string BaseMono::TransIntforString(const std::vector<int>& value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) text += ';';
+        text += std::to_string(value[i]);
+    }
+    return text;
+}
+
+} // namespace MVC

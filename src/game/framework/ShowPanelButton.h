@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "game/framework/BasePanel.h"
+#include "game/framework/Panels.h"
+#include "game/model/Store_Type.h"
+
+namespace ui {
+class Button;
+}
+
+// A button that opens the screen `p` (set in the screen template), with the click sound.
+class ShowPanelButton : public BasePanel {
+public:
+    ui::Button* btn = nullptr;
+    Panels p = Panels::LoginPanels;
+
+    // The title centre's pet switch (称号中心.OpenPet, which re-reads the server switches). The
+    // title-centre issue installs it; until then no switch closes the pet screen.
+    inline static std::function<bool()> OpenPet;
+
+    // Replaces the base hook: no mask or close wiring.
+    void OnCreated() override;
+    void ShowPanel();
+};
+
+// A button that opens the shop screen `p` on the shop kind `stores`, without a sound.
+class ShowStorePanelButton : public BasePanel {
+public:
+    ui::Button* btn = nullptr;
+    Panels p = Panels::Store;
+    Store_Type stores = Store_Type::Consume;
+
+    void OnCreated() override;
+    void ShowPanel();
+};
+
+// A screen closed by its child "Mask" (which it must have) and by "CloseButton" or
+// "Content/CloseButton".
+class ClosePanel : public BasePanel {
+public:
+    ui::Button* CloseButton = nullptr;
+
+    // Throws std::runtime_error when there is no "Mask".
+    void OnCreated() override;
+};
+
+// A button that hides its parent object: no sound, no notification.
+class closeButton : public engine::Component {
+public:
+    void OnCreated() override;
+};

@@ -1,0 +1,14 @@
+#include "game/framework/TextController.h"
+
+#include "engine/Engine.h"
+#include "ui/Text.h"
+
+void TextController::OnStarted() { object()->Destroy(2.0f); }
+
+void TextController::OnFrame() {
+    if (auto* text = object()->GetComponent<ui::Text>()) text->SetText(Info);
+    // Up the screen: y grows downwards on the canvas.
+    engine::Vec3 p = object()->localPosition();
+    p.y -= engine::Time::deltaTime() * speed * 20.0f;
+    object()->SetLocalPosition(p);
+}

@@ -1,0 +1,106 @@
+#include "game/framework/UIManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "game/framework/BasePanel.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/SumSave.h"
+
+using Common::SumSave;
+
+void UIManager::Initialize() {
+    mainCanvas = engine::Object::FindWithTag(static_cast<int>(Tags::MainCanvas));
+    panels.clear();
+    objects.clear();
+    for (Tags tag : kAllTags) {
+        std::vector<engine::Ref<engine::Object>>& group = objects[std::string(EnumName(tag))];
+        for (engine::Object* o : engine::Object::FindObjectsWithTag(static_cast<int>(tag))) group.emplace_back(o);
+    }
+}
+
+engine::Object* UIManager::PanelObject(const std::string& name) {
+    if (auto it = panels.find(name); it != panels.end()) {
+        if (engine::Object* cached = it->second.get()) return cached;
+    }
+    engine::Object* canvas = mainCanvas.get();
+    engine::Object* panel = canvas ? canvas->Find(name) : nullptr;
+    if (!panel) throw std::invalid_argument("no screen \"" + name + "\" under the main canvas");
+    panels[name] = panel;
+    return panel;
+}
+
+void UIManager::TogglePanel(const std::string& name, bool active) {
+    BasePanel* panel = GetPanel<BasePanel>(name);
+    if (!panel) throw std::invalid_argument("the object \"" + name + "\" is no screen");
+    if (active) {
+        panel->Show();
+    } else {
+        panel->Hide();
+    }
+}
+
+void UIManager::TogglePanel(Panels p, bool active) {
+    if (p == Panels::BagPanels) {
+        const auto byQuality = [](const std::shared_ptr<Bag_Base_VO>& a, const std::shared_ptr<Bag_Base_VO>& b) {
+            return a->quality > b->quality;
+        };
+        if (SumSave::CrtAllBag) std::sort(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(), byQuality);
+        if (SumSave::CrtAllHouse) std::sort(SumSave::CrtAllHouse->begin(), SumSave::CrtAllHouse->end(), byQuality);
+    }
+    TogglePanel(std::string(EnumName(p)), active);
+}
+
+void UIManager::ToggleObjects(const std::string& tag, bool active) {
+    auto it = objects.find(tag);
+    if (it == objects.end()) throw std::invalid_argument("no object group tagged \"" + tag + "\"");
+    for (const auto& ref : it->second) {
+        if (engine::Object* o = ref.get()) o->SetActive(active);
+    }
+}
+
+void UIManager::ToggleObjects(Tags tag, bool active) { ToggleObjects(std::string(EnumName(tag)), active); }
+
+const std::vector<ui::SpritePtr>& UIManager::Atlas(const std::string& atlasPath) {
+    auto it = atlasDic.find(atlasPath);
+    if (it == atlasDic.end()) it = atlasDic.emplace(atlasPath, ui::Sprites::LoadAll(atlasPath)).first;
+    return it->second;
+}
+
+ui::SpritePtr UIManager::FindInAtlas(const std::vector<ui::SpritePtr>& atlas, const std::string& name) {
+    if (auto it = sprites.find(name); it != sprites.end()) return it->second;
+    for (const ui::SpritePtr& sprite : atlas) {
+        if (sprite && sprite->name() == name) {
+            sprites[name] = sprite;
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+ui::SpritePtr UIManager::GetSpriteFromAtlas(const std::vector<ui::SpritePtr>& atlas, const std::string& name) {
+    ui::SpritePtr sprite = FindInAtlas(atlas, name);
+    if (!sprite) engine::Log::Error("图片名: " + name + "在图集中找不到!");
+    return sprite;
+}
+
+ui::SpritePtr UIManager::GetAtlasSprite(const std::string& atlasPath, const std::string& name) {
+    if (ui::SpritePtr sprite = FindInAtlas(Atlas(atlasPath), name)) return sprite;
+    // Pictures named after stored data (item and monster names) have no file of their own; the
+    // picture source draws a placeholder for them.
+    if (ui::SpritePtr placeholder = name.empty() ? nullptr : ui::Sprites::Find(atlasPath, name)) {
+        sprites[name] = placeholder;
+        return placeholder;
+    }
+    engine::Log::Error("图片名: " + name + "在图集中找不到!");
+    return nullptr;
+}
+
+ui::SpritePtr UIManager::GetEquipSprite(const std::string& Path, const std::string& name) {
+    return GetAtlasSprite(Path, name);
+}
+
+ui::SpritePtr UIManager::GetEquipSprite(const std::string& name) { return GetAtlasSprite("icon/", name); }
+
+ui::SpritePtr UIManager::GetEquipSprite(const std::string& Path, int /*Quality*/) { return GetAtlasSprite(Path, ""); }

@@ -1,0 +1,56 @@
+// Start-up of the first scene: the permission requests and the controller's own start.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "game/framework/ApplyPermissions.h"
+#include "stand_in/AndroidBridge.h"
+
+namespace {
+
+using stand_in::AndroidBridge;
+
+const std::string kRead = "android.permission.READ_EXTERNAL_STORAGE";
+const std::string kWrite = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+class ApplyPermissionsTest : public testing::Test {
+protected:
+    void SetUp() override { AndroidBridge::Reset(); }
+    void TearDown() override { AndroidBridge::Reset(); }
+    engine::Engine engine;
+};
+
+TEST_F(ApplyPermissionsTest, AsksEachMissingPermissionOnceAtCreationThenOnFocus) {
+    AndroidBridge::SetPermissionGranted(kRead, false);
+    AndroidBridge::SetPermissionGranted(kWrite, false);
+    AndroidBridge::SetPermissionAnswer([](const std::string&) { return false; });  // the user refuses
+
+    auto* permissions = engine::Object::Create("Permissions")->AddComponent<ApplyPermissions>();
+    EXPECT_EQ(AndroidBridge::PermissionRequests(), std::vector<std::string>{kRead});
+
+    engine.NotifyFocus(false);  // losing the focus asks nothing
+    EXPECT_EQ(AndroidBridge::PermissionRequests().size(), 1u);
+    engine.NotifyFocus(true);
+    EXPECT_EQ(AndroidBridge::PermissionRequests(), (std::vector<std::string>{kRead, kWrite}));
+    EXPECT_EQ(permissions->i, 1);
+
+    // A refused permission is not asked again; focus changes after the last one ask nothing.
+    for (int n = 0; n < 5; ++n) {
+        engine.NotifyFocus(false);
+        engine.NotifyFocus(true);
+    }
+    EXPECT_EQ(AndroidBridge::PermissionRequests().size(), 2u);
+    EXPECT_EQ(permissions->i, 1);
+}
+
+TEST_F(ApplyPermissionsTest, WithBothGrantedNothingIsAsked) {
+    engine::Object::Create("Permissions")->AddComponent<ApplyPermissions>();
+    engine.NotifyFocus(true);
+    engine.NotifyFocus(true);
+    EXPECT_TRUE(AndroidBridge::PermissionRequests().empty());
+}
+
+}  // namespace
