@@ -48,15 +48,15 @@ struct Scene {
 
   Scene() {
     static const char* const kQualityTags[] = {"white", "green", "blue", "purple", "orange", "red"};
-    panel = sprites.Load("UIKit/panel_cell");
+    panel = sprites.LoadSprite("UIKit/panel_cell");
     for (int i = 0; i < kCells; ++i) {
       Cell c;
       const std::string name = kItems[i % std::size(kItems)];
       c.quality = 1 + i % 6;
       c.name_rich = "<color=" + std::string(kQualityTags[c.quality - 1]) + ">" + name + "</color>";
       c.count = 1 + (i * 37) % 999;
-      c.icon = sprites.Load("Show_Icon/icon/show_zeph_" + name);
-      c.frame = sprites.Load("Show_Icon/frame/frame_" + std::to_string(c.quality));
+      c.icon = sprites.LoadSprite("Show_Icon/icon/show_zeph_" + name);
+      c.frame = sprites.LoadSprite("Show_Icon/frame/frame_" + std::to_string(c.quality));
       cells.push_back(std::move(c));
     }
   }
@@ -76,32 +76,32 @@ ui::TextStyle Style(int size) {
 void LayoutAndDraw(Scene& scene, int frame, bool counters_change) {
   backend::Renderer& r = scene.renderer;
   r.BeginFrame(ui::Color::FromRgb24(0x15161C));
-  backend::ImageStyle sliced;
-  sliced.type = backend::ImageType::Sliced;
-  const backend::ImageStyle plain;
+  ui::SpriteStyle sliced;
+  sliced.type = ui::ImageType::Sliced;
+  const ui::SpriteStyle plain;
   for (int i = 0; i < kCells; ++i) {
     Cell& cell = scene.cells[static_cast<std::size_t>(i)];
     // Every tenth cell counts something that changes each frame (a timer, a stack).
-    if (counters_change && i % 10 == 0) cell.count = (cell.count + 1) % 1000;
+    if (counters_change && i % 10 == 0) ++cell.count;
     const float x = (i % kColumns) * kCellW;
     const float y = (i / kColumns) * kCellH;
-    r.PushClip(backend::RectF{x, y, kCellW, kCellH});
-    if (scene.panel) r.DrawSprite(*scene.panel, backend::RectF{x + 1, y + 1, kCellW - 2, kCellH - 2}, sliced);
-    if (cell.icon) r.DrawSprite(*cell.icon, backend::RectF{x + 4, y + 5, 40, 40}, plain);
-    if (cell.frame) r.DrawSprite(*cell.frame, backend::RectF{x + 4, y + 5, 40, 40}, plain);
+    r.PushClip(ui::Rect{x, y, kCellW, kCellH});
+    if (scene.panel) r.DrawSprite(*scene.panel, ui::Rect{x + 1, y + 1, kCellW - 2, kCellH - 2}, sliced);
+    if (cell.icon) r.DrawSprite(*cell.icon, ui::Rect{x + 4, y + 5, 40, 40}, plain);
+    if (cell.frame) r.DrawSprite(*cell.frame, ui::Rect{x + 4, y + 5, 40, 40}, plain);
     ui::LayoutOptions name_box;
     name_box.width = kCellW - 48;
     name_box.height = 30;
     name_box.anchor = ui::TextAnchor::UpperLeft;
     const ui::TextLayout name = ui::LayoutText(ui::ParseRichText(cell.name_rich, Style(13)), name_box, r);
-    r.DrawLayout(name, x + 46, y + 4);
+    r.DrawText(name, x + 46, y + 4, 1.0f);
     ui::LayoutOptions count_box;
     count_box.width = kCellW - 48;
     count_box.height = 16;
     count_box.anchor = ui::TextAnchor::LowerRight;
     const ui::TextLayout count = ui::LayoutText(
         ui::ParseRichText("x" + std::to_string(cell.count), Style(12)), count_box, r);
-    r.DrawLayout(count, x + 46, y + kCellH - 20);
+    r.DrawText(count, x + 46, y + kCellH - 20, 1.0f);
     r.PopClip();
   }
   r.EndFrame();
@@ -160,8 +160,6 @@ void BM_RenderCellsCold(benchmark::State& state) {
     state.PauseTiming();
     backend::HeadlessRenderer fresh(scene.fonts);
     state.ResumeTiming();
-    backend::Renderer& saved = scene.renderer;
-    (void)saved;
     fresh.BeginFrame(ui::colors::kBlack);
     for (const Cell& cell : scene.cells) {
       fresh.DrawRunsAt(ui::ParseRichText(cell.name_rich, Style(13)), 0, 0);

@@ -1,10 +1,9 @@
 #include "backend/AssetLocator.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <map>
+
+#include "engine/Application.h"
 
 namespace backend {
 
@@ -24,18 +23,6 @@ std::string PathText(const fs::path& path) {
 std::string_view TrimSlashes(std::string_view s) {
   while (!s.empty() && s.back() == '/') s.remove_suffix(1);
   return s;
-}
-
-std::optional<fs::path> AssetsAbove(fs::path start) {
-  std::error_code ec;
-  for (int depth = 0; depth < 8 && !start.empty(); ++depth) {
-    const fs::path candidate = start / "assets";
-    if (fs::is_directory(candidate, ec)) return candidate;
-    const fs::path parent = start.parent_path();
-    if (parent == start) break;
-    start = parent;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -60,40 +47,8 @@ bool IsSafeResourcePath(std::string_view path) {
 
 AssetLocator::AssetLocator(std::vector<fs::path> roots) : roots_(std::move(roots)) {}
 
-std::optional<fs::path> AssetLocator::FindAssetsDir() {
-  if (const char* source = std::getenv("GUAJI_SOURCE_DIR"); source != nullptr && *source != 0) {
-    std::error_code ec;
-    const fs::path candidate = fs::path(source) / "assets";
-    if (fs::is_directory(candidate, ec)) return candidate;
-  }
-  if (char* base = SDL_GetBasePath(); base != nullptr) {
-    const fs::path program_dir(base);
-    SDL_free(base);
-    if (auto found = AssetsAbove(program_dir)) return found;
-  }
-  std::error_code ec;
-  if (auto found = AssetsAbove(fs::current_path(ec))) return found;
-  return std::nullopt;
-}
-
 AssetLocator AssetLocator::Default() {
-  std::vector<fs::path> roots;
-  if (const char* env = std::getenv("GUAJI_ASSETS_DIR"); env != nullptr && *env != 0) {
-    std::string_view list(env);
-    while (!list.empty()) {
-      const std::size_t colon = list.find(':');
-      const std::string_view one = list.substr(0, colon);
-      if (!one.empty()) roots.emplace_back(std::string(one));
-      if (colon == std::string_view::npos) break;
-      list.remove_prefix(colon + 1);
-    }
-    return AssetLocator(std::move(roots));
-  }
-  if (auto dir = FindAssetsDir()) {
-    roots.push_back(*dir);
-    roots.push_back(*dir / "generated");
-  }
-  return AssetLocator(std::move(roots));
+  return AssetLocator({engine::Application::assetsPath()});
 }
 
 std::optional<fs::path> AssetLocator::Find(std::string_view resource_path,

@@ -15,17 +15,13 @@ namespace backend {
 bool IsSafeResourcePath(std::string_view resource_path);
 
 // Finds resource files ("Show_Icon/icon/show_zeph_金币" -> .../Show_Icon/icon/show_zeph_金币.png)
-// under a list of roots, earlier roots first: the committed assets, then the generated ones.
+// under a list of roots, earlier roots first.
 class AssetLocator {
  public:
   explicit AssetLocator(std::vector<std::filesystem::path> roots);
 
-  // Roots of this checkout: GUAJI_ASSETS_DIR (one folder, or several separated by ':') when set;
-  // otherwise the "assets" folder found next to the program or the working folder, or above
-  // them, with its "generated" subfolder after it.
+  // The resources tree of the engine (engine::Application::assetsPath()).
   static AssetLocator Default();
-  // The "assets" folder of this checkout, when one is found (see Default).
-  static std::optional<std::filesystem::path> FindAssetsDir();
 
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 

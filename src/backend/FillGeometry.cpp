@@ -25,15 +25,17 @@ Point Edge(float degrees) {
 
 }  // namespace
 
-std::vector<Point> FillPolygon(FillMethod method, float amount, int origin, bool clockwise) {
-  if (method == FillMethod::None || amount >= 1.0f) return Square(0, 0, 1, 1);
+std::vector<Point> FillPolygon(ui::FillMethod method, float amount, int origin, bool clockwise) {
+  if (amount >= 1.0f) return Square(0, 0, 1, 1);
   if (!(amount > 0.0f)) return {};
   switch (method) {
-    case FillMethod::Horizontal:
+    case ui::FillMethod::Horizontal:
       return origin == 1 ? Square(1 - amount, 0, 1, 1) : Square(0, 0, amount, 1);
-    case FillMethod::Vertical:
+    case ui::FillMethod::Vertical:
       return origin == 1 ? Square(0, 0, 1, amount) : Square(0, 1 - amount, 1, 1);
-    case FillMethod::Radial360: {
+    case ui::FillMethod::Radial90:
+    case ui::FillMethod::Radial180:
+    case ui::FillMethod::Radial360: {
       static constexpr float kStart[] = {180.0f, 90.0f, 0.0f, 270.0f};
       const float start = kStart[std::clamp(origin, 0, 3)];
       const float sweep = amount * 360.0f;
@@ -50,8 +52,6 @@ std::vector<Point> FillPolygon(FillMethod method, float amount, int origin, bool
       fan.push_back(Edge(start + sweep * direction));
       return fan;
     }
-    case FillMethod::None:
-      break;
   }
   return Square(0, 0, 1, 1);
 }

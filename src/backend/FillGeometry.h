@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "backend/Renderer.h"
+#include "ui/Painter.h"
 
 namespace backend {
 
@@ -13,7 +13,8 @@ struct Point {
 
 // The visible part of a filled image in unit coordinates (0..1 across the picture, y down), as
 // a triangle fan: the first point is the hub, each later pair of neighbours closes a triangle.
-// Empty when nothing shows; the whole square for FillMethod::None or an amount of 1 or more.
-std::vector<Point> FillPolygon(FillMethod method, float amount, int origin, bool clockwise);
+// Empty when nothing shows; the whole square for an amount of 1 or more. Radial90 and Radial180
+// sweep like Radial360.
+std::vector<Point> FillPolygon(ui::FillMethod method, float amount, int origin, bool clockwise);
 
 }  // namespace backend

@@ -12,7 +12,7 @@ CanvasMapping::CanvasMapping(int window_width, int window_height) {
   scale_ = std::min(ww / cw, wh / ch);
   const float w = cw * scale_;
   const float h = ch * scale_;
-  viewport_ = RectF{(ww - w) * 0.5f, (wh - h) * 0.5f, w, h};
+  viewport_ = ui::Rect{(ww - w) * 0.5f, (wh - h) * 0.5f, w, h};
 }
 
 void CanvasMapping::ToCanvas(float wx, float wy, float& cx, float& cy) const {

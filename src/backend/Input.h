@@ -39,14 +39,14 @@ class CanvasMapping {
   CanvasMapping(int window_width, int window_height);
 
   // The canvas rectangle in window coordinates.
-  const RectF& viewport() const { return viewport_; }
+  const ui::Rect& viewport() const { return viewport_; }
   float scale() const { return scale_; }
   // Window coordinates to canvas coordinates.
   void ToCanvas(float wx, float wy, float& cx, float& cy) const;
   bool InsideCanvas(float cx, float cy) const;
 
  private:
-  RectF viewport_{0, 0, static_cast<float>(Renderer::kCanvasWidth),
+  ui::Rect viewport_{0, 0, static_cast<float>(Renderer::kCanvasWidth),
                   static_cast<float>(Renderer::kCanvasHeight)};
   float scale_ = 1.0f;
 };

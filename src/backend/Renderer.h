@@ -5,51 +5,14 @@
 #include <string_view>
 
 #include "backend/Sprite.h"
+#include "ui/Geometry.h"
+#include "ui/Painter.h"
 #include "ui/text/Color.h"
 #include "ui/text/LineBreaker.h"
 #include "ui/text/RichText.h"
 #include "ui/text/TextLayout.h"
 
 namespace backend {
-
-// A rectangle in canvas pixels: origin top-left, y growing downwards.
-struct RectF {
-  float x = 0;
-  float y = 0;
-  float w = 0;
-  float h = 0;
-
-  float right() const { return x + w; }
-  float bottom() const { return y + h; }
-  bool Contains(float px, float py) const { return px >= x && py >= y && px < right() && py < bottom(); }
-  friend bool operator==(const RectF&, const RectF&) = default;
-};
-
-// The overlap of two rectangles (empty: zero width or height).
-RectF Intersect(const RectF& a, const RectF& b);
-
-// How an image's picture is cut to show a fraction (progress bars, cool-down wheels).
-enum class FillMethod {
-  None,
-  Horizontal,  // origin 0: from the left edge, 1: from the right
-  Vertical,    // origin 0: from the bottom edge, 1: from the top
-  Radial360,   // origin 0: bottom, 1: right, 2: top, 3: left; sweeps clockwise or not
-};
-
-enum class ImageType {
-  Simple,  // the whole picture stretched over the rectangle
-  Sliced,  // the sprite's border keeps its size, the middle stretches
-};
-
-struct ImageStyle {
-  ui::Color tint = ui::colors::kWhite;  // multiplies the picture, alpha included
-  ImageType type = ImageType::Simple;
-  FillMethod fill = FillMethod::None;
-  float fill_amount = 1.0f;  // 0..1
-  int fill_origin = 0;
-  bool fill_clockwise = true;
-  bool preserve_aspect = false;  // Simple: fit the picture inside the rectangle, centred
-};
 
 // Text textures made and reused so far.
 struct TextCacheStats {
@@ -65,37 +28,35 @@ struct TextCacheStats {
   }
 };
 
-// Draws one frame of the 720 x 1280 portrait canvas. The window renderer shows the canvas scaled
-// into its window; the headless renderer keeps it in memory for screenshots. Text metrics come
-// from the same font that draws, so layouts measured here match what is drawn.
-class Renderer : public ui::TextMeasurer {
+// Draws one frame of the 720 x 1280 portrait canvas: the widgets' painter and text measurer.
+// The window renderer shows the canvas scaled into its window; the headless renderer keeps it
+// in memory for screenshots. Text metrics come from the same font that draws, so layouts
+// measured here match what is drawn. Rectangles are canvas pixels, origin top-left, y down.
+class Renderer : public ui::Painter, public ui::TextMeasurer {
  public:
   static constexpr int kCanvasWidth = 720;
   static constexpr int kCanvasHeight = 1280;
 
   ~Renderer() override = default;
 
-  virtual void BeginFrame(ui::Color clear) = 0;
+  virtual void BeginFrame(const ui::Color& clear) = 0;
   // Ends the frame: shows it (window) or keeps it for a screenshot (headless).
   virtual void EndFrame() = 0;
 
-  virtual void FillRect(const RectF& rect, ui::Color color) = 0;
-  virtual void DrawRect(const RectF& rect, ui::Color color, float thickness = 1.0f) = 0;
-  virtual void DrawSprite(const Sprite& sprite, const RectF& rect, const ImageStyle& style) = 0;
+  // ui::Painter: FillRect, DrawSprite (pictures this backend loaded; others draw nothing),
+  // DrawText, PushClip, PopClip. Radial90 and Radial180 fills are drawn as Radial360, Tiled as
+  // Sliced.
+  void DrawText(const ui::TextLayout& layout, float x, float y, float alpha) override;
 
+  // An outline `thickness` pixels wide inside the rectangle.
+  virtual void DrawRect(const ui::Rect& rect, const ui::Color& color, float thickness = 1.0f) = 0;
   // Draws runs on one line starting at x, glyphs sitting on `baseline`; `alpha` multiplies the
   // runs' own alpha (fading groups).
   virtual void DrawRuns(const ui::RunList& runs, float x, float baseline, float alpha = 1.0f) = 0;
   // Runs on one line whose top edge is `top` (the baseline is the largest font's ascent below).
   void DrawRunsAt(const ui::RunList& runs, float x, float top, float alpha = 1.0f);
-  // A laid-out text whose box has its top-left corner at (x, y).
-  void DrawLayout(const ui::TextLayout& layout, float x, float y, float alpha = 1.0f);
   // Parses rich text and draws it as one line at (x, top).
   void DrawRichText(std::string_view rich_text, const ui::TextStyle& base, float x, float top);
-
-  // Clipping nests: each pushed rectangle is intersected with the one in force.
-  virtual void PushClip(const RectF& rect) = 0;
-  virtual void PopClip() = 0;
 
   virtual TextCacheStats textCacheStats() const = 0;
   virtual void ResetTextCacheStats() = 0;

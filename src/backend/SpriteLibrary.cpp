@@ -57,7 +57,7 @@ SpritePtr SpriteLibrary::LoadFile(const std::string& key, const fs::path& file) 
   return std::make_shared<Sprite>(NameOf(key), key, surface, ReadBorder(file));
 }
 
-SpritePtr SpriteLibrary::Load(std::string_view resource_path) {
+SpritePtr SpriteLibrary::LoadSprite(std::string_view resource_path) {
   const std::string key = StripPng(resource_path);
   if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
   SpritePtr sprite;
@@ -78,8 +78,8 @@ SpritePtr SpriteLibrary::Load(std::string_view resource_path) {
   return sprite;
 }
 
-std::vector<SpritePtr> SpriteLibrary::LoadAll(std::string_view folder) {
-  std::vector<SpritePtr> sprites;
+std::vector<ui::SpritePtr> SpriteLibrary::LoadAll(std::string_view folder) {
+  std::vector<ui::SpritePtr> sprites;
   for (const auto& [name, file] : locator_.List(folder, ".png")) {
     const std::string key = JoinResourcePath(folder, name);
     if (const auto it = cache_.find(key); it != cache_.end() && it->second) {
@@ -93,8 +93,8 @@ std::vector<SpritePtr> SpriteLibrary::LoadAll(std::string_view folder) {
   return sprites;
 }
 
-SpritePtr SpriteLibrary::FindInFolder(std::string_view folder, std::string_view name) {
-  return Load(JoinResourcePath(folder, name));
+SpritePtr SpriteLibrary::FindSprite(std::string_view folder, std::string_view name) {
+  return LoadSprite(JoinResourcePath(folder, name));
 }
 
 bool SpriteLibrary::HasFile(std::string_view resource_path) const {

@@ -8,6 +8,7 @@
 
 #include "backend/AssetLocator.h"
 #include "backend/Sprite.h"
+#include "ui/Sprite.h"
 
 namespace backend {
 
@@ -19,7 +20,7 @@ class PlaceholderArt;
 // and skill names) always show something. Other missing paths give null.
 //
 // A picture may come with a "<file>.border" text file ("left top right bottom") for sliced drawing.
-class SpriteLibrary {
+class SpriteLibrary : public ui::SpriteSource {
  public:
   struct Stats {
     std::uint64_t files_loaded = 0;
@@ -31,15 +32,20 @@ class SpriteLibrary {
   SpriteLibrary(AssetLocator locator, PlaceholderArt* art);
 
   // The picture at a resource path ("Show_Icon/icon/show_zeph_金币"), with or without ".png".
-  SpritePtr Load(std::string_view resource_path);
-  // Every picture file directly inside a resource folder, sorted by name (no placeholders: a
-  // folder listing only knows the files that exist).
-  std::vector<SpritePtr> LoadAll(std::string_view folder);
+  SpritePtr LoadSprite(std::string_view resource_path);
   // The picture called `name` in a folder or sprite sheet: the file when it exists, else the
   // placeholder for folder + name.
-  SpritePtr FindInFolder(std::string_view folder, std::string_view name);
+  SpritePtr FindSprite(std::string_view folder, std::string_view name);
   // Whether a picture file exists for the path (placeholders do not count).
   bool HasFile(std::string_view resource_path) const;
+
+  // ui::SpriteSource. LoadAll gives every picture file directly inside a resource folder, sorted
+  // by name (no placeholders: a folder listing only knows the files that exist).
+  ui::SpritePtr Load(std::string_view resource_path) override { return LoadSprite(resource_path); }
+  std::vector<ui::SpritePtr> LoadAll(std::string_view folder) override;
+  ui::SpritePtr Find(std::string_view folder, std::string_view name) override {
+    return FindSprite(folder, name);
+  }
 
   const AssetLocator& locator() const { return locator_; }
   const Stats& stats() const { return stats_; }

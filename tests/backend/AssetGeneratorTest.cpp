@@ -72,7 +72,7 @@ TEST(AssetGenerator, WritesEveryMusicTrack) {
 
 TEST(AssetGenerator, ManifestListsEveryFileAndPicturesLoad) {
   const fs::path& root = backend_test::GeneratedAssets();
-  std::ifstream manifest(root / "manifest.txt");
+  std::ifstream manifest(root / "placeholder-manifest.txt");
   ASSERT_TRUE(manifest);
   std::string line;
   int pictures = 0;

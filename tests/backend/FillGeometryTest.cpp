@@ -7,7 +7,8 @@
 
 namespace {
 
-using backend::FillMethod;
+using backend::FillPolygon;
+using ui::FillMethod;
 using backend::Point;
 
 // Area of the fan (shoelace over its outline).
@@ -46,7 +47,7 @@ TEST(FillPolygon, StraightFillsCutFromTheirOrigin) {
   EXPECT_FALSE(Covers(FillPolygon(FillMethod::Vertical, 0.2f, 0, true), 0.5f, 0.1f));
   EXPECT_TRUE(Covers(FillPolygon(FillMethod::Vertical, 0.2f, 1, true), 0.5f, 0.1f));  // top
   EXPECT_TRUE(FillPolygon(FillMethod::Vertical, 0.0f, 0, true).empty());
-  EXPECT_NEAR(Area(FillPolygon(FillMethod::None, 0.0f, 0, true)), 1.0f, 1e-6);
+  EXPECT_NEAR(Area(FillPolygon(FillMethod::Radial180, 1.0f, 0, true)), 1.0f, 1e-6);
 }
 
 struct RadialCase {

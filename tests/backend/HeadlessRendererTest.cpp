@@ -10,7 +10,7 @@
 namespace {
 
 using backend::HeadlessRenderer;
-using backend::RectF;
+using ui::Rect;
 using backend_test::B;
 using backend_test::G;
 using backend_test::R;
@@ -66,7 +66,7 @@ TEST(HeadlessRenderer, ScreenshotShowsChineseTextAndColourSpan) {
   ASSERT_EQ(layout.lines.size(), 1u);
 
   renderer.BeginFrame(kBackground);
-  renderer.DrawLayout(layout, 40, 100);
+  renderer.DrawText(layout, 40, 100, 1.0f);
   renderer.DrawRichText("第二行：<color=#00FF00>绿色</color>", base, 40, 400);
   renderer.EndFrame();
 
@@ -129,12 +129,12 @@ TEST(HeadlessRenderer, TextTexturesAreReusedAcrossFrames) {
 TEST(HeadlessRenderer, ClipKeepsDrawingInside) {
   HeadlessRenderer renderer(backend_test::Fonts());
   renderer.BeginFrame(ui::colors::kBlack);
-  renderer.PushClip(RectF{100, 100, 50, 50});
-  renderer.PushClip(RectF{120, 0, 500, 500});  // nested: only 120..150 remains
-  renderer.FillRect(RectF{0, 0, 720, 1280}, ui::colors::kWhite);
+  renderer.PushClip(Rect{100, 100, 50, 50});
+  renderer.PushClip(Rect{120, 0, 500, 500});  // nested: only 120..150 remains
+  renderer.FillRect(Rect{0, 0, 720, 1280}, ui::colors::kWhite);
   renderer.PopClip();
   renderer.PopClip();
-  renderer.FillRect(RectF{600, 600, 10, 10}, ui::colors::kRed);
+  renderer.FillRect(Rect{600, 600, 10, 10}, ui::colors::kRed);
   renderer.EndFrame();
   EXPECT_EQ(renderer.ReadPixel(125, 125) | 0xFF, 0xFFFFFFFFu);
   EXPECT_EQ(renderer.ReadPixel(110, 125) | 0xFF, 0x000000FFu);
@@ -152,23 +152,25 @@ TEST(HeadlessRenderer, SpritesTintAndFill) {
   HeadlessRenderer renderer(backend_test::Fonts());
   const backend::Sprite white = WhiteSprite();
   renderer.BeginFrame(ui::colors::kBlack);
-  backend::ImageStyle tinted;
+  ui::SpriteStyle tinted;
   tinted.tint = ui::Color{1.0f, 235 / 255.0f, 4 / 255.0f, 1.0f};
-  renderer.DrawSprite(white, RectF{0, 0, 100, 100}, tinted);
+  renderer.DrawSprite(white, Rect{0, 0, 100, 100}, tinted);
 
-  backend::ImageStyle horizontal;
-  horizontal.fill = backend::FillMethod::Horizontal;
-  horizontal.fill_amount = 0.3f;
-  renderer.DrawSprite(white, RectF{200, 0, 100, 100}, horizontal);
+  ui::SpriteStyle horizontal;
+  horizontal.type = ui::ImageType::Filled;
+  horizontal.fillMethod = ui::FillMethod::Horizontal;
+  horizontal.fillAmount = 0.3f;
+  renderer.DrawSprite(white, Rect{200, 0, 100, 100}, horizontal);
 
-  backend::ImageStyle radial;
-  radial.fill = backend::FillMethod::Radial360;
-  radial.fill_amount = 0.25f;  // from the bottom, clockwise: the lower left quarter
-  renderer.DrawSprite(white, RectF{400, 0, 100, 100}, radial);
+  ui::SpriteStyle radial;
+  radial.type = ui::ImageType::Filled;
+  radial.fillMethod = ui::FillMethod::Radial360;
+  radial.fillAmount = 0.25f;  // from the bottom, clockwise: the lower left quarter
+  renderer.DrawSprite(white, Rect{400, 0, 100, 100}, radial);
 
-  backend::ImageStyle half_alpha;
+  ui::SpriteStyle half_alpha;
   half_alpha.tint = ui::colors::kWhite.WithAlpha(0.5f);
-  renderer.DrawSprite(white, RectF{0, 200, 100, 100}, half_alpha);
+  renderer.DrawSprite(white, Rect{0, 200, 100, 100}, half_alpha);
   renderer.EndFrame();
 
   EXPECT_EQ(renderer.ReadPixel(50, 50) | 0xFF, 0xFFEB04FFu);
@@ -189,10 +191,10 @@ TEST(HeadlessRenderer, SlicedSpriteKeepsItsBorder) {
   const SDL_Rect middle{10, 10, 10, 10};
   SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 255, 255, 255, 255));
   const backend::Sprite panel("panel", "test/panel", s, backend::SpriteBorder{10, 10, 10, 10});
-  backend::ImageStyle sliced;
-  sliced.type = backend::ImageType::Sliced;
+  ui::SpriteStyle sliced;
+  sliced.type = ui::ImageType::Sliced;
   renderer.BeginFrame(ui::colors::kBlack);
-  renderer.DrawSprite(panel, RectF{0, 0, 300, 200}, sliced);
+  renderer.DrawSprite(panel, Rect{0, 0, 300, 200}, sliced);
   renderer.EndFrame();
   EXPECT_EQ(renderer.ReadPixel(5, 100) | 0xFF, 0xFF0000FFu);    // left rim stays 10 wide
   EXPECT_EQ(renderer.ReadPixel(15, 100) | 0xFF, 0xFFFFFFFFu);   // middle starts at 10

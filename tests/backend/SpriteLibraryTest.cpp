@@ -42,16 +42,16 @@ class SpriteLibraryTest : public ::testing::Test {
 
 TEST_F(SpriteLibraryTest, FilesWinAndLaterRootsFillIn) {
   backend::SpriteLibrary sprites(backend::AssetLocator(locator_roots_), &art_);
-  const auto mine = sprites.Load("Show_Icon/icon/show_zeph_测试");
+  const auto mine = sprites.LoadSprite("Show_Icon/icon/show_zeph_测试");
   ASSERT_NE(mine, nullptr);
   EXPECT_FALSE(mine->placeholder());
   EXPECT_EQ(mine->width(), 8);
   EXPECT_EQ(mine->name(), "show_zeph_测试");
-  EXPECT_EQ(sprites.Load("Show_Icon/icon/show_zeph_测试.png"), mine);  // one load per path
-  const auto coin = sprites.Load("Show_Icon/icon/show_zeph_金币");
+  EXPECT_EQ(sprites.LoadSprite("Show_Icon/icon/show_zeph_测试.png"), mine);  // one load per path
+  const auto coin = sprites.LoadSprite("Show_Icon/icon/show_zeph_金币");
   ASSERT_NE(coin, nullptr);
   EXPECT_EQ(coin->width(), 4);
-  const auto panel = sprites.Load("UIKit/panel_x");
+  const auto panel = sprites.LoadSprite("UIKit/panel_x");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->border(), (backend::SpriteBorder{10, 11, 12, 13}));
   EXPECT_EQ(sprites.stats().files_loaded, 3u);
@@ -59,14 +59,14 @@ TEST_F(SpriteLibraryTest, FilesWinAndLaterRootsFillIn) {
 
 TEST_F(SpriteLibraryTest, UnknownNamesInKnownFoldersGetCachedPlaceholders) {
   backend::SpriteLibrary sprites(backend::AssetLocator(locator_roots_), &art_);
-  const auto sword = sprites.FindInFolder("Show_Icon/icon/", "show_zeph_屠龙刀");
+  const auto sword = sprites.FindSprite("Show_Icon/icon/", "show_zeph_屠龙刀");
   ASSERT_NE(sword, nullptr);
   EXPECT_TRUE(sword->placeholder());
   EXPECT_EQ(sword->path(), "Show_Icon/icon/show_zeph_屠龙刀");
-  EXPECT_EQ(sprites.Load("Show_Icon/icon/show_zeph_屠龙刀"), sword);
+  EXPECT_EQ(sprites.LoadSprite("Show_Icon/icon/show_zeph_屠龙刀"), sword);
   EXPECT_EQ(sprites.stats().placeholders_made, 1u);
   // A sheet path without a trailing slash still names its sprites inside it.
-  const auto wing = sprites.FindInFolder("Show/Wing/wing002", "00200");
+  const auto wing = sprites.FindSprite("Show/Wing/wing002", "00200");
   ASSERT_NE(wing, nullptr);
   EXPECT_EQ(wing->path(), "Show/Wing/wing002/00200");
   // The placeholder shows the item's first character in white over its tile.
@@ -85,18 +85,19 @@ TEST_F(SpriteLibraryTest, UnsafeOrUnknownPathsGiveNothing) {
   backend::SpriteLibrary sprites(backend::AssetLocator(locator_roots_), &art_);
   for (const char* bad : {"../assets/UIKit/panel_x", "Show_Icon/../../etc/passwd", "/etc/passwd",
                           "Show_Icon//x", "Show_Icon/icon/a\\b", "NoSuchRoot/thing", ""}) {
-    EXPECT_EQ(sprites.Load(bad), nullptr) << bad;
+    EXPECT_EQ(sprites.LoadSprite(bad), nullptr) << bad;
   }
   EXPECT_EQ(sprites.stats().missing, 7u);
 }
 
 TEST_F(SpriteLibraryTest, LoadAllListsTheFilesOfAFolderByName) {
   backend::SpriteLibrary sprites(backend::AssetLocator(locator_roots_), &art_);
-  sprites.Load("Show_Icon/icon/show_zeph_没有的");  // placeholders are not files
+  sprites.LoadSprite("Show_Icon/icon/show_zeph_没有的");  // placeholders are not files
   const auto all = sprites.LoadAll("Show_Icon/icon/");
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0]->name(), "show_zeph_测试");
   EXPECT_EQ(all[0]->width(), 8);
+  EXPECT_EQ(all[0], sprites.Load("Show_Icon/icon/show_zeph_测试"));  // the same object
   EXPECT_EQ(all[1]->name(), "show_zeph_金币");
   EXPECT_TRUE(sprites.LoadAll("Show_Icon/nothing/").empty());
   EXPECT_TRUE(sprites.LoadAll("../").empty());

@@ -124,6 +124,11 @@ GenerateReport GenerateAssets(const fs::path& out_dir, FontLibrary& fonts) {
     pictures.push_back("Show/Animal_RingPanels/Zodiacs/" + std::string(name));
   }
   for (const auto name : catalog::kKitSprites) pictures.push_back("UIKit/" + std::string(name));
+  // Folders that screens load whole and cycle through: a few frames each.
+  for (int i = 1; i <= 4; ++i) {
+    pictures.push_back("AAANew/Panels/三日豪华礼包/Weapon/武器" + std::to_string(i));
+    pictures.push_back("AAANew/Panels/三日豪华礼包/魂环边框/魂环" + std::to_string(i));
+  }
 
   for (const std::string& path : pictures) {
     const auto spec = PlaceholderFor(path);
@@ -143,12 +148,12 @@ GenerateReport GenerateAssets(const fs::path& out_dir, FontLibrary& fonts) {
     manifest << f.resource_path << '\t' << f.bytes << '\t' << std::hex << f.checksum << std::dec << '\n';
   }
   GenerateReport report = writer.report();
-  writer.Text("manifest.txt", manifest.str());
+  writer.Text("placeholder-manifest.txt", manifest.str());
   report.written = writer.report().written;
   // The manifest's time says when the generator last ran, so a build knows it is up to date
   // even when no file had to change.
   std::error_code ec;
-  fs::last_write_time(out_dir / "manifest.txt", fs::file_time_type::clock::now(), ec);
+  fs::last_write_time(out_dir / "placeholder-manifest.txt", fs::file_time_type::clock::now(), ec);
   return report;
 }
 

@@ -21,7 +21,7 @@ struct GenerateReport {
 };
 
 // Writes the placeholder pictures and sounds under `out_dir` at their resource paths, plus
-// "manifest.txt" (one "path<TAB>bytes<TAB>checksum" line per file). Output is the same on every
+// "placeholder-manifest.txt" (one "path<TAB>bytes<TAB>checksum" line per file). Output is the same on every
 // run; unchanged files are left alone, and each file is replaced in one rename, so several
 // builds may run it at once. Throws std::runtime_error when a file cannot be written.
 GenerateReport GenerateAssets(const std::filesystem::path& out_dir, FontLibrary& fonts);

@@ -15,7 +15,7 @@ namespace backend {
 
 namespace {
 
-SDL_FRect ToSdl(const RectF& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
+SDL_FRect ToSdl(const ui::Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
 SDL_Color ToSdl(const ui::Color& c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
 
@@ -64,10 +64,15 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
     scaled_.splice(scaled_.begin(), scaled_, it->second);
     return it->second->texture;
   }
-  SDL_Surface* src = sprite.surface();
-  if (src == nullptr || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (dst == nullptr) return nullptr;
+  if (sprite.surface() == nullptr || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  // In the canvas's own pixel format the blend needs no conversion per pixel.
+  SDL_Surface* src = SDL_ConvertSurfaceFormat(sprite.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+  if (src == nullptr) return nullptr;
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (dst == nullptr) {
+    SDL_FreeSurface(src);
+    return nullptr;
+  }
   SDL_FillRect(dst, nullptr, 0);
   auto stretch = [&](const SDL_Rect& from, const SDL_Rect& to) {
     if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
@@ -100,6 +105,7 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), dst);
   SDL_FreeSurface(dst);
+  SDL_FreeSurface(src);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -116,7 +122,7 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
   return texture;
 }
 
-void SdlRenderer::BeginFrame(ui::Color clear) {
+void SdlRenderer::BeginFrame(const ui::Color& clear) {
   SDL_Renderer* r = renderer_.get();
   if (canvas_ != nullptr) SDL_SetRenderTarget(r, canvas_);
   clips_.clear();
@@ -136,17 +142,19 @@ void SdlRenderer::ApplyClip() {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     return;
   }
-  const RectF& c = clips_.back();
+  const ui::Rect& c = clips_.back();
   const int x0 = static_cast<int>(std::floor(c.x));
   const int y0 = static_cast<int>(std::floor(c.y));
-  const int x1 = static_cast<int>(std::ceil(c.right()));
-  const int y1 = static_cast<int>(std::ceil(c.bottom()));
+  const int x1 = static_cast<int>(std::ceil(c.xMax()));
+  const int y1 = static_cast<int>(std::ceil(c.yMax()));
   const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
-void SdlRenderer::PushClip(const RectF& rect) {
-  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+bool SdlRenderer::ClippedOut() const { return !clips_.empty() && clips_.back().empty(); }
+
+void SdlRenderer::PushClip(const ui::Rect& rect) {
+  clips_.push_back(clips_.empty() ? rect : ui::Intersect(clips_.back(), rect));
   ApplyClip();
 }
 
@@ -155,19 +163,19 @@ void SdlRenderer::PopClip() {
   ApplyClip();
 }
 
-void SdlRenderer::FillRect(const RectF& rect, ui::Color color) {
-  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+void SdlRenderer::FillRect(const ui::Rect& rect, const ui::Color& color) {
+  if (ClippedOut() || rect.empty() || color.a <= 0) return;
   SDL_SetRenderDrawColor(renderer_.get(), color.R8(), color.G8(), color.B8(), color.A8());
   const SDL_FRect r = ToSdl(rect);
   SDL_RenderFillRectF(renderer_.get(), &r);
 }
 
-void SdlRenderer::DrawRect(const RectF& rect, ui::Color color, float thickness) {
+void SdlRenderer::DrawRect(const ui::Rect& rect, const ui::Color& color, float thickness) {
   const float t = std::max(1.0f, std::min(thickness, std::min(rect.w, rect.h) * 0.5f));
-  FillRect(RectF{rect.x, rect.y, rect.w, t}, color);
-  FillRect(RectF{rect.x, rect.bottom() - t, rect.w, t}, color);
-  FillRect(RectF{rect.x, rect.y + t, t, rect.h - 2 * t}, color);
-  FillRect(RectF{rect.right() - t, rect.y + t, t, rect.h - 2 * t}, color);
+  FillRect(ui::Rect{rect.x, rect.y, rect.w, t}, color);
+  FillRect(ui::Rect{rect.x, rect.yMax() - t, rect.w, t}, color);
+  FillRect(ui::Rect{rect.x, rect.y + t, t, rect.h - 2 * t}, color);
+  FillRect(ui::Rect{rect.xMax() - t, rect.y + t, t, rect.h - 2 * t}, color);
 }
 
 SDL_Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
@@ -186,18 +194,37 @@ SDL_Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
   return sprite.texture_;
 }
 
-void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, const ImageStyle& style) {
-  if (rect.w <= 0 || rect.h <= 0 || style.tint.a <= 0) return;
-  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
-  const bool sliced = style.type == ImageType::Sliced && !sprite.border().empty();
-  if (software_ && style.fill == FillMethod::None && !(style.preserve_aspect && !sliced)) {
+ui::Rect SdlRenderer::Fitted(const Sprite& sprite, const ui::Rect& rect,
+                             const ui::SpriteStyle& style) const {
+  const bool fits = style.type == ui::ImageType::Simple || style.type == ui::ImageType::Filled;
+  if (!style.preserveAspect || !fits || sprite.width() <= 0 || sprite.height() <= 0) return rect;
+  const float scale = std::min(rect.w / static_cast<float>(sprite.width()),
+                               rect.h / static_cast<float>(sprite.height()));
+  ui::Rect out;
+  out.w = static_cast<float>(sprite.width()) * scale;
+  out.h = static_cast<float>(sprite.height()) * scale;
+  out.x = rect.x + (rect.w - out.w) * 0.5f;
+  out.y = rect.y + (rect.h - out.h) * 0.5f;
+  return out;
+}
+
+void SdlRenderer::DrawSprite(const ui::Sprite& picture, const ui::Rect& area,
+                             const ui::SpriteStyle& style) {
+  // Only pictures this backend loaded carry pixels.
+  const auto* sprite = dynamic_cast<const Sprite*>(&picture);
+  if (sprite == nullptr || area.empty() || style.tint.a <= 0 || ClippedOut()) return;
+  const ui::Rect rect = Fitted(*sprite, area, style);
+  const bool filled = style.type == ui::ImageType::Filled;
+  const bool sliced = (style.type == ui::ImageType::Sliced || style.type == ui::ImageType::Tiled) &&
+                      !sprite->border().empty();
+  if (software_ && !filled) {
     const int x0 = static_cast<int>(std::lround(rect.x));
     const int y0 = static_cast<int>(std::lround(rect.y));
-    const int w = static_cast<int>(std::lround(rect.right())) - x0;
-    const int h = static_cast<int>(std::lround(rect.bottom())) - y0;
-    const bool exact = !sliced && w == sprite.width() && h == sprite.height();
+    const int w = static_cast<int>(std::lround(rect.xMax())) - x0;
+    const int h = static_cast<int>(std::lround(rect.yMax())) - y0;
+    const bool exact = !sliced && w == sprite->width() && h == sprite->height();
     if (!exact) {
-      if (SDL_Texture* scaled = ScaledTexture(sprite, w, h, sliced)) {
+      if (SDL_Texture* scaled = ScaledTexture(*sprite, w, h, sliced)) {
         SDL_SetTextureColorMod(scaled, style.tint.R8(), style.tint.G8(), style.tint.B8());
         SDL_SetTextureAlphaMod(scaled, style.tint.A8());
         const SDL_Rect dst{x0, y0, w, h};
@@ -206,35 +233,21 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, const Imag
       }
     }
   }
-  SDL_Texture* texture = TextureOf(sprite);
+  SDL_Texture* texture = TextureOf(*sprite);
   if (texture == nullptr) return;
   SDL_SetTextureColorMod(texture, style.tint.R8(), style.tint.G8(), style.tint.B8());
   SDL_SetTextureAlphaMod(texture, style.tint.A8());
-  if (style.fill != FillMethod::None) {
+  if (filled) {
     DrawFilled(texture, rect, style);
   } else if (sliced) {
-    DrawSliced(texture, sprite, rect);
+    DrawSliced(texture, *sprite, rect);
   } else {
-    DrawSimple(texture, sprite, rect, style);
+    const SDL_FRect d = ToSdl(rect);
+    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &d);
   }
 }
 
-void SdlRenderer::DrawSimple(SDL_Texture* texture, const Sprite& sprite, const RectF& rect,
-                             const ImageStyle& style) {
-  RectF dst = rect;
-  if (style.preserve_aspect && sprite.width() > 0 && sprite.height() > 0) {
-    const float scale = std::min(rect.w / static_cast<float>(sprite.width()),
-                                 rect.h / static_cast<float>(sprite.height()));
-    dst.w = static_cast<float>(sprite.width()) * scale;
-    dst.h = static_cast<float>(sprite.height()) * scale;
-    dst.x = rect.x + (rect.w - dst.w) * 0.5f;
-    dst.y = rect.y + (rect.h - dst.h) * 0.5f;
-  }
-  const SDL_FRect d = ToSdl(dst);
-  SDL_RenderCopyF(renderer_.get(), texture, nullptr, &d);
-}
-
-void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const RectF& rect) {
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const ui::Rect& rect) {
   const SpriteBorder& b = sprite.border();
   const float sw = static_cast<float>(sprite.width());
   const float sh = static_cast<float>(sprite.height());
@@ -243,9 +256,8 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const R
   const float fy = std::min(1.0f, rect.h / std::max(1.0f, static_cast<float>(b.top + b.bottom)));
   const float src_x[4] = {0, static_cast<float>(b.left), sw - static_cast<float>(b.right), sw};
   const float src_y[4] = {0, static_cast<float>(b.top), sh - static_cast<float>(b.bottom), sh};
-  const float dst_x[4] = {rect.x, rect.x + b.left * fx, rect.right() - b.right * fx, rect.right()};
-  const float dst_y[4] = {rect.y, rect.y + b.top * fy, rect.bottom() - b.bottom * fy,
-                          rect.bottom()};
+  const float dst_x[4] = {rect.x, rect.x + b.left * fx, rect.xMax() - b.right * fx, rect.xMax()};
+  const float dst_y[4] = {rect.y, rect.y + b.top * fy, rect.yMax() - b.bottom * fy, rect.yMax()};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect src{static_cast<int>(src_x[col]), static_cast<int>(src_y[row]),
@@ -259,14 +271,17 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const R
   }
 }
 
-void SdlRenderer::DrawFilled(SDL_Texture* texture, const RectF& rect, const ImageStyle& style) {
+void SdlRenderer::DrawFilled(SDL_Texture* texture, const ui::Rect& rect,
+                             const ui::SpriteStyle& style) {
   const std::vector<Point> fan =
-      FillPolygon(style.fill, style.fill_amount, style.fill_origin, style.fill_clockwise);
+      FillPolygon(style.fillMethod, style.fillAmount, style.fillOrigin, style.fillClockwise);
   if (fan.size() < 3) return;
   int tw = 0;
   int th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  if (style.fill != FillMethod::Radial360 || style.fill_amount >= 1.0f) {
+  const bool straight = style.fillMethod == ui::FillMethod::Horizontal ||
+                        style.fillMethod == ui::FillMethod::Vertical || style.fillAmount >= 1.0f;
+  if (straight) {
     // Straight fills are one axis-aligned piece of the picture.
     const Point& a = fan[0];
     const Point& c = fan[2];
@@ -299,7 +314,7 @@ void SdlRenderer::DrawFilled(SDL_Texture* texture, const RectF& rect, const Imag
 }
 
 void SdlRenderer::DrawRuns(const ui::RunList& runs, float x, float baseline, float alpha) {
-  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  if (ClippedOut()) return;
   for (const ui::TextRun& run : runs) {
     const ui::TextStyle& s = run.style;
     const float advance = MeasureWidth(run.text, s);
@@ -313,7 +328,7 @@ void SdlRenderer::DrawRuns(const ui::RunList& runs, float x, float baseline, flo
         const char32_t c = ui::DecodeUtf8At(run.text, pos);
         const float w = c < 0x80 ? s.size * 0.5f : static_cast<float>(s.size);
         if (c != U' ') {
-          DrawRect(RectF{cx + 1, baseline - s.size * 0.8f, w - 2, s.size * 0.8f},
+          DrawRect(ui::Rect{cx + 1, baseline - s.size * 0.8f, w - 2, s.size * 0.8f},
                    s.color.WithAlpha(a), 1.0f);
         }
         cx += w;

@@ -23,13 +23,14 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
   ~SdlRenderer() override;
 
-  void BeginFrame(ui::Color clear) override;
+  void BeginFrame(const ui::Color& clear) override;
   void EndFrame() override;
-  void FillRect(const RectF& rect, ui::Color color) override;
-  void DrawRect(const RectF& rect, ui::Color color, float thickness) override;
-  void DrawSprite(const Sprite& sprite, const RectF& rect, const ImageStyle& style) override;
-  void DrawRuns(const ui::RunList& runs, float x, float baseline, float alpha) override;
-  void PushClip(const RectF& rect) override;
+  void FillRect(const ui::Rect& rect, const ui::Color& color) override;
+  void DrawRect(const ui::Rect& rect, const ui::Color& color, float thickness = 1.0f) override;
+  void DrawSprite(const ui::Sprite& sprite, const ui::Rect& rect,
+                  const ui::SpriteStyle& style) override;
+  void DrawRuns(const ui::RunList& runs, float x, float baseline, float alpha = 1.0f) override;
+  void PushClip(const ui::Rect& rect) override;
   void PopClip() override;
   TextCacheStats textCacheStats() const override { return text_cache_.stats(); }
   void ResetTextCacheStats() override { text_cache_.ResetStats(); }
@@ -55,10 +56,10 @@ class SdlRenderer : public Renderer {
   // from copies made once at the size they are shown (smoother, too).
   SDL_Texture* ScaledTexture(const Sprite& sprite, int w, int h, bool sliced);
   void ApplyClip();
-  void DrawSimple(SDL_Texture* texture, const Sprite& sprite, const RectF& rect,
-                  const ImageStyle& style);
-  void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const RectF& rect);
-  void DrawFilled(SDL_Texture* texture, const RectF& rect, const ImageStyle& style);
+  bool ClippedOut() const;
+  ui::Rect Fitted(const Sprite& sprite, const ui::Rect& rect, const ui::SpriteStyle& style) const;
+  void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const ui::Rect& rect);
+  void DrawFilled(SDL_Texture* texture, const ui::Rect& rect, const ui::SpriteStyle& style);
 
   struct ScaledKey {
     std::uint64_t sprite;
@@ -85,7 +86,7 @@ class SdlRenderer : public Renderer {
   std::unordered_map<ScaledKey, std::list<Scaled>::iterator, ScaledKeyHash> scaled_index_;
   std::size_t scaled_bytes_ = 0;
   SDL_Texture* canvas_ = nullptr;
-  std::vector<RectF> clips_;
+  std::vector<ui::Rect> clips_;
 };
 
 }  // namespace backend

@@ -96,7 +96,7 @@ void WindowRenderer::Present() {
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(r, &out_w, &out_h);
-  const RectF view = CanvasMapping(out_w, out_h).viewport();
+  const ui::Rect view = CanvasMapping(out_w, out_h).viewport();
   const SDL_FRect dst{view.x, view.y, view.w, view.h};
   SDL_RenderCopyF(r, canvas_texture_, nullptr, &dst);
   SDL_RenderPresent(r);

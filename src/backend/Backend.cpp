@@ -1,0 +1,109 @@
+#include "backend/Backend.h"
+
+#include <SDL.h>
+
+#include <atomic>
+
+#include "backend/art/PlaceholderArt.h"
+#include "backend/headless/HeadlessRenderer.h"
+#include "backend/headless/NullAudio.h"
+#include "backend/sdl/FontLibrary.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "ui/UiServices.h"
+
+namespace backend {
+
+namespace {
+
+// The library engine::Resources hands picture loads to while a backend lives.
+std::atomic<SpriteLibrary*> resource_sprites{nullptr};
+
+void RegisterSpriteResources() {
+  engine::Resources::RegisterLoader<ui::Sprite>(
+      {".png"}, [](const std::filesystem::path& file) -> std::shared_ptr<ui::Sprite> {
+        SpriteLibrary* library = resource_sprites.load();
+        if (library == nullptr) return nullptr;
+        std::error_code ec;
+        std::filesystem::path relative =
+            std::filesystem::relative(file, engine::Application::assetsPath(), ec);
+        if (ec || relative.empty()) return nullptr;
+        relative.replace_extension();
+        const std::u8string text = relative.generic_u8string();
+        SpritePtr sprite = library->LoadSprite(
+            std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        // The library keeps the picture; the engine's cache shares it.
+        return std::const_pointer_cast<Sprite>(sprite);
+      });
+}
+
+}  // namespace
+
+Backend::Backend(const BackendOptions& options)
+    : fonts_(std::make_unique<FontLibrary>(options.font)),
+      art_(std::make_unique<PlaceholderArt>(*fonts_)),
+      sprites_(std::make_unique<SpriteLibrary>(AssetLocator::Default(), art_.get())) {
+  if (options.headless) {
+    renderer_ = std::make_unique<HeadlessRenderer>(*fonts_);
+  } else {
+    auto window = WindowRenderer::Create(*fonts_, options.window);
+    window_ = window.get();
+    renderer_ = std::move(window);
+  }
+  if (options.headless || !options.sound) {
+    audio_ = std::make_unique<NullAudio>(AssetLocator::Default());
+  } else {
+    audio_ = CreateAudio(AssetLocator::Default());
+  }
+  ui::UiServices::SetMeasurer(renderer_.get());
+  ui::UiServices::SetSpriteSource(sprites_.get());
+  resource_sprites.store(sprites_.get());
+  RegisterSpriteResources();
+}
+
+Backend::~Backend() {
+  // Pictures already handed out stay valid: each keeps its own pixels.
+  if (resource_sprites.load() == sprites_.get()) resource_sprites.store(nullptr);
+  if (ui::UiServices::spriteSource() == sprites_.get()) ui::UiServices::SetSpriteSource(nullptr);
+  if (&ui::UiServices::measurer() == renderer_.get()) ui::UiServices::SetMeasurer(nullptr);
+  audio_.reset();
+  renderer_.reset();
+  sprites_.reset();
+}
+
+void Backend::Inject(const InputEvent& event) { injected_.push_back(event); }
+
+std::vector<InputEvent> Backend::PollInput() {
+  std::vector<InputEvent> events;
+  if (window_ != nullptr) window_->PollInput(events);
+  events.insert(events.end(), injected_.begin(), injected_.end());
+  injected_.clear();
+  return events;
+}
+
+std::vector<InputEvent> Backend::PumpInto(engine::Engine& engine) {
+  std::vector<InputEvent> rest;
+  for (InputEvent& e : PollInput()) {
+    switch (e.kind) {
+      case InputKind::Back:
+        engine.PressBack();
+        break;
+      case InputKind::Quit:
+        engine.RequestQuit();
+        break;
+      case InputKind::FocusGained:
+        engine.NotifyFocus(true);
+        break;
+      case InputKind::FocusLost:
+        engine.NotifyFocus(false);
+        break;
+      default:
+        rest.push_back(std::move(e));
+        break;
+    }
+  }
+  return rest;
+}
+
+}  // namespace backend

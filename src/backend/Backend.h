@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/Audio.h"
+#include "backend/Input.h"
+#include "backend/Renderer.h"
+#include "backend/SpriteLibrary.h"
+#include "backend/sdl/WindowRenderer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace backend {
+
+class FontLibrary;
+class PlaceholderArt;
+
+struct BackendOptions {
+  bool headless = false;  // no window: frames are drawn off screen, sound is silent
+  std::string font;       // "file" or "file:index"; empty: GUAJI_FONT, then fontconfig
+  WindowOptions window;
+  bool sound = true;      // false: silent even with a window
+};
+
+// Everything the game needs from the platform, made in one go: the renderer (window or off
+// screen), the interface font, pictures by path (with placeholders), sound and input. While it
+// lives it is the widgets' text measurer and picture source (ui::UiServices), and pictures load
+// through engine::Resources as ui::Sprite too.
+class Backend {
+ public:
+  // Throws std::runtime_error when a window is asked for and none can be opened.
+  explicit Backend(const BackendOptions& options = {});
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  bool headless() const { return window_ == nullptr; }
+  Renderer& renderer() { return *renderer_; }
+  Audio& audio() { return *audio_; }
+  SpriteLibrary& sprites() { return *sprites_; }
+  FontLibrary& fonts() { return *fonts_; }
+
+  // Queues an event as if it came from the device (test drivers, scripted runs).
+  void Inject(const InputEvent& event);
+  // The events since the last call: the window's, then the injected ones.
+  std::vector<InputEvent> PollInput();
+  // Polls and applies the application events to the engine: Back presses the back key, Quit
+  // requests the quit, focus changes notify the components. Returns the rest (touches, wheel,
+  // text) for the interface.
+  std::vector<InputEvent> PumpInto(engine::Engine& engine);
+
+ private:
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<PlaceholderArt> art_;
+  std::unique_ptr<SpriteLibrary> sprites_;
+  WindowRenderer* window_ = nullptr;  // the renderer, when it is a window
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Audio> audio_;
+  std::vector<InputEvent> injected_;
+};
+
+}  // namespace backend

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "BackendFixtures.h"
+#include "backend/Backend.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "ui/UiServices.h"
+
+namespace {
+
+backend::BackendOptions Headless() {
+  backend::BackendOptions options;
+  options.headless = true;
+  return options;
+}
+
+class BackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Application::SetAssetsPath(backend_test::GeneratedAssets()); }
+  void TearDown() override { engine::Application::SetAssetsPath({}); }
+};
+
+TEST_F(BackendTest, HeadlessBackendServesTheWidgets) {
+  {
+    backend::Backend backend(Headless());
+    EXPECT_TRUE(backend.headless());
+    EXPECT_FALSE(backend.audio().audible());
+    EXPECT_EQ(&ui::UiServices::measurer(), &backend.renderer());
+    ui::SpritePtr coin = ui::Sprites::Load("Show_Icon/icon/show_zeph_金币");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->width(), 128);
+    // The engine's resources hand out the same picture.
+    EXPECT_EQ(engine::Resources::Load<ui::Sprite>("Show_Icon/icon/show_zeph_金币"), coin);
+    // Pictures named after stored data exist even without a file.
+    EXPECT_NE(ui::Sprites::Find("Show_Icon/icon/", "show_zeph_屠龙刀"), nullptr);
+    EXPECT_TRUE(backend.audio().PlayEffect("AudioClip/购买物品"));
+  }
+  EXPECT_EQ(ui::UiServices::spriteSource(), nullptr);
+  EXPECT_EQ(ui::Sprites::Load("Show_Icon/icon/show_zeph_金币"), nullptr);
+}
+
+TEST_F(BackendTest, AppEventsGoToTheEngineAndTouchesToTheInterface) {
+  engine::Engine engine;
+  backend::Backend backend(Headless());
+  backend::InputEvent tap;
+  tap.kind = backend::InputKind::TouchDown;
+  tap.x = 100;
+  tap.y = 200;
+  backend::InputEvent back;
+  back.kind = backend::InputKind::Back;
+  backend::InputEvent quit;
+  quit.kind = backend::InputKind::Quit;
+  backend.Inject(tap);
+  backend.Inject(back);
+  backend.Inject(quit);
+  const auto rest = backend.PumpInto(engine);
+  ASSERT_EQ(rest.size(), 1u);
+  EXPECT_EQ(rest[0].kind, backend::InputKind::TouchDown);
+  EXPECT_FLOAT_EQ(rest[0].y, 200);
+  EXPECT_TRUE(engine.backPressed());
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_TRUE(backend.PollInput().empty());
+}
+
+// SDL's dummy video driver opens a window without a screen: the window backend draws its canvas
+// into a texture and shows it letterboxed.
+TEST_F(BackendTest, WindowBackendOnTheDummyVideoDriver) {
+  backend::BackendOptions options;
+  options.window.width = 1000;
+  options.window.height = 1000;
+  options.sound = false;
+  backend::Backend backend(options);
+  ASSERT_FALSE(backend.headless());
+  backend::Renderer& r = backend.renderer();
+  r.BeginFrame(ui::colors::kBlack);
+  r.FillRect(ui::Rect{10, 10, 20, 20}, ui::colors::kRed);
+  r.EndFrame();
+  EXPECT_EQ(r.ReadPixel(15, 15) | 0xFF, 0xFF0000FFu);
+  backend_test::TempDir dir;
+  const std::string file = (dir.path() / "window.png").string();
+  ASSERT_TRUE(r.SaveScreenshot(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 720);
+  EXPECT_EQ(shot->h, 1280);
+  SDL_FreeSurface(shot);
+  // A click in the middle of the square window is the middle of the canvas.
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 500;
+  down.button.y = 500;
+  SDL_PushEvent(&down);
+  bool found = false;
+  for (const auto& e : backend.PollInput()) {
+    if (e.kind == backend::InputKind::TouchDown) {
+      found = true;
+      EXPECT_FLOAT_EQ(e.x, 360);
+      EXPECT_FLOAT_EQ(e.y, 640);
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
