@@ -11,7 +11,10 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "ui/TouchRouter.h"
+#include "ui/UiScene.h"
 #include "ui/UiServices.h"
+#include "ui/driver/TestDriver.h"
 
 namespace backend {
 
@@ -63,6 +66,7 @@ Backend::Backend(const BackendOptions& options)
 }
 
 Backend::~Backend() {
+  if (screenshot_hook_) ui::DriverHooks::SetScreenshotHandler(nullptr);
   // Pictures already handed out stay valid: each keeps its own pixels.
   if (resource_sprites.load() == sprites_.get()) resource_sprites.store(nullptr);
   if (ui::UiServices::spriteSource() == sprites_.get()) ui::UiServices::SetSpriteSource(nullptr);
@@ -104,6 +108,62 @@ std::vector<InputEvent> Backend::PumpInto(engine::Engine& engine) {
     }
   }
   return rest;
+}
+
+void Backend::Route(const std::vector<InputEvent>& events, ui::TouchRouter& router) {
+  for (const InputEvent& e : events) {
+    const ui::Vec2 at{e.x, e.y};
+    switch (e.kind) {
+      case InputKind::TouchDown:
+        router.PointerDown(at, e.pointer);
+        break;
+      case InputKind::TouchMove:
+        router.PointerMove(at, e.pointer);
+        break;
+      case InputKind::TouchUp:
+        router.PointerUp(at, e.pointer);
+        break;
+      case InputKind::Wheel:
+        router.Wheel(at, ui::Vec2{e.wheel_x, e.wheel_y});
+        break;
+      case InputKind::TextInput:
+        router.TypeText(e.text);
+        break;
+      case InputKind::Backspace:
+        router.Backspace();
+        break;
+      case InputKind::Submit:
+        router.Submit();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Backend::Attach(ui::TouchRouter& router) {
+  if (window_ == nullptr) return;
+  window_->SetTextInput(router.focused() != nullptr);
+  WindowRenderer* window = window_;
+  router.onFocusChanged = [window](ui::InputField* field) { window->SetTextInput(field != nullptr); };
+}
+
+void Backend::DrawFrame(engine::Engine& engine) {
+  renderer_->BeginFrame(ui::colors::kBlack);
+  ui::DrawScene(engine, *renderer_);
+  renderer_->EndFrame();
+}
+
+void Backend::InstallScreenshotHook(engine::Engine& engine) {
+  engine::Engine* target = &engine;
+  Renderer* renderer = renderer_.get();
+  ui::DriverHooks::SetScreenshotHandler([target, renderer](const std::string& png_path) {
+    renderer->BeginFrame(ui::colors::kBlack);
+    ui::DrawScene(*target, *renderer);
+    renderer->EndFrame();
+    return renderer->SaveScreenshot(png_path);
+  });
+  screenshot_hook_ = true;
 }
 
 }  // namespace backend

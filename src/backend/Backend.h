@@ -14,6 +14,10 @@ namespace engine {
 class Engine;
 }
 
+namespace ui {
+class TouchRouter;
+}
+
 namespace backend {
 
 class FontLibrary;
@@ -52,6 +56,17 @@ class Backend {
   // requests the quit, focus changes notify the components. Returns the rest (touches, wheel,
   // text) for the interface.
   std::vector<InputEvent> PumpInto(engine::Engine& engine);
+  // Hands the interface events to the widgets: touches, wheel, typed text, backspace, enter.
+  static void Route(const std::vector<InputEvent>& events, ui::TouchRouter& router);
+  // Lets the router's input-field focus start and stop the window's text input (so a key press
+  // types only while a field is being edited).
+  void Attach(ui::TouchRouter& router);
+
+  // Draws the engine's scene (every canvas) as one frame and shows it.
+  void DrawFrame(engine::Engine& engine);
+  // Makes the test driver's screenshots (ui::DriverHooks) draw the engine's scene and write it;
+  // removed with the backend.
+  void InstallScreenshotHook(engine::Engine& engine);
 
  private:
   std::unique_ptr<FontLibrary> fonts_;
@@ -61,6 +76,7 @@ class Backend {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
   std::vector<InputEvent> injected_;
+  bool screenshot_hook_ = false;
 };
 
 }  // namespace backend

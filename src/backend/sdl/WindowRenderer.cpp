@@ -88,6 +88,14 @@ void WindowRenderer::UpdateWindowSize() {
   input_.SetWindowSize(w, h);
 }
 
+void WindowRenderer::SetTextInput(bool on) {
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
 void WindowRenderer::Present() {
   SDL_Renderer* r = sdl();
   SDL_SetRenderTarget(r, nullptr);

@@ -43,6 +43,8 @@ class WindowRenderer : private detail::WindowHolder, public SdlRenderer {
   void PollInput(std::vector<InputEvent>& out);
   const CanvasMapping& mapping() const { return input_.mapping(); }
   SDL_Window* window() const { return window_; }
+  // Typed text (and the on-screen keyboard where there is one) only while a field is edited.
+  void SetTextInput(bool on);
 
  protected:
   void Present() override;
