@@ -26,6 +26,13 @@ public:
     static void DropBag(std::string_view name, int number, int type, int antoUse);
     // The same on the caller's list; returns it.
     static Stacks& DropBag(Stacks& lists, std::string_view name, int number, int type, int antoUse);
+    // Adds `number` to the first stack of `bags` named `base_name`, or appends a new "Consume"
+    // stack of that name and number.
+    static void Obtain_Consumables(const std::string& base_name, int number, Stacks& bags);
+    // Whether the whole text is an optional sign and decimal digits (the empty text passes too).
+    static bool IsInt(std::string_view value);
+    // The cumulative-recharge level 0 to 10 of a recharge total.
+    static int SumRechargeLv(float sum);
 
     // ---- battle record of the player's hero ---------------------------------------------------
     // The hero proxy's totals refresh calls AdditionText with a new record; every call rebuilds the

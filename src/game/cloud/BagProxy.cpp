@@ -1,0 +1,265 @@
+#include "game/cloud/BagProxy.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Log.h"
+#include "game/cloud/RowReads.h"
+#include "game/framework/NotiList.h"
+#include "game/heroes/CrateStditems.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/OpenBoolVO.h"
+#include "game/model/ReadDb.h"
+#include "game/model/StditemsVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/ValueText.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+constexpr int kListLimit = 999;
+
+const std::array<const char*, 4> kTopItems{"kestrunvale斗笠[封神]", "kestrunvale盾牌[封神]",
+                                           "kestrunvale战鼓[封神]", "kestrunvale玫瑰[封神]"};
+const std::array<const char*, 6> kSuitKinds{"waist", "Dragon", "war", "rose", "shield", "hat"};
+
+bool IsTopItem(const std::string& name) {
+    return std::find(kTopItems.begin(), kTopItems.end(), name) != kTopItems.end();
+}
+
+int* BaseValues(Bag_Base_VO& b, std::size_t i) {
+    int* values[] = {&b.baseAc, &b.baseAc2, &b.baseMac, &b.baseMac2, &b.baseDc,
+                     &b.baseDc2, &b.baseMc, &b.baseMc2, &b.baseSc, &b.baseSc2};
+    return values[i];
+}
+
+} // namespace
+
+BagProxy::BagProxy() : BaseProxy(NAME) {}
+
+void BagProxy::UpdateData() {
+    if (!OpenMySqlDB()) return;
+    if (SumSave::CrtAllEquip.empty()) Read_Equip();
+    if (!SumSave::CrtAllBag) Read_Bag();
+    if (!SumSave::CrtAllConsumables) RefreshConsumables();
+    if (!SumSave::CrtAllHouse) ReadHouse();
+    CloseMySqlDB();
+}
+
+void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
+    if (house) {
+        mysqlReader = MysqlDb->Select(table, "userid", Uid());
+    } else {
+        mysqlReader = MysqlDb->SelectWhere(table, {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
+    }
+    SumSave::List<Bag_Base_VO> items;
+    bool any = false;
+    while (mysqlReader->Read()) {
+        any = true;
+        Bag_Base_VO row;
+        if (worn) {
+            ReadDb::Base_equip_Read(*mysqlReader, row);
+        } else {
+            ReadDb::Base_Read(*mysqlReader, row);
+        }
+        for (const std::string& piece : model::Split(row.base_value, ';')) {
+            if (piece.empty()) continue;
+            auto item = std::make_shared<Bag_Base_VO>();
+            item->HeroUid = worn ? row.HeroUid : Uid();
+            // A piece that does not read is left out with a log line; stopping at it would leave a
+            // list without the pieces after it, and the next write would store that shorter list.
+            if (!cloud::TakeRow(table, [&] { item->SetPropertyValue(piece); })) continue;
+            if (house) item->Appraisal = 1;
+            Machining(*item);
+            items.push_back(item);
+        }
+    }
+    if (worn) {
+        SumSave::CrtAllEquip = std::move(items);
+    } else if (house) {
+        SumSave::CrtAllHouse = std::move(items);
+        if (!any) mysqlReader = MysqlDb->InsertInto(table, {"0", Zone(), Uid(), "1", ""});
+    } else {
+        SumSave::CrtAllBag = std::move(items);
+    }
+}
+
+void BagProxy::Read_Equip() { ReadEquipmentList("lao_hero_equip", true, false); }
+
+void BagProxy::Read_Bag() { ReadEquipmentList("lao_bag_equip", false, false); }
+
+void BagProxy::ReadHouse() {
+    if (!OpenMySqlDB()) return;
+    ReadEquipmentList("lao_house_equip", false, true);
+    CloseMySqlDB();
+}
+
+void BagProxy::RefreshConsumables() {
+    mysqlReader = MysqlDb->SelectWhere("lao_bag_consumables", {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
+    SumSave::CrtAllConsumables.emplace();
+    auto& stacks = *SumSave::CrtAllConsumables;
+    while (mysqlReader->Read()) {
+        Bag_Base_VO row;
+        ReadDb::Base_Read(*mysqlReader, row);
+        for (const std::string& piece : model::Split(row.base_value, ';')) {
+            if (piece.empty()) continue;
+            auto stack = std::make_shared<Bag_Consumables_VO>();
+            if (!cloud::TakeRow("lao_bag_consumables", [&] { stack->SetPropertyValue(piece); })) continue;
+            if (stack->name == "1") continue;
+            const bool known = std::any_of(stacks.begin(), stacks.end(), [&](const auto& s) {
+                return s->name == stack->name && s->antoUse == stack->antoUse;
+            });
+            if (!known) stacks.push_back(stack);
+        }
+    }
+}
+
+void BagProxy::Refresh_bag_equip(int IsHouse) {
+    const std::string text = SumSave::CrtAllBag ? Instance_Wirte(*SumSave::CrtAllBag, kListLimit) : "";
+    mysqlReader = MysqlDb->UpdateInto("lao_bag_equip", {"value"}, {text}, "userid", Uid());
+    if (IsHouse > 0) SumSave::HouseIndex = IsHouse;
+}
+
+void BagProxy::Refresh_House_equip(int IsHouse) {
+    const std::string text = SumSave::CrtAllHouse ? Instance_Wirte(*SumSave::CrtAllHouse, kListLimit) : "";
+    mysqlReader = MysqlDb->UpdateInto("lao_house_equip", {"value"}, {text}, "userid", Uid());
+    if (IsHouse > 0) SumSave::HouseIndex = IsHouse;
+}
+
+void BagProxy::Refresh_bag_Consumables(const std::string& dec) {
+    if (!OpenDB()) return;
+    const std::string text =
+        SumSave::CrtAllConsumables ? Instance_Wirte(*SumSave::CrtAllConsumables, kListLimit) : "";
+    reader = db->UpdateInto("lao_bag_consumables", {"value"}, {text}, "userid", Uid());
+    if (MysqlDb || OpenMySqlDB()) LogList(dec);
+    CloseDB();
+}
+
+Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item) {
+    if (SumSave::AllDbStditems) {
+        for (const auto& entry : *SumSave::AllDbStditems) {
+            if (!entry || entry->Name != item.Name) continue;
+            item.Shape = entry->Shape;
+            item.StdMode = entry->StdMode;
+            item.Price = entry->Price;
+            item.Looks = entry->Looks;
+            item.reserved = entry->Reserved;
+            item.baseAc = entry->Ac * 150 / 100;
+            item.baseAc2 = entry->Ac2 * 150 / 100;
+            item.baseMac = entry->Mac * 150 / 100;
+            item.baseMac2 = entry->Mac2 * 150 / 100;
+            item.baseDc = entry->Dc * 150 / 100;
+            item.baseDc2 = entry->Dc2 * 150 / 100;
+            item.baseMc = entry->Mc * 150 / 100;
+            item.baseMc2 = entry->Mc2 * 150 / 100;
+            item.baseSc = entry->Sc * 150 / 100;
+            item.baseSc2 = entry->Sc2 * 150 / 100;
+        }
+    }
+    const bool top = IsTopItem(item.Name);
+    if (top) item.quality = std::min(7, item.strengthenLv / 10 + 1);
+    if (item.quality >= 2) {
+        const int stepValue = top ? 50 : item.StdMode == "Weapon" ? 20 : 10;
+        const int d = stepValue * item.quality + 100;
+        for (std::size_t i = 0; i < 10; ++i) {
+            int& v = *BaseValues(item, i);
+            v = v + v * d / 100;
+        }
+    }
+    const bool suitKind = std::find(kSuitKinds.begin(), kSuitKinds.end(), item.StdMode) != kSuitKinds.end();
+    if ((item.quality >= 7 || item.Shape >= 1000 || suitKind) && SumSave::AllDBtz) {
+        for (const auto& suit : *SumSave::AllDBtz) {
+            if (!suit || suit->Name != item.Name) continue;
+            item.tzAc = suit->tzAc;
+            item.tzMac = suit->tzMac;
+            item.tzDc = suit->tzDc;
+            item.tzMc = suit->tzMc;
+            item.tzSc = suit->tzSc;
+            item.tzMp = suit->tzMp;
+            item.tzHeal = suit->tzHeal;
+            item.tzhp = suit->tzhp;
+            item.tzmeal = suit->tzmeal;
+            item.tzmaxhp = suit->tzmaxhp;
+        }
+    }
+    if (item.StdMode == "fashion") {
+        item.strengthenLv = 0;
+        item.ac = item.mac = item.dc = item.dc2 = item.sc = item.sc2 = item.mc = item.mc2 = item.ac2 = item.mac2 = 0;
+    }
+    return item;
+}
+
+int BagProxy::Quality_Value(int value, int quality, int type) {
+    if (value == 0) return 0;
+    return value + value * (quality * type + 100) / 100;
+}
+
+void BagProxy::CrateEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (!bag) {
+        engine::Log::Warning("创造装备 without an equipment record: nothing is created");
+        return;
+    }
+    CrateEquips({bag});
+}
+
+void BagProxy::CrateEquips(const std::vector<std::shared_ptr<Bag_Base_VO>>& bags) {
+    if (!SumSave::CrtAllBag) SumSave::CrtAllBag.emplace();
+    for (const auto& bag : bags) {
+        if (!bag) continue;
+        Machining(*bag);
+        SumSave::CrtAllBag->push_back(bag);
+    }
+    if (!OpenMySqlDB()) return;
+    Refresh_bag_equip(0);
+    CloseMySqlDB();
+}
+
+void BagProxy::RefreshConsumable() {
+    if (!OpenMySqlDB() || !OpenDB()) return;
+    auto& pending = SumSave::UserConsumables;
+    if (SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1) {
+        for (const auto& p : pending) {
+            if (p && p->number > 0) Common::CrateStditems::Obtian_Achieve(p->name, p->number);
+        }
+    }
+    RefreshConsumables();
+    auto& stored = *SumSave::CrtAllConsumables;
+    std::string text;
+    SumSave::List<Bag_Consumables_VO> added;
+    for (const auto& p : pending) {
+        if (!p) continue;
+        text += p->name + " " + std::to_string(p->number) + " ";
+        bool matched = false;
+        for (std::size_t j = 0; j < stored.size();) {
+            const auto& s = stored[j];
+            bool hit = false;
+            if (s->name == p->name) {
+                if (s->stdMode != "Skill") {
+                    s->number += p->number;
+                    text += std::to_string(s->number) + ",";
+                    hit = true;
+                } else if (s->antoUse == p->antoUse) {
+                    s->number += p->number;
+                    hit = true;
+                }
+            }
+            if (hit) {
+                matched = true;
+                if (s->number <= 0) {
+                    stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(j));
+                    continue;
+                }
+            }
+            ++j;
+        }
+        if (!matched) added.push_back(p);
+    }
+    stored.insert(stored.end(), added.begin(), added.end());
+    pending.clear();
+    Refresh_bag_Consumables(text);
+    SendNotification(NotiList::Refresh_achieve, 0);
+}

@@ -1,0 +1,8 @@
+#include "game/cloud/MonsterMediator.h"
+
+#include "game/cloud/MonsterProxy.h"
+#include "game/framework/NotiList.h"
+
+MonsterMediator::MonsterMediator() : RoutingMediator(NAME), monster(Fetch<MonsterProxy>("MonsterProxy")) {
+    Route(MVC::NotiList::Read_Monster, [this](const std::any&) { if (monster) monster->UpdateData(); });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "game/cloud/RoutingMediator.h"
+
+class MonsterProxy;
+
+// Routes the enemy read to the monster proxy.
+class MonsterMediator : public RoutingMediator {
+public:
+    static constexpr const char* NAME = "MonsterMediator";
+
+    std::shared_ptr<MonsterProxy> monster;
+
+    MonsterMediator();
+};

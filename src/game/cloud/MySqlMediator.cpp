@@ -1,0 +1,88 @@
+#include "game/cloud/MySqlMediator.h"
+
+#include "game/cloud/MySqlProxy.h"
+#include "game/cloud/NotificationBody.h"
+#include "game/framework/NotiList.h"
+
+using cloud::NotificationBody;
+using MVC::NotiList;
+
+MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>("MySqlProxy")) {
+    Route(NotiList::MySql_Base_Db, [this](const std::any&) { if (MySql) MySql->MySql_Base_Db(); });
+    Route(NotiList::MySql_Open, [this](const std::any&) { if (MySql) MySql->DayOpen(); });
+    Route(NotiList::ObtianTime, [this](const std::any&) { if (MySql) MySql->ObtianTime(); });
+    Route(NotiList::Open_mysq, [this](const std::any&) { if (MySql) MySql->Open_mysq(); });
+    Route(NotiList::CreateMySqlDataForNewAccount, [this](const std::any&) { if (MySql) MySql->CreateMySqlDataForNewAccount(); });
+    Route(NotiList::close_ApplicationFocus, [this](const std::any&) { if (MySql) MySql->close_ApplicationFocus(); });
+    Pending(NotiList::Information);
+    Route(NotiList::Debug_Log, [this](const std::any& body) {
+        const std::string info = NotificationBody::Text(body);
+        if (MySql) MySql->Debug_Log(info);
+    });
+    Pending(NotiList::MySql_Fill);
+    Pending(NotiList::MySql_Download);
+    Pending(NotiList::SubtractDiamonds);
+    Pending(NotiList::silverCoin);
+    Pending(NotiList::BagPageUpdate);
+    Pending(NotiList::MySql_Exchange);
+    Pending(NotiList::On_Line_Exchange);
+    Pending(NotiList::ReceiveEquity);
+    Pending(NotiList::SignInMonthlyCard);
+    Route(NotiList::ReadFestivals, [this](const std::any&) { if (MySql) MySql->ReadFestivals(); });
+    Pending(NotiList::Refresh_User_SignIn);
+    Pending(NotiList::Read_Crate_SignIn);
+    Pending(NotiList::Read_OnlinStore);
+    Pending(NotiList::Put_OnlinStore);
+    Pending(NotiList::Remove_All_OnlinStore);
+    Pending(NotiList::Remove_OnlinStore);
+    Pending(NotiList::AllOnlinSettlement);
+    Pending(NotiList::Delete_OnlinStore);
+    Pending(NotiList::Inquiry);
+    Pending(NotiList::OpenWing);
+    Pending(NotiList::CrateWing);
+    Pending(NotiList::Refresh_Wing);
+    Pending(NotiList::Crate_Gems);
+    Pending(NotiList::Refresh_Gems);
+    Pending(NotiList::Sale_Gem_Only_Equip);
+    Pending(NotiList::BagSuit);
+    Pending(NotiList::SaleOnlyEquipSuite);
+    Pending(NotiList::PetUpLv);
+    Pending(NotiList::Refresh_Books);
+    Pending(NotiList::Read_MilitaryExploits);
+    Pending(NotiList::ReadMilitaryExploitsTask);
+    Pending(NotiList::ReceiveTask);
+    Pending(NotiList::RefreshNewTaskList);
+    Pending(NotiList::CompleteTaskSettlement);
+    Pending(NotiList::QuitTask);
+    Pending(NotiList::RefreshMilitaryExploits);
+    Pending(NotiList::Read_MilitaryExploitsStore);
+    Pending(NotiList::Read_Exploits);
+    Pending(NotiList::CrateExtract);
+    Pending(NotiList::UpdateExtract);
+    Pending(NotiList::Read_MySql_WorldBoss);
+    Pending(NotiList::Refresh_MySql_WorldBoss);
+    Pending(NotiList::RefreshMysqlHang);
+    Pending(NotiList::ReadRisk);
+    Pending(NotiList::ReadUserRisks);
+    Pending(NotiList::Refresh_User_Risks);
+    Pending(NotiList::SpecialGoods_Read);
+    Pending(NotiList::SpecialGoods_Refresh);
+    Pending(NotiList::SpecialGoods_UpdataPools);
+    Pending(NotiList::SpecialGoods_UpdataEquip);
+    Pending(NotiList::advertising_Read);
+    Pending(NotiList::advertising_Update);
+    Pending(NotiList::advertising_Init_NewAccount);
+    Pending(NotiList::Guide_CurTaskProgress);
+    Pending(NotiList::Guide_TotalTask);
+    Pending(NotiList::Guide_ComplateTask);
+    Pending(NotiList::Guide_UpdateTaskProgress);
+    Pending(NotiList::SevenDaySign_Read);
+    Pending(NotiList::SevenDaySign_Updata);
+    Pending(NotiList::WelfareActivityTask_Read);
+    Pending(NotiList::WelfareActivityTask_Update);
+    Pending(NotiList::WelfareActivityTaskInfo_Read);
+    Pending(NotiList::TreeDayGitf_Read);
+    Pending(NotiList::TreeDayGitf_Update);
+    Pending(NotiList::Read_vip_Store);
+    Pending(NotiList::Refresh_Store_State);
+}

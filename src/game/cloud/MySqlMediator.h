@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "game/cloud/RoutingMediator.h"
+
+class MySqlProxy;
+
+// Routes the server-data notifications (start-up and daily data, currencies other than gold, codes,
+// market, item tables, exploits, world boss, wild maps, welfare, guide and store records) to the
+// server-data proxy.
+class MySqlMediator : public RoutingMediator {
+public:
+    static constexpr const char* NAME = "MySqlMediator";
+
+    std::shared_ptr<MySqlProxy> MySql;
+
+    MySqlMediator();
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/cloud/BaseProxy.h"
+
+class UserVO;
+
+// The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
+// switches) that runs before a zone is chosen and again whenever the application regains focus;
+// the per-login records read when a zone is entered; and a few small cloud reads and writes.
+class MySqlProxy : public BaseProxy {
+public:
+    static constexpr const char* NAME = "MySqlProxy";
+
+    // The client versions this build accepts, compared by exact text.
+    const std::array<std::string, 2> versions{"0.2022.49", "0.2022.50"};
+    // Failed version checks of this process; the fourth asks the application to quit.
+    int versionsnumber = 0;
+    // Names of expired timed titles found by the login title read.
+    std::vector<std::string> list;
+
+    MySqlProxy();
+
+    // "获取基准网络数据": server time and version gate, the base tables, the feature switches.
+    void MySql_Base_Db();
+    // "获取网络时间": the server time and the version gate on their own.
+    void ObtianTime();
+    // The server time and the version check; `state` true when the caller has opened the
+    // connection.
+    void QueryTime(bool state);
+    // The fifteen base-table loaders, in their fixed order.
+    void BaseReadDB();
+    void ReadOpenBool();
+
+    // "登录网络数据": the records of this login.
+    void DayOpen();
+    void ReadUser();
+    // The month card's remaining days into SumSave::MonthlyCard.
+    void MonthlyCard(const std::string& monthlyCard);
+    void ReadHeroTitles();
+    void ReadUserSignIn();
+    void ReadDBLV();
+
+    // Base-table loaders.
+    void ReadDBStidems();
+    void ReadDBAchieve();
+    void ReadDbSkill();
+    void ReadDbMonster();
+    void ReadDBTitles();
+    void ReadDBtz();
+    void ReadDbReincarnation();
+    void ReadUsermysd();
+    void ReadUsermysdCount();
+    void ReadmysdCount();
+    void ReadDBtxdy();
+    void ReadUserSDSetting();
+    void ReadGHModel();
+    void ReadGHUser();
+    void ReadSliverCount();
+
+    // "打开网络数据": a fresh main connection without the login comparison.
+    void Open_mysq();
+    // "创建新账号的网络数据": nothing to do.
+    void CreateMySqlDataForNewAccount() {}
+    // "接受信息": one line into `Debug`.
+    void Debug_Log(const std::string& info);
+    // "读取兑换列表": the festival offers of the running activity.
+    void ReadFestivals();
+
+    // Whether a version text is one of `versions`.
+    bool IsAcceptedVersion(const std::string& version) const;
+
+private:
+    // Reads `versions` whole into a new UserVO (the last row counts).
+    std::shared_ptr<UserVO> ReadVersions();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "game/cloud/RoutingMediator.h"
+
+class PetProxy;
+
+// Routes the battle-pet notifications to the pet proxy.
+class PetMediator : public RoutingMediator {
+public:
+    static constexpr const char* NAME = "PetMediator";
+
+    std::shared_ptr<PetProxy> pet;
+
+    PetMediator();
+};

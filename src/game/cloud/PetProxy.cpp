@@ -1,0 +1,5 @@
+#include "game/cloud/PetProxy.h"
+
+PetProxy::PetProxy() : BaseProxy(NAME) {}
+
+void PetProxy::UpdateData() {}

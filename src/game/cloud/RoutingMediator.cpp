@@ -1,0 +1,34 @@
+#include "game/cloud/RoutingMediator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Log.h"
+
+RoutingMediator::RoutingMediator(std::string mediatorName) : DruvanMVC::Mediator(std::move(mediatorName)) {}
+
+void RoutingMediator::Route(std::string name, Action action) { routes_.push_back({std::move(name), std::move(action)}); }
+
+void RoutingMediator::Pending(std::string name) { routes_.push_back({std::move(name), nullptr}); }
+
+void RoutingMediator::HandleNotification(const std::string& name, const std::any& body) {
+    const auto it = std::find_if(routes_.begin(), routes_.end(), [&](const Entry& e) { return e.name == name; });
+    if (it == routes_.end()) return;
+    if (!it->action) {
+        engine::Log::Debugf("{}: \"{}\" has no operation in this build", MediatorName(), name);
+        return;
+    }
+    it->action(body);
+}
+
+std::vector<std::string> RoutingMediator::ListNotificationInterests() const {
+    std::vector<std::string> names;
+    names.reserve(routes_.size());
+    for (const Entry& e : routes_) names.push_back(e.name);
+    return names;
+}
+
+bool RoutingMediator::Routes(const std::string& name) const {
+    const auto it = std::find_if(routes_.begin(), routes_.end(), [&](const Entry& e) { return e.name == name; });
+    return it != routes_.end() && it->action != nullptr;
+}

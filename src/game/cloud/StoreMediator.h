@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "game/cloud/RoutingMediator.h"
+
+class StoreProxy;
+
+// Routes the NPC-shop read to the store proxy.
+class StoreMediator : public RoutingMediator {
+public:
+    static constexpr const char* NAME = "StoreMediator";
+
+    std::shared_ptr<StoreProxy> store;
+
+    StoreMediator();
+};

@@ -1,0 +1,5 @@
+#include "game/cloud/StoreProxy.h"
+
+StoreProxy::StoreProxy() : BaseProxy(NAME) {}
+
+void StoreProxy::UpdateData() {}

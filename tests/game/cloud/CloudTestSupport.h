@@ -1,0 +1,189 @@
+#pragma once
+
+// Shared set-up of the cloud-record tests: the test database with the base content, a fresh game
+// state, the eight proxies and nine mediators registered with the facade as start-up does, and a
+// recorder in place of the dialogs, toasts, sounds and the scheduler.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Guid.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "game/cloud/BagMediator.h"
+#include "game/cloud/BagProxy.h"
+#include "game/cloud/HeroMediator.h"
+#include "game/cloud/HeroProxy.h"
+#include "game/cloud/MainMediator.h"
+#include "game/cloud/MonsterMediator.h"
+#include "game/cloud/MonsterProxy.h"
+#include "game/cloud/MySqlMediator.h"
+#include "game/cloud/MySqlProxy.h"
+#include "game/cloud/PetMediator.h"
+#include "game/cloud/PetProxy.h"
+#include "game/cloud/ScreenCalls.h"
+#include "game/cloud/SkillMediator.h"
+#include "game/cloud/SkillProxy.h"
+#include "game/cloud/StoreMediator.h"
+#include "game/cloud/StoreProxy.h"
+#include "game/cloud/UserMediator.h"
+#include "game/cloud/UserProxy.h"
+#include "game/cloud/称号中心.h"
+#include "game/framework/AppFacade.h"
+#include "game/framework/NotiList.h"
+#include "game/heroes/AddLv.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "support/TestDatabase.h"
+
+namespace cloudtest {
+
+using Row = std::map<std::string, std::string>;
+
+// Rows of a statement against the test database, every value as its text ("" for NULL).
+inline std::vector<Row> Query(const std::string& sql, const std::vector<std::string>& values = {}) {
+    auto access = testsupport::Database().Connect();
+    auto reader = access->ExecuteQuery(sql, values);
+    std::vector<Row> rows;
+    while (reader->Read()) {
+        Row row;
+        for (int i = 0; i < reader->FieldCount(); ++i) row[reader->GetName(i)] = reader->GetValueText(i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+inline void Sql(const std::string& text) { testsupport::Database().RunSql(text); }
+
+// What the cloud records asked of the screens.
+struct Screens {
+    std::vector<std::pair<std::string, std::string>> alerts;
+    std::vector<std::string> toasts;
+    std::vector<int> sounds;
+    std::vector<std::function<void()>> deferred;
+};
+
+class CloudTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::Database().LoadContent(); }
+
+    void SetUp() override {
+        Common::SumSave::ResetForTests();
+        AddLv::ResetTables();
+        称号中心::SetInstance(nullptr);
+        BaseProxy::SetConnectionFactory(nullptr);
+        engine::Application::ClearQuitRequest();
+        engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(7));
+        screens = std::make_shared<Screens>();
+        auto s = screens;
+        cloud::ScreenCalls::Set({
+            [s](const std::string& title, const std::string& text) { s->alerts.emplace_back(title, text); },
+            [s](const std::string& text) { s->toasts.push_back(text); },
+            [s](int clip) { s->sounds.push_back(clip); },
+            [s](std::function<void()> callback) { s->deferred.push_back(std::move(callback)); },
+            [](int, bool) {},
+            [](const std::string&, bool) {},
+        });
+        Register();
+    }
+
+    void TearDown() override {
+        Unregister();
+        cloud::ScreenCalls::Set({});
+        engine::Random::SetSource(nullptr);
+        engine::Guid::SetScript(nullptr);
+        称号中心::SetInstance(nullptr);
+        Common::SumSave::ResetForTests();
+        AddLv::ResetTables();
+        engine::Application::ClearQuitRequest();
+    }
+
+    // The registration of start-up, in its order: all proxies, then the mediators.
+    void Register() {
+        auto& facade = *MVC::AppFacade::I();
+        facade.RegisterProxy(std::make_shared<UserProxy>());
+        facade.RegisterProxy(std::make_shared<BagProxy>());
+        facade.RegisterProxy(std::make_shared<HeroProxy>());
+        facade.RegisterProxy(std::make_shared<StoreProxy>());
+        facade.RegisterProxy(std::make_shared<PetProxy>());
+        facade.RegisterProxy(std::make_shared<SkillProxy>());
+        facade.RegisterProxy(std::make_shared<MonsterProxy>());
+        facade.RegisterProxy(std::make_shared<MySqlProxy>());
+        facade.RegisterMediator(std::make_shared<UserMediator>());
+        facade.RegisterMediator(std::make_shared<BagMediator>());
+        facade.RegisterMediator(std::make_shared<HeroMediator>());
+        facade.RegisterMediator(std::make_shared<MainMediator>());
+        facade.RegisterMediator(std::make_shared<StoreMediator>());
+        facade.RegisterMediator(std::make_shared<PetMediator>());
+        facade.RegisterMediator(std::make_shared<SkillMediator>());
+        facade.RegisterMediator(std::make_shared<MonsterMediator>());
+        facade.RegisterMediator(std::make_shared<MySqlMediator>());
+    }
+
+    void Unregister() {
+        auto& facade = *MVC::AppFacade::I();
+        for (const char* m : {"UserMediator", "BagMediator", "HeroMediator", "MainMediator", "StoreMediator",
+                              "PetMediator", "SkillMediator", "MonsterMediator", "MySqlMediator"}) {
+            facade.RemoveMediator(m);
+        }
+        for (const char* p : {"UserProxy", "BagProxy", "HeroProxy", "StoreProxy", "PetProxy", "SkillProxy",
+                              "MonsterProxy", "MySqlProxy"}) {
+            facade.RemoveProxy(p);
+        }
+    }
+
+    template <class P>
+    std::shared_ptr<P> Proxy(const std::string& name) {
+        return std::dynamic_pointer_cast<P>(MVC::AppFacade::I()->RetrieveProxy(name));
+    }
+
+    void Send(const std::string& name, const std::any& body = {}) { MVC::AppFacade::I()->SendNotification(name, body); }
+
+    // The confirm button of the sign-in screen: server time, version gate, base tables; the zones.
+    void Bootstrap() {
+        Send(MVC::NotiList::MySql_Base_Db);
+        Send(MVC::NotiList::Read_Par);
+    }
+
+    // Entering a zone: the account, the records of this login, the heroes.
+    void EnterZone(const std::string& tapid, int zone = 1) {
+        Common::SumSave::Tapid = tapid;
+        Common::SumSave::Tap_server = zone;
+        Send(MVC::NotiList::Read_Par);
+        Send(MVC::NotiList::LOGIN);
+        Send(MVC::NotiList::MySql_Open);
+        Send(MVC::NotiList::GET_USER_HERO_LIST);
+    }
+
+    // A new hero as the hero-creation screen fills it.
+    std::shared_ptr<HeroVO> NewHero(const std::string& name, int type, int selectPos) {
+        auto hero = std::make_shared<HeroVO>();
+        hero->UserID = Common::SumSave::AccountUid();
+        hero->HeroID = engine::Guid::NewText();
+        hero->Name = name;
+        hero->Type = type;
+        hero->Lv = 1;
+        hero->Exp = 0;
+        hero->StatPoints = 1;
+        hero->SelectPos = selectPos;
+        return hero;
+    }
+
+    // A TapTap id of its own for every test, so that accounts never meet across tests.
+    std::string FreshTapid() {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        return std::string("tap-") + info->name() + "-" + engine::Guid::NewText().substr(0, 8);
+    }
+
+    std::shared_ptr<Screens> screens;
+};
+
+} // namespace cloudtest

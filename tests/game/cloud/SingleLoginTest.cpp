@@ -1,0 +1,208 @@
+// The single-login rule: one running client per account. Every sign-in draws a new login number;
+// a proxy whose later open finds another number stops its database work for the run and says so.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/heroes/CrateStditems.h"
+#include "game/model/Bag_Base_VO.h"
+#include "CloudTestSupport.h"
+
+namespace {
+
+using namespace cloudtest;
+using Common::SumSave;
+using MVC::NotiList;
+
+const std::pair<std::string, std::string> kWarning{"警告", "游戏已经在其他地方登陆"};
+
+// A signed-in player with a `user` row holding `number` (no row when number is negative).
+std::string PlayerWithLoginNumber(int number) {
+    const std::string uid = engine::Guid::NewText();
+    if (number >= 0) {
+        Query("INSERT INTO `user` VALUES (0, 1, ?, ?)", {uid, std::to_string(number)});
+    }
+    return uid;
+}
+
+void SetLoginNumber(const std::string& uid, int number) {
+    Query("UPDATE `user` SET `Cheating` = ? WHERE `uid` = ?", {std::to_string(number), uid});
+}
+
+void SignInAs(const std::string& uid, int heldNumber) {
+    SumSave::UserBase = std::make_shared<UserBaseVO>();
+    SumSave::UserBase->uid = uid;
+    SumSave::Cheating = heldNumber;
+}
+
+class SingleLogin : public CloudTest {};
+
+struct OpenCase {
+    const char* name;
+    bool signedIn;     // SumSave::UserBase set
+    int heldNumber;    // SumSave::Cheating
+    int storedNumber;  // the `user` row's number; -1: no row
+    bool secondOpen;   // what the second open reports
+};
+
+TEST_F(SingleLogin, EdgeListOfTheOpenOnBothSlots) {
+    const OpenCase cases[] = {
+        {"first open compares nothing, the second does", true, 11, 500, false},
+        {"before sign-in nothing is compared", false, 11, 500, true},
+        {"no number drawn yet in this run", true, 0, 500, true},
+        {"a missing user row passes", true, 11, -1, true},
+        {"the same number passes", true, 500, 500, true},
+    };
+    for (const OpenCase& c : cases) {
+        for (bool mainSlot : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (mainSlot ? " (main slot)" : " (second slot)"));
+            SumSave::ResetForTests();
+            screens->alerts.clear();
+            const std::string uid = PlayerWithLoginNumber(c.storedNumber);
+            if (c.signedIn) SignInAs(uid, c.heldNumber);
+            SumSave::Cheating = c.heldNumber;
+
+            BaseProxy proxy;
+            auto open = [&] { return mainSlot ? proxy.OpenMySqlDB() : proxy.OpenDB(); };
+            EXPECT_TRUE(open());
+            EXPECT_TRUE(screens->alerts.empty());
+            EXPECT_EQ(open(), c.secondOpen);
+            EXPECT_EQ(proxy.game_open, c.secondOpen);
+            if (c.secondOpen) {
+                EXPECT_TRUE(screens->alerts.empty());
+                EXPECT_TRUE(open());
+            } else {
+                ASSERT_EQ(screens->alerts.size(), 1u);
+                EXPECT_EQ(screens->alerts[0], kWarning);
+                EXPECT_FALSE(mainSlot ? proxy.MysqlDb : proxy.db);
+                // Stopped for the rest of the run: no further open, no further dialog.
+                EXPECT_FALSE(proxy.OpenMySqlDB());
+                EXPECT_FALSE(proxy.OpenDB());
+                EXPECT_EQ(screens->alerts.size(), 1u);
+            }
+        }
+    }
+}
+
+TEST_F(SingleLogin, FirstOpenAfterRegainingFocusComparesNothing) {
+    const std::string uid = PlayerWithLoginNumber(500);
+    SignInAs(uid, 500);
+    BaseProxy proxy;
+    ASSERT_TRUE(proxy.OpenMySqlDB());
+    ASSERT_TRUE(proxy.OpenMySqlDB());
+    SetLoginNumber(uid, 600);  // another device signed in meanwhile
+    proxy.close_ApplicationFocus();
+    EXPECT_FALSE(proxy.MysqlDb);
+    EXPECT_TRUE(proxy.OpenMySqlDB());
+    EXPECT_TRUE(screens->alerts.empty());
+    EXPECT_FALSE(proxy.OpenMySqlDB());
+    EXPECT_EQ(screens->alerts.size(), 1u);
+}
+
+TEST_F(SingleLogin, EachProxyStopsOnItsOwnNextOpen) {
+    Bootstrap();
+    EnterZone(FreshTapid());
+    Send(NotiList::CREATE_HERO, NewHero("守门人", 1, 1));
+    const std::string uid = SumSave::AccountUid();
+    const std::string bagBefore = Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid})[0].at("value");
+    screens->alerts.clear();
+
+    SetLoginNumber(uid, SumSave::Cheating + 1);
+    auto hero = Proxy<HeroProxy>("HeroProxy");
+    hero->UpdateData();
+    EXPECT_FALSE(hero->game_open);
+    ASSERT_EQ(screens->alerts.size(), 1u);
+
+    // The bag proxy has not looked yet: it finds the conflict at its own next open.
+    auto bag = Proxy<BagProxy>("BagProxy");
+    EXPECT_TRUE(bag->game_open);
+    Send(NotiList::CrateEquip, Common::CrateStditems::CrateStditem("新手剑", 1, false, 0, false));
+    EXPECT_FALSE(bag->game_open);
+    EXPECT_EQ(screens->alerts.size(), 2u);
+    EXPECT_EQ(Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid})[0].at("value"), bagBefore);
+
+    // The main menu's "打开网络数据" gives the stopped server-data proxy a connection; it still
+    // sends nothing.
+    auto mysql = Proxy<MySqlProxy>("MySqlProxy");
+    mysql->ObtianTime();
+    ASSERT_FALSE(mysql->game_open);
+    Send(NotiList::Open_mysq);
+    EXPECT_TRUE(mysql->MysqlDb);
+    const std::size_t debugRows = Query("SELECT * FROM `Debug`").size();
+    Send(NotiList::Debug_Log, std::string("after the conflict"));
+    EXPECT_EQ(Query("SELECT * FROM `Debug`").size(), debugRows);
+    Send(NotiList::ObtianTime);
+    EXPECT_FALSE(SumSave::OpenDateTime);
+}
+
+// Two running clients on one account: the second client (another process) signs in and draws a
+// new number; the first client's next open shows the warning and writes nothing more.
+TEST_F(SingleLogin, TwoClientsOnOneAccount) {
+    const std::string tapid = FreshTapid();
+    Bootstrap();
+    EnterZone(tapid);
+    Send(NotiList::CREATE_HERO, NewHero("先来者", 2, 1));
+    Send(NotiList::HIDE_HERO_STAGE);
+    const std::string uid = SumSave::AccountUid();
+    const int firstNumber = SumSave::Cheating;
+    screens->alerts.clear();
+
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The second client: a fresh game state and proxies of its own with their own
+        // connections; the parent's objects are never touched (_exit runs no destructors).
+        close(pipeFds[0]);
+        SumSave::ResetForTests();
+        SumSave::Tapid = tapid;
+        SumSave::Tap_server = 1;
+        engine::Random::SetSource(std::make_shared<engine::ScriptedRandomSource>(
+            engine::ScriptedRandomSource().Ints({firstNumber == 31337 ? 31338 : 31337})));
+        auto* second = new UserProxy();
+        second->LoginObtain();
+        const std::string number = std::to_string(SumSave::Cheating);
+        if (write(pipeFds[1], number.data(), number.size()) < 0) _exit(2);
+        _exit(SumSave::UserBase && SumSave::UserBase->uid == uid ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    char buffer[32] = {};
+    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the second client signed in to another account";
+    ASSERT_GT(n, 0);
+    const int secondNumber = std::stoi(std::string(buffer, static_cast<std::size_t>(n)));
+    EXPECT_NE(secondNumber, firstNumber);
+    EXPECT_EQ(Query("SELECT `Cheating` FROM `user` WHERE `uid` = ?", {uid})[0].at("Cheating"),
+              std::to_string(secondNumber));
+
+    // The first client goes on: its bag proxy's next open finds the other number.
+    const std::string bagBefore = Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid})[0].at("value");
+    const std::size_t heroRows = Query("SELECT * FROM `user_base_hero` WHERE `useuid` = ?", {uid}).size();
+    Send(NotiList::CrateEquip, Common::CrateStditems::CrateStditem("新手剑", 1, false, 0, false));
+    ASSERT_EQ(screens->alerts.size(), 1u);
+    EXPECT_EQ(screens->alerts[0], kWarning);
+    EXPECT_EQ(Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid})[0].at("value"), bagBefore);
+    // The new piece stays in memory only.
+    EXPECT_EQ(SumSave::CrtAllBag->size(), 3u);
+
+    // Every other proxy stops at its own next open, each with the dialog once.
+    Send(NotiList::CREATE_HERO, NewHero("后来者", 3, 0));
+    EXPECT_EQ(screens->alerts.size(), 2u);
+    Send(NotiList::CREATE_HERO, NewHero("再来者", 3, 0));
+    EXPECT_EQ(screens->alerts.size(), 2u);
+    EXPECT_EQ(Query("SELECT * FROM `user_base_hero` WHERE `useuid` = ?", {uid}).size(), heroRows);
+    Send(NotiList::MySql_Open);
+    EXPECT_EQ(screens->alerts.size(), 3u);
+    // The second client's number stays.
+    EXPECT_EQ(Query("SELECT `Cheating` FROM `user` WHERE `uid` = ?", {uid})[0].at("Cheating"),
+              std::to_string(secondNumber));
+}
+
+} // namespace
