@@ -1,1 +1,108 @@
-int main() { return 0; }
+// guaji: the game client. Command line, settings, backend choice and the frame loop.
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+#include "engine/Application.h"
+#include "engine/Guid.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "ui/driver/ScriptRunner.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int Run(const app::CommandLine& line) {
+    const engine::Settings settings = engine::Settings::Load(line.config);
+    if (settings.assetsDir) engine::Application::SetAssetsPath(*settings.assetsDir);
+    engine::Log::Info("settings:\n" + settings.Describe());
+
+    if (line.seed) {
+        engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(*line.seed));
+        engine::Guid::Seed(*line.seed);
+    }
+
+    app::HostOptions options;
+    options.headless = line.headless;
+    if (settings.fontPath) options.font = settings.fontPath->string();
+    std::unique_ptr<app::GameHost> host;
+    try {
+        host = std::make_unique<app::GameHost>(options);
+    } catch (const std::runtime_error& e) {
+        if (line.headless) throw;
+        std::cerr << "guaji: no display to open a window on (" << e.what()
+                  << "); run with --headless to play without one\n";
+        return 1;
+    }
+
+    host->LoadScene();
+
+    // Frames: as fast as they come for a counted headless run, else paced at the frame rate.
+    const bool paced = !(line.headless && line.frames);
+    long long frame = 0;
+    const bool runUntilQuit = !line.frames && !line.script;
+    auto due = Clock::now();
+    while (!host->quitRequested() && !engine::Application::quitRequested()) {
+        if (line.frames && frame >= *line.frames) break;
+        if (!line.frames && !runUntilQuit) break;
+        host->Frame();
+        ++frame;
+        if (paced) {
+            due += std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / host->engine().frameRate()));
+            const auto now = Clock::now();
+            if (due > now) {
+                std::this_thread::sleep_until(due);
+            } else {
+                due = now;  // a slow frame does not make the next ones hurry
+            }
+        }
+    }
+
+    int status = 0;
+    if (line.script) {
+        ui::ScriptRunner runner(host->driver(), std::cout, std::cerr);
+        status = runner.RunFile(*line.script);
+    }
+    if (line.screenshot) {
+        if (host->Screenshot(*line.screenshot)) {
+            engine::Log::Info("screenshot written to " + *line.screenshot);
+        } else {
+            std::cerr << "guaji: cannot write the screenshot " << *line.screenshot << "\n";
+            if (status == 0) status = 1;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine line;
+    try {
+        line = app::CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "guaji: " << e.what() << "\n\n" << app::CommandLine::Usage();
+        return 2;
+    }
+    if (line.help) {
+        std::cout << app::CommandLine::Usage();
+        return 0;
+    }
+    try {
+        return Run(line);
+    } catch (const std::exception& e) {
+        std::cerr << "guaji: " << e.what() << "\n";
+        return 1;
+    }
+}

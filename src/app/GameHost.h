@@ -1,0 +1,119 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "backend/Backend.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "game/framework/AudioSource.h"
+#include "game/framework/FirstScene.h"
+#include "ui/TouchRouter.h"
+#include "ui/UiScene.h"
+#include "ui/driver/TestDriver.h"
+
+namespace app {
+
+struct HostOptions {
+    bool headless = false;  // no window, silent sound; frames are drawn off screen
+    std::string font;       // empty: GUAJI_FONT, then fontconfig
+    bool sound = true;
+    std::string scene = "Main";
+};
+
+// The running game: the platform backend, the engine with its scene, touch routing and the test
+// driver, wired together. The program and the test harness both run the game through it. (Kept
+// in the header: tests use it without linking the program.)
+class GameHost {
+public:
+    // Throws std::runtime_error when a window is asked for and none can be opened.
+    explicit GameHost(const HostOptions& options)
+        : options_(options), backend_(std::make_unique<backend::Backend>(BackendOptionsOf(options))) {
+        RegisterGameTypes();
+        engine_ = std::make_unique<engine::Engine>();
+        router_ = std::make_unique<ui::TouchRouter>(*engine_);
+        driver_ = std::make_unique<ui::TestDriver>(*engine_, *router_);
+        AudioSource::SetDevice(&backend_->audio());
+        ui::DriverHooks::SetScreenshotHandler([this](const std::string& png) { return Screenshot(png); });
+    }
+
+    ~GameHost() {
+        ui::DriverHooks::SetScreenshotHandler(nullptr);
+        if (AudioSource::Device() == &backend_->audio()) AudioSource::SetDevice(nullptr);
+        driver_.reset();
+        router_.reset();
+        engine_.reset();  // the scene goes before the backend it draws with
+    }
+
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    backend::Backend& backend() { return *backend_; }
+    ui::TouchRouter& router() { return *router_; }
+    ui::TestDriver& driver() { return *driver_; }
+
+    // Builds the first scene (its hooks run; its start hooks run with the first frame).
+    std::vector<engine::Object*> LoadScene() { return FirstScene::Load(options_.scene); }
+
+    // One frame: input, the frame loop, drawing.
+    void Frame() {
+        HandleInput();
+        engine_->Step();
+        Draw();
+    }
+
+    // The device's input since the last call: application events to the engine, touches and
+    // text to the widgets.
+    void HandleInput() {
+        for (const backend::InputEvent& e : backend_->PumpInto(*engine_)) {
+            const ui::Vec2 at{e.x, e.y};
+            switch (e.kind) {
+                case backend::InputKind::TouchDown: router_->PointerDown(at, e.pointer); break;
+                case backend::InputKind::TouchMove: router_->PointerMove(at, e.pointer); break;
+                case backend::InputKind::TouchUp: router_->PointerUp(at, e.pointer); break;
+                case backend::InputKind::Wheel: router_->Wheel(at, ui::Vec2{e.wheel_x, e.wheel_y}); break;
+                case backend::InputKind::TextInput: router_->TypeText(e.text); break;
+                case backend::InputKind::Backspace: router_->Backspace(); break;
+                case backend::InputKind::Submit: router_->Submit(); break;
+                default: break;
+            }
+        }
+    }
+
+    // Lays out and draws the scene as it stands.
+    void Draw() {
+        backend::Renderer& renderer = backend_->renderer();
+        renderer.BeginFrame(ui::Color{0, 0, 0, 1});
+        ui::DrawScene(*engine_, renderer);
+        renderer.EndFrame();
+    }
+
+    // Draws the scene and writes it as a PNG of the 720 x 1280 canvas.
+    bool Screenshot(const std::filesystem::path& png) {
+        Draw();
+        return backend_->renderer().SaveScreenshot(png.string());
+    }
+
+    bool quitRequested() const { return engine_->quitRequested(); }
+
+private:
+    static backend::BackendOptions BackendOptionsOf(const HostOptions& o) {
+        backend::BackendOptions b;
+        b.headless = o.headless;
+        b.font = o.font;
+        b.sound = o.sound;
+        return b;
+    }
+
+    HostOptions options_;
+    std::unique_ptr<backend::Backend> backend_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<ui::TouchRouter> router_;
+    std::unique_ptr<ui::TestDriver> driver_;
+};
+
+} // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/framework/DriverProviders.h"
+#include "game/framework/FrameworkTypes.h"
+
+namespace app {
+
+// Registers every component type, screen, tag and test-driver provider of the game, once. Each
+// subsystem that brings components of its own adds its registration call here.
+inline void RegisterGameTypes() {
+    static const bool registered = [] {
+        RegisterFrameworkTypes();
+        RegisterDriverProviders();
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace app
