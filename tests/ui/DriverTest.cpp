@@ -27,7 +27,7 @@ class DriverTest : public UiTest {
                            {Node("Label", {Stretch(), json{{"type", "Text"}, {"text", "<color=red>注意</color>"}}})})})}));
     engine::Object* panel = driver.Find("MainCanvas/LoginPanels");
     ok = panel->Find("OkButton")->GetComponent<ui::Button>();
-    ok->onClick.AddListener([this, panel] {
+    ok->onClick.AddListener([panel] {
       const std::string name = panel->Find("Name")->GetComponent<ui::InputField>()->text();
       panel->Find("Status")->GetComponent<ui::Text>()->SetText("你好，" + name);
     });
