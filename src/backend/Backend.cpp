@@ -8,6 +8,7 @@
 #include "backend/headless/HeadlessRenderer.h"
 #include "backend/headless/NullAudio.h"
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/WindowRenderer.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"

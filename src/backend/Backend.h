@@ -8,7 +8,7 @@
 #include "backend/Input.h"
 #include "backend/Renderer.h"
 #include "backend/SpriteLibrary.h"
-#include "backend/sdl/WindowRenderer.h"
+#include "backend/WindowOptions.h"
 
 namespace engine {
 class Engine;
@@ -22,6 +22,7 @@ namespace backend {
 
 class FontLibrary;
 class PlaceholderArt;
+class WindowRenderer;
 
 struct BackendOptions {
   bool headless = false;  // no window: frames are drawn off screen, sound is silent
@@ -33,7 +34,7 @@ struct BackendOptions {
 // Everything the game needs from the platform, made in one go: the renderer (window or off
 // screen), the interface font, pictures by path (with placeholders), sound and input. While it
 // lives it is the widgets' text measurer and picture source (ui::UiServices), and pictures load
-// through engine::Resources as ui::Sprite too.
+// through engine::Resources as ui::Sprite too. Its header needs no SDL headers.
 class Backend {
  public:
   // Throws std::runtime_error when a window is asked for and none can be opened.

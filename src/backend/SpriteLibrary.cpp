@@ -63,7 +63,8 @@ SpritePtr SpriteLibrary::LoadSprite(std::string_view resource_path) {
   SpritePtr sprite;
   if (IsSafeResourcePath(key)) {
     if (const auto file = locator_.Find(key, {".png"})) sprite = LoadFile(key, *file);
-    if (!sprite && art_ != nullptr) {
+    // A folder path (no name) is no picture, placeholder or not.
+    if (!sprite && art_ != nullptr && !key.ends_with('/')) {
       if (const auto spec = PlaceholderFor(key)) {
         if (SDL_Surface* surface = art_->Draw(*spec)) {
           sprite = std::make_shared<Sprite>(NameOf(key), key, surface, PlaceholderBorder(*spec),

@@ -87,7 +87,8 @@ TEST_F(SpriteLibraryTest, UnsafeOrUnknownPathsGiveNothing) {
                           "Show_Icon//x", "Show_Icon/icon/a\\b", "NoSuchRoot/thing", ""}) {
     EXPECT_EQ(sprites.LoadSprite(bad), nullptr) << bad;
   }
-  EXPECT_EQ(sprites.stats().missing, 7u);
+  EXPECT_EQ(sprites.FindSprite("Show_Icon/icon/", ""), nullptr);  // no name, no picture
+  EXPECT_EQ(sprites.stats().missing, 8u);
 }
 
 TEST_F(SpriteLibraryTest, LoadAllListsTheFilesOfAFolderByName) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/Input.h"
+#include "backend/WindowOptions.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
 
@@ -11,13 +12,6 @@ struct SDL_Window;
 struct SDL_Texture;
 
 namespace backend {
-
-struct WindowOptions {
-  std::string title = "guaji";
-  int width = 0;   // 0: fit the portrait canvas to the display
-  int height = 0;
-  bool vsync = true;
-};
 
 namespace detail {
 // Owns the window; a base listed before SdlRenderer, so the window outlives the SDL renderer

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace backend {
+
+struct WindowOptions {
+  std::string title = "guaji";
+  int width = 0;   // 0: fit the portrait canvas to the display
+  int height = 0;
+  bool vsync = true;
+};
+
+}  // namespace backend
