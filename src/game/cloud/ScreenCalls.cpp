@@ -5,6 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "game/framework/Alert.h"
+#include "game/framework/AlertDec.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/ClipEnum.h"
+#include "game/framework/Tags.h"
+#include "game/framework/UIManager.h"
 
 namespace cloud {
 
@@ -20,7 +26,7 @@ void ScreenCalls::Alert(const std::string& title, const std::string& text) {
         Slot().alert(title, text);
         return;
     }
-    engine::Log::Infof("dialog: {} / {}", title, text);
+    Alert::Show(title, text, {}, {}, {}, true);
 }
 
 void ScreenCalls::Toast(const std::string& text) {
@@ -28,11 +34,15 @@ void ScreenCalls::Toast(const std::string& text) {
         Slot().toast(text);
         return;
     }
-    engine::Log::Infof("toast: {}", text);
+    AlertDec::Show(text);
 }
 
 void ScreenCalls::PlayAudio(int clip) {
-    if (Slot().audio) Slot().audio(clip);
+    if (Slot().audio) {
+        Slot().audio(clip);
+        return;
+    }
+    AudioManager::Play(static_cast<ClipEnum>(clip));
 }
 
 bool ScreenCalls::Defer(std::function<void()> callback) {
@@ -50,6 +60,10 @@ void ScreenCalls::ToggleObjects(int tag, bool active) {
         return;
     }
     if (!engine::Engine::TryCurrent()) return;
+    if (UIManager* screens = UIManager::Existing()) {
+        screens->ToggleObjects(static_cast<Tags>(tag), active);
+        return;
+    }
     for (engine::Object* object : engine::Object::FindObjectsWithTag(tag, true)) object->SetActive(active);
 }
 
@@ -59,6 +73,10 @@ void ScreenCalls::TogglePanel(const std::string& panel, bool active) {
         return;
     }
     if (!engine::Engine::TryCurrent()) return;
+    if (UIManager* screens = UIManager::Existing()) {
+        screens->TogglePanel(panel, active);
+        return;
+    }
     engine::Object* canvas = engine::Object::FindWithTag("MainCanvas", true);
     engine::Object* screen = canvas ? canvas->Find(panel) : nullptr;
     if (!screen) {

@@ -5,12 +5,11 @@
 
 namespace cloud {
 
-// What the cloud records ask of the screens: the modal dialog, the toast, a sound effect, and the
+// What the cloud records ask of the screens: the modal dialog, the toast, a sound effect, the
 // delayed callbacks of the background scheduler, and the object groups and screens the mediators
-// switch. The proxies and mediators call these functions
-// only; start-up points them at the screen kit (Alert, AlertDec, AudioManager) and the scheduler,
-// and tests point them at recorders. Until something is set, each call writes a log line and does
-// nothing else, so the records keep working in a build without screens.
+// switch. The proxies and mediators go through these functions only. Without a handler each goes
+// to the screen kit (Alert::Show, AlertDec::Show, AudioManager::Play, UIManager); a handler set
+// here takes its place (tests record the calls; the background scheduler sets `defer`).
 class ScreenCalls {
 public:
     struct Handlers {

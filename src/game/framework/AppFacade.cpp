@@ -3,6 +3,23 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "game/cloud/BagMediator.h"
+#include "game/cloud/BagProxy.h"
+#include "game/cloud/HeroMediator.h"
+#include "game/cloud/HeroProxy.h"
+#include "game/cloud/MainMediator.h"
+#include "game/cloud/MonsterMediator.h"
+#include "game/cloud/MonsterProxy.h"
+#include "game/cloud/MySqlMediator.h"
+#include "game/cloud/MySqlProxy.h"
+#include "game/cloud/PetMediator.h"
+#include "game/cloud/PetProxy.h"
+#include "game/cloud/SkillMediator.h"
+#include "game/cloud/SkillProxy.h"
+#include "game/cloud/StoreMediator.h"
+#include "game/cloud/StoreProxy.h"
+#include "game/cloud/UserMediator.h"
+#include "game/cloud/UserProxy.h"
 
 namespace MVC {
 
@@ -23,23 +40,23 @@ const std::vector<AppFacade::Registration>& AppFacade::Registrations() {
     // The order is fixed: it is also the order in which two mediators that observe the same
     // notification receive it.
     static const std::vector<Registration> registrations{
-        R::OfProxy("UserProxy", nullptr),
-        R::OfProxy("BagProxy", nullptr),
-        R::OfProxy("HeroProxy", nullptr),
-        R::OfProxy("StoreProxy", nullptr),
-        R::OfProxy("PetProxy", nullptr),
-        R::OfProxy("SkillProxy", nullptr),
-        R::OfProxy("MonsterProxy", nullptr),
-        R::OfProxy("MySqlProxy", nullptr),
-        R::OfMediator("UserMediator", nullptr),
-        R::OfMediator("BagMediator", nullptr),
-        R::OfMediator("HeroMediator", nullptr),
-        R::OfMediator("MainMediator", nullptr),
-        R::OfMediator("StoreMediator", nullptr),
-        R::OfMediator("PetMediator", nullptr),
-        R::OfMediator("SkillMediator", nullptr),
-        R::OfMediator("MonsterMediator", nullptr),
-        R::OfMediator("MySqlMediator", nullptr),
+        R::OfProxy("UserProxy", [] { return std::make_shared<UserProxy>(); }),
+        R::OfProxy("BagProxy", [] { return std::make_shared<BagProxy>(); }),
+        R::OfProxy("HeroProxy", [] { return std::make_shared<HeroProxy>(); }),
+        R::OfProxy("StoreProxy", [] { return std::make_shared<StoreProxy>(); }),
+        R::OfProxy("PetProxy", [] { return std::make_shared<PetProxy>(); }),
+        R::OfProxy("SkillProxy", [] { return std::make_shared<SkillProxy>(); }),
+        R::OfProxy("MonsterProxy", [] { return std::make_shared<MonsterProxy>(); }),
+        R::OfProxy("MySqlProxy", [] { return std::make_shared<MySqlProxy>(); }),
+        R::OfMediator("UserMediator", [] { return std::make_shared<UserMediator>(); }),
+        R::OfMediator("BagMediator", [] { return std::make_shared<BagMediator>(); }),
+        R::OfMediator("HeroMediator", [] { return std::make_shared<HeroMediator>(); }),
+        R::OfMediator("MainMediator", [] { return std::make_shared<MainMediator>(); }),
+        R::OfMediator("StoreMediator", [] { return std::make_shared<StoreMediator>(); }),
+        R::OfMediator("PetMediator", [] { return std::make_shared<PetMediator>(); }),
+        R::OfMediator("SkillMediator", [] { return std::make_shared<SkillMediator>(); }),
+        R::OfMediator("MonsterMediator", [] { return std::make_shared<MonsterMediator>(); }),
+        R::OfMediator("MySqlMediator", [] { return std::make_shared<MySqlMediator>(); }),
     };
     return registrations;
 }
