@@ -153,8 +153,8 @@ void BM_LayoutCellsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutCellsOnly)->Unit(benchmark::kMillisecond);
 
-// The first frame of a screen: every text is new to the cache.
-void BM_RenderCellsCold(benchmark::State& state) {
+// Text alone on a fresh renderer: every string is new to the cache (the first frame of a screen).
+void BM_TextOnlyColdCache(benchmark::State& state) {
   Scene& scene = TheScene();
   for (auto _ : state) {
     state.PauseTiming();
@@ -169,7 +169,7 @@ void BM_RenderCellsCold(benchmark::State& state) {
   }
   state.counters["cells"] = kCells;
 }
-BENCHMARK(BM_RenderCellsCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextOnlyColdCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
