@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
+#include "ui/UiComponent.h"
 
 namespace ui {
 
@@ -14,8 +14,9 @@ namespace ui {
 // last sibling is drawn on top). A canvas below another canvas is part of it, unless it sets
 // overrideSorting: then it is drawn as a canvas of its own with its own sortingOrder (pop-up
 // lists use this to come out on top). Touches go the opposite way: the topmost target first.
-class Canvas : public engine::Component {
+class Canvas : public UiComponent {
  public:
+  Kind uiKind() const override { return kCanvas; }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool overrideSorting() const { return overrideSorting_; }
@@ -39,8 +40,9 @@ class Canvas : public engine::Component {
 // Fades and disables a whole subtree: alpha multiplies everything drawn below it;
 // interactable false makes every button, toggle, ... below it ignore touches (they still block
 // what lies behind them); blocksRaycasts false lets touches pass through its graphics.
-class CanvasGroup : public engine::Component {
+class CanvasGroup : public UiComponent {
  public:
+  Kind uiKind() const override { return kCanvasGroup; }
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a; }
   bool interactable() const { return interactable_; }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
+#include "ui/UiComponent.h"
 #include "ui/Geometry.h"
 #include "ui/Painter.h"
 #include "ui/text/Color.h"
@@ -13,8 +13,9 @@ class RectTransform;
 
 // Base of everything that draws (Text, Image, RawImage). A graphic is also what touches hit:
 // with raycastTarget set, a touch inside its rectangle stops at it (see TouchRouter).
-class Graphic : public engine::Component {
+class Graphic : public UiComponent {
  public:
+  Kind uiKind() const override { return kGraphic; }
   const Color& color() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }
   // Only the alpha of the colour (fades).

@@ -137,8 +137,9 @@ void LayoutGroup::SaveGroupProperties(nlohmann::json& p) const {
 
 // ---- rows and columns
 
-Vec2 HorizontalOrVerticalLayoutGroup::ChildSize(engine::Object* child, float innerAcross) const {
-  const Vec2 current = GeometryOf(child).local.size();
+Vec2 HorizontalOrVerticalLayoutGroup::ChildSize(engine::Object* child, Vec2 parentSize, float innerAcross) const {
+  const RectTransform* rt = child->GetComponent<RectTransform>();
+  const Vec2 current = rt ? rt->LocalRectFor(parentSize).size() : parentSize;
   const bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
   const bool controlAcross = vertical_ ? childControlWidth : childControlHeight;
   const bool expandAcross = vertical_ ? childForceExpandWidth : childForceExpandHeight;
@@ -161,7 +162,7 @@ Vec2 HorizontalOrVerticalLayoutGroup::preferredSize() {
   float along = 0;
   float across = 0;
   for (engine::Object* child : kids) {
-    const Vec2 s = ChildSize(child, innerAcross);
+    const Vec2 s = ChildSize(child, own.size(), innerAcross);
     along += vertical_ ? s.y : s.x;
     across = std::max(across, vertical_ ? s.x : s.y);
   }
@@ -171,7 +172,8 @@ Vec2 HorizontalOrVerticalLayoutGroup::preferredSize() {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
-  const Rect own = OwnRect();
+  const Geometry geometry = GeometryOf(object());
+  const Rect own = geometry.local;
   std::vector<engine::Object*> kids = layoutChildren();
   if (kids.empty()) return;
   if (reverseArrangement) std::reverse(kids.begin(), kids.end());
@@ -184,7 +186,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
   sizes.reserve(kids.size());
   float total = spacing * static_cast<float>(kids.size() - 1);
   for (engine::Object* child : kids) {
-    sizes.push_back(ChildSize(child, innerAcross));
+    sizes.push_back(ChildSize(child, own.size(), innerAcross));
     total += vertical_ ? sizes.back().y : sizes.back().x;
   }
   const bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
@@ -208,7 +210,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
       r = Rect{cursor, padding.top + (innerH - s.y) * alignAcross, s.x, s.y};
       cursor += s.x + spacing;
     }
-    RectTransform::Of(kids[i])->PlaceInParent(r);
+    RectTransform::Of(kids[i])->PlaceInParent(r, own);
   }
 }
 
@@ -285,7 +287,7 @@ void GridLayoutGroup::Arrange() {
   // The cells actually used along each axis (a half-filled single row is narrower).
   const int usedColumns = startAxis == Axis::Horizontal ? std::min(columns, n) : columns;
   const int usedRows = startAxis == Axis::Vertical ? std::min(rows, n) : rows;
-  const Rect own = OwnRect();
+  const Rect own = GeometryOf(object()).local;
   const float innerW = own.w - padding.left - padding.right;
   const float innerH = own.h - padding.top - padding.bottom;
   const float usedW = static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x;
@@ -308,7 +310,7 @@ void GridLayoutGroup::Arrange() {
     if (fromBottom) row = usedRows - 1 - row;
     const Rect r{startX + static_cast<float>(col) * (cellSize.x + spacing.x),
                  startY + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y};
-    RectTransform::Of(kids[static_cast<std::size_t>(i)])->PlaceInParent(r);
+    RectTransform::Of(kids[static_cast<std::size_t>(i)])->PlaceInParent(r, own);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
+#include "ui/UiComponent.h"
 #include "ui/Geometry.h"
 #include "ui/text/TextLayout.h"
 
@@ -25,8 +25,9 @@ struct Padding {
 
 // Per-object settings that layout groups and size fitters read: ignoreLayout takes the object
 // out of its parent's group; preferred sizes (-1: not set) replace what the content asks for.
-class LayoutElement : public engine::Component {
+class LayoutElement : public UiComponent {
  public:
+  Kind uiKind() const override { return kLayoutElement; }
   bool ignoreLayout = false;
   float minWidth = -1;
   float minHeight = -1;
@@ -43,8 +44,9 @@ class LayoutElement : public engine::Component {
 // order, leaving out those whose LayoutElement ignores layout) inside the object's rectangle
 // less the padding. Placing a child pins its anchors to the group's top-left corner. The layout
 // runs every frame before touches and drawing (see LayoutPass.h).
-class LayoutGroup : public engine::Component {
+class LayoutGroup : public UiComponent {
  public:
+  Kind uiKind() const override { return kLayoutGroup; }
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -86,7 +88,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
  private:
-  Vec2 ChildSize(engine::Object* child, float innerAcross) const;
+  Vec2 ChildSize(engine::Object* child, Vec2 parentSize, float innerAcross) const;
   bool vertical_;
 };
 
@@ -129,8 +131,9 @@ class GridLayoutGroup : public LayoutGroup {
 // Sizes its object to the preferred size of its content on the chosen axes: a layout group on
 // the object (a list or bag grid whose content grows with its cells), else a Text (its extent),
 // else an Image (its picture).
-class ContentSizeFitter : public engine::Component {
+class ContentSizeFitter : public UiComponent {
  public:
+  Kind uiKind() const override { return kSizeFitter; }
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

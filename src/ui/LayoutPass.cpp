@@ -1,41 +1,28 @@
 #include "ui/LayoutPass.h"
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "ui/LayoutGroup.h"
 #include "ui/ScrollRect.h"
+#include "ui/UiComponent.h"
 
 namespace ui {
 
 namespace {
 
-void FitPass(engine::Object* o) {
-  for (engine::Object* child : o->Children()) {
-    if (child->activeSelf()) FitPass(child);
-  }
-  for (ContentSizeFitter* f : o->GetComponents<ContentSizeFitter>()) {
-    if (f->enabled()) f->Fit();
-  }
-}
+struct Node {
+  UiParts parts;
+};
 
-void ArrangePass(engine::Object* o) {
-  for (LayoutGroup* g : o->GetComponents<LayoutGroup>()) {
-    if (g->enabled()) {
-      g->Arrange();
-      break;
-    }
-  }
-  for (engine::Object* child : o->Children()) {
-    if (child->activeSelf()) ArrangePass(child);
-  }
-}
-
-void ClampPass(engine::Object* o) {
-  for (engine::Object* child : o->Children()) {
-    if (child->activeSelf()) ClampPass(child);
-  }
-  for (ScrollRect* s : o->GetComponents<ScrollRect>()) {
-    if (s->enabled()) s->Clamp();
+// The objects of the tree that take part in the layout, in tree order (parents first).
+void Gather(engine::Object* o, std::vector<Node>& out) {
+  Node node{ScanUi(*o)};
+  if (node.parts.layoutGroup || node.parts.fitter || node.parts.scroll) out.push_back(node);
+  for (int i = 0, n = o->childCount(); i < n; ++i) {
+    engine::Object* child = o->GetChild(i);
+    if (child->activeSelf()) Gather(child, out);
   }
 }
 
@@ -43,11 +30,22 @@ void ClampPass(engine::Object* o) {
 
 void RunLayout(engine::Object* root) {
   if (!root || !root->activeInHierarchy()) return;
+  std::vector<Node> nodes;
+  Gather(root, nodes);
+  if (nodes.empty()) return;
   for (int round = 0; round < 2; ++round) {
-    FitPass(root);
-    ArrangePass(root);
+    // Fitters from the inside out (in reverse tree order every child comes before its parent),
+    // then groups from the outside in.
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+      if (ContentSizeFitter* f = it->parts.fitter; f && f->enabled()) f->Fit();
+    }
+    for (const Node& n : nodes) {
+      if (LayoutGroup* g = n.parts.layoutGroup; g && g->enabled()) g->Arrange();
+    }
   }
-  ClampPass(root);
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (ScrollRect* s = it->parts.scroll; s && s->enabled()) s->Clamp();
+  }
 }
 
 void RunLayout(engine::Engine& engine) {

@@ -2,15 +2,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
+#include "ui/UiComponent.h"
 
 namespace ui {
 
 // Clips what its object's descendants draw, and where they can be touched, to the object's
 // rectangle (scroll views clip their viewport with one). The object's own graphic is drawn
 // unless showMaskGraphic is false; it is touchable either way.
-class Mask : public engine::Component {
+class Mask : public UiComponent {
  public:
+  Kind uiKind() const override { return kMask; }
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 

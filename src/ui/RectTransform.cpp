@@ -124,6 +124,15 @@ void RectTransform::PlaceInParent(const Rect& r) {
   SetAnchoredPosition({r.x + r.w * pivot_.x, r.y + r.h * pivot_.y});
 }
 
+void RectTransform::PlaceInParent(const Rect& r, const Rect& parentLocal) {
+  Sync(parentLocal);  // take in moves made since the last sync, so they do not add to r
+  anchorMin_ = {0, 0};
+  anchorMax_ = {0, 0};
+  sizeDelta_ = {r.w, r.h};
+  anchored_ = {r.x + r.w * pivot_.x, r.y + r.h * pivot_.y};
+  Sync(parentLocal);
+}
+
 RectTransform* RectTransform::Of(engine::Object* object) {
   if (!object) return nullptr;
   return object->GetOrAddComponent<RectTransform>();
@@ -249,9 +258,12 @@ bool IsRootCanvas(const engine::Object& object) {
 }
 
 Geometry ChildGeometry(const Geometry& parent, engine::Object& object) {
-  RectTransform* rt = object.GetComponent<RectTransform>();
+  return ChildGeometry(parent, object, object.GetComponent<RectTransform>(), IsRootCanvas(object));
+}
+
+Geometry ChildGeometry(const Geometry& parent, engine::Object& object, RectTransform* rt, bool rootCanvas) {
   Geometry g;
-  if (IsRootCanvas(object)) {
+  if (rootCanvas) {
     // A root canvas covers the whole canvas whatever its own settings and its parents say.
     if (rt) rt->ForceFullCanvas();
     const Vec2 pv = rt ? rt->pivot() : Vec2{0, 0};

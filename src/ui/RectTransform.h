@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
+#include "ui/UiComponent.h"
 #include "ui/Geometry.h"
 
 namespace engine {
@@ -33,9 +33,10 @@ namespace ui {
 //
 // An object without a RectTransform covers its parent's rectangle, shifted by its local
 // position. A root canvas (a Canvas with no Canvas above it) covers the whole canvas.
-class RectTransform : public engine::Component {
+class RectTransform : public UiComponent {
  public:
   RectTransform() = default;
+  Kind uiKind() const override { return kRectTransform; }
 
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
@@ -70,6 +71,8 @@ class RectTransform : public engine::Component {
   // Places the object at a rectangle given relative to the parent's top-left corner, with
   // the anchors at the parent's top-left (what layout groups do to their children).
   void PlaceInParent(const Rect& rectFromParentTopLeft);
+  // The same when the caller knows the parent's local rectangle.
+  void PlaceInParent(const Rect& rectFromParentTopLeft, const Rect& parentLocal);
 
   // The object's RectTransform, added when missing.
   static RectTransform* Of(engine::Object* object);
@@ -117,6 +120,9 @@ bool IsRootCanvas(const engine::Object& object);
 Geometry CanvasGeometry();
 // The geometry of `object` given its parent's (nullptr object: the canvas).
 Geometry ChildGeometry(const Geometry& parent, engine::Object& object);
+// The same when the caller already knows the object's RectTransform (nullptr: none) and
+// whether it is a root canvas.
+Geometry ChildGeometry(const Geometry& parent, engine::Object& object, RectTransform* rect, bool rootCanvas);
 // The geometry of any object, computed down from the top.
 Geometry GeometryOf(engine::Object* object);
 Rect WorldRect(engine::Object* object);

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
+#include "ui/UiComponent.h"
 #include "engine/Object.h"
 #include "ui/Event.h"
 #include "ui/PointerEvents.h"
@@ -22,8 +22,9 @@ class RectTransform;
 //
 // Normalized positions: horizontal 0 = left edge shown, 1 = right edge; vertical 1 = top
 // shown, 0 = bottom shown. onValueChanged runs with (horizontal, vertical) after every move.
-class ScrollRect : public engine::Component, public DragHandler, public ScrollHandler {
+class ScrollRect : public UiComponent, public DragHandler, public ScrollHandler {
  public:
+  Kind uiKind() const override { return kScrollRect; }
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   Event<Vec2> onValueChanged;

@@ -12,6 +12,7 @@
 #include "ui/Mask.h"
 #include "ui/Painter.h"
 #include "ui/RectTransform.h"
+#include "ui/UiComponent.h"
 
 namespace ui {
 
@@ -23,48 +24,35 @@ struct Layer {
   int treeIndex;
 };
 
-Canvas* SortingCanvas(const engine::Object* o, bool underCanvas) {
-  for (Canvas* c : o->GetComponents<Canvas>()) {
-    if (!c->enabled()) continue;
-    if (!underCanvas || c->overrideSorting()) return c;
-  }
-  return nullptr;
-}
-
-bool HasCanvas(const engine::Object* o) {
-  for (Canvas* c : o->GetComponents<Canvas>()) {
-    if (c->enabled()) return true;
-  }
-  return false;
+// A canvas that starts a drawing layer: any enabled canvas outside canvases, an overriding one
+// inside.
+bool StartsLayer(const UiParts& parts, bool underCanvas) {
+  return parts.canvas && parts.canvas->enabled() && (!underCanvas || parts.canvas->overrideSorting());
 }
 
 void FindLayers(engine::Object* o, bool underCanvas, int& index, std::vector<Layer>& out) {
   const int myIndex = index++;
-  if (Canvas* c = SortingCanvas(o, underCanvas)) out.push_back(Layer{o, c->sortingOrder(), myIndex});
-  const bool below = underCanvas || HasCanvas(o);
-  for (engine::Object* child : o->Children()) {
+  const UiParts parts = ScanUi(*o);
+  if (StartsLayer(parts, underCanvas)) out.push_back(Layer{o, parts.canvas->sortingOrder(), myIndex});
+  const bool below = underCanvas || (parts.canvas && parts.canvas->enabled());
+  for (int i = 0, n = o->childCount(); i < n; ++i) {
+    engine::Object* child = o->GetChild(i);
     if (child->activeSelf()) FindLayers(child, below, index, out);
   }
 }
 
-void Visit(engine::Object* o, const Geometry& g, bool clipped, Rect clip, float alpha, bool blocks,
+void Visit(engine::Object* o, const UiParts& parts, const Geometry& g, bool clipped, Rect clip, float alpha, bool blocks,
            std::vector<SceneItem>& out) {
-  for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
-    alpha *= group->alpha();
-    blocks = blocks && group->blocksRaycasts();
+  if (parts.group && parts.group->enabled()) {
+    alpha *= parts.group->alpha();
+    blocks = blocks && parts.group->blocksRaycasts();
   }
   const Rect rect = g.world();
-  Mask* mask = nullptr;
-  for (Mask* m : o->GetComponents<Mask>()) {
-    if (m->enabled()) {
-      mask = m;
-      break;
-    }
-  }
+  Mask* mask = parts.mask && parts.mask->enabled() ? parts.mask : nullptr;
   const bool visible = !clipped || !Intersect(rect, clip).empty();
   if (visible) {
-    for (Graphic* graphic : o->GetComponents<Graphic>()) {
+    for (int i = 0; i < parts.graphicCount; ++i) {
+      Graphic* graphic = parts.graphics[i];
       if (!graphic->enabled()) continue;
       SceneItem item;
       item.graphic = graphic;
@@ -81,10 +69,12 @@ void Visit(engine::Object* o, const Geometry& g, bool clipped, Rect clip, float 
     clip = clipped ? Intersect(clip, rect) : rect;
     clipped = true;
   }
-  for (engine::Object* child : o->Children()) {
+  for (int i = 0, n = o->childCount(); i < n; ++i) {
+    engine::Object* child = o->GetChild(i);
     if (!child->activeSelf()) continue;
-    if (SortingCanvas(child, true)) continue;  // drawn as a canvas of its own
-    Visit(child, ChildGeometry(g, *child), clipped, clip, alpha, blocks, out);
+    const UiParts childParts = ScanUi(*child);
+    if (StartsLayer(childParts, true)) continue;  // drawn as a canvas of its own
+    Visit(child, childParts, ChildGeometry(g, *child, childParts.rect, false), clipped, clip, alpha, blocks, out);
   }
 }
 
@@ -116,7 +106,7 @@ std::vector<SceneItem> CollectScene(engine::Engine& engine) {
     float alpha = 1.0f;
     bool blocks = true;
     Inherited(layer.root, alpha, blocks);
-    Visit(layer.root, GeometryOf(layer.root), false, Rect{}, alpha, blocks, out);
+    Visit(layer.root, ScanUi(*layer.root), GeometryOf(layer.root), false, Rect{}, alpha, blocks, out);
   }
   return out;
 }
