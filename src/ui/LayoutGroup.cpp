@@ -125,6 +125,16 @@ std::vector<engine::Object*> LayoutGroup::layoutChildren() const {
 
 Rect LayoutGroup::OwnRect() const { return GeometryOf(object()).local; }
 
+void LayoutGroup::Place(const std::vector<engine::Object*>& kids, const std::vector<Rect>& rects, const Rect& own) {
+  bool same = own == placedOwn_ && kids.size() == placedKids_.size() && rects == placedRects_;
+  for (std::size_t i = 0; same && i < kids.size(); ++i) same = placedKids_[i].get() == kids[i];
+  if (same) return;
+  for (std::size_t i = 0; i < kids.size(); ++i) RectTransform::Of(kids[i])->PlaceInParent(rects[i], own);
+  placedKids_.assign(kids.begin(), kids.end());
+  placedRects_ = rects;
+  placedOwn_ = own;
+}
+
 void LayoutGroup::LoadGroupProperties(const nlohmann::json& p) {
   if (auto it = p.find("padding"); it != p.end()) padding = ReadPadding(*it);
   props::ReadEnum(p, "childAlignment", childAlignment, kAnchorNames);
@@ -175,7 +185,10 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
   const Geometry geometry = GeometryOf(object());
   const Rect own = geometry.local;
   std::vector<engine::Object*> kids = layoutChildren();
-  if (kids.empty()) return;
+  if (kids.empty()) {
+    Place(kids, {}, own);
+    return;
+  }
   if (reverseArrangement) std::reverse(kids.begin(), kids.end());
   const float innerW = own.w - padding.left - padding.right;
   const float innerH = own.h - padding.top - padding.bottom;
@@ -200,6 +213,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
   const float alignAlong = vertical_ ? AlignY(childAlignment) : AlignX(childAlignment);
   const float alignAcross = vertical_ ? AlignX(childAlignment) : AlignY(childAlignment);
   float cursor = (vertical_ ? padding.top : padding.left) + (innerAlong - total) * alignAlong;
+  std::vector<Rect> rects;
+  rects.reserve(kids.size());
   for (std::size_t i = 0; i < kids.size(); ++i) {
     const Vec2 s = sizes[i];
     Rect r;
@@ -210,8 +225,9 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
       r = Rect{cursor, padding.top + (innerH - s.y) * alignAcross, s.x, s.y};
       cursor += s.x + spacing;
     }
-    RectTransform::Of(kids[i])->PlaceInParent(r, own);
+    rects.push_back(r);
   }
+  Place(kids, rects, own);
 }
 
 void HorizontalOrVerticalLayoutGroup::LoadProperties(const nlohmann::json& p) {
@@ -279,7 +295,10 @@ Vec2 GridLayoutGroup::preferredSize() {
 
 void GridLayoutGroup::Arrange() {
   const std::vector<engine::Object*> kids = layoutChildren();
-  if (kids.empty()) return;
+  if (kids.empty()) {
+    Place(kids, {}, GeometryOf(object()).local);
+    return;
+  }
   int columns = 0;
   int rows = 0;
   const int n = static_cast<int>(kids.size());
@@ -294,6 +313,8 @@ void GridLayoutGroup::Arrange() {
   const float usedH = static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y;
   const float startX = padding.left + (innerW - usedW) * AlignX(childAlignment);
   const float startY = padding.top + (innerH - usedH) * AlignY(childAlignment);
+  std::vector<Rect> rects;
+  rects.reserve(kids.size());
   const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
   const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
   for (int i = 0; i < n; ++i) {
@@ -310,8 +331,9 @@ void GridLayoutGroup::Arrange() {
     if (fromBottom) row = usedRows - 1 - row;
     const Rect r{startX + static_cast<float>(col) * (cellSize.x + spacing.x),
                  startY + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y};
-    RectTransform::Of(kids[static_cast<std::size_t>(i)])->PlaceInParent(r, own);
+    rects.push_back(r);
   }
+  Place(kids, rects, own);
 }
 
 void GridLayoutGroup::LoadProperties(const nlohmann::json& p) {

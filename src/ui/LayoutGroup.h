@@ -4,8 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "ui/UiComponent.h"
+#include "engine/Object.h"
 #include "ui/Geometry.h"
+#include "ui/UiComponent.h"
 #include "ui/text/TextLayout.h"
 
 namespace engine {
@@ -43,7 +44,10 @@ class LayoutElement : public UiComponent {
 // Base of the layout groups: they place the active children of their object (in sibling
 // order, leaving out those whose LayoutElement ignores layout) inside the object's rectangle
 // less the padding. Placing a child pins its anchors to the group's top-left corner. The layout
-// runs every frame before touches and drawing (see LayoutPass.h).
+// runs every frame before touches and drawing (see LayoutPass.h), but a group places its
+// children again only when the places it works out change (a child added, removed, shown,
+// hidden or resized, the group resized or its settings changed): a child that code moves stays
+// where it was moved until then.
 class LayoutGroup : public UiComponent {
  public:
   Kind uiKind() const override { return kLayoutGroup; }
@@ -61,6 +65,14 @@ class LayoutGroup : public UiComponent {
   void LoadGroupProperties(const nlohmann::json& p);
   void SaveGroupProperties(nlohmann::json& p) const;
   Rect OwnRect() const;
+  // Places kids[i] at rects[i] (relative to the group's top-left), unless exactly these places
+  // were given to exactly these children last time.
+  void Place(const std::vector<engine::Object*>& kids, const std::vector<Rect>& rects, const Rect& own);
+
+ private:
+  std::vector<engine::Ref<engine::Object>> placedKids_;  // Refs: a freed child's address may come back
+  std::vector<Rect> placedRects_;
+  Rect placedOwn_;
 };
 
 // A row (HorizontalLayoutGroup) or a column (VerticalLayoutGroup) with `spacing` between

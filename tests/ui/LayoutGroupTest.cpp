@@ -61,6 +61,21 @@ TEST_F(LayoutGroupTest, InactiveAndIgnoredChildrenTakeNoPlace) {
   EXPECT_EQ(RectOf(list, 2), (ui::Rect{0, 0, 50, 30}));
 }
 
+TEST_F(LayoutGroupTest, AChildMovedByCodeStaysUntilTheLayoutChanges) {
+  engine::Object* list = Container({{"type", "VerticalLayoutGroup"}}, 200, 200, 2);
+  engine::Object* first = list->Find("C0");
+  const engine::Vec3 p = first->localPosition();
+  first->SetLocalPosition({p.x, p.y - 15, 0});  // a label rising
+  driver.StepFrames(2);
+  ui::RunLayout(list);
+  EXPECT_EQ(RectOf(list, 0), (ui::Rect{0, -15, 50, 30}));
+  // A new child changes the places: everyone is put back in line.
+  Build(Node("C2", {uitest::Rect(0, 0, 50, 30)}), list);
+  ui::RunLayout(list);
+  EXPECT_EQ(RectOf(list, 0), (ui::Rect{0, 0, 50, 30}));
+  EXPECT_EQ(RectOf(list, 2), (ui::Rect{0, 60, 50, 30}));
+}
+
 TEST_F(LayoutGroupTest, GridFillsRowsByConstraintOrWidth) {
   struct Case {
     const char* name;
