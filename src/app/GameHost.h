@@ -12,7 +12,6 @@
 #include "game/framework/AudioSource.h"
 #include "game/framework/FirstScene.h"
 #include "ui/TouchRouter.h"
-#include "ui/UiScene.h"
 #include "ui/driver/TestDriver.h"
 
 namespace app {
@@ -36,12 +35,12 @@ public:
         engine_ = std::make_unique<engine::Engine>();
         router_ = std::make_unique<ui::TouchRouter>(*engine_);
         driver_ = std::make_unique<ui::TestDriver>(*engine_, *router_);
+        backend_->Attach(*router_);
+        backend_->InstallScreenshotHook(*engine_);
         AudioSource::SetDevice(&backend_->audio());
-        ui::DriverHooks::SetScreenshotHandler([this](const std::string& png) { return Screenshot(png); });
     }
 
     ~GameHost() {
-        ui::DriverHooks::SetScreenshotHandler(nullptr);
         if (AudioSource::Device() == &backend_->audio()) AudioSource::SetDevice(nullptr);
         driver_.reset();
         router_.reset();
@@ -68,29 +67,10 @@ public:
 
     // The device's input since the last call: application events to the engine, touches and
     // text to the widgets.
-    void HandleInput() {
-        for (const backend::InputEvent& e : backend_->PumpInto(*engine_)) {
-            const ui::Vec2 at{e.x, e.y};
-            switch (e.kind) {
-                case backend::InputKind::TouchDown: router_->PointerDown(at, e.pointer); break;
-                case backend::InputKind::TouchMove: router_->PointerMove(at, e.pointer); break;
-                case backend::InputKind::TouchUp: router_->PointerUp(at, e.pointer); break;
-                case backend::InputKind::Wheel: router_->Wheel(at, ui::Vec2{e.wheel_x, e.wheel_y}); break;
-                case backend::InputKind::TextInput: router_->TypeText(e.text); break;
-                case backend::InputKind::Backspace: router_->Backspace(); break;
-                case backend::InputKind::Submit: router_->Submit(); break;
-                default: break;
-            }
-        }
-    }
+    void HandleInput() { backend::Backend::Route(backend_->PumpInto(*engine_), *router_); }
 
     // Lays out and draws the scene as it stands.
-    void Draw() {
-        backend::Renderer& renderer = backend_->renderer();
-        renderer.BeginFrame(ui::Color{0, 0, 0, 1});
-        ui::DrawScene(*engine_, renderer);
-        renderer.EndFrame();
-    }
+    void Draw() { backend_->DrawFrame(*engine_); }
 
     // Draws the scene and writes it as a PNG of the 720 x 1280 canvas.
     bool Screenshot(const std::filesystem::path& png) {

@@ -1,6 +1,12 @@
-#include "support/GameHarness.h"
+// The parts of GameHarness.h that need nothing but the standard library. The support library is
+// compiled without the SDL headers that GameHarness.h reaches through the backend, so this file
+// repeats the one declaration it defines instead of including the header.
+#include <any>
+#include <string>
 
 namespace testsupport {
+
+std::string BodyText(const std::any& data);
 
 std::string BodyText(const std::any& data) {
     if (!data.has_value()) return "";

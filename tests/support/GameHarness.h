@@ -2,16 +2,30 @@
 
 #include <algorithm>
 #include <any>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/GameHost.h"
 #include "backend/AssetLocator.h"
 #include "backend/Audio.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "game/framework/AppFacade.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/AudioSource.h"
+#include "game/model/SumSave.h"
 #include "mvc/Mediator.h"
+#include "stand_in/AndroidBridge.h"
+#include "stand_in/Analytics.h"
+#include "ui/driver/TestDriver.h"
 
 namespace testsupport {
 
@@ -72,6 +86,61 @@ private:
     class Listener;
     std::shared_ptr<Listener> listener_;
     std::string name_;
+};
+
+
+// The game as a test plays it: the headless backend (the same drawing as the window, off
+// screen), the main scene loaded, the ui test driver, a fixed frame time of 1/30 s, a scripted
+// random source, the audio spy as the sound device, and a data folder of its own (preferences
+// start empty). The game state (SumSave), the Android and analytics stand-ins and the facade's
+// registrations are put back when it ends, so the next test starts from a fresh process state.
+//
+//   testsupport::GameHarness game;                       // scene loaded, first frame not yet run
+//   game.Step();                                         // start hooks: "启动MVC框架", screens hidden
+//   game.driver().Tap("MainCanvas/LoginPanels/TapLoginBtn");
+//   EXPECT_EQ(game.audio().Count("购买物品"), 1);
+class GameHarness {
+public:
+    struct Options {
+        bool loadMainScene = true;
+        std::string scene = "Main";
+    };
+
+    GameHarness() : GameHarness(Options{}) {}
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    engine::Engine& engine() { return host_->engine(); }
+    ui::TestDriver& driver() { return host_->driver(); }
+    backend::Backend& backend() { return host_->backend(); }
+    app::GameHost& host() { return *host_; }
+    AudioSpy& audio() { return *audio_; }
+    // Draws come from here: add values before the code under test draws them.
+    engine::ScriptedRandomSource& random() { return *random_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    void Step(int frames = 1) { host_->driver().StepFrames(frames); }
+    void StepSeconds(float seconds) { host_->driver().StepSeconds(seconds); }
+    // The object at a path from the scene root, or null.
+    engine::Object* Find(std::string_view path) { return host_->driver().Find(path); }
+    // The T on the object at the path; null when either is missing.
+    template <class T>
+    T* Get(std::string_view path) {
+        engine::Object* o = Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // Draws the scene and writes it as a PNG.
+    bool Screenshot(const std::filesystem::path& png) { return host_->Screenshot(png); }
+
+private:
+    static void ResetProcessState();
+
+    std::filesystem::path dataDir_;
+    std::shared_ptr<AudioSpy> audio_;
+    std::shared_ptr<engine::ScriptedRandomSource> random_;
+    std::unique_ptr<app::GameHost> host_;
 };
 
 // ---- definitions. They stay in the header: the support library is linked after the game and
@@ -137,6 +206,55 @@ inline void NotificationSpy::Clear() { listener_->sent.clear(); }
 
 inline void NotificationSpy::OnNotification(std::function<void(const std::string&, const std::any&)> f) {
     listener_->hook = std::move(f);
+}
+
+
+inline GameHarness::GameHarness(Options options)
+    : audio_(std::make_shared<AudioSpy>()), random_(std::make_shared<engine::ScriptedRandomSource>()) {
+    ResetProcessState();
+    std::random_device seed;
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("guaji-harness-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    std::filesystem::create_directories(dataDir_);
+    engine::Application::SetPersistentDataPath(dataDir_);
+    engine::Preferences::Reload();
+    engine::Random::SetSource(random_);
+
+    app::HostOptions host;
+    host.headless = true;
+    host.scene = options.scene;
+    host_ = std::make_unique<app::GameHost>(host);
+    AudioSource::SetDevice(audio_.get());
+    host_->engine().SetFrameTime(1.0f / 30.0f);
+    if (options.loadMainScene) host_->LoadScene();
+}
+
+inline GameHarness::~GameHarness() {
+    host_.reset();
+    AudioSource::SetDevice(nullptr);
+    ResetProcessState();
+    engine::Random::SetSource(nullptr);
+    engine::Application::SetPersistentDataPath({});
+    engine::Preferences::Reload();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+inline void GameHarness::ResetProcessState() {
+    // What start-up registered: a later start-up would otherwise add second subscriptions.
+    for (const auto& r : MVC::AppFacade::Registrations()) {
+        if (r.kind == MVC::AppFacade::Registration::Kind::Mediator) {
+            MVC::AppFacade::I()->RemoveMediator(r.name);
+        } else {
+            MVC::AppFacade::I()->RemoveProxy(r.name);
+        }
+    }
+    Common::SumSave::ResetForTests();
+    stand_in::AndroidBridge::Reset();
+    stand_in::Analytics::Reset();
+    AudioManager::Clipdic().clear();
+    AudioManager::BGMdic().clear();
+    engine::Application::ClearQuitRequest();
 }
 
 }  // namespace testsupport
