@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "ui/LayoutPass.h"
 #include "ui/PropertyReader.h"
+#include "ui/RectTransform.h"
 
 namespace ui {
 
@@ -14,7 +15,7 @@ bool Canvas::isSortingRoot() const {
 }
 
 void Canvas::OnLateFrame() {
-  if (!object()->parent()) RunLayout(object());
+  if (IsRootCanvas(*object())) RunLayout(object());
 }
 
 void Canvas::LoadProperties(const nlohmann::json& p) {

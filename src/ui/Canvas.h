@@ -25,7 +25,7 @@ class Canvas : public UiComponent {
   // A canvas with its own place in the drawing order: top-level, or overriding its sorting.
   bool isSortingRoot() const;
 
-  // Lays out the canvas every frame, so that positions read by game code and touches are those
+  // A root canvas lays out its tree every frame, so that positions read by game code and touches are those
   // of the current frame's content (layout groups, size fitters, scroll clamping).
   void OnLateFrame() override;
 

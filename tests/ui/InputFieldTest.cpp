@@ -12,9 +12,9 @@ class InputFieldTest : public UiTest {
     UiTest::SetUp();
     canvas = Canvas({Node("InputField", {uitest::Rect(0, 0, 300, 50), json{{"type", "Image"}},
                                          json{{"type", "InputField"}, {"characterLimit", 6}}},
-                          {Node("Text", {json{{"type", "RectTransform"}, {"anchor", "stretch"}}, json{{"type", "Text"}}}),
-                           Node("Placeholder", {json{{"type", "RectTransform"}, {"anchor", "stretch"}},
-                                                json{{"type", "Text"}, {"text", "请输入名字"}}})}),
+                          {Node("Placeholder", {json{{"type", "RectTransform"}, {"anchor", "stretch"}},
+                                                json{{"type", "Text"}, {"text", "请输入名字"}}}),
+                           Node("Text", {json{{"type", "RectTransform"}, {"anchor", "stretch"}}, json{{"type", "Text"}}})}),
                      uitest::ButtonNode("Elsewhere", 0, 500, 100, 100)});
     field = canvas->Find("InputField")->GetComponent<ui::InputField>();
     field->onValueChanged.AddListener([this](const std::string& s) { changes.push_back(s); });
@@ -35,6 +35,7 @@ TEST_F(InputFieldTest, TypingRespectsTheLimitInCharactersAndReportsEveryChange) 
   router.Backspace();
   EXPECT_EQ(field->text(), "战士abc");
   EXPECT_EQ(driver.TextAt("Canvas/InputField/Text"), "战士abc");
+  EXPECT_EQ(driver.TextAt("Canvas/InputField"), "战士abc");
   EXPECT_TRUE(ends.empty());
   router.Submit();
   EXPECT_EQ(ends, std::vector<std::string>{"战士abc"});

@@ -31,7 +31,13 @@ std::string Quote(std::string_view path) { return "\"" + std::string(path) + "\"
 
 Text* ShownText(engine::Object* o) {
   if (Text* t = o->GetComponent<Text>()) return t;
-  if (Text* t = o->GetComponentInChildren<Text>(false)) return t;
+  // An input field shows what was typed (its placeholder only stands in for nothing).
+  if (InputField* f = o->GetComponent<InputField>()) {
+    if (Text* t = f->textComponent()) return t;
+  }
+  for (Text* t : o->GetComponentsInChildren<Text>(false)) {
+    if (t->enabled() && t->crossFadeAlpha() > 0) return t;
+  }
   return o->GetComponentInChildren<Text>(true);
 }
 

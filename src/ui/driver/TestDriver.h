@@ -91,8 +91,9 @@ class TestDriver {
   // Enough frames for `seconds` of frame time (rounded up).
   void StepSeconds(float seconds);
 
-  // The text shown at the path: the Text on the object, else its first active Text below, else
-  // its first Text below at all ("" when there is none).
+  // The text shown at the path: the Text on the object; for an input field the typed text;
+  // else the first Text below that is shown (active, enabled, not faded out by its widget),
+  // else the first Text below at all ("" when there is none).
   std::string TextAt(std::string_view path) const;
   // The same without rich-text tags.
   std::string VisibleTextAt(std::string_view path) const;
