@@ -6,8 +6,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Log.h"
 #include "game/framework/ApplyPermissions.h"
+#include "game/framework/GameControllers.h"
+#include "game/framework/SceneLoader.h"
+#include "game/framework/Tags.h"
 #include "stand_in/AndroidBridge.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -51,6 +56,28 @@ TEST_F(ApplyPermissionsTest, WithBothGrantedNothingIsAsked) {
     engine.NotifyFocus(true);
     engine.NotifyFocus(true);
     EXPECT_TRUE(AndroidBridge::PermissionRequests().empty());
+}
+
+TEST(GameControllersTest, TheFirstFrameStartsTheFacadeAndHidesTheMainAndHeroGroups) {
+    engine::LogCapture log;
+    testsupport::GameHarness game;
+    engine::Object* main = engine::Object::Create("MainMenuObjects");
+    main->SetTag(static_cast<int>(Tags::MainObjects));
+    engine::Object* hero = engine::Object::Create("HeroStage");
+    hero->SetTag(static_cast<int>(Tags::HeroObjects));
+    engine::Object* user = engine::Object::Create("UserInfo");
+    user->SetTag(static_cast<int>(Tags::UserObjects));
+    EXPECT_FALSE(log.Contains("启动MVC框架"));
+
+    game.Step();
+    EXPECT_EQ(log.Texts(engine::LogLevel::Debug), std::vector<std::string>{"启动MVC框架"});
+    EXPECT_NE(GameControllers::instance.get(), nullptr);
+    EXPECT_FALSE(main->activeSelf());
+    EXPECT_FALSE(hero->activeSelf());
+    EXPECT_TRUE(user->activeSelf());
+    EXPECT_TRUE(game.Find("MainCanvas/LoginPanels")->activeInHierarchy());
+    // The same object carries the scene loader.
+    EXPECT_NE(GameControllers::instance->object()->GetComponent<SceneLoader>(), nullptr);
 }
 
 }  // namespace
