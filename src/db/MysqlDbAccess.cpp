@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <mysql.h>
 
+#include "db/StatementObserver.h"
+
 namespace db {
 
 namespace {
@@ -274,6 +276,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::Run(const std::string& sql, const std::
                                              std::size_t count) {
     DisposeReader();
     CheckUsable();
+    StatementObserver::Notify(sql, values, count);
     Statement* prepared = &Prepare(sql);
     if (count != prepared->paramCount) {
         throw DbError(DbError::kCallerError,
