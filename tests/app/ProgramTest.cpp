@@ -1,0 +1,134 @@
+// The program itself, run as a player or a bug report would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Program() {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    return self.parent_path().parent_path() / "bin" / "guaji";
+}
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Runs the program with the arguments in `folder`, with a data folder of its own and no sound
+// device, and collects what it prints.
+Outcome Guaji(const std::string& arguments, const fs::path& folder) {
+    const std::string command = "cd '" + folder.string() + "' && GUAJI_DATA_DIR='" + (folder / "data").string() +
+                                "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + Program().string() + "' " +
+                                arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+        std::random_device seed;
+        folder = fs::temp_directory_path() / ("guaji-program-" + std::to_string(seed()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    fs::path folder;
+};
+
+TEST_F(ProgramTest, HeadlessFramesWriteAScreenshotOfTheSignInScreen) {
+    const Outcome run = Guaji("--headless --frames 5 --screenshot shot.png --seed 7", folder);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("启动MVC框架"), std::string::npos) << run.output;
+    const fs::path shot = folder / "shot.png";
+    ASSERT_TRUE(fs::exists(shot)) << run.output;
+    std::ifstream in(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto be = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(be(16), 720);
+    EXPECT_EQ(be(20), 1280);
+    EXPECT_GT(fs::file_size(shot), 10000u);
+}
+
+TEST_F(ProgramTest, AScriptTapsPrintsAndExpects) {
+    {
+        std::ofstream script(folder / "run.txt");
+        script << "# the agreement first\n"
+                  "print MainCanvas/LoginPanels/window/title\n"
+                  "tap MainCanvas/LoginPanels/window/user\n"
+                  "expect MainCanvas/LoginPanels/Toggle/Label 我已阅读并同意用户协议和隐私政策\n"
+                  "frames 3\n"
+                  "toasts\n"
+                  "dialog\n"
+                  "screenshot after.png\n";
+    }
+    const Outcome run = Guaji("--headless --script run.txt", folder);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("隐私政策"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(no toasts)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(no dialog)"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(folder / "after.png"));
+}
+
+TEST_F(ProgramTest, AFailedExpectOrAMissingPathEndsTheScriptWithAnError) {
+    {
+        std::ofstream script(folder / "bad.txt");
+        script << "expect MainCanvas/LoginPanels/Toggle/Label 别的文字\n";
+    }
+    Outcome run = Guaji("--headless --script bad.txt", folder);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("bad.txt:1:"), std::string::npos) << run.output;
+
+    {
+        std::ofstream script(folder / "missing.txt");
+        script << "tap MainCanvas/NoSuchScreen/Button\n";
+    }
+    run = Guaji("--headless --script missing.txt", folder);
+    EXPECT_EQ(run.status, 1) << run.output;
+}
+
+TEST_F(ProgramTest, HelpAndBadOptions) {
+    Outcome run = Guaji("--help", folder);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("--screenshot FILE"), std::string::npos);
+    run = Guaji("--frames many", folder);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("usage: guaji"), std::string::npos);
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowedProgramSaysSoAndStops) {
+    const std::string command = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY GUAJI_DATA_DIR='" +
+                                (folder / "data").string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 '" +
+                                Program().string() + "' --frames 1 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int raw = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << output;
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+}
+
+}  // namespace
