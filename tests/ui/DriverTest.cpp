@@ -113,6 +113,19 @@ TEST_F(DriverTest, AScriptRunsItsCommandsAndPrintsWhatItIsAsked) {
   EXPECT_EQ(shots, std::vector<std::string>{"out/shot.png"});
 }
 
+TEST_F(DriverTest, LongPressAndBackCommands) {
+  std::vector<std::string> seen;
+  ok->onLongPress.AddListener([&] { seen.push_back("long"); });
+  ok->onClick.AddListener([&] { seen.push_back("click"); });
+  EXPECT_EQ(Run("longpress MainCanvas/LoginPanels/OkButton 0.2\n"
+                "longpress MainCanvas/LoginPanels/OkButton\n"
+                "back\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(seen, (std::vector<std::string>{"click", "long"}));
+  EXPECT_TRUE(engine.backPressed());
+}
+
 TEST_F(DriverTest, AFailingExpectStopsTheScriptWithANonZeroResult) {
   int clicks = 0;
   ok->onClick.AddListener([&] { ++clicks; });
@@ -136,6 +149,8 @@ TEST_F(DriverTest, AMissingPathFailsNamingTheLine) {
       {"type MainCanvas/LoginPanels/Status abc\n",
        "check.txt:1: tapping \"MainCanvas/LoginPanels/Status\" does not focus an input field there\n"},
       {"jump MainCanvas\n", "check.txt:1: unknown command \"jump\"\n"},
+      {"longpress MainCanvas/No Such 1.5\n", "check.txt:1: no object at path \"MainCanvas/No Such\"\n"},
+      {"longpress MainCanvas/No Such\n", "check.txt:1: no object at path \"MainCanvas/No Such\"\n"},
       {"frames many\n", "check.txt:1: frames: \"many\" is not a count\n"},
       {"screenshot a.png\n", "check.txt:1: screenshots need a renderer (none is registered)\n"},
   };

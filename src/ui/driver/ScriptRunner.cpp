@@ -175,8 +175,12 @@ void ScriptRunner::RunLine(std::string_view line) {
     float seconds = 0.6f;
     std::string_view r = Trim(rest);
     if (const std::size_t at = r.find_last_of(' '); at != std::string_view::npos && !driver_.Find(r)) {
-      seconds = Number(r.substr(at + 1), "longpress");
-      rest = r.substr(0, at);
+      // A last word that is a number is the hold time; otherwise it is part of the path.
+      try {
+        seconds = Number(r.substr(at + 1), "longpress");
+        rest = r.substr(0, at);
+      } catch (const ScriptError&) {
+      }
     }
     driver_.LongPress(TakePath(rest, false), seconds);
   } else if (command == "type") {
