@@ -382,7 +382,8 @@ void MySqlProxy::ReadHeroTitles() {
         auto title = std::make_shared<TitleVO>();
         if (!cloud::TakeRow("user_title", [&] { ReadDb::ReadUserTitle(*mysqlReader, *title); })) continue;
         const auto start = engine::DateTime::Parse(title->Shape);
-        if (start && title->stdmode == "20") {
+        // Only this zone's rows expire here: the removal works on this zone's row of the name.
+        if (start && title->stdmode == "20" && title->par == SumSave::Tap_server) {
             try {
                 const int days = model::ParseInt32(title->Quality, "timed title length");
                 const std::int64_t elapsed = (SumSave::nowTime.ToUnixSeconds() - start->ToUnixSeconds()) / 86400;

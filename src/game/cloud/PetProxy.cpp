@@ -1,5 +1,9 @@
 #include "game/cloud/PetProxy.h"
 
+#include "game/model/SumSave.h"
+
 PetProxy::PetProxy() : BaseProxy(NAME) {}
 
-void PetProxy::UpdateData() {}
+void PetProxy::UpdateData() {
+    if (!Common::SumSave::CrtAllPet) ReadPet();
+}

@@ -110,7 +110,15 @@ void SkillProxy::RefreshTitle(const std::shared_ptr<TitleVO>& title) {
 
 void SkillProxy::Refresh() {
     const std::string text = SumSave::AllHeroSkills ? Instance_Wirte(*SumSave::AllHeroSkills, kListLimit) : "";
-    mysqlReader = MysqlDb->UpdateInto("lao_hero_skill", {"value"}, {text}, "userid", Uid());
+    // The list is this zone's: the player's rows of other zones keep their own skills. A zone
+    // without its row gets one, so that a learned skill is not lost with the write.
+    mysqlReader = MysqlDb->SelectWhere("lao_hero_skill", {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
+    if (!mysqlReader->HasRows()) {
+        if (text.empty()) return;
+        mysqlReader = MysqlDb->InsertInto("lao_hero_skill", {"0", Zone(), Uid(), Uid(), "1", text});
+        return;
+    }
+    mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_skill", {"value"}, {text}, "userid", Uid(), "par", Zone());
 }
 
 void SkillProxy::Refresh1() {
@@ -300,9 +308,10 @@ void SkillProxy::AddTimeTitle(const std::shared_ptr<TitleVO>& title, int number)
         const std::int64_t elapsed = (SumSave::nowTime.ToUnixSeconds() - start.ToUnixSeconds()) / 86400;
         const std::int64_t remaining = days - elapsed;
         const std::int64_t newDays = remaining < 0 ? number : number + remaining;
-        mysqlReader = MysqlDb->UpdateIntoMYSD("user_title", {"Shape", "Quality"},
-                                              {SumSave::nowTime.ToString(), std::to_string(newDays)}, "uid", Uid(),
-                                              "show_name", title->show_name);
+        // This zone's row only: the same title of another zone runs on its own days.
+        mysqlReader = MysqlDb->ExecuteQuery(
+            "UPDATE `user_title` SET `Shape` = ?, `Quality` = ? WHERE `uid` = ? AND `par` = ? AND `show_name` = ?",
+            {SumSave::nowTime.ToString(), std::to_string(newDays), Uid(), Zone(), title->show_name});
     }
     CloseMySqlDB();
     cloud::ScreenCalls::PlayAudio(kClipTitle);

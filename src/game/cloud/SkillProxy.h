@@ -74,6 +74,46 @@ public:
     static std::vector<std::string> strTitle(const TitleVO& title);
     static std::vector<std::string> strTimeTitle(const TitleVO& title, int days);
 
+    // ---- title records (SkillProxy_Titles.cpp) ----
+    // Inserts the `user_title` row of the first catalogue title of that name; nothing when the
+    // catalogue lacks it. The owner is the entry's uid, which the granting caller has stamped.
+    void AddDBTitle(const std::string& name);
+    // The daily sign-in's title read: reloads the owned titles of this zone and removes the timed
+    // titles of this zone whose days have run out.
+    void ReadHeroTitles();
+    // [Shape, Quality] of the player's row of this zone for the title; empty without a row.
+    std::vector<std::string> ReadUserTitleOne(const TitleVO& title);
+    // The player's last row of this zone for that name, stamped; a new empty title without one.
+    std::shared_ptr<TitleVO> returnTitle(const std::string& name);
+    // Sets the counter column `reserved` of every title row of the player.
+    void AddMainCount(int count);
+    // Writes the current hero's class into the player's hero row, then "刷新数据".
+    void refreshHeroType();
+
+    // ---- fate temple, hit bonuses, code batches (SkillProxy_FateTemple.cpp) ----
+    // Takes seat 1..3 of this zone for the current hero. False when the seat row is missing.
+    bool CheckMysd(int seat);
+    // Stores SumSave::mysdCount as the player's roll count of this zone (making the row first).
+    void CheckMysdCount();
+    // The seats of this zone into SumSave::mysdList, in table order.
+    void ReadUsermysd();
+    // The roll count of that uid in this zone into SumSave::mysdCount (unchanged without a row).
+    void ReadUsermysdCount(const std::string& uid);
+    // The hit bonus of a title name; 0 for names without one.
+    static int MzAdd3(const std::string& name);
+    // The hit bonus of the first owned title that has one.
+    static int MzAdd();
+    // 3 x tzDc of the first worn dragon pearl; 0 without one.
+    static int MzAdd2();
+    // One redemption log row of the player.
+    void checklib(const std::string& text);
+    // Deletes the event-code rows of that code.
+    void removeLib(const std::string& code);
+    // The batch of 7000 event codes (1000 per reward).
+    void InstanceLib();
+    // A new code: 32 lowercase hexadecimal digits.
+    static std::string inputvalueSC();
+
 private:
     void SaveCounters(const char* table, const char* column, const std::string& text);
     void ResetCounters(const char* table, const char* column, const std::string& zeros);
