@@ -1,5 +1,6 @@
 #include "game/cloud/ScreenCalls.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -61,7 +62,12 @@ void ScreenCalls::ToggleObjects(int tag, bool active) {
     }
     if (!engine::Engine::TryCurrent()) return;
     if (UIManager* screens = UIManager::Existing()) {
-        screens->ToggleObjects(static_cast<Tags>(tag), active);
+        // A scene without that group (or screen) goes on with the notification's other steps.
+        try {
+            screens->ToggleObjects(static_cast<Tags>(tag), active);
+        } catch (const std::invalid_argument& e) {
+            engine::Log::Warning(e.what());
+        }
         return;
     }
     for (engine::Object* object : engine::Object::FindObjectsWithTag(tag, true)) object->SetActive(active);
@@ -74,7 +80,11 @@ void ScreenCalls::TogglePanel(const std::string& panel, bool active) {
     }
     if (!engine::Engine::TryCurrent()) return;
     if (UIManager* screens = UIManager::Existing()) {
-        screens->TogglePanel(panel, active);
+        try {
+            screens->TogglePanel(panel, active);
+        } catch (const std::invalid_argument& e) {
+            engine::Log::Warning(e.what());
+        }
         return;
     }
     engine::Object* canvas = engine::Object::FindWithTag("MainCanvas", true);

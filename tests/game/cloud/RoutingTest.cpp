@@ -39,9 +39,23 @@ TEST_F(Routing, EveryMediatorListensToItsWholeList) {
         closers += static_cast<int>(std::count(names.begin(), names.end(), NotiList::close_ApplicationFocus));
     }
     EXPECT_EQ(closers, 5);
-    auto mysql = std::dynamic_pointer_cast<RoutingMediator>(MVC::AppFacade::I()->RetrieveMediator("MySqlMediator"));
-    EXPECT_TRUE(mysql->Routes(NotiList::MySql_Base_Db));
-    EXPECT_FALSE(mysql->Routes(NotiList::SubtractDiamonds));
+    // The sign-in road's names reach their operations.
+    const std::pair<const char*, const char*> road[] = {
+        {"MySqlMediator", NotiList::MySql_Base_Db}, {"MySqlMediator", NotiList::MySql_Open},
+        {"MySqlMediator", NotiList::ObtianTime},    {"MySqlMediator", NotiList::Open_mysq},
+        {"UserMediator", NotiList::LOGIN},          {"UserMediator", NotiList::Read_Par},
+        {"UserMediator", NotiList::HIDE_HERO_STAGE}, {"UserMediator", NotiList::SHOW_HERO_STAGE},
+        {"UserMediator", NotiList::ReadOffLineSetting}, {"HeroMediator", NotiList::GET_USER_HERO_LIST},
+        {"HeroMediator", NotiList::CREATE_HERO},    {"HeroMediator", NotiList::LoadMainPanelsData},
+        {"BagMediator", NotiList::Bag_Instance},    {"BagMediator", NotiList::CrateEquip},
+        {"SkillMediator", NotiList::Ceate_Skill},   {"SkillMediator", NotiList::Read_Skill},
+        {"PetMediator", NotiList::Read_Pet},
+    };
+    for (const auto& [mediator, name] : road) {
+        auto routing = std::dynamic_pointer_cast<RoutingMediator>(MVC::AppFacade::I()->RetrieveMediator(mediator));
+        ASSERT_TRUE(routing) << mediator;
+        EXPECT_TRUE(routing->Routes(name)) << mediator << " " << name;
+    }
 }
 
 TEST_F(Routing, NamesMatchExactly) {
