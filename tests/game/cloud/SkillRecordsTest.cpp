@@ -1,5 +1,6 @@
 // The player's skill list: one `lao_hero_skill` row per player and zone holding the list text,
 // completed from the skill catalogue whenever it is loaded or changed.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,17 +48,18 @@ protected:
 
 TEST_F(SkillRecords, LoadCompletesFromTheCatalogueAndNormalisesTheRow) {
     SignIn();
-    SkillRow(1, "野蛮冲撞,40,2,1,3;;不在目录,7,1,0,3;");
+    SkillRow(1, "横冲直撞,40,2,1,3;;不在目录,7,1,0,3;");
     Send(NotiList::Read_Skill);
 
     ASSERT_TRUE(SumSave::AllHeroSkills);
     const auto& skills = *SumSave::AllHeroSkills;
     ASSERT_EQ(skills.size(), 2u);
-    // Progress from the row, the rest from DB_Magic ('野蛮冲撞': 横冲直撞, 1, 1, 10, 100, 120, 1, 5, 8, 0).
-    EXPECT_EQ(skills[0]->magName, "野蛮冲撞");
+    // Progress from the row, the rest from DB_Magic. The list key is the catalogue's `show_name`
+    // column (横冲直撞), the shown name its `MagName` (野蛮冲撞): 1, 1, 10, 100, 120, 1, 5, 8, 0.
+    EXPECT_EQ(skills[0]->magName, "横冲直撞");
     EXPECT_EQ(skills[0]->exp, 40);
     EXPECT_EQ(skills[0]->expLv, 2);
-    EXPECT_EQ(skills[0]->show_name, "横冲直撞");
+    EXPECT_EQ(skills[0]->show_name, "野蛮冲撞");
     EXPECT_EQ(skills[0]->Spell, 10);
     EXPECT_EQ(skills[0]->Power, 100);
     EXPECT_EQ(skills[0]->MaxPower, 120);
@@ -69,7 +71,7 @@ TEST_F(SkillRecords, LoadCompletesFromTheCatalogueAndNormalisesTheRow) {
     EXPECT_EQ(skills[1]->magName, "不在目录");
     EXPECT_EQ(skills[1]->show_name, "");
     EXPECT_EQ(skills[1]->Power, 0);
-    EXPECT_EQ(Values(1), (std::vector<std::string>{"野蛮冲撞,40,2,1,3;不在目录,7,1,0,3;"}));
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,40,2,1,3;不在目录,7,1,0,3;"}));
 
     // A second "读取技能设置" keeps the loaded list.
     SumSave::AllHeroSkills->clear();
@@ -81,20 +83,20 @@ TEST_F(SkillRecords, ChangesRoundTripThroughTheRow) {
     SignIn();
     SkillRow(1, "");
     Send(NotiList::Read_Skill);
-    Send(NotiList::Ceate_Skill, Learned("刺杀剑术", 0, 1));
-    Send(NotiList::Ceate_Skill, Learned("半月弯刀", 5, 1));
-    EXPECT_EQ(SumSave::AllHeroSkills->back()->show_name, "半月斩");  // filled on creation
+    Send(NotiList::Ceate_Skill, Learned("刺杀战技", 0, 1));
+    Send(NotiList::Ceate_Skill, Learned("半月斩", 5, 1));
+    EXPECT_EQ(SumSave::AllHeroSkills->back()->show_name, "半月弯刀");  // filled on creation
 
-    Send(NotiList::RefreshSkill, Learned("刺杀剑术", 90, 3));
+    Send(NotiList::RefreshSkill, Learned("刺杀战技", 90, 3));
     SumSave::AllHeroSkills->front()->exp = 95;  // battle adds in place, then tells the proxy
     Send(NotiList::Add_Skill_Exp, std::vector<std::shared_ptr<SkillVO>>{});
-    EXPECT_EQ(Values(1), (std::vector<std::string>{"刺杀剑术,95,3,1,3;半月弯刀,5,1,1,3;"}));
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"刺杀战技,95,3,1,3;半月斩,5,1,1,3;"}));
 
     SumSave::AllHeroSkills.reset();
     Send(NotiList::Read_Skill);
     ASSERT_EQ(SumSave::AllHeroSkills->size(), 2u);
     EXPECT_EQ(SumSave::AllHeroSkills->front()->exp, 95);
-    EXPECT_EQ(SumSave::AllHeroSkills->front()->show_name, "刺杀战技");
+    EXPECT_EQ(SumSave::AllHeroSkills->front()->show_name, "刺杀剑术");
 
     // Without a body after the list was cleared, the write stores the empty list.
     SumSave::AllHeroSkills->clear();
@@ -106,30 +108,32 @@ TEST_F(SkillRecords, AtMost999SkillsAreWritten) {
     SignIn();
     SkillRow(1, "");
     Send(NotiList::Read_Skill);
-    for (int i = 0; i < 1000; ++i) SumSave::AllHeroSkills->push_back(Learned("攻杀剑术", i, 1));
+    for (int i = 0; i < 1000; ++i) SumSave::AllHeroSkills->push_back(Learned("杀伐战技", i, 1));
     Send(NotiList::Add_Skill_Exp, std::vector<std::shared_ptr<SkillVO>>{});
     const std::string value = Values(1).at(0);
     EXPECT_EQ(std::count(value.begin(), value.end(), ';'), 999);
-    EXPECT_EQ(value.substr(value.size() - 21), ";攻杀剑术,998,1,1,3;");
+    const std::string last = ";杀伐战技,998,1,1,3;";
+    ASSERT_GE(value.size(), last.size());
+    EXPECT_EQ(value.substr(value.size() - last.size()), last);
 }
 
 TEST_F(SkillRecords, EachZoneKeepsItsOwnList) {
     SignIn(2);
-    SkillRow(1, "烈火剑法,500,3,1,3;");
-    SkillRow(2, "野蛮冲撞,1,1,1,3;");
+    SkillRow(1, "火烈战法,500,3,1,3;");
+    SkillRow(2, "横冲直撞,1,1,1,3;");
     Send(NotiList::Read_Skill);
     ASSERT_EQ(SumSave::AllHeroSkills->size(), 1u);
-    Send(NotiList::Ceate_Skill, Learned("刺杀剑术", 0, 1));
-    EXPECT_EQ(Values(2), (std::vector<std::string>{"野蛮冲撞,1,1,1,3;刺杀剑术,0,1,1,3;"}));
-    EXPECT_EQ(Values(1), (std::vector<std::string>{"烈火剑法,500,3,1,3;"}));
+    Send(NotiList::Ceate_Skill, Learned("刺杀战技", 0, 1));
+    EXPECT_EQ(Values(2), (std::vector<std::string>{"横冲直撞,1,1,1,3;刺杀战技,0,1,1,3;"}));
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"火烈战法,500,3,1,3;"}));
 }
 
 TEST_F(SkillRecords, ALearnedSkillIsStoredWhenTheZoneHasNoRowYet) {
     SignIn(3);
     Send(NotiList::Read_Skill);
     EXPECT_TRUE(Values(3).empty());  // reading and writing the empty list makes no row
-    Send(NotiList::Ceate_Skill, Learned("攻杀剑术", 0, 1));
-    EXPECT_EQ(Values(3), (std::vector<std::string>{"攻杀剑术,0,1,1,3;"}));
+    Send(NotiList::Ceate_Skill, Learned("杀伐战技", 0, 1));
+    EXPECT_EQ(Values(3), (std::vector<std::string>{"杀伐战技,0,1,1,3;"}));
 }
 
 } // namespace
