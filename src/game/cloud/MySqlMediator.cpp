@@ -3,9 +3,20 @@
 #include "game/cloud/MySqlProxy.h"
 #include "game/cloud/NotificationBody.h"
 #include "game/framework/NotiList.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/Gem_VO.h"
+#include "game/model/WingVO.h"
 
 using cloud::NotificationBody;
 using MVC::NotiList;
+
+namespace {
+// A gem-list body; none or another body gives an empty list.
+std::vector<std::shared_ptr<Gem_VO>> GemList(const std::any& body) {
+    const auto* gems = NotificationBody::List<Gem_VO>(body);
+    return gems ? *gems : std::vector<std::shared_ptr<Gem_VO>>{};
+}
+} // namespace
 
 MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>("MySqlProxy")) {
     Route(NotiList::MySql_Base_Db, [this](const std::any&) { if (MySql) MySql->MySql_Base_Db(); });
@@ -39,13 +50,13 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>(
     Pending(NotiList::Delete_OnlinStore);
     Pending(NotiList::Inquiry);
     Pending(NotiList::OpenWing);
-    Pending(NotiList::CrateWing);
+    Route(NotiList::CrateWing, [this](const std::any& body) { if (MySql) MySql->CrateWing(NotificationBody::Record<WingVO>(body)); });
     Pending(NotiList::Refresh_Wing);
-    Pending(NotiList::Crate_Gems);
-    Pending(NotiList::Refresh_Gems);
-    Pending(NotiList::Sale_Gem_Only_Equip);
-    Pending(NotiList::BagSuit);
-    Pending(NotiList::SaleOnlyEquipSuite);
+    Route(NotiList::Crate_Gems, [this](const std::any& body) { if (MySql) MySql->CrateGems(GemList(body)); });
+    Route(NotiList::Refresh_Gems, [this](const std::any& body) { if (MySql) MySql->RefreshGems(GemList(body)); });
+    Route(NotiList::Sale_Gem_Only_Equip, [this](const std::any& body) { if (MySql) MySql->SaleGemOnlyEquip(NotificationBody::Record<Gem_VO>(body)); });
+    Route(NotiList::BagSuit, [this](const std::any& body) { if (MySql) MySql->InstaceBagSuit(NotificationBody::Record<Bag_Base_VO>(body)); });
+    Route(NotiList::SaleOnlyEquipSuite, [this](const std::any& body) { if (MySql) MySql->SaleOnlyEquipSuite(NotificationBody::Record<Bag_Base_VO>(body)); });
     Pending(NotiList::PetUpLv);
     Pending(NotiList::Refresh_Books);
     Pending(NotiList::Read_MilitaryExploits);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/cloud/BaseProxy.h"
 
 class UserVO;
+class WingVO;
+class Bag_Base_VO;
+class Gem_VO;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
 // switches) that runs before a zone is chosen and again whenever the application regains focus;
@@ -69,6 +73,28 @@ public:
     void Debug_Log(const std::string& info);
     // "读取兑换列表": the festival offers of the running activity.
     void ReadFestivals();
+
+    // ---- wing, suit and gem records (one row per wing, suit record and gem)
+    // "创建翅膀": inserts the wing, then reads the player's wings again (the state holds the
+    // server's copies, with their row ids).
+    void CrateWing(const std::shared_ptr<WingVO>& wing);
+    // The player's wings into a new SumSave::CrtAllWing; the caller has opened the connection.
+    void ReadWing();
+    // "获取初始化套装属性": the suit record of a piece, stored and appended to SumSave::AllbagSuits.
+    void InstaceBagSuit(const std::shared_ptr<Bag_Base_VO>& equip);
+    // "验证是否删除鉴定物品": deletes the suit rows of the piece; the state list is left as it is.
+    void SaleOnlyEquipSuite(const std::shared_ptr<Bag_Base_VO>& equip);
+    // The player's suit records into SumSave::AllbagSuits (sign-in; the connection is open).
+    void ReadBagSuits();
+    // "写入宝石": inserts every gem in order and appends it to SumSave::CrtGems.
+    void CrateGems(const std::vector<std::shared_ptr<Gem_VO>>& gems);
+    // "刷新宝石属性": writes hero, level and experience of every gem; then "刷新数据" once.
+    void RefreshGems(const std::vector<std::shared_ptr<Gem_VO>>& gems);
+    // "出售宝石": deletes the gem's row and removes the record from SumSave::CrtGems.
+    void SaleGemOnlyEquip(const std::shared_ptr<Gem_VO>& gem);
+    // The player's gems into a new SumSave::CrtGems (sign-in; the connection is open).
+    void ReadGems();
+    // ---- end wing, suit and gem records
 
     // Whether a version text is one of `versions`.
     bool IsAcceptedVersion(const std::string& version) const;

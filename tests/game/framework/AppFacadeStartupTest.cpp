@@ -1,6 +1,7 @@
 // Start-up of the first scene: the permission requests and the controller's own start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,27 @@ TEST(GameControllersTest, TheFirstFrameStartsTheFacadeAndHidesTheMainAndHeroGrou
     EXPECT_TRUE(game.Find("MainCanvas/LoginPanels")->activeInHierarchy());
     // The same object carries the scene loader.
     EXPECT_NE(GameControllers::instance->object()->GetComponent<SceneLoader>(), nullptr);
+}
+
+TEST(GameControllersTest, CheckDBCopiesThePackagedFileWhenThereIsNoneThenStartsUp) {
+    testsupport::GameHarness game;
+    game.Step();
+    GameControllers* controller = GameControllers::instance.get();
+    ASSERT_NE(controller, nullptr);
+    const std::filesystem::path target = game.dataDir() / "data.db";
+    ASSERT_FALSE(std::filesystem::exists(target));
+
+    engine::LogCapture log;
+    controller->CheckDB();
+    EXPECT_EQ(controller->dbPath, target.string());
+    EXPECT_FALSE(log.Contains("启动MVC框架"));  // the copy finishes in the frame loop
+    game.Step();
+    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_TRUE(log.Contains("启动MVC框架"));
+
+    log.Clear();
+    controller->CheckDB();  // the file is there now: start-up at once
+    EXPECT_TRUE(log.Contains("启动MVC框架"));
 }
 
 }  // namespace

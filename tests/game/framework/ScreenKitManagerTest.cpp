@@ -17,12 +17,14 @@
 #include "game/framework/ResManger.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/btn_item.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SumSave.h"
 #include "stand_in/Analytics.h"
 #include "support/GameHarness.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -248,6 +250,24 @@ TEST_F(ManagerTest, PicturesGoOnTheImageAndMoveUnderTheParent) {
     EXPECT_EQ(image->sprite()->name(), "button_red");
     game.Step(2);
     EXPECT_EQ(image->sprite()->name(), "button_blue");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, ListButtonsShowTheirTextCarryTheirValueAndMarkTheSelection) {
+    engine::Object* row = engine::Object::Create("Row", game.Find("MainCanvas"));
+    engine::Object* info = engine::Object::Create("info", row);
+    auto* text = info->AddComponent<ui::Text>();
+    auto* item = row->AddComponent<btn_item>();
+    item->SetInfo("3区", 3);
+    EXPECT_EQ(text->text(), "3区");
+    EXPECT_EQ(std::any_cast<int>(item->index), 3);
+    item->SetSelected(true);
+    EXPECT_EQ(text->color(), (ui::Color{1, 0, 0, 1}));
+    item->SetSelected(false);
+    EXPECT_EQ(text->color(), (ui::Color{1, 1, 1, 1}));
 }
 
 }  // namespace
