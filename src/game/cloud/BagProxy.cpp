@@ -221,11 +221,9 @@ void BagProxy::CrateEquips(const std::vector<std::shared_ptr<Bag_Base_VO>>& bags
 void BagProxy::RefreshConsumable() {
     if (!OpenMySqlDB() || !OpenDB()) return;
     auto& pending = SumSave::UserConsumables;
-    if (SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1) {
-        for (const auto& p : pending) {
-            if (p && p->number > 0) Common::CrateStditems::Obtian_Achieve(p->name, p->number);
-        }
-    }
+    // Pending entries are merged as copies and the pending list is emptied only once the merged
+    // list is stored: a failed write keeps the changes for the next merge, which starts again
+    // from a fresh read, so nothing is lost and nothing counts twice.
     RefreshConsumables();
     auto& stored = *SumSave::CrtAllConsumables;
     std::string text;
@@ -256,10 +254,15 @@ void BagProxy::RefreshConsumable() {
             }
             ++j;
         }
-        if (!matched) added.push_back(p);
+        if (!matched) added.push_back(std::make_shared<Bag_Consumables_VO>(*p));
     }
     stored.insert(stored.end(), added.begin(), added.end());
-    pending.clear();
     Refresh_bag_Consumables(text);
+    if (SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1) {
+        for (const auto& p : pending) {
+            if (p && p->number > 0) Common::CrateStditems::Obtian_Achieve(p->name, p->number);
+        }
+    }
+    pending.clear();
     SendNotification(NotiList::Refresh_achieve, 0);
 }

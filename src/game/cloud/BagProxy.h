@@ -7,6 +7,7 @@
 #include "game/cloud/BaseProxy.h"
 
 class Bag_Base_VO;
+class Bag_Consumables_VO;
 
 // The proxy of the player's worn equipment, bag, warehouse and consumables. Each list is one row
 // per player (`lao_hero_equip`, `lao_bag_equip`, `lao_house_equip`, `lao_bag_consumables`) whose
@@ -45,6 +46,34 @@ public:
     void CrateEquips(const std::vector<std::shared_ptr<Bag_Base_VO>>& bags);
     // "刷新材料数据": merges the pending consumables into a fresh read of the stored list.
     void RefreshConsumable();
+
+    // ---- bag operations (lock, sell, wear, take off, warehouse moves, worn-list writes)
+    // Writes the worn list; inserts the row (with `bag`'s hero) when the player has none. Sends
+    // "刷新数据" and asks the main menu to redraw its equipment counter.
+    void Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // "锁定物品": switches the lock flag and writes the list the piece lies in.
+    void LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // "出售单个物品": the piece leaves the bag; its gold price (and exploits or silver for the top
+    // quality) is credited through the currency notifications.
+    void SaleOnlyEquip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // "出售全部物品": the pieces leave the bag in one write; the sender credits the sale.
+    void SaleEquip(const std::vector<std::shared_ptr<Bag_Base_VO>>& delets);
+    // "出售单个材料": the whole stack leaves the consumables.
+    void SaleOnlyConsume(const std::shared_ptr<Bag_Consumables_VO>& bag);
+    // "穿上装备": `bag->HeroUid` names the wearer. A worn piece of the same kind on that hero makes
+    // room (the first of two for "Pants" and "Ring") and goes back to the bag.
+    void OnEquip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // "脱下装备": the worn piece goes back to the bag.
+    void TakeEquip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // "刷新装备": a worn piece changed; completes it when its kind is unset and writes the worn list.
+    void RefreshEquip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // "取出仓库" / "存入仓库": run only while SumSave::HouseIndex is 0; each list write records its
+    // step (1 and 2 taking out, 3 and 4 storing).
+    void EquipUseHouse(const std::shared_ptr<Bag_Base_VO>& bag);
+    void EquipWareHouse(const std::shared_ptr<Bag_Base_VO>& bag);
+    // Reads the bag and the warehouse when they were never read (the connection is open).
+    void LoadedLists();
+    // ---- end bag operations
 
 private:
     void ReadEquipmentList(const char* table, bool worn, bool house);

@@ -324,6 +324,10 @@ void MySqlProxy::DayOpen() {
     ReadHeroTitles();
     ReadUserSignIn();
     ReadDBLV();
+    // What the player owns one row per thing: without these reads a restart would lose them.
+    ReadWing();
+    ReadGems();
+    ReadBagSuits();
     CloseMySqlDB();
 }
 

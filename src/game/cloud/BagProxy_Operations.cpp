@@ -1,0 +1,180 @@
+// The bag operations: lock, sell, wear and take off, warehouse moves, and the worn-list writer.
+// Every change is written back whole to its list row at once; the screens decide whether an
+// action is allowed and the proxy carries it out.
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "game/cloud/BagProxy.h"
+#include "game/framework/NotiList.h"
+#include "game/heroes/CrateStditems.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+constexpr int kListLimit = 999;
+
+// Items are found by identity: the record sent is the object held in the list.
+template <class T>
+bool RemoveRecord(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& record) {
+    const auto at = std::find(list.begin(), list.end(), record);
+    if (at == list.end()) return false;
+    list.erase(at);
+    return true;
+}
+
+void RemoveFromBag(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (SumSave::CrtAllBag) RemoveRecord(*SumSave::CrtAllBag, bag);
+}
+
+bool Missing(const void* record, const char* operation) {
+    if (record) return false;
+    engine::Log::Warningf("{} without a record: nothing is changed", operation);
+    return true;
+}
+
+} // namespace
+
+void BagProxy::LoadedLists() {
+    // A list that was never read is read before it is written: writing an unread list whole would
+    // replace what the row holds with nothing.
+    if (!SumSave::CrtAllBag) Read_Bag();
+    if (!SumSave::CrtAllHouse) ReadEquipmentList("lao_house_equip", false, true);
+}
+
+void BagProxy::Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    const std::string text = Instance_Wirte(SumSave::CrtAllEquip, kListLimit);
+    mysqlReader = MysqlDb->Select("lao_hero_equip", "userid", Uid());
+    const bool hasRow = mysqlReader->Read();
+    mysqlReader.reset();
+    if (hasRow) {
+        mysqlReader = MysqlDb->UpdateInto("lao_hero_equip", {"value"}, {text}, "userid", Uid());
+    } else {
+        const std::string hero = bag ? bag->HeroUid : Uid();
+        mysqlReader = MysqlDb->InsertInto("lao_hero_equip", {"0", Zone(), Uid(), hero, text});
+    }
+    SendNotification(NotiList::Refresh);
+}
+
+void BagProxy::LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (Missing(bag.get(), "锁定物品")) return;
+    bag->overLap = bag->overLap == 1 ? 0 : 1;
+    if (!OpenMySqlDB()) return;
+    if (bag->HeroUid.empty() || bag->HeroUid == Uid()) {
+        LoadedLists();
+        Refresh_bag_equip(0);
+    } else {
+        Refresh_hero_equip(bag);
+    }
+    CloseMySqlDB();
+}
+
+void BagProxy::SaleOnlyEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (Missing(bag.get(), "出售单个物品")) return;
+    if (bag->Shape <= 4 && bag->quality >= 7 && SumSave::UserBase) {
+        SumSave::UserBase->MilitaryExploits += 5;
+        SendNotification(NotiList::MilitaryExploits);
+    }
+    RemoveFromBag(bag);
+    if (!OpenMySqlDB()) return;
+    LoadedLists();
+    Refresh_bag_equip(0);
+    CloseMySqlDB();
+    SendNotification(NotiList::Add_Money, Common::CrateStditems::GetMoeny(*bag));
+    if (bag->Shape >= 5 && bag->quality >= 7) SendNotification(NotiList::silverCoin, 1);
+}
+
+void BagProxy::SaleEquip(const std::vector<std::shared_ptr<Bag_Base_VO>>& delets) {
+    for (const auto& piece : delets) RemoveFromBag(piece);
+    if (!OpenMySqlDB()) return;
+    LoadedLists();
+    Refresh_bag_equip(0);
+    CloseMySqlDB();
+}
+
+void BagProxy::SaleOnlyConsume(const std::shared_ptr<Bag_Consumables_VO>& bag) {
+    if (Missing(bag.get(), "出售单个材料")) return;
+    if (!SumSave::CrtAllConsumables) SumSave::CrtAllConsumables.emplace();
+    RemoveRecord(*SumSave::CrtAllConsumables, bag);
+    Refresh_bag_Consumables(bag->name + " " + std::to_string(bag->number));
+}
+
+void BagProxy::OnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (Missing(bag.get(), "穿上装备")) return;
+    if (!OpenMySqlDB()) return;
+    LoadedLists();
+    auto& bagList = *SumSave::CrtAllBag;
+    RemoveRecord(bagList, bag);
+    auto& worn = SumSave::CrtAllEquip;
+    // Places are per hero: only what this hero wears of the same kind can make room.
+    std::vector<std::shared_ptr<Bag_Base_VO>> sameKind;
+    for (const auto& piece : worn) {
+        if (piece && piece != bag && piece->StdMode == bag->StdMode && piece->HeroUid == bag->HeroUid) {
+            sameKind.push_back(piece);
+        }
+    }
+    const bool twoPlaces = bag->StdMode == "Pants" || bag->StdMode == "Ring";
+    std::shared_ptr<Bag_Base_VO> displaced;
+    if (twoPlaces ? sameKind.size() == 2 : !sameKind.empty()) displaced = sameKind.front();
+    if (displaced) {
+        displaced->HeroUid = Uid();
+        RemoveRecord(worn, displaced);
+        bagList.push_back(displaced);
+    }
+    worn.push_back(bag);
+    Refresh_bag_equip(0);
+    Refresh_hero_equip(bag);
+    CloseMySqlDB();
+}
+
+void BagProxy::TakeEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (Missing(bag.get(), "脱下装备")) return;
+    if (!OpenMySqlDB()) return;
+    LoadedLists();
+    if (!RemoveRecord(SumSave::CrtAllEquip, bag)) {
+        engine::Log::Warningf("脱下装备: {} is not worn; nothing is changed", bag->Name);
+        return;
+    }
+    Refresh_hero_equip(bag);
+    bag->HeroUid = Uid();
+    SumSave::CrtAllBag->push_back(bag);
+    Refresh_bag_equip(0);
+    CloseMySqlDB();
+}
+
+void BagProxy::RefreshEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (Missing(bag.get(), "刷新装备")) return;
+    if (bag->StdMode.empty()) Machining(*bag);
+    if (!OpenMySqlDB()) return;
+    Refresh_hero_equip(bag);
+    CloseMySqlDB();
+}
+
+void BagProxy::EquipUseHouse(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (Missing(bag.get(), "取出仓库")) return;
+    if (SumSave::HouseIndex != 0) return;
+    if (!OpenMySqlDB()) return;
+    LoadedLists();
+    RemoveRecord(*SumSave::CrtAllHouse, bag);
+    Refresh_House_equip(1);
+    SumSave::CrtAllBag->push_back(bag);
+    Refresh_bag_equip(2);
+    CloseMySqlDB();
+}
+
+void BagProxy::EquipWareHouse(const std::shared_ptr<Bag_Base_VO>& bag) {
+    if (Missing(bag.get(), "存入仓库")) return;
+    if (SumSave::HouseIndex != 0) return;
+    if (!OpenMySqlDB()) return;
+    LoadedLists();
+    RemoveRecord(*SumSave::CrtAllBag, bag);
+    Refresh_bag_equip(3);
+    SumSave::CrtAllHouse->push_back(bag);
+    Refresh_House_equip(4);
+    CloseMySqlDB();
+}
