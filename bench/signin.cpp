@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -291,16 +293,37 @@ private:
     std::unordered_map<std::string, MYSQL_STMT*> statements_;
 };
 
-bool Replay(RawConnection& connection, benchmark::State& state) {
+// Every sign-in writes a new login number, which the server must really store; the replay writes
+// a new one too, so that it pays the same write and not the cheaper write of an unchanged row.
+int g_replayNumber = 1;
+
+bool ReplayOnce(RawConnection& connection, std::string& error) {
     std::string sink;
     for (const Statement& s : g_recorded) {
+        const bool loginNumber = s.sql.rfind("UPDATE `user` SET `Cheating`", 0) == 0;
+        if (loginNumber) {
+            Statement fresh = s;
+            fresh.values[0] = std::to_string(g_replayNumber++ % 99999 + 1);
+            if (!connection.Run(fresh, sink)) {
+                error = connection.error();
+                return false;
+            }
+            continue;
+        }
         if (!connection.Run(s, sink)) {
-            state.SkipWithError(connection.error().c_str());
+            error = connection.error();
             return false;
         }
     }
     benchmark::DoNotOptimize(sink);
     return true;
+}
+
+bool Replay(RawConnection& connection, benchmark::State& state) {
+    std::string error;
+    if (ReplayOnce(connection, error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
 }
 
 void BM_RawReplay(benchmark::State& state) {
@@ -331,6 +354,42 @@ BENCHMARK(BM_RawReplay)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2
 BENCHMARK(BM_GameSignIn)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RawReplayCold)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameSignInCold)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The two warm variants taken in turn, many times, so that a busy machine slows both alike; the
+// medians give the ratio.
+struct Interleaved {
+    double game = 0;
+    double raw = 0;
+};
+
+Interleaved MeasureInterleaved(int rounds) {
+    using Clock = std::chrono::steady_clock;
+    StartClient();
+    SignIn();
+    RawConnection connection;
+    std::string error;
+    if (!connection.error().empty() || !ReplayOnce(connection, error)) {
+        StopClient();
+        return {};
+    }
+    std::vector<double> game, raw;
+    for (int i = 0; i < rounds; ++i) {
+        auto t0 = Clock::now();
+        SignIn();
+        auto t1 = Clock::now();
+        if (!ReplayOnce(connection, error)) break;
+        auto t2 = Clock::now();
+        game.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        raw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    StopClient();
+    auto median = [](std::vector<double>& v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(game), median(raw)};
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -381,8 +440,13 @@ int main(int argc, char** argv) {
     const double game = reporter.Time("BM_GameSignIn"), raw = reporter.Time("BM_RawReplay");
     const double gameCold = reporter.Time("BM_GameSignInCold"), rawCold = reporter.Time("BM_RawReplayCold");
     if (game > 0 && raw > 0) {
-        fmt::print("sign-in, game / bare client on one connection: {:.3f} ms / {:.3f} ms = {:.2f} (aim: at most 1.3)\n",
-                   game, raw, game / raw);
+        fmt::print("sign-in, game / bare client on one connection: {:.3f} ms / {:.3f} ms = {:.2f}\n", game, raw,
+                   game / raw);
+    }
+    const Interleaved turns = MeasureInterleaved(300);
+    if (turns.game > 0 && turns.raw > 0) {
+        fmt::print("sign-in taken in turns (medians of 300): {:.3f} ms / {:.3f} ms = {:.2f} (aim: at most 1.3)\n",
+                   turns.game, turns.raw, turns.game / turns.raw);
     }
     if (gameCold > 0 && rawCold > 0) {
         fmt::print("new client, game / bare client with one new connection: {:.3f} ms / {:.3f} ms = {:.2f}\n",
