@@ -46,6 +46,7 @@ void HeroProxy::UpdateData() {
     }
     if (!SumSave::CrtAllHero->empty()) SumSave::crtHero = SumSave::CrtAllHero->front();
     CloseMySqlDB();
+    ReadSignInRecords();
 }
 
 void HeroProxy::CreateHero(const std::shared_ptr<HeroVO>& hero) {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/cloud/BaseProxy.h"
 
+class Animal_Ring_VO;
+class BattleSettingVO;
+class Hang_VO;
 class HeroVO;
+class HideMapSettingVO;
 
 // The proxy of the player's heroes. Here: reading the heroes at sign-in, creating a hero with the
 // starter kit of the account's first hero, and building the main menu after sign-in.
@@ -39,4 +45,59 @@ public:
 
     // The five starter skills of a class, in slot order.
     static std::array<const char*, 5> StarterSkills(int type);
+
+    // ---- currencies, experience, battle record, power, settings, soul rings, ranking
+    // "获取/使用金币": gold changes by `v` (negative spends), capped at GoldCap; writes
+    // `User_Base`.`Money` and a ledger line. A gain while the gold is above the cap changes nothing.
+    static constexpr int GoldCap = 1200000000;
+    void AddMoney(int v);
+    // "获取/使用战功": stores SumSave::UserBase->MilitaryExploits (the sender changed it) and logs it.
+    void MilitaryExploits();
+    // "增加经验": shares `v` over the heroes, levels them up from AddLv, writes `Lv` and `Exp`.
+    void AddExp(std::int64_t v);
+
+    // "刷新数据": rebuilds SumSave::crtHeroMaxs (one record) and SumSave::BattleState, the power
+    // shares, and reads the ranking once per run.
+    void UpdateCrtMaxHero();
+    void UpdateAttributePower();
+    void UpdateSkillPower();
+    void UpdatePetPower();
+    void UpdateAnimalRingPower();
+    void UpdateSpecialPropPower();
+    static float AnimalRingItemPower(const Animal_Ring_VO& ring);
+    static int stableValue(const Animal_Ring_VO& ring);
+
+    // Setting records: read with defaults, write back.
+    void ReadBattleSetting();
+    void RefreshBattleSetting(const std::shared_ptr<BattleSettingVO>& set);
+    void ReadHideMapSetting();
+    void RefreshHideMapSetting(const std::shared_ptr<HideMapSettingVO>& set);
+    void RefreshOffLineSetting();
+    void ReadHang() {}
+    void RefreshHang(const std::shared_ptr<Hang_VO>& hang);
+    void CrateHang(const std::shared_ptr<Hang_VO>& hang);
+    void Refresh_anto_setting();
+    void ReadAnto_setting();
+
+    // Soul rings, class change, formation.
+    void ReadBagAnimalRing();
+    void ReadAnimalRing();
+    void CrateAnimalRingsSetting(const std::shared_ptr<Animal_Ring_VO>& ring);
+    void DeleteAnimalRingsSetting(const std::vector<std::shared_ptr<Animal_Ring_VO>>* rings);
+    void RefreshAnimalRings(const std::shared_ptr<Animal_Ring_VO>& ring);
+    void OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring);
+    void Transfer(const std::shared_ptr<HeroVO>& hero);
+    void SelectPos(const std::shared_ptr<HeroVO>& hero);
+    // The records stored here that the sign-in reads back: the worn soul rings and the sweep
+    // settings (called by UpdateData).
+    void ReadSignInRecords();
+
+    // The zone's leaderboard (`user_ranking`), shared by every client of the zone.
+    static constexpr int RankStoredEntries = 49;
+    static constexpr int RankFull = 50;
+    void Read_User_Ranks();
+    void validate_rank();
+    void crate_rank();
+    void Refresh_Rank();
+    // ---- end of currencies ... ranking
 };

@@ -32,9 +32,9 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>(
     });
     Pending(NotiList::MySql_Fill);
     Pending(NotiList::MySql_Download);
-    Pending(NotiList::SubtractDiamonds);
-    Pending(NotiList::silverCoin);
-    Pending(NotiList::BagPageUpdate);
+    Route(NotiList::SubtractDiamonds, [this](const std::any& body) { const auto text = NotificationBody::Text(body); if (MySql) MySql->SubtractDiamonds(text); });
+    Route(NotiList::silverCoin, [this](const std::any& body) { const auto text = NotificationBody::Text(body); if (MySql) MySql->GetSilverCoin(text); });
+    Route(NotiList::BagPageUpdate, [this](const std::any&) { if (MySql) MySql->BagPageUpdate(); });
     Pending(NotiList::MySql_Exchange);
     Pending(NotiList::On_Line_Exchange);
     Pending(NotiList::ReceiveEquity);

@@ -7,6 +7,7 @@
 
 #include "game/cloud/BaseProxy.h"
 
+class JournalVO;
 class UserVO;
 class WingVO;
 class Bag_Base_VO;
@@ -74,6 +75,19 @@ public:
     // "读取兑换列表": the festival offers of the running activity.
     void ReadFestivals();
 
+    // ---- yuanbao and silver (MySqlProxy_Currency.cpp)
+    // "获取/使用元宝": "amount+reason"; a positive amount spends. Writes `journal`, `sumjournal`
+    // and `User_Base`.`VIPDiamonds`. A payload whose amount does not parse changes nothing.
+    void SubtractDiamonds(const std::string& payload);
+    // "获得/使用银币": a signed amount; negative spends. Writes the silver statistics, the ledger
+    // line and `User_Base`.`Silver`; a spend also raises the silver-spending counters.
+    void GetSilverCoin(const std::string& payload);
+    // "背包页数": stores SumSave::UserBase->BagPage.
+    void BagPageUpdate();
+    // Credits market income straight to the yuanbao; nothing without a `sumjournal` row.
+    void BargainDiamonds(float amount);
+    // ---- end of yuanbao and silver
+
     // ---- wing, suit and gem records (one row per wing, suit record and gem)
     // "创建翅膀": inserts the wing, then reads the player's wings again (the state holds the
     // server's copies, with their row ids).
@@ -100,6 +114,8 @@ public:
     bool IsAcceptedVersion(const std::string& version) const;
 
 private:
+    // The player's `sumjournal` row (the last one read); made with zeros when `create` is set.
+    std::shared_ptr<JournalVO> ReadSumJournal(bool create);
     // Reads `versions` whole into a new UserVO (the last row counts).
     std::shared_ptr<UserVO> ReadVersions();
 };

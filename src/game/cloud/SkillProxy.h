@@ -114,6 +114,11 @@ public:
     // A new code: 32 lowercase hexadecimal digits.
     static std::string inputvalueSC();
 
+    // ---- silver counters (SkillProxy_Silver.cpp) ----
+    // Adds the magnitude of `count` to both silver-spending counters and stores them in the
+    // player's `user_silvercoin` row of this zone (making the row first). Run on the title centre.
+    void AddSliverCount(int count);
+
 private:
     void SaveCounters(const char* table, const char* column, const std::string& text);
     void ResetCounters(const char* table, const char* column, const std::string& zeros);

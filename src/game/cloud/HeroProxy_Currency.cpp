@@ -1,0 +1,91 @@
+// Gold, military exploits and experience of the hero proxy.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "engine/Log.h"
+#include "game/cloud/HeroProxy.h"
+#include "game/cloud/ScreenCalls.h"
+#include "game/heroes/AddLv.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/crtMaxHeroVO.h"
+
+using Common::SumSave;
+
+void HeroProxy::AddMoney(int v) {
+    if (!SumSave::UserBase) {
+        engine::Log::Warning("获取/使用金币 before sign-in: nothing changes");
+        return;
+    }
+    auto& base = *SumSave::UserBase;
+    if (base.Money > GoldCap && v > 0) return;
+    // The sum is formed in 64 bits so that a large gain at the cap cannot wrap around.
+    std::int64_t total = static_cast<std::int64_t>(base.Money) + v;
+    if (total >= GoldCap) total = GoldCap;
+    if (total < INT_MIN) total = INT_MIN;
+    base.Money = static_cast<int>(total);
+
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(base.Money)}, "uid", Uid());
+    LogList("金币 " + std::to_string(v) + "总" + std::to_string(base.Money));
+    CloseMySqlDB();
+}
+
+void HeroProxy::MilitaryExploits() {
+    if (!SumSave::UserBase) {
+        engine::Log::Warning("获取/使用战功 before sign-in: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    const std::string total = std::to_string(SumSave::UserBase->MilitaryExploits);
+    mysqlReader = MysqlDb->UpdateInto("User_Base", {"MilitaryExploits"}, {total}, "uid", Uid());
+    LogList("军功 " + total);
+    CloseMySqlDB();
+}
+
+void HeroProxy::AddExp(std::int64_t v) {
+    if (!SumSave::CrtAllHero || SumSave::CrtAllHero->empty()) return;
+    auto& heroes = *SumSave::CrtAllHero;
+    const int n = static_cast<int>(heroes.size());
+    int highest = 0;
+    bool first = true;
+    for (const auto& hero : heroes) {
+        if (!hero) continue;
+        if (first || hero->Lv > highest) highest = hero->Lv;  // the first of equal levels
+        first = false;
+    }
+    const int d = std::min(5, std::max(n, highest / 20));
+    const std::int64_t s = v / d;
+
+    // After a login conflict or without a connection the heroes still level in memory.
+    const bool write = OpenMySqlDB();
+    bool levelled = false;
+    for (const auto& hero : heroes) {
+        if (!hero) continue;
+        hero->Exp += s;
+        // A level whose table entry is 0 or less (a bad `db_lv` row) would level forever.
+        while (AddLv::LV(hero->Lv) > 0 && hero->Exp >= AddLv::LV(hero->Lv)) {
+            hero->Exp -= AddLv::LV(hero->Lv);
+            hero->Lv += 1;
+            cloud::ScreenCalls::Toast("等级提升");
+            levelled = true;
+        }
+        if (write) {
+            mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"Lv", "Exp"},
+                                              {std::to_string(hero->Lv), std::to_string(hero->Exp)}, "HeroID",
+                                              hero->HeroID);
+        }
+    }
+    if (write) CloseMySqlDB();
+
+    if (levelled) {
+        UpdateCrtMaxHero();
+    } else if (SumSave::crtHeroMaxs) {
+        for (const auto& record : *SumSave::crtHeroMaxs) {
+            if (record) record->Exp += s;
+        }
+    }
+}

@@ -1,0 +1,151 @@
+// Soul rings in the bag and on the heroes, the class change and the battle formation.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "game/cloud/HeroHooks.h"
+#include "game/cloud/HeroProxy.h"
+#include "game/framework/NotiList.h"
+#include "game/model/Animal_Ring_VO.h"
+#include "game/model/HeroVO.h"
+#include "game/model/ReadDb.h"
+#include "game/model/SumSave.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+using Rings = Common::SumSave::List<Animal_Ring_VO>;
+
+void RemoveRing(std::optional<Rings>& rings, const std::string& ringUid) {
+    if (!rings) return;
+    std::erase_if(*rings, [&](const auto& r) { return r && r->uid == ringUid; });
+}
+
+} // namespace
+
+void HeroProxy::ReadBagAnimalRing() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("Bag_Animal_Ring", "useuid", Uid());
+    SumSave::BagAnimalRings.emplace();
+    while (mysqlReader->Read()) {
+        auto ring = std::make_shared<Animal_Ring_VO>();
+        ReadDb::Read(*mysqlReader, *ring);
+        SumSave::BagAnimalRings->push_back(ring);
+    }
+    CloseMySqlDB();
+}
+
+void HeroProxy::ReadAnimalRing() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("Hero_Animal_Ring", "useuid", Uid());
+    SumSave::CrtAllAnimalRings.emplace();
+    const auto& ceilings = SumSave::ZodiacMaxAge;
+    while (mysqlReader->Read()) {
+        auto ring = std::make_shared<Animal_Ring_VO>();
+        ReadDb::Read(*mysqlReader, *ring);
+        const int next = ring->Pos + 1;
+        if (next >= 0 && next < static_cast<int>(ceilings.size()) && ceilings[next] < ring->InitialGrow) {
+            engine::Log::Infof("worn soul ring {} grew past the ceiling of its slot; it is not worn", ring->uid);
+            continue;
+        }
+        SumSave::CrtAllAnimalRings->push_back(ring);
+    }
+    CloseMySqlDB();
+    cloud::HeroHooks::ZodiacReferences();
+}
+
+void HeroProxy::CrateAnimalRingsSetting(const std::shared_ptr<Animal_Ring_VO>& ring) {
+    if (!ring) return;
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->InsertInto("Bag_Animal_Ring", ring->SetInstaceString());
+    CloseMySqlDB();
+    if (!SumSave::BagAnimalRings) SumSave::BagAnimalRings.emplace();
+    SumSave::BagAnimalRings->push_back(ring);
+}
+
+void HeroProxy::DeleteAnimalRingsSetting(const std::vector<std::shared_ptr<Animal_Ring_VO>>* rings) {
+    if (!rings || rings->empty()) return;
+    if (!OpenMySqlDB()) return;
+    // The body may be the bag list itself: walk a copy while the bag list shrinks.
+    const auto doomed = *rings;
+    for (const auto& ring : doomed) {
+        if (!ring) continue;
+        mysqlReader = MysqlDb->Delete("Bag_Animal_Ring", {"uid"}, {ring->uid});
+        RemoveRing(SumSave::BagAnimalRings, ring->uid);
+    }
+    CloseMySqlDB();
+}
+
+void HeroProxy::RefreshAnimalRings(const std::shared_ptr<Animal_Ring_VO>& ring) {
+    if (!ring) return;
+    const bool inBag = ring->HeroID == Uid();
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto(inBag ? "Bag_Animal_Ring" : "Hero_Animal_Ring", ring->GetUpdateCharacter(),
+                                      ring->SetUptadeString(), "uid", ring->uid);
+    CloseMySqlDB();
+    if (inBag) return;
+    cloud::HeroHooks::ZodiacReferences();
+    UpdateCrtMaxHero();
+    SendNotification(NotiList::RefreshSkillMax);
+}
+
+void HeroProxy::OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring) {
+    if (!ring) return;
+    if (!OpenMySqlDB()) return;
+    const std::string uid = Uid();
+    if (!SumSave::BagAnimalRings) SumSave::BagAnimalRings.emplace();
+    if (SumSave::CrtAllAnimalRings) {
+        // A ring that is already worn moves: its old worn row goes, so it is never worn twice.
+        const auto worn = *SumSave::CrtAllAnimalRings;
+        for (const auto& other : worn) {
+            if (!other || other->uid != ring->uid) continue;
+            mysqlReader = MysqlDb->Delete("Hero_Animal_Ring", {"uid"}, {other->uid});
+            RemoveRing(SumSave::CrtAllAnimalRings, other->uid);
+        }
+        const auto occupants = *SumSave::CrtAllAnimalRings;
+        for (const auto& other : occupants) {
+            if (!other || other->HeroID != ring->HeroID || other->Pos != ring->Pos) continue;
+            other->Pos = 0;
+            other->HeroID = uid;
+            mysqlReader = MysqlDb->Delete("Hero_Animal_Ring", {"uid"}, {other->uid});
+            SumSave::BagAnimalRings->push_back(other);
+            mysqlReader = MysqlDb->InsertInto("Bag_Animal_Ring", other->SetInstaceString());
+            RemoveRing(SumSave::CrtAllAnimalRings, other->uid);
+        }
+    }
+    mysqlReader = MysqlDb->InsertInto("Hero_Animal_Ring", ring->SetInstaceString());
+    RemoveRing(SumSave::BagAnimalRings, ring->uid);
+    mysqlReader = MysqlDb->Delete("Bag_Animal_Ring", {"uid"}, {ring->uid});
+    if (!SumSave::CrtAllAnimalRings) SumSave::CrtAllAnimalRings.emplace();
+    SumSave::CrtAllAnimalRings->push_back(ring);
+    CloseMySqlDB();
+
+    cloud::HeroHooks::ZodiacReferences();
+    UpdateCrtMaxHero();
+    SendNotification(NotiList::RefreshSkillMax);
+    cloud::HeroHooks::GuideCheckAnimalRings();
+}
+
+void HeroProxy::Transfer(const std::shared_ptr<HeroVO>& hero) {
+    if (!hero) return;
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"Type"}, {std::to_string(hero->Type)}, "HeroId", hero->HeroID);
+    mysqlReader = MysqlDb->Delete("Hero_Skill", {"HeroUid"}, {hero->HeroID});
+    CloseMySqlDB();
+    SendNotification(NotiList::Read_Skill);
+    SendNotification(NotiList::Refresh);
+}
+
+void HeroProxy::SelectPos(const std::shared_ptr<HeroVO>& hero) {
+    if (!hero) return;
+    hero->SelectPos = hero->SelectPos == 0 ? 1 : 0;
+    if (OpenMySqlDB()) {
+        mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"SelectPos"}, {std::to_string(hero->SelectPos)}, "HeroID",
+                                          hero->HeroID);
+        CloseMySqlDB();
+    }
+    UpdateCrtMaxHero();
+}

@@ -1,0 +1,148 @@
+// Yuanbao and silver of the server-data proxy, with their ledgers, and the bag-page count.
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/DeviceClock.h"
+#include "engine/Log.h"
+#include "game/cloud/HeroHooks.h"
+#include "game/cloud/MySqlProxy.h"
+#include "game/cloud/称号中心.h"
+#include "game/model/JournalVO.h"
+#include "game/model/ReadDb.h"
+#include "game/model/SilverCoinVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/ValueText.h"
+
+using Common::SumSave;
+
+namespace {
+
+// `sumjournal` keeps whole numbers.
+std::string Whole(float value) { return std::to_string(std::llround(value)); }
+
+} // namespace
+
+std::shared_ptr<JournalVO> MySqlProxy::ReadSumJournal(bool create) {
+    mysqlReader = MysqlDb->Select("sumjournal", "uid", Uid());
+    std::shared_ptr<JournalVO> journal;
+    while (mysqlReader->Read()) {
+        journal = std::make_shared<JournalVO>();
+        ReadDb::Read(*mysqlReader, *journal);
+    }
+    if (journal || !create) return journal;
+    JournalVO zero;
+    zero.uid = Uid();
+    mysqlReader = MysqlDb->InsertInto("sumjournal", {"0", zero.uid, "0", "0", "0", "0", "0", "0", "0"});
+    mysqlReader = MysqlDb->Select("sumjournal", "uid", Uid());
+    while (mysqlReader->Read()) {
+        journal = std::make_shared<JournalVO>();
+        ReadDb::Read(*mysqlReader, *journal);
+    }
+    return journal;
+}
+
+void MySqlProxy::SubtractDiamonds(const std::string& payload) {
+    if (!SumSave::UserBase) {
+        engine::Log::Warning("获取/使用元宝 before sign-in: nothing changes");
+        return;
+    }
+    const std::size_t plus = payload.find('+');
+    const std::string amountText = payload.substr(0, plus);
+    std::string reason;
+    if (plus != std::string::npos) {
+        reason = payload.substr(plus + 1);
+        reason = reason.substr(0, reason.find('+'));
+    }
+    const int amount = model::ParseInt32(amountText, "yuanbao amount");
+
+    if (!OpenMySqlDB()) return;
+    const auto journal = ReadSumJournal(true);
+    if (!journal) {
+        engine::Log::Warningf("sumjournal of {} could not be made: the yuanbao are not spent", Uid());
+        return;
+    }
+    journal->expenditure += static_cast<float>(amount);
+    journal->balance -= static_cast<float>(amount);
+    journal->number += 1;
+    mysqlReader = MysqlDb->InsertInto(
+        "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), reason, "0", amountText});
+    mysqlReader = MysqlDb->UpdateInto("sumjournal", {"expenditure", "balance", "number"},
+                                      {Whole(journal->expenditure), Whole(journal->balance), Whole(journal->number)},
+                                      "uid", Uid());
+    SumSave::UserBase->VIPDiamonds -= static_cast<float>(amount);
+    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyGold);
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(SumSave::UserBase->VIPDiamonds)},
+                                      "uid", Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::GetSilverCoin(const std::string& payload) {
+    if (!SumSave::UserBase) {
+        engine::Log::Warning("获得/使用银币 before sign-in: nothing changes");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    const int amount = model::ParseInt32(payload, "silver amount");
+    if (amount < 0) 称号中心::Instance().AddSliverCount(amount);
+
+    const std::string zone = Zone();
+    mysqlReader = MysqlDb->SelectWhere("silvercoinstatistics", {"uid", "par"}, {"=", "="}, {Uid(), zone});
+    SilverCoinVO stats;
+    bool found = false;
+    while (mysqlReader->Read()) {
+        ReadDb::Read(*mysqlReader, stats);
+        found = true;
+    }
+    if (!found) {
+        stats = SilverCoinVO{};
+        stats.uid = Uid();
+        mysqlReader = MysqlDb->InsertInto("silvercoinstatistics", stats.SetInstaceString());
+    }
+    if (amount <= 0) {
+        stats.expenditure += std::abs(amount);
+    } else {
+        stats.overBlance += amount;
+        stats.balance += amount;
+    }
+    SumSave::UserBase->Silver += amount;
+    LogList("元宝 " + payload + " 总 " + std::to_string(SumSave::UserBase->Silver));
+    mysqlReader = MysqlDb->UpdateInto("silvercoinstatistics", stats.SetMySqlInstaceString(),
+                                      stats.GetMySqlUpdateCharacter(), "uid", Uid());
+    mysqlReader = MysqlDb->UpdateInto("user_base", {"Silver"}, {std::to_string(SumSave::UserBase->Silver)}, "uid",
+                                      Uid());
+    CloseMySqlDB();
+    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencySilverCoin);
+}
+
+void MySqlProxy::BagPageUpdate() {
+    if (!SumSave::UserBase) return;
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("user_base", {"BagPage"}, {std::to_string(SumSave::UserBase->BagPage)}, "uid",
+                                      Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::BargainDiamonds(float amount) {
+    if (!SumSave::UserBase) return;
+    if (!OpenMySqlDB()) return;
+    const auto journal = ReadSumJournal(false);
+    if (!journal) return;
+    journal->SumRecharge += amount;
+    journal->balance += amount;
+    journal->amount += amount;
+    SumSave::UserBase->VIPDiamonds += amount;
+    mysqlReader = MysqlDb->InsertInto(
+        "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), "交易收益", model::ValueText(amount), "0"});
+    mysqlReader = MysqlDb->UpdateInto(
+        "sumjournal", {"SumRecharge", "balance", "Rechargenumber", "amount"},
+        {Whole(journal->SumRecharge), Whole(journal->balance), std::to_string(journal->Rechargenumber),
+         Whole(journal->amount)},
+        "uid", Uid());
+    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(SumSave::UserBase->VIPDiamonds)},
+                                      "uid", Uid());
+    CloseMySqlDB();
+}

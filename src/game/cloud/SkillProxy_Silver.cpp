@@ -1,0 +1,29 @@
+// The silver-spending counters of `user_silvercoin`, kept on the title centre's connection.
+#include <cstdlib>
+#include <string>
+
+#include "game/cloud/SkillProxy.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SumSave.h"
+
+using Common::SumSave;
+
+void SkillProxy::AddSliverCount(int count) {
+    if (!OpenMySqlDB()) return;
+    const int n = std::abs(count);
+    SumSave::UserSilverCount += n;
+    SumSave::DBSilverCount += n;
+    const std::string zone = Zone();
+    mysqlReader = MysqlDb->SelectWhere("user_silvercoin", {"uid", "par"}, {"=", "="}, {Uid(), zone});
+    if (mysqlReader->HasRows()) {
+        mysqlReader = MysqlDb->UpdateInto("user_silvercoin", {"SilverCount", "silverCoin"},
+                                          {std::to_string(SumSave::UserSilverCount), std::to_string(SumSave::DBSilverCount)},
+                                          "uid", Uid());
+    } else {
+        const std::string name = SumSave::crtHero ? SumSave::crtHero->Name : std::string();
+        mysqlReader = MysqlDb->InsertInto("user_silvercoin", {"0", Uid(), zone, name,
+                                                              std::to_string(SumSave::UserSilverCount),
+                                                              std::to_string(SumSave::DBSilverCount)});
+    }
+    CloseMySqlDB();
+}

@@ -1,0 +1,279 @@
+// Gold, military exploits, experience, yuanbao and silver against the test database: what each
+// notification changes in the game state, the rows it writes, and its ledger lines.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/DeviceClock.h"
+#include "game/cloud/HeroHooks.h"
+#include "game/model/FormatError.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "CloudTestSupport.h"
+
+namespace {
+
+using namespace cloudtest;
+using Common::SumSave;
+using MVC::NotiList;
+
+constexpr const char* kNow = "2023-03-04 05:06:07";
+
+class Currency : public CloudTest {
+protected:
+    void SetUp() override {
+        CloudTest::SetUp();
+        engine::DeviceClock::Set(std::make_shared<engine::FixedDeviceClock>(engine::DateTime::ParseOrThrow(kNow)));
+        currencies = std::make_shared<std::vector<int>>();
+        auto c = currencies;
+        cloud::HeroHooks::Get().updateCurrency = [c](int kind) { c->push_back(kind); };
+        Bootstrap();
+        EnterZone(FreshTapid(), 3);
+        uid = SumSave::AccountUid();
+    }
+    void TearDown() override {
+        cloud::HeroHooks::Get() = {};
+        engine::DeviceClock::Set(nullptr);
+        CloudTest::TearDown();
+    }
+
+    Row Base() { return Query("SELECT * FROM `User_Base` WHERE `uid` = ?", {uid}).at(0); }
+    std::vector<std::string> Ledger() {
+        std::vector<std::string> out;
+        for (const auto& row : Query("SELECT * FROM `loglist` WHERE `uid` = ? ORDER BY `id`", {uid})) {
+            EXPECT_EQ(row.at("par"), "3");
+            out.push_back(row.at("info"));
+        }
+        return out;
+    }
+    void SetGold(int money) {
+        SumSave::UserBase->Money = money;
+        Query("UPDATE `User_Base` SET `Money` = ? WHERE `uid` = ?", {std::to_string(money), uid});
+    }
+    // Heroes in memory and in `user_base_hero` with the given levels.
+    void Heroes(const std::vector<int>& levels) {
+        SumSave::CrtAllHero.emplace();
+        int i = 0;
+        for (int lv : levels) {
+            ++i;
+            auto hero = NewHero("英雄" + std::to_string(i), 1, i == 1 ? 1 : 0);
+            hero->Lv = lv;
+            Query("INSERT INTO `user_base_hero` VALUES (0, 3, ?, ?, ?, 1, ?, 0, 1, ?)",
+                  {uid, hero->HeroID, hero->Name, std::to_string(lv), std::to_string(hero->SelectPos)});
+            SumSave::CrtAllHero->push_back(hero);
+        }
+        SumSave::crtHero = SumSave::CrtAllHero->front();
+    }
+    Row HeroRow(const std::string& heroId) {
+        return Query("SELECT * FROM `user_base_hero` WHERE `HeroId` = ?", {heroId}).at(0);
+    }
+
+    std::string uid;
+    std::shared_ptr<std::vector<int>> currencies;
+};
+
+TEST_F(Currency, GoldCapLedgerAndSign) {
+    struct Case {
+        int start;
+        std::any body;
+        int total;
+        const char* line;  // the ledger text after the time; nullptr: no line
+    };
+    const int cap = HeroProxy::GoldCap;
+    const Case cases[] = {
+        {12500, -500, 12000, " 金币 -500总12000"},
+        {12500, std::string("250"), 12750, " 金币 250总12750"},
+        {cap - 1000, 5000, cap, " 金币 5000总1200000000"},
+        {cap, 2000000000, cap, " 金币 2000000000总1200000000"},  // no wrap-around at the cap
+        {cap + 10, 5, cap + 10, nullptr},                          // a gain above the cap: nothing
+        {cap + 10, -10, cap, " 金币 -10总1200000000"},
+        {100, -300, -200, " 金币 -300总-200"},                     // the operation does not refuse
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        SetGold(c.start);
+        const auto before = Ledger().size();
+        Send(NotiList::Add_Money, c.body);
+        EXPECT_EQ(SumSave::UserBase->Money, c.total);
+        EXPECT_EQ(Base().at("Money"), std::to_string(c.line ? c.total : c.start));
+        const auto lines = Ledger();
+        if (!c.line) {
+            EXPECT_EQ(lines.size(), before);
+            continue;
+        }
+        ASSERT_EQ(lines.size(), before + 1);
+        EXPECT_EQ(lines.back(), std::string(kNow) + c.line);
+    }
+}
+
+TEST_F(Currency, GoldBodyThatIsNoNumberChangesNothing) {
+    SetGold(700);
+    EXPECT_ANY_THROW(Send(NotiList::Add_Money, std::string("zwei")));
+    EXPECT_ANY_THROW(Send(NotiList::Add_Money));
+    EXPECT_EQ(SumSave::UserBase->Money, 700);
+    EXPECT_TRUE(Ledger().empty());
+}
+
+TEST_F(Currency, ExploitsStoreTheTotalTheSenderLeft) {
+    SumSave::UserBase->MilitaryExploits = 42;
+    Send(NotiList::MilitaryExploits);
+    SumSave::UserBase->MilitaryExploits -= 50;
+    Send(NotiList::MilitaryExploits, 0);  // a body is ignored
+    EXPECT_EQ(Base().at("MilitaryExploits"), "-8");
+    EXPECT_EQ(Ledger(), (std::vector<std::string>{std::string(kNow) + " 军功 42", std::string(kNow) + " 军功 -8"}));
+}
+
+TEST_F(Currency, ExperienceShares) {
+    struct Case {
+        std::vector<int> levels;
+        std::int64_t amount;
+        std::int64_t share;
+    };
+    // Levels stay below their next step: the shares only add up.
+    AddLv::NeedLvExp.fill(1000000000);
+    const Case cases[] = {
+        {{10, 12, 15}, 1000, 333},
+        {{120}, 1000, 200},  // divisor 5 from level 100
+        {{1, 1}, 7, 3},      // the remainder is lost
+        {{39}, 1000, 1000},
+        {{59, 2}, 1000, 500},
+        {{80, 1}, 1000, 250},  // level 80: divisor 4
+        {{5}, -30, -30},       // a negative grant lowers the experience, never the level
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        Heroes(c.levels);
+        SumSave::crtHeroMaxs.emplace();
+        SumSave::crtHeroMaxs->push_back(std::make_shared<crtMaxHeroVO>());
+        Send(NotiList::Add_Exp, std::to_string(c.amount));
+        for (std::size_t i = 0; i < c.levels.size(); ++i) {
+            const auto& hero = (*SumSave::CrtAllHero)[i];
+            EXPECT_EQ(hero->Exp, c.share);
+            EXPECT_EQ(hero->Lv, c.levels[i]);
+            EXPECT_EQ(HeroRow(hero->HeroID).at("Exp"), std::to_string(c.share));
+        }
+        // No level gained: the battle record takes the share without a rebuild.
+        ASSERT_EQ(SumSave::crtHeroMaxs->size(), 1u);
+        EXPECT_EQ(SumSave::crtHeroMaxs->front()->Exp, c.share);
+    }
+    EXPECT_TRUE(screens->toasts.empty());
+}
+
+TEST_F(Currency, SeveralLevelsInOneGrant) {
+    AddLv::NeedLvExp[1] = 200;
+    AddLv::NeedLvExp[2] = 300;
+    AddLv::NeedLvExp[3] = 400;
+    Heroes({1});
+    const auto& hero = SumSave::CrtAllHero->front();
+    Send(NotiList::Add_Exp, std::int64_t{600});
+    EXPECT_EQ(hero->Lv, 3);
+    EXPECT_EQ(hero->Exp, 100);
+    EXPECT_EQ(screens->toasts, (std::vector<std::string>{"等级提升", "等级提升"}));
+    const auto row = HeroRow(hero->HeroID);
+    EXPECT_EQ(row.at("Lv"), "3");
+    EXPECT_EQ(row.at("Exp"), "100");
+    // The level-up rebuilt the battle record: one record of the new level.
+    ASSERT_TRUE(SumSave::crtHeroMaxs);
+    ASSERT_EQ(SumSave::crtHeroMaxs->size(), 1u);
+    EXPECT_EQ(SumSave::crtHeroMaxs->front()->Lv, 3);
+
+    // Far beyond: four levels at once from level 3 (400 + 600 + 900 + 1000 of the table).
+    AddLv::NeedLvExp[4] = 600;
+    AddLv::NeedLvExp[5] = 900;
+    AddLv::NeedLvExp[6] = 1000;
+    screens->toasts.clear();
+    Send(NotiList::Add_Exp, std::int64_t{2900});
+    EXPECT_EQ(hero->Lv, 7);
+    EXPECT_EQ(hero->Exp, 100);
+    EXPECT_EQ(screens->toasts.size(), 4u);
+    EXPECT_EQ(HeroRow(hero->HeroID).at("Lv"), "7");
+}
+
+TEST_F(Currency, AZeroLevelStepDoesNotLevelForever) {
+    AddLv::NeedLvExp[4] = 0;
+    Heroes({4});
+    Send(NotiList::Add_Exp, std::int64_t{50});
+    EXPECT_EQ(SumSave::CrtAllHero->front()->Lv, 4);
+    EXPECT_EQ(SumSave::CrtAllHero->front()->Exp, 50);
+}
+
+TEST_F(Currency, YuanbaoSpendWritesJournalAndTotals) {
+    SumSave::UserBase->VIPDiamonds = 100;
+    Send(NotiList::SubtractDiamonds, std::string("90+购买秘宝十抽奖"));
+    EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 10);
+    EXPECT_EQ(Base().at("VIPDiamonds"), "10");
+    const auto journal = Query("SELECT * FROM `journal` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].at("time"), kNow);
+    EXPECT_EQ(journal[0].at("reason"), "购买秘宝十抽奖");
+    EXPECT_EQ(journal[0].at("income"), "0");
+    EXPECT_EQ(journal[0].at("spent"), "90");
+    // No totals row before: it is made with zeros first, so the balance ends at minus the amount.
+    auto totals = Query("SELECT * FROM `sumjournal` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0].at("expenditure"), "90");
+    EXPECT_EQ(totals[0].at("balance"), "-90");
+    EXPECT_EQ(totals[0].at("number"), "1");
+    EXPECT_EQ(*currencies, std::vector<int>{cloud::HeroHooks::CurrencyGold});
+
+    // A negative amount gives yuanbao back and lowers the spent total; text after a second "+"
+    // is dropped from the reason.
+    Send(NotiList::SubtractDiamonds, std::string("-20+退还+多余"));
+    EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 30);
+    totals = Query("SELECT * FROM `sumjournal` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0].at("expenditure"), "70");
+    EXPECT_EQ(totals[0].at("balance"), "-70");
+    EXPECT_EQ(totals[0].at("number"), "2");
+    EXPECT_EQ(Query("SELECT * FROM `journal` WHERE `uid` = ? ORDER BY `id`", {uid}).at(1).at("reason"), "退还");
+
+    // An amount that is no number changes nothing.
+    EXPECT_THROW(Send(NotiList::SubtractDiamonds, std::string("x+坏")), model::FormatError);
+    EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 30);
+    EXPECT_EQ(Query("SELECT * FROM `journal` WHERE `uid` = ?", {uid}).size(), 2u);
+}
+
+TEST_F(Currency, SilverGainSpendAndZero) {
+    SumSave::UserBase->Silver = 1000;
+    SumSave::UserSilverCount = 0;
+    SumSave::DBSilverCount = 0;
+    Send(NotiList::silverCoin, 300);                    // boxed
+    Send(NotiList::silverCoin, std::string("-500"));    // text
+    Send(NotiList::silverCoin, 0);
+    EXPECT_EQ(SumSave::UserBase->Silver, 800);
+    EXPECT_EQ(Base().at("Silver"), "800");
+    const auto stats = Query("SELECT * FROM `silvercoinstatistics` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0].at("par"), "3");
+    EXPECT_EQ(stats[0].at("overBlance"), "300");
+    EXPECT_EQ(stats[0].at("expenditure"), "500");
+    EXPECT_EQ(stats[0].at("balance"), "300");  // spends do not lower it
+    // Only the spend raises the two silver-spending counters.
+    EXPECT_EQ(SumSave::UserSilverCount, 500);
+    EXPECT_EQ(SumSave::DBSilverCount, 500);
+    const auto counters = Query("SELECT * FROM `user_silvercoin` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_EQ(counters[0].at("SilverCount"), "500");
+    EXPECT_EQ(counters[0].at("silverCoin"), "500");
+    const std::string t(kNow);
+    EXPECT_EQ(Ledger(), (std::vector<std::string>{t + " 元宝 300 总 1300", t + " 元宝 -500 总 800",
+                                                 t + " 元宝 0 总 800"}));
+    EXPECT_EQ(*currencies, (std::vector<int>(3, cloud::HeroHooks::CurrencySilverCoin)));
+}
+
+TEST_F(Currency, SilverCounterRowKeepsTheTotalWhenTheSmithyLoweredTheCounter) {
+    SumSave::UserSilverCount = 10;   // the smithy spent part of the counter
+    SumSave::DBSilverCount = 400;
+    Send(NotiList::silverCoin, -5);
+    const auto counters = Query("SELECT * FROM `user_silvercoin` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_EQ(counters[0].at("SilverCount"), "15");
+    EXPECT_EQ(counters[0].at("silverCoin"), "405");
+}
+
+TEST_F(Currency, BagPagesAreStored) {
+    SumSave::UserBase->BagPage = 3;
+    Send(NotiList::BagPageUpdate);
+    EXPECT_EQ(Base().at("BagPage"), "3");
+}
+
+} // namespace
