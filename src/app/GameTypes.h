@@ -2,6 +2,8 @@
 
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
+#include "game/framework/SignInTypes.h"
+#include "game/heroes/HeroCreationTypes.h"
 
 namespace app {
 
@@ -11,6 +13,8 @@ inline void RegisterGameTypes() {
     static const bool registered = [] {
         RegisterFrameworkTypes();
         RegisterDriverProviders();
+        RegisterSignInTypes();
+        RegisterHeroCreationTypes();
         return true;
     }();
     (void)registered;

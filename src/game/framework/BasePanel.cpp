@@ -1,6 +1,9 @@
 #include "game/framework/BasePanel.h"
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/Object.h"
 #include "game/framework/AudioManager.h"
@@ -52,7 +55,20 @@ void BasePanel::NeedConsumables(std::string_view keys, int value) { dic[std::str
 void BasePanel::NeedConsumables(DicList keys, int value) { NeedConsumables(EnumName(keys), value); }
 
 bool BasePanel::RefreshConsumables() {
-    SumSave::UserConsumables.clear();
+    // Grants queued earlier (drops, rewards) are not this check's to throw away: a refusal puts the
+    // pending list back as it was, so only the takes of this check are discarded.
+    auto& pending = SumSave::UserConsumables;
+    std::vector<std::pair<std::shared_ptr<Bag_Consumables_VO>, int>> before;
+    before.reserve(pending.size());
+    for (const auto& stack : pending) before.emplace_back(stack, stack ? stack->number : 0);
+    const auto refuse = [&] {
+        pending.clear();
+        for (auto& [stack, number] : before) {
+            if (stack) stack->number = number;
+            pending.push_back(stack);
+        }
+        return false;
+    };
     const auto& account = SumSave::UserBase;
     int gold = 0;
     int exploits = 0;
@@ -78,19 +94,13 @@ bool BasePanel::RefreshConsumables() {
         } else if (SumSave::CrtAllConsumables) {
             for (const auto& stack : *SumSave::CrtAllConsumables) {
                 if (!stack || stack->name != key) continue;
-                if (stack->number < need) {
-                    SumSave::UserConsumables.clear();
-                    return false;
-                }
+                if (stack->number < need) return refuse();
                 Common::Addition::DropBag(key, -need, 3, 1);
                 ++met;
             }
         }
     }
-    if (met != dic.size()) {
-        SumSave::UserConsumables.clear();
-        return false;
-    }
+    if (met != dic.size()) return refuse();
     if (gold != 0) SendNotification(MVC::NotiList::Add_Money, -gold);
     if (silver != 0) SendNotification(MVC::NotiList::silverCoin, -silver);
     if (exploits != 0) {

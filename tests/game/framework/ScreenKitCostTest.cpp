@@ -121,11 +121,43 @@ TEST_F(CostTest, AmountsEqualToTheHoldingAreEnoughAndSignsDoNotMatter) {
     EXPECT_EQ(pendingAtCommit, "强化石:-150:Mineral:1;");
 }
 
-TEST_F(CostTest, AnEmptyListStillCommitsAndPendingChangesAreDiscarded) {
-    SumSave::UserConsumables.push_back(Stack("书页", 5));  // queued earlier, never committed
+TEST_F(CostTest, AnEmptyListStillCommitsWithTheGrantsQueuedEarlier) {
+    SumSave::UserConsumables.push_back(Stack("书页", 5));  // a drop queued earlier, not yet stored
     EXPECT_TRUE(panel->RefreshConsumables());
     EXPECT_EQ(spy.Lines(), (Lines{"刷新材料数据"}));
-    EXPECT_EQ(pendingAtCommit, "");
+    EXPECT_EQ(pendingAtCommit, "书页:5:Mineral:1;");
+}
+
+TEST_F(CostTest, ARefusalDiscardsOnlyItsOwnTakes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> costs;
+        bool paid;
+        std::string pending;  // what stays queued (after a refusal) or is committed
+    };
+    const Case cases[] = {
+        // The take of 强化石 merges into the queued grant of the same name and is undone.
+        {"short of another item", {{"强化石", -100}, {"祝福油", -101}}, false, "强化石:20:Mineral:1;书页:5:Mineral:1;"},
+        {"short of gold after a take", {{"祝福油", -10}, {"金币", 6000001}}, false,
+         "强化石:20:Mineral:1;书页:5:Mineral:1;"},
+        {"paid", {{"强化石", -100}, {"祝福油", -10}}, true,
+         "强化石:-80:Mineral:1;书页:5:Mineral:1;祝福油:-10:Mineral:1;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spy.Clear();
+        panel->dic.clear();
+        pendingAtCommit = "(not sent)";
+        SumSave::UserConsumables = {Stack("强化石", 20), Stack("书页", 5)};
+        for (const auto& [key, amount] : c.costs) panel->NeedConsumables(key, amount);
+        EXPECT_EQ(panel->RefreshConsumables(), c.paid);
+        if (c.paid) {
+            EXPECT_EQ(pendingAtCommit, c.pending);
+        } else {
+            EXPECT_TRUE(spy.Lines().empty());
+            EXPECT_EQ(PendingText(), c.pending);
+        }
+    }
 }
 
 TEST_F(CostTest, WithoutAnAccountNoCurrencyCostIsMet) {
