@@ -11,11 +11,14 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "db/DbConnectionSetting.h"
+#include "db/MysqlDbAccess.h"
 #include "engine/Application.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "game/framework/GameLogin.h"
 #include "ui/driver/ScriptRunner.h"
 
 namespace {
@@ -26,6 +29,10 @@ int Run(const app::CommandLine& line) {
     const engine::Settings settings = engine::Settings::Load(line.config);
     if (settings.assetsDir) engine::Application::SetAssetsPath(*settings.assetsDir);
     engine::Log::Info("settings:\n" + settings.Describe());
+    // The game's connections and the account service start from these settings, not from a
+    // second read of the settings file (which would miss --config).
+    db::MysqlDbAccess::SetDefaultSetting(db::DbConnectionSetting::FromSettings(settings));
+    GameLogin::UseSettings(settings);
 
     if (line.seed) {
         engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(*line.seed));

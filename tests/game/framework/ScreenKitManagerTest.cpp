@@ -75,8 +75,10 @@ TEST_F(ManagerTest, GetPanelFindsScreensByNameOrClassAndKeepsThem) {
     Alert* byClass = UIManager::I()->GetPanel<Alert>();
     EXPECT_EQ(byClass, Alert::instance.get());
     EXPECT_EQ(UIManager::I()->GetPanel<BasePanel>("Alert"), byClass);
-    EXPECT_EQ(UIManager::I()->GetPanel<BasePanel>("LoginPanels"), nullptr);  // no screen class yet
-    EXPECT_NE(UIManager::I()->GetPanel<BasePanel>("MenuPanel"), nullptr);
+    EXPECT_NE(UIManager::I()->GetPanel<BasePanel>("LoginPanels"), nullptr);
+    // The main menu's screen component comes with the sign-in ("加载主界面的数据").
+    EXPECT_EQ(UIManager::I()->GetPanel<BasePanel>("MenuPanel"), nullptr);
+    EXPECT_NE(UIManager::I()->GetPanel<BasePanel>("HeroPanels"), nullptr);
     EXPECT_THROW(UIManager::I()->GetPanel<BasePanel>("NoSuchPanel"), std::invalid_argument);
     EXPECT_EQ(UIManager::I()->panels.count("Alert"), 1u);
 }

@@ -1,0 +1,21 @@
+#include "game/heroes/HeroCreationTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentTypes.h"
+#include "game/framework/ScreenRegistry.h"
+#include "game/heroes/HeroItem.h"
+#include "game/heroes/HeroStages.h"
+#include "game/heroes/Heroes.h"
+
+using engine::ComponentTypes;
+using nlohmann::json;
+
+void RegisterHeroCreationTypes() {
+    ComponentTypes::Register<HeroStages>("HeroStages");
+    ComponentTypes::Register<HeroItem>(
+        "HeroItem", [](HeroItem& c, const json& p) { c.index = p.value("index", 0); },
+        [](const HeroItem& c) { return json{{"index", c.index}}; });
+    ComponentTypes::Register<Heroes>("Heroes");
+    ScreenRegistry::Add(Screen<HeroStages>("PanelPrefab/HeroStages", "MainCanvas/HeroStages", HeroStages::BoundChildren()));
+}

@@ -1,0 +1,101 @@
+#include "game/heroes/HeroStages.h"
+
+#include <any>
+
+#include "game/framework/Alert.h"
+#include "game/framework/AlertDec.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/GetNameHelper.h"
+#include "game/framework/NotiList.h"
+#include "game/heroes/HeroItem.h"
+#include "game/heroes/HeroStagesRules.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+
+using Common::SumSave;
+
+namespace {
+HeroStagesRules::Heroes OwnHeroes() {
+    if (!SumSave::CrtAllHero) return {};
+    return HeroStagesRules::Heroes(SumSave::CrtAllHero->begin(), SumSave::CrtAllHero->end());
+}
+} // namespace
+
+std::vector<BoundChild> HeroStages::BoundChildren() {
+    return {Bound<ui::Button>(kCreateButtonPath), Bound<ui::Button>(kRandomNamePath),
+            Bound<ui::InputField>(kInputPath)};
+}
+
+void HeroStages::OnCreated() {
+    createButton = Find<ui::Button>(kCreateButtonPath);
+    random_name = Find<ui::Button>(kRandomNamePath);
+    if (createButton) {
+        createButton->onClick.AddListener([this] {
+            AudioManager::Play(ClipEnum::购买物品);
+            CreateHero();
+        });
+    }
+    if (random_name) {
+        random_name->onClick.AddListener([this] {
+            AudioManager::Play(ClipEnum::购买物品);
+            Random_Name();
+        });
+    }
+    input = Find<ui::InputField>(kInputPath);
+    RegisterMethod(HeroItem::kSelectMessage, [this](const std::any& cell) {
+        if (const auto* item = std::any_cast<HeroItem*>(&cell)) Select(*item);
+    });
+}
+
+void HeroStages::OnStarted() { Random_Name(); }
+
+void HeroStages::Show() { BasePanel::Show(); }
+
+void HeroStages::OnShown() {
+    if (!SumSave::CrtAllHero || SumSave::CrtAllHero->empty()) return;
+    const int vip = SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0;
+    const auto allowed = HeroStagesRules::AllowedHeroCount(OwnHeroes(), vip);
+    if (!allowed) return;
+    if (static_cast<int>(SumSave::CrtAllHero->size()) < *allowed) {
+        AlertDec::Show("开启角色创建模式");
+        return;
+    }
+    AlertDec::Show("当前版本最大可创建" + std::to_string(*allowed) + "个英雄");
+    Hide();
+}
+
+void HeroStages::Select(HeroItem* item) {
+    if (!item) return;
+    if (HeroItem* previous = crtItem.get()) previous->SetChosen(false);
+    item->SetChosen(true);
+    crtItem = item;
+    const std::string toast = HeroStagesRules::ClassToast(item->index);
+    if (!toast.empty()) AlertDec::Show(toast);
+}
+
+void HeroStages::Random_Name() {
+    if (input) input->SetText(GetNameHelper::GetManName());
+}
+
+void HeroStages::CreateHero() {
+    if (!exist) return;
+    HeroItem* chosen = crtItem.get();
+    if (!chosen) {
+        AlertDec::Show("请选择职业");
+        return;
+    }
+    const std::string name = input ? input->text() : std::string();
+    const HeroStagesRules::Heroes heroes = OwnHeroes();
+    if (const auto error = HeroStagesRules::NameError(name, heroes)) {
+        Alert::Show("新建角色错误", *error);
+        return;
+    }
+    const std::string uid = SumSave::UserBase ? SumSave::UserBase->uid : std::string();
+    std::shared_ptr<HeroVO> hero =
+        HeroStagesRules::NewHero(uid, name, chosen->index, heroes, SumSave::crtHero != nullptr);
+    SendNotification(MVC::NotiList::CREATE_HERO, hero);
+    exist = false;
+}
