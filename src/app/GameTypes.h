@@ -4,6 +4,7 @@
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/SignInTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
+#include "game/heroes/HeroesTypes.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ inline void RegisterGameTypes() {
         RegisterDriverProviders();
         RegisterSignInTypes();
         RegisterHeroCreationTypes();
+        RegisterHeroesTypes();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "game/framework/BaseMono.h"
+
+class Bag_Consumables_VO;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+// One stack of a consumable or material: its icon and its number.
+class BagConsumableItem : public MVC::BaseMono {
+public:
+    std::shared_ptr<Bag_Consumables_VO> data;
+    ui::Image* icon = nullptr;
+    ui::Text* number = nullptr;
+    ui::Button* button = nullptr;
+
+    void OnCreated() override;
+    const std::shared_ptr<Bag_Consumables_VO>& Data() const { return data; }
+    void SetData(std::shared_ptr<Bag_Consumables_VO> value);
+
+private:
+    void Bind();
+    bool bound_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "game/framework/BaseMono.h"
+#include "ui/text/Color.h"
+
+class Gem_VO;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+// One gem: its icon by level, tinted by its type, and its name.
+class BagGemItem : public MVC::BaseMono {
+public:
+    std::shared_ptr<Gem_VO> data;
+    ui::Image* icon = nullptr;
+    ui::Text* number = nullptr;
+    ui::Button* button = nullptr;
+
+    void OnCreated() override;
+    const std::shared_ptr<Gem_VO>& Data() const { return data; }
+    void SetData(std::shared_ptr<Gem_VO> value);
+    static ui::Color show_Color(int i);
+
+private:
+    void Bind();
+    bool bound_ = false;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "game/framework/BasePanel.h"
+#include "game/framework/ScreenRegistry.h"
+
+class Bag_Base_VO;
+class BagItem;
+class BagConsumableItem;
+class InventoryPopup;
+namespace ui {
+class Text;
+}
+
+// The bag panel: equipment, materials and warehouse tabs listing every record, a mark on bag
+// pieces that beat the worn piece of their kind, bag expansion and the recycle of every unlocked
+// piece for gold, silver and military exploits.
+class BagPanels : public BasePanel {
+public:
+    static constexpr const char* kPopupPath = "InventoryPopup";
+    static constexpr const char* kEquipTabPath = "bagBG/UpFunction/equip";
+    static constexpr const char* kMaterialTabPath = "bagBG/UpFunction/Material";
+    static constexpr const char* kHouseTabPath = "bagBG/UpFunction/house";
+    static constexpr const char* kUplvPath = "bagBG/DownFunction/uplv";
+    static constexpr const char* kSalePath = "bagBG/DownFunction/Sale";
+    static constexpr const char* kInfoPath = "bagBG/DownFunction/info";
+    static std::vector<BoundChild> BoundChildren();
+
+    int showInfoNumber = 1;  // 1 bag, 2 materials, 3 warehouse
+    // Set in the screen template: the cell holder and the two cell templates.
+    std::string containerPath;
+    std::string equipPrefabPath;
+    std::string consumablePrefabPath;
+    engine::Ref<engine::Object> container;
+    std::shared_ptr<engine::Template> equipPrefab;
+    std::shared_ptr<engine::Template> consumablePrefab;
+    InventoryPopup* inventoryPopup = nullptr;
+    ui::Text* info = nullptr;
+
+    void OnCreated() override;
+    void Show() override;
+    using BasePanel::Hide;
+
+    void OpenEquip();
+    void OpenMaterial();
+    void OpenHouse();
+    void OpenUplv();
+    void ConfirmUplv();
+    void OpenSale();
+    void Confirm();
+    void GetUseBagList();
+    void GetConsumables();
+    void GetHouse();
+    static bool Judgment_State(const Bag_Base_VO& data);
+    void ShowEquip(const std::shared_ptr<Bag_Base_VO>& it);
+    void Select(BagItem* item);
+    void Select(BagConsumableItem* item);
+
+private:
+    void Bind();
+    void ListEquipment(const std::vector<std::shared_ptr<Bag_Base_VO>>& list);
+    bool bound_ = false;
+};

@@ -1,0 +1,39 @@
+#include "game/heroes/EquipUIItem.h"
+
+#include "engine/Object.h"
+#include "game/framework/UIManager.h"
+#include "game/heroes/BagItem.h"
+#include "game/heroes/EquipPopups.h"
+#include "game/heroes/ScreenParts.h"
+#include "ui/Button.h"
+
+void EquipUIItem::OnCreated() {
+    equipPopup = UIManager::I()->GetPanel<EquipPopups>();
+    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+    // The slots stand four levels below the bag-and-equipment screen.
+    SendMessageToAncestor(4, "Equip_Instance_Value", this);
+}
+
+void EquipUIItem::Initialize() { heroes_ui::Clear(object()); }
+
+void EquipUIItem::SetData(std::shared_ptr<Bag_Base_VO> value) {
+    data = std::move(value);
+    if (!data) return;
+    if (!itemPrefab) itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+    BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, object());
+    if (!cell) return;
+    cell->SetData(data);
+    if (cell->button) {
+        cell->button->onClick.AddListener([this] {
+            heroes_ui::Click();
+            ShowEquip();
+        });
+    }
+}
+
+void EquipUIItem::ShowEquip() {
+    if (!data) return;
+    if (!equipPopup) equipPopup = UIManager::I()->GetPanel<EquipPopups>();
+    equipPopup->object()->SetActive(true);
+    equipPopup->SetData(data);
+}

@@ -1,0 +1,188 @@
+#include "game/heroes/HeroPanels1.h"
+
+#include <string>
+
+#include "engine/Resources.h"
+#include "game/cloud/称号中心.h"
+#include "game/framework/AlertDec.h"
+#include "game/framework/Panels.h"
+#include "game/heroes/AddLv.h"
+#include "game/heroes/InfoItem.h"
+#include "game/heroes/ScreenParts.h"
+#include "game/model/HeroVO.h"
+#include "game/model/OpenBoolVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "ui/Button.h"
+#include "ui/ObjectPath.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+using Common::SumSave;
+
+std::vector<BoundChild> HeroPanels1::BoundChildren() {
+    return {Bound<ui::Button>(kClosePath),    Bound<ui::Button>(kClose2Path), Bound<ui::Button>(kSkillPath),
+            Bound<ui::Button>(kTitleBtnPath), Bound<ui::Button>(kHandBookPath), Bound<ui::Text>(kNamePath),
+            Bound<ui::Text>(kTitlePath),      Bound<ui::Slider>(kSliderPath)};
+}
+
+void HeroPanels1::OnCreated() {
+    // Wires its own children instead of the base step.
+    if (auto* mask = Find<ui::Button>("Mask")) mask->onClick.AddListener([this] { Hide(); });
+    closeButton = Find<ui::Button>(kClosePath);
+    if (closeButton) closeButton->onClick.AddListener([this] { Hide(); });
+    closeBtn = Find<ui::Button>(kClose2Path);
+    if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
+    SkillBtn = Find<ui::Button>(kSkillPath);
+    titleBtn = Find<ui::Button>(kTitleBtnPath);
+    HandBookBtn = Find<ui::Button>(kHandBookPath);
+    const auto wire = [this](ui::Button* b, int page) {
+        if (!b) return;
+        b->onClick.AddListener([this, page] {
+            heroes_ui::Click();
+            ChangeHeroView();
+            ShowFunc(page);
+        });
+    };
+    wire(SkillBtn, 3);
+    wire(titleBtn, 4);
+    wire(HandBookBtn, 59);
+    HeroName = Find<ui::Text>(kNamePath);
+    Title = Find<ui::Text>(kTitlePath);
+    Widget = FindChild(kWidgetPath);
+    LvSlider = Find<ui::Slider>(kSliderPath);
+    if (!attributePath.empty()) crt_info_attribute = ui::ResolveObjectPath(object(), attributePath);
+    rowPrefab = heroes_ui::LoadTemplate(rowPrefabPath, DisplayText());
+    if (SumSave::CrtAllHero && !SumSave::CrtAllHero->empty()) crt_hero = SumSave::CrtAllHero->front();
+    RegisterMethod("SelectPlayer", [this](const std::any& uid) {
+        if (const auto* s = std::any_cast<std::string>(&uid)) SelectPlayer(*s);
+    });
+}
+
+void HeroPanels1::Show() {
+    BasePanel::Show();
+    Show_Base_Info();
+}
+
+void HeroPanels1::Hide() {
+    BasePanel::Hide();
+    for (auto& [name, page] : WidgetList) {
+        if (page) page->Hide();
+    }
+}
+
+void HeroPanels1::Show_Base_Info() {
+    if (HeroName && crt_hero) {
+        HeroName->SetText("(" + std::to_string(SumSave::Tap_server) + "区)Lv." + std::to_string(crt_hero->Lv) + " " +
+                          crt_hero->Name);
+    }
+    Show_Info_Attribute();
+}
+
+void HeroPanels1::Show_Info_Attribute() {
+    if (!SumSave::crtHeroMaxs || SumSave::crtHeroMaxs->empty()) return;
+    const crtMaxHeroVO& r = *SumSave::crtHeroMaxs->front();
+    if (LvSlider) {
+        LvSlider->SetMaxValue(static_cast<float>(AddLv::LV(r.Lv)));
+        LvSlider->SetValueWithoutNotify(static_cast<float>(r.Exp));
+    }
+    heroes_ui::Clear(crt_info_attribute.get());
+    const auto range = [](int lo, int hi) { return std::to_string(lo) + " - " + std::to_string(hi); };
+    const auto pct = [](int v) { return std::to_string(v) + "%"; };
+    const std::string values[26] = {
+        std::to_string(r.MaxHP),
+        std::to_string(r.MaxMP),
+        range(r.DefMin, r.Def),
+        range(r.MagicDefMin, r.MagicDef),
+        range(r.DamageMin, r.Damage),
+        range(r.MagicAttackMin, r.MagicAttack),
+        range(r.TaoismMin, r.Taoism),
+        std::to_string(r.Hit),
+        std::to_string(r.Dodge),
+        "0%",
+        "0%",
+        "0%",
+        std::to_string(r.HPHeal),
+        std::to_string(r.MPHeal),
+        std::to_string(r.AttackSpeed),
+        pct(r.CritRate + r.ysCritRate),
+        pct(r.Double + r.ysDouble),
+        "0%",
+        pct(r.ysImmune),
+        pct(r.ysResistance),
+        "0%",
+        pct(r.ysHP),
+        pct(r.Drop),
+        std::to_string(SumSave::UserBase ? SumSave::UserBase->MilitaryExploits : 0),
+        pct(r.CritRateValue),
+        pct(r.CritDamageValue),
+    };
+    for (int i = 0; i < 26; ++i) {
+        if (auto* row = heroes_ui::MakeCell<InfoItem>(rowPrefab, crt_info_attribute.get())) row->Show(values[i], i);
+    }
+}
+
+void HeroPanels1::SelectPlayer(const std::string& uid) {
+    if (SumSave::CrtAllHero) {
+        for (const auto& hero : *SumSave::CrtAllHero) {
+            if (hero->HeroID == uid) {
+                crt_hero = hero;
+                break;
+            }
+        }
+    }
+    Show_Base_Info();
+}
+
+void HeroPanels1::ShowFunc(int panelName) {
+    if (panelName < 0 || panelName >= kPanelCount) return;
+    const std::string name(EnumName(static_cast<Panels>(panelName)));
+    if (auto it = WidgetList.find(name); it != WidgetList.end()) {
+        if (it->second) it->second->Show();
+        return;
+    }
+    std::string heading;
+    switch (panelName) {
+        case 3: heading = "技能"; break;
+        case 4: heading = "称号"; break;
+        case 22:
+            if (!SumSave::CrtAllWing || SumSave::CrtAllWing->empty()) {
+                AlertDec::Show("翅膀可通过战功商店或活动获取,获取后开启翅膀功能");
+                return;
+            }
+            heading = "翅膀";
+            break;
+        case 55: heading = "图鉴"; break;
+        case 59:
+            称号中心::Instance().ReadOpenBool();
+            if (!SumSave::OpenBoolData || SumSave::OpenBoolData->cj == 0) {
+                AlertDec::Show("即将开启");
+                return;
+            }
+            heading = "成就";
+            break;
+        default: return;
+    }
+    auto prefab = heroes_ui::LoadTemplate("PanelPrefab/HeroPanels/" + name, DisplayText());
+    if (!prefab || !Widget) return;
+    engine::Object* made = engine::Instantiate(*prefab, Widget.get());
+    made->SetName(name);
+    made->SetActive(true);
+    if (Title) Title->SetText(heading);
+    auto* page = made->GetComponent<BasePanel>();
+    for (auto& [key, other] : WidgetList) {
+        if (other) other->Hide();
+    }
+    WidgetList[name] = page;
+    if (page) page->Show();
+}
+
+void HeroPanels1::ChangeHeroView() {
+    if (!Widget) return;
+    for (engine::Object* child : Widget->Children()) child->SetActive(false);
+}
+
+void HeroPanels1::SetHeroName(const std::string& name) {
+    if (HeroName) HeroName->SetText(name);
+}
