@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/cloud/BaseProxy.h"
 
 class Bag_Base_VO;
+class StditemsVO;
 class Bag_Consumables_VO;
 
 // The proxy of the player's worn equipment, bag, warehouse and consumables. Each list is one row
@@ -39,6 +41,16 @@ public:
     // Fills kind, grade, price, looks, base values (with the quality factor) and suit values of a
     // piece from the item and suit tables; returns the same piece.
     static Bag_Base_VO& Machining(Bag_Base_VO& item);
+
+    // The item and suit tables by name (the last entry of a name wins, as in a scan of the whole
+    // table), for completing many pieces at once.
+    struct ItemTables {
+        std::unordered_map<std::string, const StditemsVO*> items;
+        std::unordered_map<std::string, const Bag_Base_VO*> suits;
+        // From SumSave::AllDbStditems and SumSave::AllDBtz as they are now.
+        static ItemTables Current();
+    };
+    static Bag_Base_VO& Machining(Bag_Base_VO& item, const ItemTables& tables);
     static int Quality_Value(int value, int quality, int type);
 
     // "创造装备", "批量创造装备": complete the new pieces, append them to the bag, write it once.
@@ -48,8 +60,8 @@ public:
     void RefreshConsumable();
 
     // ---- bag operations (lock, sell, wear, take off, warehouse moves, worn-list writes)
-    // Writes the worn list; inserts the row (with `bag`'s hero) when the player has none. Sends
-    // "刷新数据" and asks the main menu to redraw its equipment counter.
+    // Writes the worn list, one row of `lao_hero_equip` per wearer (inserted when missing; `bag`'s
+    // hero when nothing is worn). Sends "刷新数据".
     void Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag);
     // "锁定物品": switches the lock flag and writes the list the piece lies in.
     void LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag);

@@ -47,16 +47,36 @@ void BagProxy::LoadedLists() {
     if (!SumSave::CrtAllHouse) ReadEquipmentList("lao_house_equip", false, true);
 }
 
+// The worn list is stored one row per wearer (the row's `heroid`), which the reader already takes
+// as each piece's hero: a single row for the whole list would give every worn piece one hero after
+// the next sign-in. A wearer with nothing left keeps its row with the empty text.
 void BagProxy::Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag) {
-    const std::string text = Instance_Wirte(SumSave::CrtAllEquip, kListLimit);
+    std::vector<std::string> wearers;
+    for (const auto& piece : SumSave::CrtAllEquip) {
+        if (piece && std::find(wearers.begin(), wearers.end(), piece->HeroUid) == wearers.end()) {
+            wearers.push_back(piece->HeroUid);
+        }
+    }
+    if (wearers.empty() && bag) wearers.push_back(bag->HeroUid);
     mysqlReader = MysqlDb->Select("lao_hero_equip", "userid", Uid());
-    const bool hasRow = mysqlReader->Read();
+    std::vector<std::string> rows;
+    while (mysqlReader->Read()) rows.push_back(mysqlReader->GetString("heroid"));
     mysqlReader.reset();
-    if (hasRow) {
-        mysqlReader = MysqlDb->UpdateInto("lao_hero_equip", {"value"}, {text}, "userid", Uid());
-    } else {
-        const std::string hero = bag ? bag->HeroUid : Uid();
-        mysqlReader = MysqlDb->InsertInto("lao_hero_equip", {"0", Zone(), Uid(), hero, text});
+    for (const std::string& row : rows) {
+        if (std::find(wearers.begin(), wearers.end(), row) != wearers.end()) continue;
+        mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {""}, "userid", Uid(), "heroid", row);
+    }
+    for (const std::string& hero : wearers) {
+        SumSave::List<Bag_Base_VO> pieces;
+        for (const auto& piece : SumSave::CrtAllEquip) {
+            if (piece && piece->HeroUid == hero) pieces.push_back(piece);
+        }
+        const std::string text = Instance_Wirte(pieces, kListLimit);
+        if (std::find(rows.begin(), rows.end(), hero) != rows.end()) {
+            mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {text}, "userid", Uid(), "heroid", hero);
+        } else {
+            mysqlReader = MysqlDb->InsertInto("lao_hero_equip", {"0", Zone(), Uid(), hero, text});
+        }
     }
     SendNotification(NotiList::Refresh);
 }

@@ -1,0 +1,125 @@
+// Gems, wings and suit records: one row per thing, kept in step with their lists, and read back at
+// the next sign-in.
+#include "engine/Guid.h"
+#include "game/model/BagSuitVO.h"
+#include "game/model/Gem_VO.h"
+#include "game/model/WingVO.h"
+#include "BagTestSupport.h"
+
+namespace {
+
+using namespace bagtest;
+using Gems = std::vector<std::shared_ptr<Gem_VO>>;
+
+std::shared_ptr<Gem_VO> NewGem(const std::string& name, int lv) {
+    auto gem = std::make_shared<Gem_VO>();
+    gem->useruid = SumSave::AccountUid();
+    gem->herouid = SumSave::AccountUid();
+    gem->uid = engine::Guid::NewText();
+    gem->name = name;
+    gem->type = 1;
+    gem->lv = lv;
+    gem->index = 3;
+    return gem;
+}
+
+std::vector<std::string> GemLines(const Gems& gems) {
+    std::vector<std::string> out;
+    for (const auto& g : gems) out.push_back(g->name + ":" + g->herouid + ":" + std::to_string(g->lv) + ":" + std::to_string(g->exp));
+    return out;
+}
+
+TEST_F(BagTest, GemsAreWrittenChangedSoldAndReadBackAtSignIn) {
+    SignedInWithHero();
+    ASSERT_TRUE(SumSave::CrtGems);
+    EXPECT_TRUE(SumSave::CrtGems->empty());
+    auto ruby = NewGem("红宝石", 1);
+    auto jade = NewGem("翡翠", 2);
+    auto opal = NewGem("蛋白石", 1);
+    Send(NotiList::Crate_Gems, Gems{});
+    EXPECT_TRUE(SumSave::CrtGems->empty());
+    Send(NotiList::Crate_Gems, Gems{ruby, jade, opal});
+    ASSERT_EQ(SumSave::CrtGems->size(), 3u);
+    EXPECT_EQ((*SumSave::CrtGems)[0], ruby);  // the caller's records themselves
+
+    ruby->herouid = hero1->HeroID;
+    ruby->lv = 4;
+    ruby->exp = 30;
+    Send(NotiList::Refresh_Gems, Gems{ruby});
+    Send(NotiList::Sale_Gem_Only_Equip, opal);
+    EXPECT_EQ(SumSave::CrtGems->size(), 2u);
+    const auto rows = Query("SELECT `name`, `herouid`, `lv`, `exp` FROM `user_gem` WHERE `useruid` = ? ORDER BY `id`", {uid});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("herouid"), hero1->HeroID);
+    EXPECT_EQ(rows[0].at("lv"), "4");
+    EXPECT_EQ(rows[1].at("name"), "翡翠");
+
+    const auto before = GemLines(*SumSave::CrtGems);
+    Restart();
+    ASSERT_TRUE(SumSave::CrtGems);
+    EXPECT_EQ(GemLines(*SumSave::CrtGems), before);
+    EXPECT_EQ((*SumSave::CrtGems)[0]->uid, ruby->uid);
+}
+
+TEST_F(BagTest, SellingAGemWithoutARowStillRemovesIt) {
+    SignedInWithHero();
+    auto ghost = NewGem("幻影", 1);
+    SumSave::CrtGems->push_back(ghost);
+    Send(NotiList::Sale_Gem_Only_Equip, ghost);
+    EXPECT_TRUE(SumSave::CrtGems->empty());
+}
+
+TEST_F(BagTest, ANewWingIsHeldAsTheServersCopyAndReadBackAtSignIn) {
+    SignedInWithHero();
+    auto wing = std::make_shared<WingVO>();
+    wing->uid = uid;
+    wing->heroid = uid;
+    wing->name = "天使之翼";
+    wing->type = 1;
+    wing->attributelist = "1 2 3";
+    wing->attributevalue = "0 0 0 0 0 0 0 0 0 0 0 0";
+    Send(NotiList::CrateWing, wing);
+    ASSERT_TRUE(SumSave::CrtAllWing);
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
+    const auto stored = (*SumSave::CrtAllWing)[0];
+    EXPECT_NE(stored, wing);
+    EXPECT_GT(stored->id, 0);
+    EXPECT_EQ(stored->name, "天使之翼");
+
+    Restart();
+    ASSERT_TRUE(SumSave::CrtAllWing);
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
+    EXPECT_EQ((*SumSave::CrtAllWing)[0]->id, stored->id);
+    EXPECT_EQ((*SumSave::CrtAllWing)[0]->attributevalue, wing->attributevalue);
+}
+
+TEST_F(BagTest, SuitRecordsAreStoredDeletedByPieceAndReadBackAtSignIn) {
+    SignedInWithHero();
+    auto a = Piece("木剑");
+    a->uid = engine::Guid::NewText();
+    a->suitType = 2;
+    a->suitValue = 15;
+    a->suitequiptype = 1;
+    auto b = Piece("青铜剑");
+    b->uid = engine::Guid::NewText();
+    b->suitType = 3;
+    b->suitValue = 8;
+    Send(NotiList::BagSuit, a);
+    Send(NotiList::BagSuit, b);
+    ASSERT_EQ(SumSave::AllbagSuits.size(), 2u);
+    EXPECT_EQ(SumSave::AllbagSuits[0]->heroid, a->uid);
+
+    Send(NotiList::SaleOnlyEquipSuite, b);
+    EXPECT_EQ(SumSave::AllbagSuits.size(), 2u);  // the state list is left as it is
+    EXPECT_EQ(Query("SELECT `id` FROM `bag_suits` WHERE `uid` = ?", {uid}).size(), 1u);
+
+    Restart();
+    ASSERT_EQ(SumSave::AllbagSuits.size(), 1u);
+    const auto& suit = *SumSave::AllbagSuits[0];
+    EXPECT_EQ(suit.heroid, a->uid);
+    EXPECT_EQ(suit.type, 2);
+    EXPECT_EQ(suit.value, 15);
+    EXPECT_EQ(suit.equiptype, 1);
+}
+
+} // namespace
