@@ -61,7 +61,8 @@ public:
 
     // ---- bag operations (lock, sell, wear, take off, warehouse moves, worn-list writes)
     // Writes the worn list, one row of `lao_hero_equip` per wearer (inserted when missing; `bag`'s
-    // hero when nothing is worn). Sends "刷新数据".
+    // hero when nothing is worn). Sends "刷新数据" and asks the main menu to redraw its equipment
+    // counter.
     void Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag);
     // "锁定物品": switches the lock flag and writes the list the piece lies in.
     void LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag);

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/BagProxy.h"
+#include "game/cloud/HeroHooks.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
@@ -18,6 +19,8 @@ using MVC::NotiList;
 namespace {
 
 constexpr int kListLimit = 999;
+// The main menu's counter of worn equipment.
+constexpr int kCurrencyEquip = 6;
 
 // Items are found by identity: the record sent is the object held in the list.
 template <class T>
@@ -79,6 +82,7 @@ void BagProxy::Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag) {
         }
     }
     SendNotification(NotiList::Refresh);
+    cloud::HeroHooks::UpdateCurrency(kCurrencyEquip);
 }
 
 void BagProxy::LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
