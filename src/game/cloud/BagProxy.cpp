@@ -57,6 +57,7 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
         mysqlReader = MysqlDb->SelectWhere(table, {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
     }
     SumSave::List<Bag_Base_VO> items;
+    const ItemTables tables = ItemTables::Current();
     bool any = false;
     while (mysqlReader->Read()) {
         any = true;
@@ -74,7 +75,7 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
             // list without the pieces after it, and the next write would store that shorter list.
             if (!cloud::TakeRow(table, [&] { item->SetPropertyValue(piece); })) continue;
             if (house) item->Appraisal = 1;
-            Machining(*item);
+            Machining(*item, tables);
             items.push_back(item);
         }
     }
@@ -139,26 +140,41 @@ void BagProxy::Refresh_bag_Consumables(const std::string& dec) {
     CloseDB();
 }
 
-Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item) {
+BagProxy::ItemTables BagProxy::ItemTables::Current() {
+    ItemTables tables;
     if (SumSave::AllDbStditems) {
         for (const auto& entry : *SumSave::AllDbStditems) {
-            if (!entry || entry->Name != item.Name) continue;
-            item.Shape = entry->Shape;
-            item.StdMode = entry->StdMode;
-            item.Price = entry->Price;
-            item.Looks = entry->Looks;
-            item.reserved = entry->Reserved;
-            item.baseAc = entry->Ac * 150 / 100;
-            item.baseAc2 = entry->Ac2 * 150 / 100;
-            item.baseMac = entry->Mac * 150 / 100;
-            item.baseMac2 = entry->Mac2 * 150 / 100;
-            item.baseDc = entry->Dc * 150 / 100;
-            item.baseDc2 = entry->Dc2 * 150 / 100;
-            item.baseMc = entry->Mc * 150 / 100;
-            item.baseMc2 = entry->Mc2 * 150 / 100;
-            item.baseSc = entry->Sc * 150 / 100;
-            item.baseSc2 = entry->Sc2 * 150 / 100;
+            if (entry) tables.items.insert_or_assign(entry->Name, entry.get());
         }
+    }
+    if (SumSave::AllDBtz) {
+        for (const auto& suit : *SumSave::AllDBtz) {
+            if (suit) tables.suits.insert_or_assign(suit->Name, suit.get());
+        }
+    }
+    return tables;
+}
+
+Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item) { return Machining(item, ItemTables::Current()); }
+
+Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item, const ItemTables& tables) {
+    if (const auto found = tables.items.find(item.Name); found != tables.items.end()) {
+        const StditemsVO* entry = found->second;
+        item.Shape = entry->Shape;
+        item.StdMode = entry->StdMode;
+        item.Price = entry->Price;
+        item.Looks = entry->Looks;
+        item.reserved = entry->Reserved;
+        item.baseAc = entry->Ac * 150 / 100;
+        item.baseAc2 = entry->Ac2 * 150 / 100;
+        item.baseMac = entry->Mac * 150 / 100;
+        item.baseMac2 = entry->Mac2 * 150 / 100;
+        item.baseDc = entry->Dc * 150 / 100;
+        item.baseDc2 = entry->Dc2 * 150 / 100;
+        item.baseMc = entry->Mc * 150 / 100;
+        item.baseMc2 = entry->Mc2 * 150 / 100;
+        item.baseSc = entry->Sc * 150 / 100;
+        item.baseSc2 = entry->Sc2 * 150 / 100;
     }
     const bool top = IsTopItem(item.Name);
     if (top) item.quality = std::min(7, item.strengthenLv / 10 + 1);
@@ -171,9 +187,9 @@ Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item) {
         }
     }
     const bool suitKind = std::find(kSuitKinds.begin(), kSuitKinds.end(), item.StdMode) != kSuitKinds.end();
-    if ((item.quality >= 7 || item.Shape >= 1000 || suitKind) && SumSave::AllDBtz) {
-        for (const auto& suit : *SumSave::AllDBtz) {
-            if (!suit || suit->Name != item.Name) continue;
+    if (item.quality >= 7 || item.Shape >= 1000 || suitKind) {
+        if (const auto found = tables.suits.find(item.Name); found != tables.suits.end()) {
+            const Bag_Base_VO* suit = found->second;
             item.tzAc = suit->tzAc;
             item.tzMac = suit->tzMac;
             item.tzDc = suit->tzDc;
@@ -208,9 +224,10 @@ void BagProxy::CrateEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
 
 void BagProxy::CrateEquips(const std::vector<std::shared_ptr<Bag_Base_VO>>& bags) {
     if (!SumSave::CrtAllBag) SumSave::CrtAllBag.emplace();
+    const ItemTables tables = ItemTables::Current();
     for (const auto& bag : bags) {
         if (!bag) continue;
-        Machining(*bag);
+        Machining(*bag, tables);
         SumSave::CrtAllBag->push_back(bag);
     }
     if (!OpenMySqlDB()) return;
