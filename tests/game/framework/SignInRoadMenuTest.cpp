@@ -1,0 +1,100 @@
+// The main menu at the end of the sign-in road: its buttons open their screens, its counters follow
+// the currency operations that redraw them, and every show asks for a fresh server-data
+// connection.
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "game/framework/AppFacade.h"
+#include "game/framework/MenuPanel.h"
+#include "game/framework/NotiList.h"
+#include "game/framework/ResourcesItem.h"
+#include "game/framework/ShowPanelButton.h"
+#include "game/framework/UIManager.h"
+#include "game/model/UserBaseVO.h"
+#include "game/framework/SignInRoadTestSupport.h"
+
+namespace {
+
+using namespace signin;
+using Common::SumSave;
+using MVC::NotiList;
+
+class SignInRoadMenu : public Road {
+protected:
+    void SetUp() override {
+        Road::SetUp();
+        NewPlayerWithHero(1, "菜单战士");
+        ASSERT_TRUE(Shown(kMenu));
+        uid = SumSave::UserBase->uid;
+    }
+    std::string Counter(const std::string& kind) { return TextAt(std::string(kMenu) + "/ResourcesBar/" + kind + "/Number"); }
+    std::string uid;
+};
+
+TEST_F(SignInRoadMenu, EveryButtonOpensItsScreen) {
+    engine::Object* buttons = game->Find(std::string(kMenu) + "/Buttons");
+    ASSERT_NE(buttons, nullptr);
+    int opened = 0;
+    for (engine::Object* button : buttons->Children()) {
+        Panels target;
+        if (auto* show = button->GetComponent<ShowPanelButton>()) {
+            target = show->p;
+        } else if (auto* store = button->GetComponent<ShowStorePanelButton>()) {
+            target = store->p;
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(button->name());
+        const std::string screen = "MainCanvas/" + std::string(EnumName(target));
+        ASSERT_NE(game->Find(screen), nullptr);
+        Tap(button->Path().substr(1));
+        EXPECT_TRUE(game->Find(screen)->activeSelf());
+        UIManager::I()->TogglePanel(std::string(EnumName(target)), false);
+        ++opened;
+    }
+    EXPECT_GE(opened, 10);
+}
+
+TEST_F(SignInRoadMenu, TheSilverCounterFollowsASilverChangeAndTheOthersStay) {
+    EXPECT_EQ(Counter("Hero"), "菜单战士");
+    EXPECT_EQ(Counter("Money"), "10w");
+    EXPECT_EQ(Counter("SilverCoin"), "0");
+
+    MVC::AppFacade::I()->SendNotification(NotiList::silverCoin, 150000);
+    EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Silver"), "150000");
+    EXPECT_EQ(Counter("SilverCoin"), "15w");
+
+    // A yuanbao change redraws the gold kind, which the bar does not show.
+    MVC::AppFacade::I()->SendNotification(NotiList::SubtractDiamonds, std::string("0+测试"));
+    EXPECT_EQ(Counter("Money"), "10w");
+    EXPECT_EQ(Counter("SilverCoin"), "15w");
+
+    // No amount (-1) leaves the counter as it was.
+    auto* money = game->Get<ResourcesItem>(std::string(kMenu) + "/ResourcesBar/Money");
+    ASSERT_NE(money, nullptr);
+    engine::LogCapture log;
+    money->UpdateNumber(-1);
+    EXPECT_EQ(Counter("Money"), "10w");
+    EXPECT_EQ(money->value, "10w");
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "货币资源更新异常"), errors.end());
+    money->UpdateNumber(99999);
+    EXPECT_EQ(Counter("Money"), "99999");
+}
+
+TEST_F(SignInRoadMenu, EachShowAsksForAFreshServerDataConnection) {
+    testsupport::NotificationSpy spy({NotiList::Open_mysq});
+    UIManager::I()->TogglePanel("MenuPanel", false);
+    EXPECT_TRUE(spy.Lines().empty());
+    // Showing a hidden screen runs its show hook twice: once on activation, once from Show.
+    UIManager::I()->TogglePanel("MenuPanel", true);
+    EXPECT_EQ(spy.Lines(), (std::vector<std::string>{NotiList::Open_mysq, NotiList::Open_mysq}));
+    spy.Clear();
+    UIManager::I()->TogglePanel("MenuPanel", true);
+    EXPECT_EQ(spy.Lines(), (std::vector<std::string>{NotiList::Open_mysq}));
+    // The counters are made once.
+    EXPECT_EQ(game->Find(std::string(kMenu) + "/ResourcesBar")->childCount(), 3);
+}
+
+}  // namespace
