@@ -73,7 +73,11 @@ namespace {
 void ByQuality(std::optional<Common::SumSave::List<Bag_Base_VO>>& list) {
     if (list) ArrayHelper::OrderDescding(*list, [](const std::shared_ptr<Bag_Base_VO>& b) { return b->quality; });
 }
-std::string Capacity() { return std::to_string(SumSave::UserBase->BagPage * 60); }
+// Before the account is read (or in a screen test without one) the bag shows the starting pages.
+std::string Capacity() {
+    const int pages = SumSave::UserBase ? SumSave::UserBase->BagPage : UserBaseVO{}.BagPage;
+    return std::to_string(pages * 60);
+}
 }  // namespace
 
 void BagPanels::OpenEquip() {
