@@ -50,6 +50,12 @@ void LoginPanelsRules::EnterZone(const BasePar& zone, const Effects& effects) {
         engine::Log::Warning("sign-in: the server's version row names no version of this client");
         return;
     }
+    if (!SumSave::UserBase) {
+        // The account could not be read (the failure was shown): no hero creation for an account
+        // that is not there; the player may enter again.
+        engine::Log::Warning("sign-in: the account was not read; the sign-in screen stays");
+        return;
+    }
     if (SumSave::crtHero) {
         const std::string& uid = SumSave::UserBase->uid;
         if (!engine::Preferences::HasKey(BaseUserID) || engine::Preferences::GetString(BaseUserID) != uid) {

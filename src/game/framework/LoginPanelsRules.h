@@ -32,6 +32,7 @@ public:
     // sent and true returned (the screen then lists the zones); otherwise the toast.
     static bool Verification(bool agreed, const Effects& effects);
 
-    // Entering the zone the chosen row was built with.
+    // Entering the zone the chosen row was built with. When the account could not be read the
+    // road stops before hero creation or the main screen, and the screen stays.
     static void EnterZone(const BasePar& zone, const Effects& effects);
 };

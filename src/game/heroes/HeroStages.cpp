@@ -97,5 +97,7 @@ void HeroStages::CreateHero() {
     std::shared_ptr<HeroVO> hero =
         HeroStagesRules::NewHero(uid, name, chosen->index, heroes, SumSave::crtHero != nullptr);
     SendNotification(MVC::NotiList::CREATE_HERO, hero);
-    exist = false;
+    // Only a hero that was stored ends creation for this run: after a failed write (shown by the
+    // hero records) the player may press create again.
+    if (SumSave::crtHero == hero) exist = false;
 }

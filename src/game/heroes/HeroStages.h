@@ -26,7 +26,7 @@ public:
     ui::Button* createButton = nullptr;
     ui::Button* random_name = nullptr;
     ui::InputField* input = nullptr;
-    // False after a successful creation: no second hero in the same run.
+    // False once a hero has been stored: no second hero in the same run.
     bool exist = true;
     engine::Ref<HeroItem> crtItem;
 

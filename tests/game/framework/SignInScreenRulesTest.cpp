@@ -71,6 +71,7 @@ TEST_F(SignInScreenRulesTest, EnteringAZoneSendsTheRoadForEachState) {
         bool hasHero;
         bool offLineLoaded;
         std::vector<std::string> expected;
+        bool accountRead = true;
     };
     const std::vector<Case> cases{
         {"closed zone", 0, true, true, false, {"读取服务器列表", "toast 即将开放"}},
@@ -83,6 +84,7 @@ TEST_F(SignInScreenRulesTest, EnteringAZoneSendsTheRoadForEachState) {
          {"读取服务器列表", "登录", "登录网络数据", "读取角色数据", "登录主界面", "读取战斗设定", "hide", "加载主界面的数据"}},
         {"returning", 1, true, true, true,
          {"读取服务器列表", "登录", "登录网络数据", "读取角色数据", "登录主界面", "hide", "加载主界面的数据"}},
+        {"account not read", 1, true, false, false, {"读取服务器列表", "登录", "登录网络数据", "读取角色数据"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,8 +92,10 @@ TEST_F(SignInScreenRulesTest, EnteringAZoneSendsTheRoadForEachState) {
         engine::Preferences::DeleteAll();
         log_.clear();
         SumSave::OpenGame = c.versionOk;
-        SumSave::UserBase = std::make_shared<UserBaseVO>();
-        SumSave::UserBase->uid = "0123456789abcdef0123456789abcdef";
+        if (c.accountRead) {
+            SumSave::UserBase = std::make_shared<UserBaseVO>();
+            SumSave::UserBase->uid = "0123456789abcdef0123456789abcdef";
+        }
         if (c.hasHero) SumSave::crtHero = std::make_shared<HeroVO>();
         if (c.offLineLoaded) SumSave::user_OffLine = std::make_shared<User_OffLineSettingVO>();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Guid.h"
+#include "engine/Log.h"
 #include "game/framework/GetNameHelper.h"
 #include "game/heroes/HeroItem.h"
 #include "game/heroes/HeroStages.h"
@@ -128,6 +129,36 @@ TEST_F(HeroCreation, NamesAreCheckedBeforeAnythingIsSent) {
     // One creation per run: the stage does nothing more until the game starts again.
     game->Get<HeroStages>(kStage)->CreateHero();
     EXPECT_EQ(Heroes().size(), 1u);
+}
+
+TEST_F(HeroCreation, AFailedWriteLetsThePlayerCreateAgain) {
+    NewAccountOnTheStage();
+    Tap(std::string(kStage) + "/Classes/HeroItem2");
+    TypeName("重来");
+    testsupport::Database().RunSql("RENAME TABLE `user_base_hero` TO `user_base_hero_away`;");
+    struct Restore {
+        bool done = false;
+        void operator()() {
+            if (!done) testsupport::Database().RunSql("RENAME TABLE `user_base_hero_away` TO `user_base_hero`;");
+            done = true;
+        }
+        ~Restore() { (*this)(); }
+    } restore;
+    {
+        engine::LogCapture quiet;  // the failed statement is logged by the touch routing
+        TapCreate();
+        game->Step();
+    }
+    restore();
+    EXPECT_TRUE(Heroes().empty());
+    EXPECT_TRUE(Shown(kStage));
+    EXPECT_TRUE(game->Get<HeroStages>(kStage)->exist);
+
+    TapCreate();
+    game->Step();
+    ASSERT_EQ(Heroes().size(), 1u);
+    EXPECT_EQ(Heroes()[0].at("Name"), "重来");
+    EXPECT_TRUE(Shown(kMenu));
 }
 
 TEST_F(HeroCreation, TheRandomNameIsASurnameWithOneOrTwoCharacters) {
