@@ -22,9 +22,11 @@
 #include "engine/Settings.h"
 #include "game/cloud/BaseProxy.h"
 #include "game/cloud/称号中心.h"
+#include "game/framework/AppFacade.h"
 #include "game/framework/GameLogin.h"
 #include "game/heroes/AddLv.h"
 #include "game/model/SumSave.h"
+#include "mvc/NotificationCenter.h"
 #include "stand_in/TapTapAntiAddiction.h"
 #include "stand_in/TapTapSdk.h"
 #include "support/GameHarness.h"
@@ -91,6 +93,7 @@ protected:
         testsupport::GameHarness::Options options;
         options.loadMainScene = false;
         game = std::make_unique<testsupport::GameHarness>(options);
+        ForgetReplacedMediators();
         if (!account.empty()) {
             std::filesystem::copy_file(account, stand_in::TapTapSdk::AccountFile(),
                                        std::filesystem::copy_options::overwrite_existing);
@@ -197,6 +200,20 @@ private:
         称号中心::SetInstance(nullptr);
         AddLv::ResetTables();
         BaseProxy::SetConnectionFactory(nullptr);
+    }
+
+    // A start-up run twice in this process (the start-up tests do so) replaces the registered
+    // mediators but leaves the replaced ones subscribed, so every notification would be handled
+    // again by each of them. The harness has removed the registered ones by now: whatever still
+    // listens to a game mediator's notifications is such a leftover.
+    static void ForgetReplacedMediators() {
+        auto& centre = DruvanMVC::NotificationCenter::I();
+        for (const auto& r : MVC::AppFacade::Registrations()) {
+            if (r.kind != MVC::AppFacade::Registration::Kind::Mediator || !r.mediator) continue;
+            for (const std::string& name : r.mediator()->ListNotificationInterests()) {
+                for (const auto& observer : centre.ObserversOf(name)) centre.RemoveObserver(name, observer.get());
+            }
+        }
     }
 
     static void StartAccountService() {
