@@ -58,7 +58,11 @@ void LoginPanels::OnCreated() {
 
     type = refs.type ? *refs.type
                      : (GameLogin::CurrentSettings().loginMode == engine::LoginMode::Tester ? kTester : kTapTap);
-    GameLogin::SetStartButton([this](bool isShow) { ShowStartBtn(isShow); });
+    // Held weakly: the account service may answer after the screen is gone.
+    engine::Ref<LoginPanels> self = this;
+    GameLogin::SetStartButton([self](bool isShow) {
+        if (LoginPanels* screen = self.get()) screen->ShowStartBtn(isShow);
+    });
     auto show = [](ui::Button* button, bool active) {
         if (button) button->object()->SetActive(active);
     };

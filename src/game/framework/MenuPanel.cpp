@@ -46,7 +46,11 @@ void MenuPanel::OnCreated() {
     ResourcesInfoList.clear();
     resParent = FindChild(kResParentPath);
     HookOwner() = this;
-    cloud::HeroHooks::Get().updateCurrency = [this](int kind) { UpdateCurrency(static_cast<CurrencyEnum>(kind)); };
+    // Held weakly: the hook outlives a scene that goes away without its destruction hooks.
+    engine::Ref<MenuPanel> self = this;
+    cloud::HeroHooks::Get().updateCurrency = [self](int kind) {
+        if (MenuPanel* menu = self.get()) menu->UpdateCurrency(static_cast<CurrencyEnum>(kind));
+    };
 }
 
 void MenuPanel::OnStarted() { InitResourceList(); }
