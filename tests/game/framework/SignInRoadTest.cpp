@@ -165,6 +165,9 @@ TEST_F(SignInRoad, TheZoneRowsFollowTheServerList) {
     EXPECT_EQ(shown, expected);
 
     EXPECT_EQ(TextAt(std::string(kZones) + "/select_info"), "选中 1区");
+    // The list scrolls to the rows below its window.
+    game->driver().Wheel(std::string(kZones) + "/list", {0.0f, -3.0f});
+    game->Step();
     Tap(std::string(kZones) + "/list/crt_info/paritem7");
     EXPECT_EQ(TextAt(std::string(kZones) + "/select_info"), "选中 7区");
     EXPECT_EQ(SumSave::Tap_server, 7);
