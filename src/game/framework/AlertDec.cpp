@@ -1,9 +1,12 @@
 #include "game/framework/AlertDec.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/framework/TextController.h"
 #include "ui/LayoutGroup.h"
+#include "ui/RectTransform.h"
 #include "ui/ObjectPath.h"
 #include "ui/Text.h"
 
@@ -37,9 +40,26 @@ void AlertDec::Info(const std::string& dec) {
     if (TextPrefabs && container) {
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
         if (auto* controller = label->GetComponent<TextController>()) controller->Info = dec;
+        StackBelowRisingLabels(*label);
     }
     Show();
     StartRoutine(close());
+}
+
+// Messages that arrive together all start at the container and would cover each other while they
+// rise: a new label starts just below the lowest one that has not yet risen clear of the start.
+void AlertDec::StackBelowRisingLabels(engine::Object& label) {
+    auto* rect = label.GetComponent<ui::RectTransform>();
+    const float height = rect ? rect->worldRect().h : 0.0f;
+    float start = 0.0f;
+    for (engine::Object* other : container->Children()) {
+        if (other != &label) start = std::max(start, other->localPosition().y + height);
+    }
+    if (start > 0.0f) {
+        engine::Vec3 p = label.localPosition();
+        p.y = start;
+        label.SetLocalPosition(p);
+    }
 }
 
 void AlertDec::ShowIt(const std::string& text) {

@@ -44,5 +44,6 @@ public:
     void ShowIt(const std::string& text);
 
 private:
+    void StackBelowRisingLabels(engine::Object& label);
     engine::Routine close();
 };
