@@ -117,12 +117,15 @@ TEST_F(DialogTest, ThreeToastsInOneFrameRiseTogetherAndHideTogether) {
     EXPECT_EQ(game.driver().Toasts(), (Strings{"一", "二", "<color=red>三</color>"}));
     engine::Object* container = AlertDec::instance->container.get();
     ASSERT_EQ(container->childCount(), 3);
-    const float startY = container->GetChild(0)->localPosition().y;
+    // Labels that arrive together stack one below the other instead of covering each other.
+    std::vector<float> startY;
+    for (engine::Object* label : container->Children()) startY.push_back(label->localPosition().y);
+    EXPECT_GT(startY[1], startY[0]);
+    EXPECT_FLOAT_EQ(startY[2] - startY[1], startY[1] - startY[0]);
     game.Step(30);
-    for (engine::Object* label : container->Children()) {
+    for (int i = 0; i < 3; ++i) {
         // 200 canvas pixels a second upwards (y grows downwards), all three alike.
-        EXPECT_NEAR(label->localPosition().y, startY - 200.0f, 8.0f);
-        EXPECT_FLOAT_EQ(label->localPosition().y, container->GetChild(0)->localPosition().y);
+        EXPECT_NEAR(container->GetChild(i)->localPosition().y, startY[i] - 200.0f, 8.0f);
     }
     game.StepSeconds(1.0f);
     EXPECT_TRUE(game.driver().Toasts().empty());
