@@ -1,0 +1,210 @@
+// The bag road end to end, tapped through the headless game against the test database: a new
+// warrior opens the bag from the main menu, wears the starter sword and sees the attack rise on
+// the hero screen, stores the belt in the warehouse, and after a restart finds the sword worn, the
+// bag and the warehouse as they were, on the screens and in the stored rows.
+#include <string>
+#include <vector>
+
+#include "game/framework/SignInRoadTestSupport.h"
+#include "game/heroes/BagItem.h"
+#include "game/heroes/InfoItem.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/HeroVO.h"
+#include "game/model/UserBaseVO.h"
+#include "ui/Text.h"
+
+namespace {
+
+using namespace signin;
+using Common::SumSave;
+
+constexpr const char* kBag = "MainCanvas/BagPanels";
+constexpr const char* kCells = "MainCanvas/BagPanels/bagBG/Scroll/Viewport/Content";
+constexpr const char* kPopup = "MainCanvas/EquipPopups";
+constexpr const char* kHero = "MainCanvas/HeroPanels";
+constexpr const char* kRows = "MainCanvas/HeroPanels/Content/Attribute/List";
+constexpr const char* kHouse = "MainCanvas/House";
+
+// The names before the first "," of each record of a list text.
+std::vector<std::string> NamesIn(const std::string& value) {
+    std::vector<std::string> names;
+    for (const std::string& piece : Pieces(value)) names.push_back(piece.substr(0, piece.find(',')));
+    return names;
+}
+
+// "heroid:name" per piece of the worn rows: one row per wearer, the empty row made with the
+// account holds nothing.
+std::vector<std::string> WornRows(const std::string& uid) {
+    std::vector<std::string> worn;
+    for (const Row& row : RowsOf("lao_hero_equip", "userid", uid)) {
+        for (const std::string& name : NamesIn(row.at("value"))) worn.push_back(row.at("heroid") + ":" + name);
+    }
+    return worn;
+}
+
+class BagRoad : public Road {
+protected:
+    void Menu(const std::string& button) { Tap(std::string(kMenu) + "/Buttons/" + button); game->Step(); }
+
+    // The names on the cells of a container, in order.
+    std::vector<std::string> CellNames(const std::string& container) {
+        std::vector<std::string> names;
+        engine::Object* holder = game->Find(container);
+        if (!holder) return {"<no container>"};
+        for (engine::Object* cell : holder->Children()) {
+            auto* item = cell->GetComponent<BagItem>();
+            names.push_back(item && item->Data() ? item->Data()->Name : "<empty cell>");
+        }
+        return names;
+    }
+
+    // Taps the cell of a container that shows the named piece, as a finger on its centre.
+    void TapCell(const std::string& container, const std::string& name) {
+        engine::Object* holder = game->Find(container);
+        ASSERT_NE(holder, nullptr) << container;
+        for (engine::Object* cell : holder->Children()) {
+            auto* item = cell->GetComponent<BagItem>();
+            if (!item || !item->Data() || item->Data()->Name != name) continue;
+            Tap(cell->Path().substr(1));
+            game->Step();
+            return;
+        }
+        FAIL() << "no cell shows " << name << " in " << container;
+    }
+
+    // The attack row of the hero screen ("min - max"), read through its widget.
+    std::string AttackShown() {
+        engine::Object* rows = game->Find(kRows);
+        if (!rows || rows->childCount() <= 4) return "<no rows>";
+        auto* row = rows->GetChild(4)->GetComponent<InfoItem>();
+        if (!row || row->baseinfo->text() != "攻击") return "<not the attack row>";
+        return row->info->text();
+    }
+    int AttackMax() {
+        const std::string shown = AttackShown();
+        const auto dash = shown.find(" - ");
+        return dash == std::string::npos ? -1 : std::stoi(shown.substr(dash + 3));
+    }
+
+    void ReturningPlayer() {
+        KeepDevice();
+        Start(KeptAccount());
+        SignInWithTheAccountService();
+        AgreeAndConfirm();
+        EnterZone(1);
+    }
+};
+
+TEST_F(BagRoad, WearTheStarterSwordStoreTheBeltRestartAndFindEverythingInPlace) {
+    NewPlayerWithHero(1, "背包战士");
+    ASSERT_TRUE(Shown(kMenu));
+    ASSERT_TRUE(SumSave::UserBase && SumSave::crtHero);
+    const std::string uid = SumSave::UserBase->uid;
+    const std::string heroId = SumSave::crtHero->HeroID;
+
+    // The hero screen before: the attack without a weapon.
+    Menu("HeroPanelsBtn");
+    ASSERT_TRUE(Shown(kHero));
+    EXPECT_EQ(TextAt(std::string(kHero) + "/Content/Name"), "(1区)Lv.1 背包战士");
+    const int before = AttackMax();
+    ASSERT_GE(before, 0) << AttackShown();
+    Tap(std::string(kHero) + "/Content/CloseButton");
+    game->Step();
+    EXPECT_FALSE(Shown(kHero));
+
+    // The bag: the starter kit.
+    Menu("BagPanelsBtn");
+    ASSERT_TRUE(Shown(kBag));
+    EXPECT_EQ(CellNames(kCells), (std::vector<std::string>{"新手剑", "Tarvesh腰牌"}));
+    EXPECT_EQ(TextAt(std::string(kBag) + "/bagBG/DownFunction/info"), "装备 2/120");
+    game->Screenshot(game->dataDir() / "bag.png");
+
+    // Wear the sword from its popup.
+    TapCell(kCells, "新手剑");
+    ASSERT_TRUE(Shown(kPopup));
+    EXPECT_EQ(TextAt(std::string(kPopup) + "/list/Bg/basename"), "新手剑");
+    Tap(std::string(kPopup) + "/list/Bg/Function/Equip");
+    game->Step();
+    EXPECT_FALSE(Shown(kPopup));
+    EXPECT_EQ(CellNames(kCells), std::vector<std::string>{"Tarvesh腰牌"});
+    ASSERT_EQ(SumSave::CrtAllEquip.size(), 1u);
+    EXPECT_EQ(SumSave::CrtAllEquip.front()->Name, "新手剑");
+    EXPECT_EQ(SumSave::CrtAllEquip.front()->HeroUid, heroId);
+
+    // Store the belt from its popup; the warehouse tab shows it.
+    TapCell(kCells, "Tarvesh腰牌");
+    ASSERT_TRUE(Shown(kPopup));
+    Tap(std::string(kPopup) + "/list/Bg/Function/House");
+    game->Step();
+    EXPECT_FALSE(Shown(kPopup));
+    EXPECT_TRUE(CellNames(kCells).empty());
+    Tap(std::string(kBag) + "/bagBG/UpFunction/house");
+    game->Step();
+    EXPECT_EQ(CellNames(kCells), std::vector<std::string>{"Tarvesh腰牌"});
+    Tap(std::string(kBag) + "/CloseButton");
+    game->Step();
+    EXPECT_FALSE(Shown(kBag));
+
+    // The hero screen after: the sword's attack is added.
+    Menu("HeroPanelsBtn");
+    ASSERT_TRUE(Shown(kHero));
+    const int after = AttackMax();
+    EXPECT_GT(after, before) << AttackShown();
+    game->Screenshot(game->dataDir() / "hero.png");
+    Tap(std::string(kHero) + "/Content/CloseButton");
+    game->Step();
+
+    // The warehouse screen: the bag side empty, the belt on the warehouse side.
+    Menu("HouseBtn");
+    ASSERT_TRUE(Shown(kHouse));
+    EXPECT_TRUE(CellNames(std::string(kHouse) + "/Bg/Bag/Content").empty());
+    EXPECT_EQ(CellNames(std::string(kHouse) + "/Bg/House/Content"), std::vector<std::string>{"Tarvesh腰牌"});
+    Tap(std::string(kHouse) + "/CloseButton");
+    game->Step();
+
+    // The rows hold it all at once.
+    EXPECT_EQ(WornRows(uid), std::vector<std::string>{heroId + ":新手剑"});
+    const auto bag = RowsOf("lao_bag_equip", "userid", uid);
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_TRUE(NamesIn(bag[0].at("value")).empty()) << bag[0].at("value");
+    const auto house = RowsOf("lao_house_equip", "userid", uid);
+    ASSERT_EQ(house.size(), 1u);
+    EXPECT_EQ(NamesIn(house[0].at("value")), std::vector<std::string>{"Tarvesh腰牌"});
+
+    // The next start: the same player finds the sword worn, the bag empty, the belt stored.
+    ReturningPlayer();
+    ASSERT_TRUE(Shown(kMenu));
+    ASSERT_EQ(SumSave::UserBase->uid, uid);
+    Menu("HeroPanelsBtn");
+    ASSERT_TRUE(Shown(kHero));
+    EXPECT_EQ(AttackMax(), after) << AttackShown();
+    Tap(std::string(kHero) + "/Content/CloseButton");
+    game->Step();
+
+    Menu("BagPanelsBtn");
+    ASSERT_TRUE(Shown(kBag));
+    EXPECT_TRUE(CellNames(kCells).empty());
+    EXPECT_EQ(TextAt(std::string(kBag) + "/bagBG/DownFunction/info"), "装备 0/120");
+    Tap(std::string(kBag) + "/bagBG/UpFunction/house");
+    game->Step();
+    EXPECT_EQ(CellNames(kCells), std::vector<std::string>{"Tarvesh腰牌"});
+    Tap(std::string(kBag) + "/CloseButton");
+    game->Step();
+    ASSERT_EQ(SumSave::CrtAllEquip.size(), 1u);
+    EXPECT_EQ(SumSave::CrtAllEquip.front()->Name, "新手剑");
+    EXPECT_EQ(SumSave::CrtAllEquip.front()->HeroUid, heroId);
+
+    // Taking the belt back out on the warehouse screen returns it to the bag, in the rows too.
+    Menu("HouseBtn");
+    ASSERT_TRUE(Shown(kHouse));
+    EXPECT_EQ(CellNames(std::string(kHouse) + "/Bg/House/Content"), std::vector<std::string>{"Tarvesh腰牌"});
+    TapCell(std::string(kHouse) + "/Bg/House/Content", "Tarvesh腰牌");
+    EXPECT_EQ(CellNames(std::string(kHouse) + "/Bg/Bag/Content"), std::vector<std::string>{"Tarvesh腰牌"});
+    EXPECT_TRUE(CellNames(std::string(kHouse) + "/Bg/House/Content").empty());
+    EXPECT_EQ(NamesIn(RowsOf("lao_bag_equip", "userid", uid).at(0).at("value")),
+              std::vector<std::string>{"Tarvesh腰牌"});
+    EXPECT_TRUE(NamesIn(RowsOf("lao_house_equip", "userid", uid).at(0).at("value")).empty());
+    EXPECT_EQ(WornRows(uid), std::vector<std::string>{heroId + ":新手剑"});
+}
+
+}  // namespace
