@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mvc/Facade.h"
@@ -33,7 +35,19 @@ public:
 
 const auto* const facadeSlot = ::testing::AddGlobalTestEnvironment(new FacadeSlotEnvironment);
 
-// The registries and the bus are process-wide; every test below uses names of its own.
+// The registries and the bus are process-wide; every test below uses names of its own and takes
+// its subscriptions away again when it ends (also after a failed assertion), so that a repeated
+// or reordered run starts from the same bus.
+class AtExit {
+public:
+    explicit AtExit(std::function<void()> f) : f_(std::move(f)) {}
+    ~AtExit() { f_(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    std::function<void()> f_;
+};
 
 TEST(FacadeSlotTest, TheBaseAccessorAndTheGameFacadeAreOneObject) {
     GameFacade* game = GameFacade::I();
@@ -72,6 +86,10 @@ TEST(ViewTest, ReplacementKeepsTheFirstMediatorSubscribed) {
     auto first = std::make_shared<RecordingMediator>("ViewTest.Same", calls, std::vector<std::string>{"ViewTest.a"});
     auto second = std::make_shared<RecordingMediator>("ViewTest.Same", calls,
                                                       std::vector<std::string>{"ViewTest.a", "ViewTest.b"});
+    const AtExit cleanUp([&] {
+        View::I().RemoveMediator("ViewTest.Same");
+        NotificationCenter::I().RemoveObserver(*first);
+    });
     View::I().RegisterMediator(first);
     View::I().RegisterMediator(second);
     EXPECT_EQ(View::I().RetrieveMediator("ViewTest.Same"), second);
@@ -96,7 +114,11 @@ TEST(ViewTest, ReplacementKeepsTheFirstMediatorSubscribed) {
 
 TEST(ViewTest, MediatorsOfOneNameReceiveItInRegistrationOrder) {
     Calls calls;
-    for (const char* name : {"ViewOrder.UserMediator", "ViewOrder.BagMediator", "ViewOrder.HeroMediator"}) {
+    const auto names = {"ViewOrder.UserMediator", "ViewOrder.BagMediator", "ViewOrder.HeroMediator"};
+    const AtExit cleanUp([&] {
+        for (const char* name : names) Facade::I().RemoveMediator(name);
+    });
+    for (const char* name : names) {
         Facade::I().RegisterMediator(
             std::make_shared<RecordingMediator>(name, calls, std::vector<std::string>{"ViewOrder.刷新数据"}));
     }
@@ -133,6 +155,7 @@ TEST(MediatorTest, MediatorsAndProxiesSendThroughTheFacade) {
     Calls calls;
     auto listener = std::make_shared<RecordingObserver>("listener", calls);
     NotificationCenter::I().AddObserver("SendTest.增加经验", listener);
+    const AtExit cleanUp([&] { NotificationCenter::I().RemoveObserver("SendTest.增加经验", listener.get()); });
 
     Mediator mediator("SendTest.Mediator");
     Proxy proxy("SendTest.Proxy");
