@@ -388,9 +388,12 @@ TEST_F(LootKind, AnUnknownNameIsAMaterialForTheRestOfTheProcess) {
 }
 
 TEST_F(LootKind, NamesAskedBeforeTheCatalogueIsReadAreNotRemembered) {
-    EXPECT_EQ(CrateStditems::classification("kind-early"), 3);
-    Catalogue("kind-early", "Weapon");
-    EXPECT_EQ(CrateStditems::classification("kind-early"), 2);
+    // A name of this run only: an earlier run of this test (--gtest_repeat) left its answer cached.
+    static int runs = 0;
+    const std::string name = "kind-early-" + std::to_string(++runs);
+    EXPECT_EQ(CrateStditems::classification(name), 3);
+    Catalogue(name, "Weapon");
+    EXPECT_EQ(CrateStditems::classification(name), 2);
 }
 
 // ---- achievement counts -------------------------------------------------------------------------
