@@ -1,0 +1,111 @@
+// The bag scripts run by the program against the test database: a new warrior wears the starter
+// sword and stores the belt, then after a restart finds both where they were and takes the belt
+// back out on the warehouse screen.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TestDatabase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Program() {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    return self.parent_path().parent_path() / "bin" / "guaji";
+}
+
+fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome RunScript(const fs::path& script, const fs::path& folder, const fs::path& data) {
+    const std::string command = "cd '" + folder.string() + "' && GUAJI_DATA_DIR='" + data.string() +
+                                "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + Program().string() +
+                                "' --headless --script '" + script.string() + "' 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+// The names before the first "," of the records of the list column of the player's rows, row by row.
+std::vector<std::string> StoredNames(const std::string& table, const std::string& uid) {
+    const auto access = testsupport::Database().Connect();
+    auto rows = access->ExecuteQuery("SELECT `value` FROM `" + table + "` WHERE `userid` = ?", {uid});
+    std::vector<std::string> names;
+    while (rows->Read()) {
+        const std::string value = rows->GetValueText(0);
+        std::size_t start = 0;
+        while (start < value.size()) {
+            const std::size_t end = value.find(';', start);
+            const std::string piece = value.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (!piece.empty()) names.push_back(piece.substr(0, piece.find(',')));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    return names;
+}
+
+class BagScript : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+        testsupport::Database().LoadContent();
+        std::random_device seed;
+        folder = fs::temp_directory_path() / ("guaji-bag-" + std::to_string(seed()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    fs::path folder;
+};
+
+TEST_F(BagScript, TheSwordStaysWornAndTheBeltStoredAcrossARestart) {
+    const fs::path data = folder / "data";
+    const Outcome first = RunScript(Script("bag.script"), folder, data);
+    ASSERT_EQ(first.status, 0) << first.output;
+    for (const char* shot : {"bag-kit.png", "bag-sword.png", "bag-hero-after.png", "bag-house.png"}) {
+        EXPECT_TRUE(fs::exists(folder / shot)) << shot;
+    }
+
+    std::ifstream file(data / "taptap_account.json");
+    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const auto access = testsupport::Database().Connect();
+    auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
+    ASSERT_TRUE(link->Read());
+    const std::string uid = link->GetValueText(0);
+    EXPECT_EQ(StoredNames("lao_hero_equip", uid), std::vector<std::string>{"新手剑"});
+    EXPECT_TRUE(StoredNames("lao_bag_equip", uid).empty());
+    EXPECT_EQ(StoredNames("lao_house_equip", uid), std::vector<std::string>{"Tarvesh腰牌"});
+
+    const Outcome again = RunScript(Script("bag-returning.script"), folder, data);
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.output.find("取出物品"), std::string::npos) << again.output;
+    EXPECT_EQ(StoredNames("lao_hero_equip", uid), std::vector<std::string>{"新手剑"});
+    EXPECT_EQ(StoredNames("lao_bag_equip", uid), std::vector<std::string>{"Tarvesh腰牌"});
+    EXPECT_TRUE(StoredNames("lao_house_equip", uid).empty());
+}
+
+}  // namespace
