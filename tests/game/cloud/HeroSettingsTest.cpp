@@ -127,7 +127,10 @@ TEST_F(HeroSettings, IdleSamplesOfOnePlayerLeaveAnotherPlayersAlone) {
     theirs->boss = 2;
     Send(NotiList::RefreshHang, theirs);
 
-    const auto rows = Query("SELECT `uid`, `number`, `boss` FROM `HangUp` WHERE `id` = 901 ORDER BY `number`");
+    // The two players of this run only: the database outlives a run (--gtest_repeat).
+    const auto rows = Query(
+        "SELECT `uid`, `number`, `boss` FROM `HangUp` WHERE `id` = 901 AND `uid` IN (?, ?) ORDER BY `number`",
+        {first, uid});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].at("uid"), first);
     EXPECT_EQ(rows[0].at("number"), "10");
