@@ -22,18 +22,19 @@ using namespace cloudtest;
 using Common::SumSave;
 using MVC::NotiList;
 
-// Hands out "000...001", "000...002", ... as new GUIDs.
-void ScriptGuids() {
-    auto n = std::make_shared<int>(0);
-    engine::Guid::SetScript([n] {
-        const std::string digits = std::to_string(++*n);
-        return std::string(32 - digits.size(), '0') + digits;
-    });
-}
+// Hands out GuidNumber(1), GuidNumber(2), ... as new GUIDs. Each call starts a new series: the
+// database outlives a run (--gtest_repeat), and a series of its own keeps the account new.
+int guidSeries = 0;
 
 std::string GuidNumber(int n) {
-    const std::string digits = std::to_string(n);
+    const std::string digits = std::to_string(static_cast<long long>(guidSeries) * 1000000 + n);
     return std::string(32 - digits.size(), '0') + digits;
+}
+
+void ScriptGuids() {
+    ++guidSeries;
+    auto n = std::make_shared<int>(0);
+    engine::Guid::SetScript([n] { return GuidNumber(++*n); });
 }
 
 std::size_t Count(const std::string& table, const std::string& column, const std::string& value) {
