@@ -194,6 +194,16 @@ TEST_F(BagRoad, WearTheStarterSwordStoreTheBeltRestartAndFindEverythingInPlace) 
     EXPECT_EQ(SumSave::CrtAllEquip.front()->Name, "新手剑");
     EXPECT_EQ(SumSave::CrtAllEquip.front()->HeroUid, heroId);
 
+    // The bag-and-equipment screen shows the sword in the hero's weapon slot.
+    Menu("Panel_BagBtn");
+    ASSERT_TRUE(Shown("MainCanvas/Panel_Bag"));
+    auto* slot = game->Get<BagItem>("MainCanvas/Panel_Bag/base_hero/HeroEquip/Slots/Weapon/BagItem(Clone)");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Data());
+    EXPECT_EQ(slot->Data()->Name, "新手剑");
+    Tap("MainCanvas/Panel_Bag/CloseButton");
+    game->Step();
+
     // Taking the belt back out on the warehouse screen returns it to the bag, in the rows too.
     Menu("HouseBtn");
     ASSERT_TRUE(Shown(kHouse));
