@@ -22,7 +22,9 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/AudioSource.h"
 #include "game/model/SumSave.h"
+#include "mvc/IMediator.h"
 #include "mvc/Mediator.h"
+#include "mvc/NotificationCenter.h"
 #include "stand_in/AndroidBridge.h"
 #include "stand_in/Analytics.h"
 #include "ui/driver/TestDriver.h"
@@ -241,9 +243,21 @@ inline GameHarness::~GameHarness() {
 }
 
 inline void GameHarness::ResetProcessState() {
-    // What start-up registered: a later start-up would otherwise add second subscriptions.
+    // What start-up registered: a later start-up would otherwise add second subscriptions. A
+    // start-up that ran twice (CheckDB starts up again) replaced the map entries, but the mediators
+    // it replaced stay subscribed and out of reach of RemoveMediator; each is unsubscribed here
+    // from the interests of its class, which a probe instance gives.
+    auto& center = DruvanMVC::NotificationCenter::I();
     for (const auto& r : MVC::AppFacade::Registrations()) {
         if (r.kind == MVC::AppFacade::Registration::Kind::Mediator) {
+            if (r.mediator) {
+                for (const std::string& interest : r.mediator()->ListNotificationInterests()) {
+                    for (const auto& observer : center.ObserversOf(interest)) {
+                        const auto* mediator = dynamic_cast<const DruvanMVC::IMediator*>(observer.get());
+                        if (mediator && mediator->MediatorName() == r.name) center.RemoveObserver(interest, observer.get());
+                    }
+                }
+            }
             MVC::AppFacade::I()->RemoveMediator(r.name);
         } else {
             MVC::AppFacade::I()->RemoveProxy(r.name);
