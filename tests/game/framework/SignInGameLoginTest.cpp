@@ -31,9 +31,11 @@ protected:
         settings.taptap.clientToken = engine::Secret(kToken);
         settings.taptap.serverUrl = "https://account.example";
         GameLogin::UseSettings(settings);
+        // Starts the service once per process; before the resets, so that whichever test comes
+        // first, the kit's record holds only what the test itself does.
+        GameLogin::I();
         TapTapSdk::Reset();
         TapTapAntiAddiction::Reset();
-        GameLogin::I();  // starts the service once per process
         TapTapSdk::Init(stand_in::TapConfig::FromSettings(settings.taptap));
         GameLogin::I().AntiAddictionInit();
         GameLogin::SetStartButton([this](bool show) { shown_.push_back(show); });
