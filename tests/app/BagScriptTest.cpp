@@ -3,49 +3,24 @@
 // back out on the warehouse screen.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/ProgramRun.h"
 #include "support/TestDatabase.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Program() {
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    return self.parent_path().parent_path() / "bin" / "guaji";
-}
+using programrun::Outcome;
+using programrun::RunScript;
 
 fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
-
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome RunScript(const fs::path& script, const fs::path& folder, const fs::path& data) {
-    const std::string command = "cd '" + folder.string() + "' && GUAJI_DATA_DIR='" + data.string() +
-                                "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + Program().string() +
-                                "' --headless --script '" + script.string() + "' 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
 
 // The names before the first "," of the records of the list column of the player's rows, row by row.
 std::vector<std::string> StoredNames(const std::string& table, const std::string& uid) {
@@ -66,20 +41,14 @@ std::vector<std::string> StoredNames(const std::string& table, const std::string
     return names;
 }
 
-class BagScript : public testing::Test {
+class BagScript : public programrun::ProgramFixture {
 protected:
+    BagScript() : ProgramFixture("guaji-bag-") {}
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
         testsupport::Database().LoadContent();
-        std::random_device seed;
-        folder = fs::temp_directory_path() / ("guaji-bag-" + std::to_string(seed()));
-        fs::create_directories(folder);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
 };
 
 TEST_F(BagScript, TheSwordStaysWornAndTheBeltStoredAcrossARestart) {

@@ -1,59 +1,27 @@
 // The program itself, run as a player or a bug report would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+
+#include "app/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Program() {
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    return self.parent_path().parent_path() / "bin" / "guaji";
-}
+using programrun::Outcome;
+using programrun::Program;
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
-// Runs the program with the arguments in `folder`, with a data folder of its own and no sound
-// device, and collects what it prints.
+// Runs the program with the arguments in `folder`, with a data folder of its own.
 Outcome Guaji(const std::string& arguments, const fs::path& folder) {
-    const std::string command = "cd '" + folder.string() + "' && GUAJI_DATA_DIR='" + (folder / "data").string() +
-                                "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + Program().string() + "' " +
-                                arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return programrun::Run(folder, folder / "data", arguments);
 }
 
-class ProgramTest : public testing::Test {
+class ProgramTest : public programrun::ProgramFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
-        std::random_device seed;
-        folder = fs::temp_directory_path() / ("guaji-program-" + std::to_string(seed()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
+    ProgramTest() : ProgramFixture("guaji-program-") {}
 };
 
 TEST_F(ProgramTest, HeadlessFramesWriteAScreenshotOfTheSignInScreen) {
@@ -121,14 +89,9 @@ TEST_F(ProgramTest, WithoutADisplayTheWindowedProgramSaysSoAndStops) {
     const std::string command = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY GUAJI_DATA_DIR='" +
                                 (folder / "data").string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 '" +
                                 Program().string() + "' --frames 1 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int raw = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << output;
-    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+    const Outcome run = programrun::RunCommand(command);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -2,65 +2,32 @@
 // player from the sign-in screen to the main menu, then the same device straight back to it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/ProgramRun.h"
 #include "support/TestDatabase.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Program() {
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    return self.parent_path().parent_path() / "bin" / "guaji";
-}
+using programrun::Outcome;
+using programrun::RunScript;
 
 fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-// The program on a script in `folder`, with the data folder `data`; the database settings come
-// from the environment the test database set.
-Outcome RunScript(const fs::path& script, const fs::path& folder, const fs::path& data) {
-    const std::string command = "cd '" + folder.string() + "' && GUAJI_DATA_DIR='" + data.string() +
-                                "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + Program().string() +
-                                "' --headless --script '" + script.string() + "' 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
-class SignInScript : public testing::Test {
+class SignInScript : public programrun::ProgramFixture {
 protected:
+    SignInScript() : ProgramFixture("guaji-signin-") {}
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
         testsupport::Database().LoadContent();
-        std::random_device seed;
-        folder = fs::temp_directory_path() / ("guaji-signin-" + std::to_string(seed()));
-        fs::create_directories(folder);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
 };
 
 TEST_F(SignInScript, ANewPlayerReachesTheMainMenuAndComesBackStraightToIt) {
