@@ -10,6 +10,7 @@
 #include "game/heroes/BagItem.h"
 #include "game/heroes/BagPanels.h"
 #include "game/heroes/EquipDescription.h"
+#include "game/heroes/Panel_Bag.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
@@ -95,6 +96,12 @@ void EquipPopups::Refresh() {
 
 void EquipPopups::ShowBag() {
     if (bag) bag->Show();
+    // The bag sheet is used over the bag-and-equipment screen: its worn slots and list must follow
+    // a wear or take-off at once, not only when that screen is opened again.
+    engine::Object* canvas = object()->parent();
+    engine::Object* screen = canvas ? canvas->Find("Panel_Bag") : nullptr;
+    auto* equipScreen = screen ? screen->GetComponent<Panel_Bag>() : nullptr;
+    if (equipScreen && screen->activeInHierarchy()) equipScreen->Show();
 }
 
 void EquipPopups::OnEquip() {

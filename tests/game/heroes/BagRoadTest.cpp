@@ -1,7 +1,9 @@
 // The bag road end to end, tapped through the headless game against the test database: a new
 // warrior opens the bag from the main menu, wears the starter sword and sees the attack rise on
 // the hero screen, stores the belt in the warehouse, and after a restart finds the sword worn, the
-// bag and the warehouse as they were, on the screens and in the stored rows.
+// bag and the warehouse as they were, on the screens and in the stored rows; and takes the sword
+// off again from its slot with the bag sheet open over the bag-and-equipment screen.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,73 @@ TEST_F(BagRoad, WearTheStarterSwordStoreTheBeltRestartAndFindEverythingInPlace) 
               std::vector<std::string>{"Tarvesh腰牌"});
     EXPECT_TRUE(NamesIn(RowsOf("lao_house_equip", "userid", uid).at(0).at("value")).empty());
     EXPECT_EQ(WornRows(uid), std::vector<std::string>{heroId + ":新手剑"});
+}
+
+// Taking off works where the worn slots are: the bag sheet opened from the bag-and-equipment
+// screen leaves the slots above it free, so the slot's popup offers its actions and the sword
+// goes back to the bag, on the screens and in the stored rows.
+TEST_F(BagRoad, TakeOffTheWornSwordFromItsSlotWithTheBagSheetOpen) {
+    constexpr const char* kEquipScreen = "MainCanvas/Panel_Bag";
+    constexpr const char* kWeapon = "MainCanvas/Panel_Bag/base_hero/HeroEquip/Slots/Weapon/BagItem(Clone)";
+    const std::string equip = std::string(kPopup) + "/list/Bg/Function/Equip";
+    NewPlayerWithHero(1, "卸装战士");
+    ASSERT_TRUE(Shown(kMenu));
+    ASSERT_TRUE(SumSave::UserBase && SumSave::crtHero);
+    const std::string uid = SumSave::UserBase->uid;
+    const std::string heroId = SumSave::crtHero->HeroID;
+
+    Menu("BagPanelsBtn");
+    ASSERT_TRUE(Shown(kBag));
+    TapCell(kCells, "新手剑");
+    ASSERT_TRUE(Shown(equip));
+    Tap(equip);
+    game->Step();
+    Tap(std::string(kBag) + "/CloseButton");
+    game->Step();
+    ASSERT_EQ(WornRows(uid), std::vector<std::string>{heroId + ":新手剑"});
+
+    // With the bag closed the slot's popup only informs.
+    Menu("Panel_BagBtn");
+    ASSERT_TRUE(Shown(kEquipScreen));
+    ASSERT_NE(game->Find(kWeapon), nullptr);
+    Tap(kWeapon);
+    game->Step();
+    ASSERT_TRUE(Shown(kPopup));
+    EXPECT_EQ(TextAt(std::string(kPopup) + "/list/Bg/basename"), "新手剑");
+    EXPECT_FALSE(Shown(equip));
+    Tap(std::string(kPopup) + "/CloseButton");
+    game->Step();
+    EXPECT_FALSE(Shown(kPopup));
+
+    // The screen's own button opens the bag as a sheet below the slots; both stay open.
+    Tap(std::string(kEquipScreen) + "/base_bag/DownFunction/BagPanelsBtn");
+    game->Step();
+    ASSERT_TRUE(Shown(kBag));
+    ASSERT_TRUE(Shown(kEquipScreen));
+    EXPECT_EQ(CellNames(kCells), std::vector<std::string>{"Tarvesh腰牌"});
+    game->Screenshot(game->dataDir() / "takeoff.png");
+
+    // The slot is still within reach; its popup now offers wearing and taking off.
+    Tap(kWeapon);
+    game->Step();
+    ASSERT_TRUE(Shown(kPopup));
+    ASSERT_TRUE(Shown(equip));
+    EXPECT_EQ(TextAt(equip + "/Text"), "穿戴/卸下");
+    Tap(equip);
+    game->Step();
+    EXPECT_FALSE(Shown(kPopup));
+
+    // Back in the bag, out of the slot and out of the worn rows.
+    EXPECT_TRUE(SumSave::CrtAllEquip.empty());
+    std::vector<std::string> cells = CellNames(kCells);
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(cells, (std::vector<std::string>{"Tarvesh腰牌", "新手剑"}));
+    EXPECT_EQ(game->Find(kWeapon), nullptr);
+    EXPECT_TRUE(WornRows(uid).empty());
+    std::vector<std::string> stored = NamesIn(RowsOf("lao_bag_equip", "userid", uid).at(0).at("value"));
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<std::string>{"Tarvesh腰牌", "新手剑"}));
+    for (const auto& item : *SumSave::CrtAllBag) EXPECT_EQ(item->HeroUid, uid) << item->Name;
 }
 
 }  // namespace
