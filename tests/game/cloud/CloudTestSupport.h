@@ -43,23 +43,12 @@
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "support/TestDatabase.h"
+#include "support/TestRows.h"
 
 namespace cloudtest {
 
-using Row = std::map<std::string, std::string>;
-
-// Rows of a statement against the test database, every value as its text ("" for NULL).
-inline std::vector<Row> Query(const std::string& sql, const std::vector<std::string>& values = {}) {
-    auto access = testsupport::Database().Connect();
-    auto reader = access->ExecuteQuery(sql, values);
-    std::vector<Row> rows;
-    while (reader->Read()) {
-        Row row;
-        for (int i = 0; i < reader->FieldCount(); ++i) row[reader->GetName(i)] = reader->GetValueText(i);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using testsupport::Query;
+using testsupport::Row;
 
 inline void Sql(const std::string& text) { testsupport::Database().RunSql(text); }
 
