@@ -169,9 +169,12 @@ int TweenSystem::ActiveCount(const Object* o) const {
 
 // ---- factory
 
-Tween Tweens::Move(Object& o, Vec3 target, float duration) {
+namespace {
+
+// A tween of one of the object's vectors (position, local position, scale) towards `target`.
+Tween VectorTween(Object& o, TweenKind kind, Vec3 target, float duration) {
     auto s = std::make_shared<TweenState>();
-    s->kind = TweenKind::Move;
+    s->kind = kind;
     s->target = &o;
     s->hasTarget = true;
     s->duration = duration;
@@ -179,28 +182,16 @@ Tween Tweens::Move(Object& o, Vec3 target, float duration) {
     o.engine().tweens().Add(s);
     return Tween(s);
 }
+
+} // namespace
+
+Tween Tweens::Move(Object& o, Vec3 target, float duration) { return VectorTween(o, TweenKind::Move, target, duration); }
 
 Tween Tweens::MoveLocal(Object& o, Vec3 target, float duration) {
-    auto s = std::make_shared<TweenState>();
-    s->kind = TweenKind::LocalMove;
-    s->target = &o;
-    s->hasTarget = true;
-    s->duration = duration;
-    s->toVec = target;
-    o.engine().tweens().Add(s);
-    return Tween(s);
+    return VectorTween(o, TweenKind::LocalMove, target, duration);
 }
 
-Tween Tweens::Scale(Object& o, Vec3 target, float duration) {
-    auto s = std::make_shared<TweenState>();
-    s->kind = TweenKind::Scale;
-    s->target = &o;
-    s->hasTarget = true;
-    s->duration = duration;
-    s->toVec = target;
-    o.engine().tweens().Add(s);
-    return Tween(s);
-}
+Tween Tweens::Scale(Object& o, Vec3 target, float duration) { return VectorTween(o, TweenKind::Scale, target, duration); }
 
 Tween Tweens::Value(Object* owner, std::function<float()> get, std::function<void(float)> set, float to,
                     float duration) {
