@@ -6,21 +6,11 @@
 #include <fmt/format.h>
 
 #include "db/DbError.h"
+#include "engine/TextFormat.h"
 
 namespace db {
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 // Integer texts as a text column may hold them: optional blanks around, optional sign.
 template <typename T>
@@ -95,7 +85,7 @@ int DbReader::GetOrdinal(std::string_view column) const {
         if (names[i] == column) return static_cast<int>(i);
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (EqualsIgnoreCase(names[i], column)) return static_cast<int>(i);
+        if (engine::TextFormat::EqualsIgnoreCase(names[i], column)) return static_cast<int>(i);
     }
     throw DbError(DbError::kCallerError, fmt::format("the result has no column \"{}\"", column));
 }

@@ -122,4 +122,15 @@ std::string TextFormat::Padded(std::int64_t value, int digits) {
 
 std::string TextFormat::Integer(std::int64_t value) { return std::to_string(value); }
 
+bool TextFormat::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
 } // namespace engine

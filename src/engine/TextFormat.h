@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/DateTime.h"
 
@@ -26,6 +27,10 @@ public:
     static std::string Padded(std::int64_t value, int digits);
     // All digits of a 64-bit value.
     static std::string Integer(std::int64_t value);
+
+    // Equal texts when ASCII letters are compared without case ("NaN" and "nan"); other bytes
+    // must match exactly.
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
     // "yyyy-MM-dd HH:mm:ss" and "yyyy-MM-dd".
     static std::string DateTimeText(const DateTime& t) { return t.ToString(); }

@@ -58,4 +58,14 @@ TEST(TextFormatTest, IntegersAndDates) {
     EXPECT_EQ(TextFormat::DateText(t), "2022-12-07");
 }
 
+TEST(TextFormatTest, EqualsIgnoreCaseFoldsOnlyAsciiLetters) {
+    EXPECT_TRUE(TextFormat::EqualsIgnoreCase("NaN", "nan"));
+    EXPECT_TRUE(TextFormat::EqualsIgnoreCase("Tap_Server", "tap_server"));
+    EXPECT_TRUE(TextFormat::EqualsIgnoreCase("", ""));
+    EXPECT_FALSE(TextFormat::EqualsIgnoreCase("true", "true "));
+    EXPECT_FALSE(TextFormat::EqualsIgnoreCase("[", "{"));  // 0x5B and 0x7B differ by the case bit
+    EXPECT_FALSE(TextFormat::EqualsIgnoreCase("名字", "名子"));
+    EXPECT_TRUE(TextFormat::EqualsIgnoreCase("名字A", "名字a"));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/TextFormat.h"
 #include "game/model/FormatError.h"
 
 namespace model {
@@ -20,17 +21,6 @@ std::string_view Trim(std::string_view text) {
 
 [[noreturn]] void Fail(std::string_view what, std::string_view text) {
     throw FormatError(std::string(what) + ": \"" + std::string(text) + "\" is not valid");
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
 }
 
 template <class T>
@@ -81,10 +71,10 @@ float ParseFloat(std::string_view text, std::string_view what) {
         negative = body.front() == '-';
         body.remove_prefix(1);
     }
-    if (EqualsIgnoreCase(body, "infinity")) {
+    if (engine::TextFormat::EqualsIgnoreCase(body, "infinity")) {
         return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     }
-    if (EqualsIgnoreCase(body, "nan")) return std::numeric_limits<float>::quiet_NaN();
+    if (engine::TextFormat::EqualsIgnoreCase(body, "nan")) return std::numeric_limits<float>::quiet_NaN();
 
     // Check the shape first: digits with at most one point, at least one digit, then an optional
     // exponent. from_chars alone would also take "inf", hex forms or a partial prefix.
@@ -132,8 +122,8 @@ float ParseFloat(std::string_view text, std::string_view what) {
 
 bool ParseBool(std::string_view text, std::string_view what) {
     const std::string_view t = Trim(text);
-    if (EqualsIgnoreCase(t, "true")) return true;
-    if (EqualsIgnoreCase(t, "false")) return false;
+    if (engine::TextFormat::EqualsIgnoreCase(t, "true")) return true;
+    if (engine::TextFormat::EqualsIgnoreCase(t, "false")) return false;
     Fail(what, text);
 }
 
