@@ -12,19 +12,9 @@ namespace db {
 
 namespace {
 
-// Integer texts as a text column may hold them: optional blanks around, optional sign.
+// Number texts as a text column may hold them: optional blanks around, optional sign.
 template <typename T>
-bool ParseInteger(std::string_view text, T& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-template <typename T>
-bool ParseFloating(std::string_view text, T& out) {
+bool ParseNumber(std::string_view text, T& out) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -126,28 +116,28 @@ std::string DbReader::GetString(int ordinal) const { return std::string(NonNullT
 std::int32_t DbReader::GetInt32(int ordinal) const {
     const std::string_view text = NonNullText(ordinal, "an integer");
     std::int32_t value = 0;
-    if (!ParseInteger(text, value)) ThrowConversion(ordinal, text, "a 32-bit integer");
+    if (!ParseNumber(text, value)) ThrowConversion(ordinal, text, "a 32-bit integer");
     return value;
 }
 
 std::int64_t DbReader::GetInt64(int ordinal) const {
     const std::string_view text = NonNullText(ordinal, "an integer");
     std::int64_t value = 0;
-    if (!ParseInteger(text, value)) ThrowConversion(ordinal, text, "a 64-bit integer");
+    if (!ParseNumber(text, value)) ThrowConversion(ordinal, text, "a 64-bit integer");
     return value;
 }
 
 float DbReader::GetFloat(int ordinal) const {
     const std::string_view text = NonNullText(ordinal, "a number");
     float value = 0;
-    if (!ParseFloating(text, value)) ThrowConversion(ordinal, text, "a number");
+    if (!ParseNumber(text, value)) ThrowConversion(ordinal, text, "a number");
     return value;
 }
 
 double DbReader::GetDouble(int ordinal) const {
     const std::string_view text = NonNullText(ordinal, "a number");
     double value = 0;
-    if (!ParseFloating(text, value)) ThrowConversion(ordinal, text, "a number");
+    if (!ParseNumber(text, value)) ThrowConversion(ordinal, text, "a number");
     return value;
 }
 
