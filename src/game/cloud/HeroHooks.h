@@ -12,6 +12,7 @@ namespace cloud {
 class HeroHooks {
 public:
     // The counters of the main menu's resource bar.
+    static constexpr int CurrencyMoney = 1;       // shows SumSave::UserBase->Money
     static constexpr int CurrencyGold = 2;        // shows SumSave::UserBase->VIPDiamonds
     static constexpr int CurrencySilverCoin = 5;  // shows SumSave::UserBase->Silver
 

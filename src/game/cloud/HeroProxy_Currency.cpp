@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/HeroProxy.h"
+#include "game/cloud/HeroHooks.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/heroes/AddLv.h"
 #include "game/model/HeroVO.h"
@@ -27,6 +28,9 @@ void HeroProxy::AddMoney(int v) {
     if (total >= GoldCap) total = GoldCap;
     if (total < INT_MIN) total = INT_MIN;
     base.Money = static_cast<int>(total);
+    // The menu's gold counter is drawn once at start; without this it kept showing the gold of
+    // the sign-in after every grant and spend.
+    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyMoney);
 
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(base.Money)}, "uid", Uid());

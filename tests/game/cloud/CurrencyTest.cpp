@@ -105,6 +105,17 @@ TEST_F(Currency, GoldCapLedgerAndSign) {
     }
 }
 
+TEST_F(Currency, EveryGoldChangeRedrawsTheMenuCounter) {
+    SetGold(1000);
+    Send(NotiList::Add_Money, 500);
+    Send(NotiList::Add_Money, -200);
+    EXPECT_EQ(*currencies, (std::vector<int>(2, cloud::HeroHooks::CurrencyMoney)));
+    currencies->clear();
+    SetGold(HeroProxy::GoldCap + 10);
+    Send(NotiList::Add_Money, 5);  // a gain above the cap changes nothing, so nothing is redrawn
+    EXPECT_TRUE(currencies->empty());
+}
+
 TEST_F(Currency, GoldBodyThatIsNoNumberChangesNothing) {
     SetGold(700);
     EXPECT_ANY_THROW(Send(NotiList::Add_Money, std::string("zwei")));
