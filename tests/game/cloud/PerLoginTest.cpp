@@ -86,7 +86,7 @@ TEST_F(PerLogin, ExpiredTimedTitlesAreRemovedAtLogin) {
     engine::LogCapture log;
     Send(NotiList::MySql_Open);
 
-    // In the server's order, which the index of the table decides.
+    // The titles kept in memory, whatever order the server returns them in.
     std::set<std::string> owned;
     for (const auto& t : *SumSave::AllHeroTitles) owned.insert(t->show_name);
     EXPECT_EQ(owned, (std::set<std::string>{"还剩一天", "永久称号", "不是日期", "天数不明"}));
