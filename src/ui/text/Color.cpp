@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/TextFormat.h"
+
 namespace ui {
 
 namespace {
@@ -40,18 +42,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    char y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::uint8_t Color::R8() const { return ToByte(r); }
@@ -70,7 +60,7 @@ Color Color::operator*(const Color& other) const {
 
 std::optional<Color> NamedColor(std::string_view name) {
   for (const auto& entry : kNamedColors) {
-    if (EqualsIgnoreCase(entry.name, name)) return Color::FromRgb24(entry.rgb);
+    if (engine::TextFormat::EqualsIgnoreCase(entry.name, name)) return Color::FromRgb24(entry.rgb);
   }
   return std::nullopt;
 }
