@@ -26,13 +26,29 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> BagPanels::BoundChildren() {
-    return {Bound<InventoryPopup>(kPopupPath),   Bound<ui::Button>(kEquipTabPath), Bound<ui::Button>(kMaterialTabPath),
-            Bound<ui::Button>(kHouseTabPath),    Bound<ui::Button>(kUplvPath),     Bound<ui::Button>(kSalePath),
-            Bound<ui::Text>(kInfoPath)};
+const Bindings<BagPanels>& BagPanels::Children() {
+    static const Bindings<BagPanels> table{
+        Bind<&BagPanels::inventoryPopup>("InventoryPopup"),
+        OnClick("bagBG/UpFunction/equip", &BagPanels::OpenEquip),
+        OnClick("bagBG/UpFunction/Material", &BagPanels::OpenMaterial),
+        OnClick("bagBG/UpFunction/house", &BagPanels::OpenHouse),
+        OnClick("bagBG/DownFunction/uplv", &BagPanels::OpenUplv),
+        OnClick("bagBG/DownFunction/Sale", &BagPanels::OpenSale),
+        Bind<&BagPanels::info>("bagBG/DownFunction/info"),
+    };
+    return table;
 }
 
-void BagPanels::Bind() {
+const engine::Properties<BagPanels>& BagPanels::TemplateProperties() {
+    static const engine::Properties<BagPanels> table{
+        engine::Field<&BagPanels::containerPath>("container"),
+        engine::Field<&BagPanels::equipPrefabPath>("equipPrefab"),
+        engine::Field<&BagPanels::consumablePrefabPath>("consumablePrefab"),
+    };
+    return table;
+}
+
+void BagPanels::BindTemplates() {
     if (bound_) return;
     bound_ = true;
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
@@ -42,19 +58,8 @@ void BagPanels::Bind() {
 
 void BagPanels::OnCreated() {
     BasePanel::OnCreated();
-    Bind();
-    inventoryPopup = Find<InventoryPopup>(kPopupPath);
-    if (auto* b = Find<ui::Button>(kEquipTabPath)) b->onClick.AddListener([this] { OpenEquip(); });
-    if (auto* b = Find<ui::Button>(kMaterialTabPath)) {
-        b->onClick.AddListener([this] {
-            showInfoNumber = 2;
-            Show();
-        });
-    }
-    if (auto* b = Find<ui::Button>(kHouseTabPath)) b->onClick.AddListener([this] { OpenHouse(); });
-    if (auto* b = Find<ui::Button>(kUplvPath)) b->onClick.AddListener([this] { OpenUplv(); });
-    if (auto* b = Find<ui::Button>(kSalePath)) b->onClick.AddListener([this] { OpenSale(); });
-    info = Find<ui::Text>(kInfoPath);
+    BindTemplates();
+    BindChildren(*this, Children());
     // The material popup answers "GetConsumables" when it closes.
     RegisterMethod("GetConsumables", [this] { GetConsumables(); });
 }
@@ -108,7 +113,7 @@ void BagPanels::ListEquipment(const std::vector<std::shared_ptr<Bag_Base_VO>>& l
 }
 
 void BagPanels::GetUseBagList() {
-    Bind();
+    BindTemplates();
     if (!SumSave::AllDropBags.empty()) {
         SendNotification(NotiList::CrateEquips, SumSave::AllDropBags);
         SumSave::AllDropBags.clear();
@@ -120,7 +125,7 @@ void BagPanels::GetUseBagList() {
 }
 
 void BagPanels::GetConsumables() {
-    Bind();
+    BindTemplates();
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     heroes_ui::Clear(container.get());
     const std::size_t n = SumSave::CrtAllConsumables ? SumSave::CrtAllConsumables->size() : 0;
@@ -135,7 +140,7 @@ void BagPanels::GetConsumables() {
 }
 
 void BagPanels::GetHouse() {
-    Bind();
+    BindTemplates();
     heroes_ui::Clear(container.get());
     const std::size_t n = SumSave::CrtAllHouse ? SumSave::CrtAllHouse->size() : 0;
     if (info) info->SetText("仓库 " + std::to_string(n) + "/" + Capacity());

@@ -24,35 +24,38 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> EquipPopups::BoundChildren() {
-    return {Bound<ui::Text>(kNamePath),   Bound<ui::Text>(kQualityPath),  Bound<ui::Text>(kInfoPath),
-            Bound<ui::Image>(kCellHolderPath), Bound<ui::Button>(kEquipPath), Bound<ui::Button>(kHousePath),
-            Bound<ui::Button>(kSalePath), Bound<ui::Button>(kLockPath),   Bound<ui::Text>(kLockTextPath),
-            Bound<ui::Button>(kIdentifyPath), Bound<ui::Button>(kComparePath)};
+const Bindings<EquipPopups>& EquipPopups::Children() {
+    static const Bindings<EquipPopups> table{
+        Bind<&EquipPopups::Equipname>("list/Bg/basename"),
+        Bind<&EquipPopups::qualityinfo>("list/Bg/baseinfo"),
+        Bind<&EquipPopups::BaseInfo>("list/Bg/Info/base"),
+        Bind<&EquipPopups::bgPos>("list/Bg/bg"),
+        Bind<&EquipPopups::Equip>("list/Bg/Function/Equip", &EquipPopups::OnEquip),
+        Bind<&EquipPopups::House>("list/Bg/Function/House", &EquipPopups::OnHouse),
+        Bind<&EquipPopups::seal>("list/Bg/Function/Sale", &EquipPopups::OnSale),
+        Bind<&EquipPopups::Lock>("list/Bg/Function/Lock", &EquipPopups::LockOutEquip),
+        Bind<&EquipPopups::LockInfo>("list/Bg/Function/Lock/Text"),
+        // Identification, and the comparison while the control is held.
+        OnClick("list/Bg/Identify", &EquipPopups::blacksmithequip),
+        OnPress("list/Bg/Compare", &EquipPopups::DownCompare, &EquipPopups::UpCompare),
+    };
+    return table;
+}
+
+const engine::Properties<EquipPopups>& EquipPopups::TemplateProperties() {
+    static const engine::Properties<EquipPopups> table{
+        engine::Field<&EquipPopups::itemPrefabPath>("itemPrefab"),
+        engine::Field<&EquipPopups::starPath>("star"),
+        engine::Field<&EquipPopups::starPosPath>("starPos"),
+    };
+    return table;
 }
 
 EquipPopups::EquipPopups() : tempBag(std::make_shared<Bag_Base_VO>()) {}
 
 void EquipPopups::OnCreated() {
     BasePanel::OnCreated();
-    Equipname = Find<ui::Text>(kNamePath);
-    qualityinfo = Find<ui::Text>(kQualityPath);
-    BaseInfo = Find<ui::Text>(kInfoPath);
-    bgPos = Find<ui::Image>(kCellHolderPath);
-    Equip = Find<ui::Button>(kEquipPath);
-    House = Find<ui::Button>(kHousePath);
-    seal = Find<ui::Button>(kSalePath);
-    Lock = Find<ui::Button>(kLockPath);
-    LockInfo = Find<ui::Text>(kLockTextPath);
-    if (Equip) Equip->onClick.AddListener([this] { OnEquip(); });
-    if (House) House->onClick.AddListener([this] { OnHouse(); });
-    if (seal) seal->onClick.AddListener([this] { OnSale(); });
-    if (Lock) Lock->onClick.AddListener([this] { LockOutEquip(); });
-    if (auto* identify = Find<ui::Button>(kIdentifyPath)) identify->onClick.AddListener([this] { blacksmithequip(); });
-    if (auto* compare = Find<ui::Button>(kComparePath)) {
-        compare->onPress.AddListener([this] { DownCompare(); });
-        compare->onRelease.AddListener([this] { UpCompare(); });
-    }
+    BindChildren(*this, Children());
     itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
     star = heroes_ui::LoadTemplate(starPath, DisplayText());
     if (!starPosPath.empty()) starPos = ui::ResolveObjectPath(object(), starPosPath);

@@ -21,27 +21,23 @@ using Common::SumSave;
 using MVC::NotiList;
 using MVC::ShowColor;
 
-std::vector<BoundChild> InventoryPopup::BoundChildren() {
-    return {Bound<ui::Image>(kCellHolderPath), Bound<ui::Button>(kSalePath), Bound<ui::Button>(kClosePath),
-            Bound<ui::Text>(kInfoPath)};
+const Bindings<InventoryPopup>& InventoryPopup::Children() {
+    static const Bindings<InventoryPopup> table{
+        Bind<&InventoryPopup::bg>("bg"),
+        Bind<&InventoryPopup::ButtonSale>("ButtonSale", &InventoryPopup::ShortcutKeys, heroes_ui::Click),
+        OnClick<InventoryPopup>("CloseButton", &InventoryPopup::Hide, heroes_ui::Click),
+        Bind<&InventoryPopup::Info>("bgImage/Info"),
+    };
+    return table;
+}
+
+const engine::Properties<InventoryPopup>& InventoryPopup::TemplateProperties() {
+    static const engine::Properties<InventoryPopup> table{engine::Field<&InventoryPopup::itemPrefabPath>("itemPrefab")};
+    return table;
 }
 
 void InventoryPopup::OnCreated() {
-    bg = Find<ui::Image>(kCellHolderPath);
-    ButtonSale = Find<ui::Button>(kSalePath);
-    Info = Find<ui::Text>(kInfoPath);
-    if (ButtonSale) {
-        ButtonSale->onClick.AddListener([this] {
-            heroes_ui::Click();
-            ShortcutKeys();
-        });
-    }
-    if (auto* close = Find<ui::Button>(kClosePath)) {
-        close->onClick.AddListener([this] {
-            heroes_ui::Click();
-            Hide();
-        });
-    }
+    BindChildren(*this, Children());
     itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
 }
 

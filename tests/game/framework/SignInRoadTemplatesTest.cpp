@@ -30,12 +30,12 @@ TEST(SignInRoadTemplates, CellsAndTheMenuHoldWhatTheirClassesBind) {
     app::RegisterGameTypes();
     engine::Engine engine;
     const std::vector<Case> cases{
-        {"PanelPrefab/Item/paritem", paritem::BoundChildren(),
+        {"PanelPrefab/Item/paritem", BoundChildren(paritem::Children()),
          [](const engine::Object& o) { return o.GetComponent<paritem>() != nullptr; }},
-        {"PanelPrefab/Item/ResourcesItem", ResourcesItem::BoundChildren(),
+        {"PanelPrefab/Item/ResourcesItem", BoundChildren(ResourcesItem::Children()),
          [](const engine::Object& o) { return o.GetComponent<ResourcesItem>() != nullptr; }},
         // The menu's component comes at sign-in; its template holds the widgets.
-        {"PanelPrefab/MenuPanel", MenuPanel::BoundChildren(), [](const engine::Object&) { return true; }},
+        {"PanelPrefab/MenuPanel", BoundChildren(MenuPanel::Children()), [](const engine::Object&) { return true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
