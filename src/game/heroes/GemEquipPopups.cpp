@@ -12,6 +12,7 @@
 #include "game/heroes/Panel_Bag.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/heroes/SelectEquipHeroItem.h"
+#include "game/heroes/rules/InventoryPopupRules.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
@@ -141,8 +142,8 @@ void GemEquipPopups::selectEquip(SelectEquipHeroItem* item) {
 
 void GemEquipPopups::OnSale() {
     if (!data) return;
-    if (data->index == 0) {
-        AlertDec::Show("原石不可出售");
+    if (auto refusal = InventoryPopupRules::GemSaleRefusal(*data)) {
+        AlertDec::Show(*refusal);
         return;
     }
     SendNotification(NotiList::Sale_Gem_Only_Equip, data);

@@ -19,6 +19,7 @@
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/ScreenParts.h"
+#include "game/heroes/rules/Panel_BagRules.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -138,7 +139,7 @@ void Panel_Bag::OnCreated() {
 
 int Panel_Bag::Pages() {
     const auto& user = *SumSave::UserBase;
-    return user.BagPage + (user.EquityNumberLv > 3 ? 1 : 0);
+    return Panel_BagRules::Pages(user.BagPage, user.EquityNumberLv);
 }
 
 std::shared_ptr<HeroVO> Panel_Bag::ShownHero() const {
@@ -425,8 +426,8 @@ void Panel_Bag::Select_Formation() {
 }
 
 void Panel_Bag::CrateHero() {
-    if (FormationCount() > 1) {
-        AlertDec::Show("当前上阵角色已满,请下阵后再上");
+    if (auto refusal = Panel_BagRules::JoinRefusal(FormationCount())) {
+        AlertDec::Show(*refusal);
         return;
     }
     auto hero = ShownHero();
@@ -437,8 +438,8 @@ void Panel_Bag::CrateHero() {
 }
 
 void Panel_Bag::RemoveHero() {
-    if (FormationCount() < 2) {
-        AlertDec::Show("当前只有一个角色,不可取消");
+    if (auto refusal = Panel_BagRules::LeaveRefusal(FormationCount())) {
+        AlertDec::Show(*refusal);
         return;
     }
     auto hero = ShownHero();
@@ -480,17 +481,10 @@ void Panel_Bag::OpenSale() {
 }
 
 void Panel_Bag::Confirm() {
-    std::vector<std::shared_ptr<Bag_Base_VO>> sold;
-    int gold = 0;
-    if (SumSave::CrtAllBag) {
-        for (const auto& item : *SumSave::CrtAllBag) {
-            if (item->overLap > 0 || item->suitequiptype > 0 || item->suitType > 0) continue;
-            sold.push_back(item);
-            gold += 50 * item->quality;
-        }
-    }
-    SendNotification(NotiList::Sale_Equips, sold);
-    SendNotification(NotiList::Add_Money, gold);
+    const Panel_BagRules::Recycle r =
+        SumSave::CrtAllBag ? Panel_BagRules::RecycleOf(*SumSave::CrtAllBag) : Panel_BagRules::Recycle{};
+    SendNotification(NotiList::Sale_Equips, r.sold);
+    SendNotification(NotiList::Add_Money, r.gold);
     Show_Bag();
     AlertDec::Show("回收完成");
     const int n = SumSave::CrtAllBag ? static_cast<int>(SumSave::CrtAllBag->size()) : 0;
