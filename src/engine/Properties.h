@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,10 +33,11 @@ struct Property {
 template <class T>
 using Properties = std::vector<Property<T>>;
 
-// A value as nlohmann/json converts it.
+// A value as nlohmann/json converts it. A codec reads a template value into the member (its key
+// given for error messages) and writes the member as a template value.
 struct JsonCodec {
     template <class V>
-    static void Read(const nlohmann::json& value, V& out) {
+    static void Read(const nlohmann::json& value, V& out, std::string_view /*key*/) {
         out = value.template get<V>();
     }
     template <class V>
@@ -76,16 +79,17 @@ decltype(auto) At(T& owner) {
 template <auto... Chain, class Codec = JsonCodec>
 auto Field(std::string key, Codec = {}) {
     using T = typename properties_detail::FirstOf<Chain...>::Owner;
-    return Property<T>{std::move(key),
-                       [](T& owner, const nlohmann::json& value) {
+    // The lambdas keep their own copies: the key is moved into the entry first.
+    return Property<T>{key,
+                       [key](T& owner, const nlohmann::json& value) {
                            auto& member = properties_detail::At<Chain...>(owner);
                            using V = std::remove_cvref_t<decltype(member)>;
                            if constexpr (properties_detail::IsOptional<V>::value) {
                                typename V::value_type v{};
-                               Codec::Read(value, v);
+                               Codec::Read(value, v, key);
                                member = std::move(v);
                            } else {
-                               Codec::Read(value, member);
+                               Codec::Read(value, member, key);
                            }
                        },
                        [key](const T& owner, nlohmann::json& props) {
@@ -102,13 +106,26 @@ auto Field(std::string key, Codec = {}) {
 // A value behind a getter and a setter.
 template <class T, class G, class S, class Codec = JsonCodec>
 Property<T> Accessor(std::string key, G (T::*get)() const, void (T::*set)(S), Codec = {}) {
-    return Property<T>{std::move(key),
-                       [set](T& owner, const nlohmann::json& value) {
+    return Property<T>{key,
+                       [key, set](T& owner, const nlohmann::json& value) {
                            std::remove_cvref_t<S> v{};
-                           Codec::Read(value, v);
+                           Codec::Read(value, v, key);
                            (owner.*set)(std::move(v));
                        },
                        [key, get](const T& owner, nlohmann::json& props) { props[key] = Codec::Write((owner.*get)()); }};
+}
+
+// The properties of a base class followed by the class's own.
+template <class D, class B>
+Properties<D> Including(const Properties<B>& base, std::initializer_list<Property<D>> own) {
+    static_assert(std::is_base_of_v<B, D>, "a table includes the table of a base class");
+    Properties<D> all;
+    for (const Property<B>& p : base) {
+        all.push_back(Property<D>{p.key, [read = p.read](D& d, const nlohmann::json& v) { read(d, v); },
+                                  [write = p.write](const D& d, nlohmann::json& out) { write(d, out); }});
+    }
+    all.insert(all.end(), own);
+    return all;
 }
 
 // Loads every property of the table the template names.

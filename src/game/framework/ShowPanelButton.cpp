@@ -13,7 +13,7 @@ using nlohmann::json;
 namespace {
 
 struct PanelsCodec {
-    static void Read(const json& value, Panels& out) {
+    static void Read(const json& value, Panels& out, std::string_view /*key*/) {
         if (value.is_number_integer()) {
             const int v = value.get<int>();
             if (v >= 0 && v < kPanelCount) {
@@ -32,7 +32,7 @@ struct PanelsCodec {
 };
 
 struct StoreTypeCodec {
-    static void Read(const json& value, Store_Type& out) {
+    static void Read(const json& value, Store_Type& out, std::string_view /*key*/) {
         static const char* const names[] = {"Consume", "Skill", "tailor", "jewelry", "Weapon", "Material"};
         if (value.is_number_integer()) {
             const int v = value.get<int>();
