@@ -46,8 +46,7 @@ struct JsonCodec {
     }
 };
 
-namespace properties_detail {
-
+// The class and the type of a data member, from a pointer to it.
 template <class M>
 struct MemberOf;
 template <class O, class V>
@@ -55,6 +54,8 @@ struct MemberOf<V O::*> {
     using Owner = O;
     using Value = V;
 };
+
+namespace properties_detail {
 
 template <auto First, auto...>
 struct FirstOf {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Properties.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/framework/TypeName.h"
 #include "ui/Button.h"
@@ -40,13 +41,7 @@ using Bindings = std::vector<ChildBinding<Owner>>;
 
 namespace framework_detail {
 
-template <class M>
-struct MemberOf;
-template <class O, class V>
-struct MemberOf<V O::*> {
-    using Owner = O;
-    using Value = V;
-};
+using engine::MemberOf;
 
 // The object itself for object members, else the component the member points to.
 template <class V>
