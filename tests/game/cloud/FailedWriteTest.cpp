@@ -1,0 +1,94 @@
+// A write the server refuses in the middle of an operation: the player sees "网络链接失败", the
+// rows written before it in the same operation are undone, and memory shows what the rows hold.
+#include <functional>
+
+#include "BagTestSupport.h"
+
+namespace {
+
+using namespace bagtest;
+
+class FailedWrite : public BagTest {
+protected:
+    // Every insert and update of the table fails from now on, until Allow.
+    static void Refuse(const std::string& table) {
+        for (const char* when : {"INSERT", "UPDATE"}) {
+            Sql("CREATE TRIGGER `test_refuse_" + std::string(when) + "` BEFORE " + when + " ON `" + table +
+                "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        }
+    }
+    static void Allow() {
+        for (const char* when : {"INSERT", "UPDATE"}) Sql("DROP TRIGGER `test_refuse_" + std::string(when) + "`");
+    }
+
+    // The stored rows next to the texts of the lists in memory.
+    struct Lists {
+        std::string bag, house, worn;
+        std::string bagRow, houseRow, wornRow;
+        bool operator==(const Lists&) const = default;
+    };
+    Lists Now() {
+        return {BaseProxy::Instance_Wirte(*SumSave::CrtAllBag, 999), BaseProxy::Instance_Wirte(*SumSave::CrtAllHouse, 999),
+                WornText(hero1->HeroID), Stored("lao_bag_equip"), Stored("lao_house_equip"),
+                StoredWorn(hero1->HeroID)};
+    }
+};
+
+TEST_F(FailedWrite, AnEquipmentMoveIsUndoneWhole) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<Bag_Base_VO>()> prepare;  // the piece to move
+        const char* refused;  // the second of the two rows the move writes
+        const char* notification;
+    };
+    const Case cases[] = {
+        {"wear", [this] { auto p = Created("木剑", 3); p->HeroUid = hero1->HeroID; return p; },
+         "lao_hero_equip", NotiList::OnEquip},
+        {"take off", [this] { auto p = Created("木剑", 3); Wear(p, hero1); return p; },
+         "lao_bag_equip", NotiList::TakeEquip},
+        {"store", [this] { return Created("木剑", 3); }, "lao_house_equip", NotiList::EquipWareHouse},
+        {"take out",
+         [this] {
+             auto p = Created("木剑", 3);
+             Send(NotiList::EquipWareHouse, p);
+             SumSave::HouseIndex = 0;
+             return p;
+         },
+         "lao_bag_equip", NotiList::EquipUseHouse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case as a new process with a new account.
+        Unregister();
+        SumSave::ResetForTests();
+        AddLv::ResetTables();
+        Register();
+        SignedInWithHero();
+        const auto piece = c.prepare();
+        const std::string holder = piece->HeroUid;
+        const Lists before = Now();
+        screens->toasts.clear();
+        Refuse(c.refused);
+        EXPECT_NO_THROW(Send(c.notification, piece));
+        Allow();
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        const Lists after = Now();
+        EXPECT_EQ(after.bag, after.bagRow);
+        EXPECT_EQ(after.house, after.houseRow);
+        if (after.wornRow != "(0 rows)") {
+            EXPECT_EQ(after.worn, after.wornRow);
+        }
+        EXPECT_EQ(after, before);
+        if (c.notification != NotiList::OnEquip) {
+            EXPECT_EQ(piece->HeroUid, holder);
+        }
+
+        // The same move goes through once the server takes it.
+        screens->toasts.clear();
+        Send(c.notification, piece);
+        EXPECT_TRUE(screens->toasts.empty());
+        EXPECT_NE(Now(), before);
+    }
+}
+
+} // namespace
