@@ -1,5 +1,7 @@
 // A write the server refuses in the middle of an operation: the player sees "网络链接失败", the
 // rows written before it in the same operation are undone, and memory shows what the rows hold.
+#include <any>
+#include <cmath>
 #include <functional>
 
 #include "BagTestSupport.h"
@@ -88,6 +90,49 @@ TEST_F(FailedWrite, AnEquipmentMoveIsUndoneWhole) {
         Send(c.notification, piece);
         EXPECT_TRUE(screens->toasts.empty());
         EXPECT_NE(Now(), before);
+    }
+}
+
+TEST_F(FailedWrite, ACurrencyChangeIsUndoneWithItsLedgerAndJournal) {
+    struct Case {
+        const char* what;
+        const char* notification;
+        std::any body;
+        const char* refused;  // the last row the change writes
+    };
+    const Case cases[] = {
+        {"gold", NotiList::Add_Money, 500, "loglist"},
+        {"yuanbao", NotiList::SubtractDiamonds, std::string("3+商店"), "user_base"},
+        {"silver", NotiList::silverCoin, std::string("7"), "user_base"},
+    };
+    SignedInWithHero();
+    SumSave::UserBase->VIPDiamonds = 10;
+    Query("UPDATE `User_Base` SET `VIPDiamonds` = 10 WHERE `uid` = ?", {uid});
+    // Every row the three changes write, with what memory says of the player's purse.
+    const auto now = [&] {
+        std::vector<std::string> rows;
+        for (const char* table : {"loglist", "journal", "sumjournal", "silvercoinstatistics"}) {
+            rows.push_back(std::to_string(
+                Query(std::string("SELECT * FROM `") + table + "` WHERE `uid` = ?", {uid}).size()));
+        }
+        for (const auto& row : Query("SELECT * FROM `sumjournal` WHERE `uid` = ?", {uid})) rows.push_back(row.at("balance"));
+        const auto base = Query("SELECT `Money`, `VIPDiamonds`, `Silver` FROM `User_Base` WHERE `uid` = ?", {uid});
+        rows.push_back(base.at(0).at("Money") + "/" + std::to_string(SumSave::UserBase->Money));
+        rows.push_back(base.at(0).at("VIPDiamonds") + "/" + std::to_string(std::lround(SumSave::UserBase->VIPDiamonds)));
+        rows.push_back(base.at(0).at("Silver") + "/" + std::to_string(SumSave::UserBase->Silver));
+        return rows;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = now();
+        screens->toasts.clear();
+        Refuse(c.refused);
+        EXPECT_NO_THROW(Send(c.notification, c.body));
+        Allow();
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(now(), before);
+        Send(c.notification, c.body);
+        EXPECT_NE(now(), before);
     }
 }
 
