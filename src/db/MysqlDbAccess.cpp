@@ -469,9 +469,9 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadFullTable(std::string_view tableNam
     return Run(sql_, nullptr, 0);
 }
 
-std::shared_ptr<DbReader> MysqlDbAccess::InsertInto(std::string_view tableName, const Values& values) {
-    RequireNotEmpty(values, "InsertInto: values");
-    sql_ = "INSERT INTO ";
+std::shared_ptr<DbReader> MysqlDbAccess::Insert(std::string_view verb, std::string_view tableName,
+                                                const Values& values) {
+    sql_ = verb;
     AppendName(sql_, tableName);
     sql_ += " VALUES (";
     for (std::size_t i = 0; i < values.size(); ++i) sql_ += i == 0 ? "?" : ",?";
@@ -480,15 +480,14 @@ std::shared_ptr<DbReader> MysqlDbAccess::InsertInto(std::string_view tableName, 
     return Run(sql_, params.data(), params.size());
 }
 
+std::shared_ptr<DbReader> MysqlDbAccess::InsertInto(std::string_view tableName, const Values& values) {
+    RequireNotEmpty(values, "InsertInto: values");
+    return Insert("INSERT INTO ", tableName, values);
+}
+
 std::shared_ptr<DbReader> MysqlDbAccess::InsertIgnore(std::string_view tableName, const Values& values) {
     RequireNotEmpty(values, "InsertIgnore: values");
-    sql_ = "INSERT IGNORE INTO ";
-    AppendName(sql_, tableName);
-    sql_ += " VALUES (";
-    for (std::size_t i = 0; i < values.size(); ++i) sql_ += i == 0 ? "?" : ",?";
-    sql_ += ')';
-    std::vector<std::string_view> params(values.begin(), values.end());
-    return Run(sql_, params.data(), params.size());
+    return Insert("INSERT IGNORE INTO ", tableName, values);
 }
 
 std::shared_ptr<DbReader> MysqlDbAccess::UpdateAdd(std::string_view tableName, std::string_view col,

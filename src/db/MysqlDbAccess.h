@@ -146,6 +146,7 @@ private:
     [[noreturn]] void Fail(unsigned code, const char* message, const char* sqlState, const std::string& sql);
     void DropStatements();
     void RunPlain(const char* sql);
+    std::shared_ptr<DbReader> Insert(std::string_view verb, std::string_view tableName, const Values& values);
 
     st_mysql* conn_ = nullptr;
     bool open_ = false;

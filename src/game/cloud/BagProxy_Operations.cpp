@@ -236,36 +236,36 @@ void BagProxy::RefreshEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
 
 void BagProxy::EquipUseHouse(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "取出仓库")) return;
-    if (SumSave::HouseIndex != 0) return;
-    if (!OpenMySqlDB()) return;
-    LoadedLists();
-    cloud::UndoOnFailure undo;
-    undo.Save(*SumSave::CrtAllHouse).Save(*SumSave::CrtAllBag).Save(SumSave::HouseIndex);
-    {
-        db::Transaction both(*MysqlDb);
-        RemoveRecord(*SumSave::CrtAllHouse, bag);
-        Refresh_House_equip(1);
-        SumSave::CrtAllBag->push_back(bag);
-        Refresh_bag_equip(2);
-        both.Commit();
-    }
-    undo.Keep();
-    CloseMySqlDB();
+    MoveEquip(bag, false);
 }
 
 void BagProxy::EquipWareHouse(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "存入仓库")) return;
+    MoveEquip(bag, true);
+}
+
+// A move between bag and warehouse: the row the piece leaves is written first, then the row it
+// enters, each with its step marker (taking out 1 then 2, storing 3 then 4).
+void BagProxy::MoveEquip(const std::shared_ptr<Bag_Base_VO>& bag, bool intoHouse) {
     if (SumSave::HouseIndex != 0) return;
     if (!OpenMySqlDB()) return;
     LoadedLists();
+    auto& from = intoHouse ? *SumSave::CrtAllBag : *SumSave::CrtAllHouse;
+    auto& to = intoHouse ? *SumSave::CrtAllHouse : *SumSave::CrtAllBag;
     cloud::UndoOnFailure undo;
-    undo.Save(*SumSave::CrtAllHouse).Save(*SumSave::CrtAllBag).Save(SumSave::HouseIndex);
+    undo.Save(from).Save(to).Save(SumSave::HouseIndex);
     {
         db::Transaction both(*MysqlDb);
-        RemoveRecord(*SumSave::CrtAllBag, bag);
-        Refresh_bag_equip(3);
-        SumSave::CrtAllHouse->push_back(bag);
-        Refresh_House_equip(4);
+        RemoveRecord(from, bag);
+        if (intoHouse) {
+            Refresh_bag_equip(3);
+            to.push_back(bag);
+            Refresh_House_equip(4);
+        } else {
+            Refresh_House_equip(1);
+            to.push_back(bag);
+            Refresh_bag_equip(2);
+        }
         both.Commit();
     }
     undo.Keep();
