@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/RowReads.h"
 #include "game/cloud/UndoOnFailure.h"
@@ -136,8 +137,12 @@ void BagProxy::Refresh_bag_Consumables(const std::string& dec) {
     if (!OpenDB()) return;
     const std::string text =
         SumSave::CrtAllConsumables ? Instance_Wirte(*SumSave::CrtAllConsumables, kListLimit) : "";
-    reader = db->UpdateInto("lao_bag_consumables", {"value"}, {text}, "userid", Uid());
-    if (MysqlDb || OpenMySqlDB()) LogList(dec);
+    if (!MysqlDb && !OpenMySqlDB()) return;
+    // The list and its ledger line land together, on the connection of the ledger.
+    db::Transaction both(*MysqlDb);
+    mysqlReader = MysqlDb->UpdateInto("lao_bag_consumables", {"value"}, {text}, "userid", Uid());
+    LogList(dec);
+    both.Commit();
     CloseDB();
 }
 

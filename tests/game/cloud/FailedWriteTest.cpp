@@ -4,11 +4,13 @@
 #include <cmath>
 #include <functional>
 
+#include "game/heroes/Addition.h"
 #include "BagTestSupport.h"
 
 namespace {
 
 using namespace bagtest;
+using Common::Addition;
 
 class FailedWrite : public BagTest {
 protected:
@@ -91,6 +93,26 @@ TEST_F(FailedWrite, AnEquipmentMoveIsUndoneWhole) {
         EXPECT_TRUE(screens->toasts.empty());
         EXPECT_NE(Now(), before);
     }
+}
+
+TEST_F(FailedWrite, AConsumablesMergeIsUndoneWithItsLedgerLine) {
+    SignedInWithHero();
+    Query("UPDATE `lao_bag_consumables` SET `value` = 'A,Consume,7,1;' WHERE `userid` = ?", {uid});
+    Send(NotiList::RefreshConsumables);
+    const auto ledger = [&] { return Query("SELECT `id` FROM `loglist` WHERE `uid` = ?", {uid}).size(); };
+    const std::size_t lines = ledger();
+    Addition::DropBag("A", 5, 2, 1);
+    screens->toasts.clear();
+    Refuse("loglist");
+    EXPECT_NO_THROW(Send(NotiList::RefreshConsumables));
+    Allow();
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+    EXPECT_EQ(Stored("lao_bag_consumables"), "A,Consume,7,1;");  // the list row went back with the line
+    EXPECT_EQ(BaseProxy::Instance_Wirte(*SumSave::CrtAllConsumables, 999), "A,Consume,7,1;");
+    EXPECT_EQ(ledger(), lines);
+    Send(NotiList::RefreshConsumables);
+    EXPECT_EQ(Stored("lao_bag_consumables"), "A,Consume,12,1;");
+    EXPECT_EQ(ledger(), lines + 1);
 }
 
 TEST_F(FailedWrite, ACurrencyChangeIsUndoneWithItsLedgerAndJournal) {
