@@ -84,12 +84,14 @@ public:
     bool Routes(const std::string& name) const;
 
 protected:
+    // A route that does more than call one proxy operation (scene loading, the mediator's own
+    // screen switches); a plain proxy call is declared by its operation below.
     void Route(std::string name, Action action);
 
     // A route to the operation `op` of the registered proxy of class Proxy (by Proxy::NAME, looked
     // up now): the body is converted to the operation's parameter type (routing::Convert) before
     // the call. Proxy is the class of `op` unless named (an operation the proxy inherits from
-    // BaseProxy: Route<BagProxy>(name, &BagProxy::UpdateData)). Without that proxy the notification
+    // BaseProxy: Route<BagProxy>(name, &BagProxy::close_ApplicationFocus)). Without that proxy the notification
     // is dropped (a body of a number or text form is still converted first, so a bad one fails).
     template <class Named = void, class C, class R>
     void Route(std::string name, R (C::*op)()) {
