@@ -101,8 +101,9 @@ void BagPanels::OpenHouse() {
 }
 
 void BagPanels::ListEquipment(const std::vector<std::shared_ptr<Bag_Base_VO>>& list) {
-    for (const auto& item : list) {
-        BagItem* cell = heroes_ui::MakeCell<BagItem>(equipPrefab, container.get());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& item = list[i];
+        BagItem* cell = heroes_ui::MakeListCell<BagItem>(equipPrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(item);
         if (Judgment_State(*item)) cell->Show_State();
@@ -129,8 +130,9 @@ void BagPanels::GetConsumables() {
     const std::size_t n = SumSave::CrtAllConsumables ? SumSave::CrtAllConsumables->size() : 0;
     if (info) info->SetText(BagPanelsRules::CountText("材料", n, Pages()));
     if (!SumSave::CrtAllConsumables) return;
-    for (const auto& stack : *SumSave::CrtAllConsumables) {
-        BagConsumableItem* cell = heroes_ui::MakeCell<BagConsumableItem>(consumablePrefab, container.get());
+    for (std::size_t i = 0; i < SumSave::CrtAllConsumables->size(); ++i) {
+        const auto& stack = (*SumSave::CrtAllConsumables)[i];
+        BagConsumableItem* cell = heroes_ui::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(stack);
         if (cell->button) cell->button->onClick.AddListener([this, cell] { Select(cell); });

@@ -313,7 +313,7 @@ void Panel_Bag::GetUseBagList() {
     if (s >= n) return;
     for (int i = s; i < n; ++i) {
         auto item = (*SumSave::CrtAllBag)[static_cast<std::size_t>(i)];
-        BagItem* cell = heroes_ui::MakeCell<BagItem>(equipPrefab, container.get());
+        BagItem* cell = heroes_ui::MakeListCell<BagItem>(equipPrefab, container.get(), static_cast<std::size_t>(i));
         if (!cell) return;
         cell->SetData(item);
         if (cell->button) {
@@ -334,11 +334,12 @@ void Panel_Bag::GetConsumables() {
                                [](const std::shared_ptr<Bag_Consumables_VO>& c) { return c->stdMode; });
     Dec();
     if (nextNumber * 60 >= n) return;
-    for (const auto& stack : *SumSave::CrtAllConsumables) {
+    for (std::size_t i = 0; i < SumSave::CrtAllConsumables->size(); ++i) {
+        const auto& stack = (*SumSave::CrtAllConsumables)[i];
         if (stack->number <= 0) continue;
         const bool soulRing = stack->stdMode == "ZodiacBaseMaterial1";
         if ((showInfoNumber == 4) != soulRing) continue;
-        BagConsumableItem* cell = heroes_ui::MakeCell<BagConsumableItem>(consumablePrefab, container.get());
+        BagConsumableItem* cell = heroes_ui::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(stack);
         if (cell->button) {
@@ -361,7 +362,7 @@ void Panel_Bag::GetGems() {
     for (std::size_t i = from; i < inBag.size() && i < from + 55; ++i) {
         auto gem = inBag[i];
         if (gem->exp <= 0) continue;
-        BagGemItem* cell = heroes_ui::MakeCell<BagGemItem>(gemPrefab, container.get());
+        BagGemItem* cell = heroes_ui::MakeListCell<BagGemItem>(gemPrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(gem);
         if (cell->button) {

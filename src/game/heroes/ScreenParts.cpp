@@ -13,6 +13,13 @@ std::shared_ptr<engine::Template> LoadTemplate(const std::string& path, const st
     return prefab;
 }
 
+void NameByIndex(engine::Object& cell, std::size_t index) {
+    std::string name = cell.name();
+    constexpr std::string_view kClone = "(Clone)";
+    if (name.ends_with(kClone)) name.erase(name.size() - kClone.size());
+    cell.SetName(name + std::to_string(index));
+}
+
 void Clear(engine::Object* holder) {
     if (holder) holder->DestroyChildren();
 }

@@ -159,7 +159,7 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     game.Step();
     game.driver().Tap("MainCanvas/Panel_Bag/base_bag/UpFunction/gem");
     game.Step();
-    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagGemItem(Clone)");
+    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagGemItem0");
     game.Step();
     ASSERT_TRUE(game.Find("MainCanvas/GemEquipPopups")->activeSelf());
     EXPECT_EQ(game.driver().TextAt("MainCanvas/GemEquipPopups/Bg/baseinfo"), "红宝石Lv.2");
@@ -182,7 +182,7 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     spy.Clear();
     game.driver().Tap("MainCanvas/Panel_Bag/base_bag/UpFunction/Material");
     game.Step();
-    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagConsumableItem(Clone)");
+    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagConsumableItem0");
     game.Step();
     auto* popup = game.Get<InventoryPopup>("MainCanvas/Panel_Bag/InventoryPopup");
     ASSERT_TRUE(popup->object()->activeSelf());
