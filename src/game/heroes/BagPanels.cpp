@@ -36,6 +36,7 @@ const Bindings<BagPanels>& BagPanels::Children() {
         OnClick("bagBG/DownFunction/uplv", &BagPanels::OpenUplv),
         OnClick("bagBG/DownFunction/Sale", &BagPanels::OpenSale),
         Bind<&BagPanels::info>("bagBG/DownFunction/info"),
+        Bind<&BagPanels::title>("bagBG/Title/Text"),
     };
     return table;
 }
@@ -67,6 +68,10 @@ void BagPanels::OnCreated() {
 
 void BagPanels::Show() {
     BasePanel::Show();
+    // The open tab is marked and names the sheet, whichever way the tab was reached.
+    heroes_ui::MarkTabs(object(), {"bagBG/UpFunction/equip", "bagBG/UpFunction/Material", "bagBG/UpFunction/house"},
+                        static_cast<std::size_t>(showInfoNumber - 1));
+    if (title) title->SetText(BagPanelsRules::TabTitle(showInfoNumber));
     switch (showInfoNumber) {
         case 1: GetUseBagList(); break;
         case 2: GetConsumables(); break;

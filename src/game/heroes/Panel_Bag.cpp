@@ -11,6 +11,7 @@
 #include "game/framework/UIManager.h"
 #include "game/heroes/AddLv.h"
 #include "game/heroes/BagConsumableItem.h"
+#include "game/heroes/BagPanels.h"
 #include "game/heroes/BagGemItem.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/EquipPopups.h"
@@ -50,7 +51,13 @@ const Bindings<Panel_Bag>& Panel_Bag::Children() {
         OnClick("base_bag/UpFunction/ZodiacBaseMaterial", &P::OpenZodiacBaseMaterial, heroes_ui::Click),
         OnClick("base_bag/DownFunction/Sale", &P::OpenSale, heroes_ui::Click),
         OnClick("base_bag/DownFunction/NextPage", &P::SelectNextPage, heroes_ui::Click),
+        Bind<&P::formationText>("base_hero/HeroEquip/Formation/Text"),
         OnClick("base_hero/HeroEquip/Formation", &P::Select_Formation, heroes_ui::Click),
+        // The screen's own bag button (a ShowPanelButton opens the sheet) shows the equipment tab:
+        // the sheet over this screen is for wearing and taking off.
+        OnClick<P>("base_bag/DownFunction/BagPanelsBtn", [](P&) {
+            if (auto* sheet = UIManager::I()->GetPanel<BagPanels>()) sheet->OpenEquip();
+        }),
         Bind<&P::pageInfo>("base_bag/DownFunction/info"),
         Bind<&P::countText>("base_bag/UpFunction/Text"),
         Bind<&P::heroName>("base_hero/HeroEquip/Name"),
@@ -164,10 +171,11 @@ std::shared_ptr<crtMaxHeroVO> Panel_Bag::Shown() const {
 void Panel_Bag::Show() {
     BasePanel::Show();
     Show_Bag();
-    auto r = Shown();
-    if (r) Show_List_Equip(r->uid);
+    const auto hero = ShownHero();
+    const auto r = Shown();
+    if (hero || r) Show_List_Equip(hero ? hero->HeroID : r->uid);
     if (powerText) powerText->SetText(std::to_string(static_cast<std::int64_t>(PowerValue())));
-    if (lvText && r) lvText->SetText("等级：" + std::to_string(r->Lv));
+    if (lvText && (hero || r)) lvText->SetText("等级：" + std::to_string(hero ? hero->Lv : r->Lv));
 }
 
 void Panel_Bag::Equip_Instance_Value(EquipUIItem* item) {
@@ -178,11 +186,15 @@ void Panel_Bag::Equip_Instance_Value(EquipUIItem* item) {
 void Panel_Bag::Show_List_Equip(const std::string& uid) {
     auto r = Shown();
     if (!r) return;
-    if (heroName) heroName->SetText(r->Name);
-    if (typeImage) typeImage->SetSpritePath("AAANew/Panels/Bag/type" + std::to_string(r->Type));
+    // The hero side names the hero of the switch (the hero screen's first hero at the start),
+    // with the formation flag the formation dialog reads; the battle record may be another's.
     auto hero = ShownHero();
-    const int flag = hero && hero->HeroID == r->uid ? hero->SelectPos : r->index;
+    if (heroName) heroName->SetText(hero ? hero->Name : r->Name);
+    const int type = hero ? hero->Type : r->Type;
+    if (typeImage) typeImage->SetSpritePath("AAANew/Panels/Bag/type" + std::to_string(type));
+    const int flag = hero ? hero->SelectPos : r->index;
     if (battleMark) battleMark->object()->SetActive(flag != 0);
+    if (formationText) formationText->SetText(Panel_BagRules::FormationLabel(flag));
     if (exploitsText) {
         const int lv = SumSave::MilitaryExploits ? SumSave::MilitaryExploits->lv : 0;
         exploitsText->SetText(std::to_string(lv) + "阶 " + std::to_string(SumSave::UserBase->MilitaryExploits));
@@ -290,6 +302,10 @@ void Panel_Bag::Dec() {
 }
 
 void Panel_Bag::Show_Bag() {
+    heroes_ui::MarkTabs(object(),
+                        {"base_bag/UpFunction/equip", "base_bag/UpFunction/Material", "base_bag/UpFunction/gem",
+                         "base_bag/UpFunction/ZodiacBaseMaterial"},
+                        static_cast<std::size_t>(showInfoNumber - 1));
     Dec();
     nextNumber = 0;
     switch (showInfoNumber) {
@@ -402,8 +418,9 @@ void Panel_Bag::SelectPlayer() {
     select_hero_index = select_hero_index >= heroes - 1 ? 0 : select_hero_index + 1;
     auto r = Shown();
     if (!r) return;
-    Show_List_Equip(r->uid);
-    if (lvText) lvText->SetText("等级：" + std::to_string(r->Lv));
+    auto hero = ShownHero();
+    Show_List_Equip(hero ? hero->HeroID : r->uid);
+    if (lvText) lvText->SetText("等级：" + std::to_string(hero ? hero->Lv : r->Lv));
 }
 
 int Panel_Bag::FormationCount() const {

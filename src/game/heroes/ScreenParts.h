@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,10 @@ T* MakeListCell(const std::shared_ptr<engine::Template>& prefab, engine::Object*
     if (cell) NameByIndex(*cell->object(), index);
     return cell;
 }
+
+// Marks the open tab of a row of tab buttons (paths from the screen's object, in tab order): the
+// open tab takes the highlighted button art and dark lettering, the others the plain art.
+void MarkTabs(engine::Object* screen, std::initializer_list<const char*> tabs, std::size_t open);
 
 // Removes every child of the object (a null object is left alone).
 void Clear(engine::Object* holder);
