@@ -4,10 +4,12 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "BagScreensTestSupport.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/Panels.h"
+#include "game/framework/PlaceholderPanel.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/EquipUIItem.h"
@@ -192,6 +194,30 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     game.Step();
     EXPECT_EQ(spy.Lines(), (std::vector<std::string>{"刷新材料数据", "获取/使用金币=42500000"}));
     EXPECT_FALSE(popup->object()->activeSelf());
+}
+
+// Pages not built yet open the screen standing in for them, named after the feature; closing it
+// leaves the hero screen as it was.
+TEST_F(HeroScreenTest, SkillAndTitleButtonsOpenTheirComingSoonScreens) {
+    UIManager::I()->TogglePanel(Panels::HeroPanels, true);
+    game.Step();
+    const std::pair<const char*, const char*> cases[] = {{"Skill", "SkillPanels"}, {"title", "titlePanels"}};
+    for (const auto& [button, screen] : cases) {
+        SCOPED_TRACE(button);
+        const std::string path = std::string("MainCanvas/") + screen;
+        game.driver().Tap(std::string("MainCanvas/HeroPanels/Content/Function/") + button);
+        game.Step();
+        ASSERT_TRUE(game.Find(path)->activeInHierarchy());
+        EXPECT_EQ(game.driver().TextAt(path + "/Bg/Text"), PlaceholderPanel::Text(screen));
+        game.driver().Tap(path + "/CloseButton");
+        game.Step();
+        EXPECT_FALSE(game.Find(path)->activeInHierarchy());
+        EXPECT_TRUE(game.Find("MainCanvas/HeroPanels")->activeInHierarchy());
+    }
+    EXPECT_EQ(PlaceholderPanel::Text("SkillPanels"), "技能 即将开放");
+    EXPECT_EQ(PlaceholderPanel::Text("titlePanels"), "称号 即将开放");
+    EXPECT_EQ(PlaceholderPanel::Text("AchievePanels"), "成就 即将开放");
+    EXPECT_EQ(PlaceholderPanel::Text("OfficeHall"), "即将开放");
 }
 
 }  // namespace
