@@ -140,6 +140,42 @@ TEST_F(HeroScreenTest, FormationToggleKeepsOneToTwoHeroes) {
     EXPECT_EQ(game.driver().Toasts().back(), "已取消上阵");
 }
 
+// With two heroes and the one battle record built for the last of them, the hero screen and the
+// bag-and-equipment screen show the same hero first; the switch moves on to the other, and the
+// formation button offers what its dialog asks for the hero shown.
+TEST_F(HeroScreenTest, BothScreensShowTheSameHeroWithItsFormationState) {
+    auto second = std::make_shared<HeroVO>(*SumSave::CrtAllHero->front());
+    second->HeroID = "cccccccccccccccccccccccccccccccc";
+    second->Name = "赵灵儿";
+    second->SelectPos = 0;
+    SumSave::CrtAllHero->push_back(second);
+    SumSave::crtHeroMaxs->front()->uid = second->HeroID;
+    SumSave::crtHeroMaxs->front()->Name = second->Name;
+    const std::string formation = "MainCanvas/Panel_Bag/base_hero/HeroEquip/Formation";
+
+    UIManager::I()->TogglePanel(Panels::HeroPanels, true);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt("MainCanvas/HeroPanels/Content/Name"), "(3区)Lv.5 李逍遥");
+    UIManager::I()->TogglePanel(Panels::HeroPanels, false);
+    UIManager::I()->TogglePanel(Panels::Panel_Bag, true);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name"), "李逍遥");
+    EXPECT_EQ(game.driver().TextAt(formation + "/Text"), "下阵");
+    game.driver().Tap(formation);
+    ASSERT_TRUE(game.driver().Dialog().has_value());
+    EXPECT_EQ(game.driver().Dialog()->title, "下阵角色");
+    ASSERT_TRUE(game.driver().Tap("MainCanvas/Alert/bg/ButtonBar/NoButton").reached);
+    game.Step();
+
+    ASSERT_TRUE(game.driver().Tap("MainCanvas/Panel_Bag/base_hero/type").reached);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name"), "赵灵儿");
+    EXPECT_EQ(game.driver().TextAt(formation + "/Text"), "上阵");
+    game.driver().Tap(formation);
+    ASSERT_TRUE(game.driver().Dialog().has_value());
+    EXPECT_EQ(game.driver().Dialog()->title, "上阵角色");
+}
+
 TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     testsupport::NotificationSpy spy({NotiList::Refresh_Gems, NotiList::Sale_Gem_Only_Equip, NotiList::MilitaryExploits,
                                       NotiList::SaleOnlyConsume, NotiList::RefreshConsumables, NotiList::Add_Money});
