@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/BattleTypes.h"
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/SignInTypes.h"
@@ -17,6 +18,7 @@ inline void RegisterGameTypes() {
         RegisterSignInTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
+        RegisterBattleTypes();
         return true;
     }();
     (void)registered;

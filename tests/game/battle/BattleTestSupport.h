@@ -1,0 +1,134 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "game/battle/BattleField.h"
+#include "game/battle/BattleHealth.h"
+#include "game/battle/ConfigBattle.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/playerBattleAttack.h"
+#include "game/model/HeroVO.h"
+#include "game/model/Reference.h"
+#include "game/model/StateVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/User_OffLineSettingVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "support/GameHarness.h"
+
+namespace battletest {
+
+using Common::SumSave;
+
+// Hands out prepared integers and decimals in order and writes down every range asked for
+// ("int[0,100)", "float[10,20]"), so a table can state which draws a roll makes and in what order.
+// A draw outside its range, or with nothing prepared, fails the test through an exception.
+class RecordingRandom final : public engine::RandomSource {
+public:
+    RecordingRandom& Ints(std::initializer_list<int> v) {
+        ints.insert(ints.end(), v);
+        return *this;
+    }
+    RecordingRandom& Floats(std::initializer_list<float> v) {
+        floats.insert(floats.end(), v);
+        return *this;
+    }
+    int NextInt(int lo, int hi) override {
+        draws.push_back("int[" + std::to_string(lo) + "," + std::to_string(hi) + ")");
+        if (ints.empty()) throw std::logic_error("no integer prepared for " + draws.back());
+        const int v = ints.front();
+        ints.pop_front();
+        if (v < lo || v >= hi) throw std::logic_error(std::to_string(v) + " outside " + draws.back());
+        return v;
+    }
+    float NextFloat(float lo, float hi) override {
+        draws.push_back("float[" + Num(lo) + "," + Num(hi) + "]");
+        if (floats.empty()) throw std::logic_error("no decimal prepared for " + draws.back());
+        const float v = floats.front();
+        floats.pop_front();
+        if (v < lo || v > hi) throw std::logic_error(Num(v) + " outside " + draws.back());
+        return v;
+    }
+    static std::string Num(float f) {
+        std::string s = std::to_string(f);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
+    }
+
+    std::deque<int> ints;
+    std::deque<float> floats;
+    std::vector<std::string> draws;
+};
+
+// A headless engine with the game's types, a fresh game state of one signed-in player, and the
+// unit templates; the screen object receives the units' messages.
+class BattleFixture {
+public:
+    BattleFixture() : game(testsupport::GameHarness::Options{.loadMainScene = false}) {
+        ConfigBattle::Instance();
+        SumSave::BattleState = std::make_shared<StateVO>();
+        SumSave::BattleState->exp = 100;
+        SumSave::BattleState->moeny = 100;
+        SumSave::Reference = std::make_shared<::Reference>();
+        SumSave::user_OffLine = std::make_shared<User_OffLineSettingVO>();
+        SumSave::user_OffLine->OpenShow = 2;
+        SumSave::UserBase = std::make_shared<UserBaseVO>();
+        SumSave::crtHero = std::make_shared<HeroVO>();
+        SumSave::crtHeroMaxs.emplace();
+        SumSave::CrtAllBag.emplace();
+        screen = engine::Object::Create("screen");
+        playerTemplate = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kPlayerTemplate);
+        monsterTemplate = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kMonsterTemplate);
+        for (const char* name : {"Game_Over", "RefreshPos", "ShowBossSlider", "show_info", "CrateCallSkill",
+                                 "ShowprogressState"}) {
+            screenRecorder().RegisterMethod(name, [this, n = std::string(name)](const std::any&) { messages.push_back(n); });
+        }
+    }
+
+    engine::Component& screenRecorder() {
+        if (recorder == nullptr) recorder = screen->AddComponent<engine::Component>();
+        return *recorder;
+    }
+
+    void UseRandom(std::shared_ptr<engine::RandomSource> source) { engine::Random::SetSource(std::move(source)); }
+
+    playerBattleAttack* Hero(std::shared_ptr<crtMaxHeroVO> r, engine::Vec3 at = {}, int base_pos = 1,
+                             std::vector<engine::Ref<SkillBattleItem>> skills = {}) {
+        BattleField::Placement p{screen, r->Name, playerTemplate.get(), screen, at, base_pos, std::move(skills)};
+        return BattleField::PlaceHeroSide(p, std::move(r));
+    }
+    MonsterBattleAttack* Monster(std::shared_ptr<crtMaxHeroVO> r, engine::Vec3 at = {}, int base_pos = 1,
+                                 bool isDrop = true) {
+        BattleField::Placement p{screen, r->Name, monsterTemplate.get(), screen, at, base_pos, {}};
+        return BattleField::PlaceMonster(p, std::move(r), isDrop);
+    }
+
+    static std::shared_ptr<crtMaxHeroVO> Record(const std::string& name, MonsterTypes kind, int type = 1) {
+        auto r = std::make_shared<crtMaxHeroVO>();
+        r->Name = name;
+        r->show_name = name;
+        r->monsterTypes = kind;
+        r->Type = type;
+        r->Lv = 1;
+        r->MaxHP = 1000;
+        r->AttackSpeed = 30;
+        return r;
+    }
+
+    testsupport::GameHarness game;
+    engine::Object* screen = nullptr;
+    engine::Component* recorder = nullptr;
+    std::shared_ptr<engine::Template> playerTemplate;
+    std::shared_ptr<engine::Template> monsterTemplate;
+    std::vector<std::string> messages;
+};
+
+}  // namespace battletest
