@@ -74,13 +74,14 @@ class BattleFixture {
 public:
     BattleFixture() : game(testsupport::GameHarness::Options{.loadMainScene = false}) {
         ConfigBattle::Instance();
+        SumSave::UserBase = std::make_shared<UserBaseVO>();
+        SumSave::UserBase->uid = "0123456789abcdef0123456789abcdef";
         SumSave::BattleState = std::make_shared<StateVO>();
         SumSave::BattleState->exp = 100;
         SumSave::BattleState->moeny = 100;
         SumSave::Reference = std::make_shared<::Reference>();
         SumSave::user_OffLine = std::make_shared<User_OffLineSettingVO>();
         SumSave::user_OffLine->OpenShow = 2;
-        SumSave::UserBase = std::make_shared<UserBaseVO>();
         SumSave::crtHero = std::make_shared<HeroVO>();
         SumSave::crtHeroMaxs.emplace();
         SumSave::CrtAllBag.emplace();
