@@ -1,6 +1,7 @@
 #include "game/battle/BattleAttack.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include <fmt/format.h>
@@ -9,14 +10,12 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/PlayMovementController.h"
-#include "game/framework/ShowColor.h"
 #include "game/model/SumSave.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
-using MVC::ShowColor;
 using Common::SumSave;
 namespace {
 
@@ -145,15 +144,14 @@ void BattleAttack::RedrawLabel() {
                                          static_cast<long long>(target->MP), static_cast<long long>(target->maxMP)};
     if (shown == labelShown_) return;
     labelShown_ = shown;
-    std::string text;
-    if (target->add_hp > 0.0f) text = ShowColor::Red("[盾" + fmt::format("{}", target->add_hp) + "]");
-    text += std::to_string(shown[1]) + "/" + std::to_string(shown[2]);
-    if (target->maxMP > 0.0f) {
-        text += ShowColor::Blue("\n" + std::to_string(shown[3]) + "/" + std::to_string(shown[4]));
-    } else {
-        text += ShowColor::Blue("");
-    }
-    damageInfo->SetText(std::move(text));
+    // Built in one reused buffer: the label changes with every hit and every regeneration.
+    std::string& text = labelBuffer_;
+    text.clear();
+    if (target->add_hp > 0.0f) fmt::format_to(std::back_inserter(text), "<color=red>[盾{}]</color>", target->add_hp);
+    fmt::format_to(std::back_inserter(text), "{}/{}<color=blue>", shown[1], shown[2]);
+    if (target->maxMP > 0.0f) fmt::format_to(std::back_inserter(text), "\n{}/{}", shown[3], shown[4]);
+    text += "</color>";
+    damageInfo->SetText(text);
 }
 
 void BattleAttack::Show_Info(const std::string& dec) {

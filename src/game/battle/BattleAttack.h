@@ -111,4 +111,5 @@ private:
     int whiteningCount_ = 0;
     // What the label shows, so an unchanged label is not rebuilt every frame.
     std::array<long long, 5> labelShown_{-1, -1, -1, -1, -1};
+    std::string labelBuffer_;
 };
