@@ -6,6 +6,7 @@
 #include "game/framework/SignInTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
+#include "game/maps/MapsTypes.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ inline void RegisterGameTypes() {
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
         RegisterBattleTypes();
+        RegisterMapsTypes();
         return true;
     }();
     (void)registered;
