@@ -1,6 +1,7 @@
 #include "game/maps/rules/MapQuota.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Random.h"
 #include "game/model/MonsterVO.h"
@@ -97,6 +98,15 @@ int SelectPos(const std::vector<int>& anchorCounts) {
         }
     }
     return answer;
+}
+
+}  // namespace maps::rules
+
+namespace maps::rules {
+
+int SettlementGold(int moenyValue, int moenyRate, int cap) {
+    const std::int64_t gold = static_cast<std::int64_t>(moenyValue) * (moenyRate + 100) / 100;
+    return static_cast<int>(std::clamp<std::int64_t>(gold, 0, cap));
 }
 
 }  // namespace maps::rules

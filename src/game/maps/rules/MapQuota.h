@@ -37,3 +37,10 @@ std::shared_ptr<crtMaxHeroVO> MonsterRecord(const MonsterVO& monster, bool boss)
 int SelectPos(const std::vector<int>& anchorCounts);
 
 }  // namespace maps::rules
+
+namespace maps::rules {
+
+// Gold a settlement grants: value x (rate + 100) / 100 in 64 bits, held to `cap`.
+int SettlementGold(int moenyValue, int moenyRate, int cap);
+
+}  // namespace maps::rules

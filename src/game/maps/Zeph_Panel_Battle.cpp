@@ -1,0 +1,423 @@
+#include "game/maps/Zeph_Panel_Battle.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "game/battle/BattleField.h"
+#include "game/battle/BattleHealth.h"
+#include "game/battle/ConfigBattle.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/SkillBar.h"
+#include "game/battle/SkillEffects.h"
+#include "game/battle/playerBattleAttack.h"
+#include "game/cloud/HeroProxy.h"
+#include "game/framework/AlertDec.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/GameControllers.h"
+#include "game/framework/NotiList.h"
+#include "game/heroes/Addition.h"
+#include "game/heroes/CrateStditems.h"
+#include "game/maps/rules/MapQuota.h"
+#include "game/maps/zeph_battle_info_item.h"
+#include "game/model/MonsterVO.h"
+#include "game/model/OpenBoolVO.h"
+#include "game/model/Reference.h"
+#include "game/model/SkillVO.h"
+#include "game/model/StateVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/UserVO.h"
+#include "game/model/User_OffLineSettingVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "game/model/user_map_setting_state_vo.h"
+#include "ui/Text.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+bool Tycoon() { return SumSave::isShen || SumSave::isXShen; }
+
+std::string Tenths(float seconds) { return fmt::format("{:.1f}", seconds); }
+
+}  // namespace
+
+engine::Object* Zeph_Panel_Battle::Child(const std::string& path) {
+    if (engine::Object* found = object()->Find(path)) return found;
+    // A view built without its template gets the parts it needs.
+    engine::Object* at = object();
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        engine::Object* next = at->Find(name);
+        at = next != nullptr ? next : engine::Object::Create(name, at);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at;
+}
+
+void Zeph_Panel_Battle::OnCreated() {
+    BasePanel::OnCreated();
+    playerParent = Child("battle/player");
+    monsterParent = Child("battle/monster");
+    lineContainer = Child("show_list/Scroll View/Viewport/Content");
+    skillRow = Child("crt_skill_pos");
+    if (engine::Object* text = object()->Find("battle/info/NextLevel/Text")) countdown = text->GetComponent<ui::Text>();
+    heroTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kPlayerTemplate);
+    monsterTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kMonsterTemplate);
+    skillTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kSkillTemplate);
+    lineTemplate_ = engine::Resources::Load<engine::Template>("PanelPrefab/Battle/zeph_battle_info_item");
+    for (int i = 0; i < 5; ++i) {
+        engine::Object* anchor = engine::Object::Create("pos_item", monsterParent);
+        anchor->AddComponent<pos_item>();
+        anchor->SetLocalPosition({static_cast<float>(i % 3) * 120.0f, static_cast<float>(i) * 90.0f - 180.0f, 0.0f});
+        anchors.push_back(anchor);
+        monster_pos.push_back(0);
+    }
+    SumSave::IsOpenAutoMap2 = true;
+    ConfigBattle::Instance();
+    RegisterMethod("RefreshPos", [this](const std::any& arg) {
+        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
+            RefreshPos(**unit);
+        }
+    });
+    RegisterMethod("Game_Over", [this] { Game_Over(); });
+    RegisterMethod("show_info", [this](const std::any& arg) {
+        if (const auto* text = std::any_cast<std::string>(&arg)) show_info(*text);
+    });
+    RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
+}
+
+void Zeph_Panel_Battle::Show() {
+    BasePanel::Show();
+    if (!SumSave::monsters || SumSave::monsters->empty()) SendNotification("读取敌人数据");
+    Console();
+}
+
+void Zeph_Panel_Battle::Console() {
+    Insance_Clear();
+    GetUserMonsterList();
+    Refreshlocation();
+    if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
+    ReadOffLineSetting();
+    Get_Pos_Show_Monster();
+}
+
+void Zeph_Panel_Battle::Open_Map() {
+    if (SceneIndex) SceneIndex->open_maxmap = SumSave::isye;
+    SumSave::isTiao = true;
+    BossBatttle = true;
+    Settlement();
+    Console();
+}
+
+bool Zeph_Panel_Battle::InstanceSceneIndex() {
+    if (SceneIndex) return true;
+    if (!SumSave::user_map_setting || indexMap < 0 ||
+        static_cast<std::size_t>(indexMap) >= SumSave::user_map_setting->size()) {
+        return false;
+    }
+    SceneIndex = (*SumSave::user_map_setting)[static_cast<std::size_t>(indexMap)];
+    return static_cast<bool>(SceneIndex);
+}
+
+int Zeph_Panel_Battle::Obtain_number(const user_map_setting_state_vo* state) const {
+    const user_map_setting_state_vo* s = state != nullptr ? state : SceneIndex.get();
+    if (s == nullptr) return 0;
+    const int e = GameControllers::SettlementNowTransport(s->map_time, 1);
+    return maps::rules::CapElapsed(e, s->monster_times, Tycoon());
+}
+
+int Zeph_Panel_Battle::Obtain_State() {
+    if (!SceneIndex) return -1;
+    std::vector<int> onField;
+    for (const std::string& name : SceneIndex->monster_names) {
+        auto it = battle_info_itemDic.find(name);
+        zeph_battle_info_item* line = it != battle_info_itemDic.end() ? it->second.get() : nullptr;
+        onField.push_back(line != nullptr ? line->Crtnumber() : 0);
+    }
+    return maps::rules::ObtainState(*SceneIndex, Obtain_number(), SumSave::isye, onField);
+}
+
+void Zeph_Panel_Battle::GetUserMonsterList() {
+    MonsterAttribute.clear();
+    MonsterBoss.clear();
+    if (!InstanceSceneIndex() || !SumSave::monsters) return;
+    const auto& kinds = SceneIndex->monster_names;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const bool boss = i < SceneIndex->monster_types.size() && SceneIndex->monster_types[i] == 3;
+        for (const auto& m : *SumSave::monsters) {
+            if (m->Name != kinds[i]) continue;
+            (boss ? MonsterBoss : MonsterAttribute).push_back(maps::rules::MonsterRecord(*m, boss));
+        }
+    }
+}
+
+std::vector<engine::Ref<SkillBattleItem>> Zeph_Panel_Battle::RefreshSkill() {
+    SkillBar::Build how;
+    how.button = skillTemplate_.get();
+    how.parent = [this](const SkillVO&) { return skillRow; };
+    how.clearFirst = {skillRow};
+    return SkillBar::RefreshSkill(how, OpenSkillCall);
+}
+
+void Zeph_Panel_Battle::Refreshlocation() {
+    if (SumSave::crtHeroMaxs && heroTemplate_) {
+        // One bar for the whole formation: every hero holds the buttons of the last build.
+        const std::vector<engine::Ref<SkillBattleItem>> bar = RefreshSkill();
+        for (const auto& record : *SumSave::crtHeroMaxs) {
+            if (record->index <= 0) continue;
+            BattleField::Placement where{object(), record->Name, heroTemplate_.get(), playerParent,
+                                         playerParent->position(), 1, bar};
+            BattleField::PlaceHeroSide(where, record);
+        }
+    }
+    Obtain_Monster();
+}
+
+void Zeph_Panel_Battle::Insance_Clear() {
+    for (int i = playerParent->childCount() - 1; i >= 0; --i) {
+        if (auto* h = playerParent->GetChild(i)->GetComponent<BattleHealth>()) h->Clear();
+    }
+    boss_open_time = -1.0f;
+    crtRefresh = 0;
+    reset_state = true;
+    for (std::size_t a = 0; a < anchors.size(); ++a) {
+        for (int i = anchors[a]->childCount() - 1; i >= 0; --i) {
+            if (auto* h = anchors[a]->GetChild(i)->GetComponent<BattleHealth>()) h->Clear();
+        }
+        monster_pos[a] = 0;
+    }
+    // Monsters that found every anchor full stand under the parent itself; they go too.
+    for (int i = monsterParent->childCount() - 1; i >= 0; --i) {
+        if (auto* h = monsterParent->GetChild(i)->GetComponent<BattleHealth>()) h->Clear();
+    }
+}
+
+void Zeph_Panel_Battle::ReadOffLineSetting() {
+    if (!SumSave::user_OffLine) return;
+    SumSave::WaitTime = std::max(2.0f, static_cast<float>(SumSave::user_OffLine->RefreshTime + 1));
+    SceneMaxRefresh = SumSave::user_OffLine->RefreshNumber;
+}
+
+void Zeph_Panel_Battle::Get_Pos_Show_Monster() {
+    if (!InstanceSceneIndex()) return;
+    if (tempNameBool) {
+        tempNameBool = false;
+    } else if (engine::Object* title = object()->Find("show_list/battle_info_item/base_info")) {
+        if (auto* text = title->GetComponent<ui::Text>()) text->SetText(SceneIndex->map_name);
+    }
+    battle_info_itemDic.clear();
+    lineContainer->DestroyChildren();
+    if (!lineTemplate_) return;
+    const int e = Obtain_number();
+    for (std::size_t i = 0; i < SceneIndex->monster_names.size(); ++i) {
+        auto* line = engine::Instantiate(*lineTemplate_, lineContainer)->GetComponent<zeph_battle_info_item>();
+        if (line == nullptr) continue;
+        line->screen = object();
+        line->SetData(SceneIndex);
+        line->show(static_cast<int>(i), e);
+        battle_info_itemDic.insert_or_assign(SceneIndex->monster_names[i], line);
+    }
+}
+
+void Zeph_Panel_Battle::ShowMonsterStates(const std::string& name) {
+    auto it = battle_info_itemDic.find(name);
+    if (it == battle_info_itemDic.end()) return;
+    if (zeph_battle_info_item* line = it->second.get()) line->State(Obtain_number());
+}
+
+int Zeph_Panel_Battle::SelectPos() { return maps::rules::SelectPos(monster_pos); }
+
+void Zeph_Panel_Battle::InstancePos() {
+    for (std::size_t a = 0; a < anchors.size(); ++a) {
+        int count = 0;
+        bool first = true;
+        for (int i = anchors[a]->childCount() - 1; i >= 0; --i) {
+            engine::Object* child = anchors[a]->GetChild(i);
+            auto* unit = child->GetComponent<MonsterBattleAttack>();
+            if (unit == nullptr || !child->activeInHierarchy() || unit->base_pos == 1 || unit->base_pos == 99) continue;
+            unit->base_pos = first ? 1 : 0;
+            first = false;
+            ++count;
+        }
+        monster_pos[a] = count;
+    }
+}
+
+engine::Object* Zeph_Panel_Battle::Spawn(const std::shared_ptr<crtMaxHeroVO>& record, const engine::Template& unit,
+                                         float spread, int base_pos) {
+    const int a = SelectPos();
+    engine::Object* parent = a >= 0 ? anchors[static_cast<std::size_t>(a)] : monsterParent;
+    engine::Vec3 at = monsterParent->position();
+    at.x += engine::Random::Range(-spread, spread);
+    at.y += engine::Random::Range(-spread, spread);
+    const int pos = base_pos != 0 ? base_pos : (a >= 0 && monster_pos[static_cast<std::size_t>(a)] == 0 ? 1 : 0);
+    BattleField::Placement where{object(), record->Name, &unit, parent, at, pos, {}};
+    MonsterBattleAttack* placed = BattleField::PlaceMonster(where, record, SumSave::isye);
+    if (a >= 0) monster_pos[static_cast<std::size_t>(a)] += 1;
+    crtRefresh += 1;
+    return placed != nullptr ? placed->object() : nullptr;
+}
+
+void Zeph_Panel_Battle::Obtain_Monster() {
+    if (!InstanceSceneIndex() || MonsterAttribute.empty() || !monsterTemplate_) return;
+    const int k = std::min(MaxRefresh - crtRefresh, SceneMaxRefresh);
+    for (int n = 0; n < k; ++n) {
+        const int i = Obtain_State();
+        if (i < 0) {
+            // No kind is open. Without a map to change to, the field stays on this map and waits
+            // for its quota to grow again.
+            if (BossBatttle) AlertDec::Show("当前怪物已清空,请切换地图或等待刷新");
+            return;
+        }
+        const std::string& kind = SceneIndex->monster_names[static_cast<std::size_t>(i)];
+        auto record = std::find_if(MonsterAttribute.begin(), MonsterAttribute.end(),
+                                   [&](const auto& r) { return r->Name == kind; });
+        if (record == MonsterAttribute.end()) {
+            RefreshBoss();
+            return;
+        }
+        Spawn(*record, *monsterTemplate_, 250.0f, 0);
+        ShowMonsterStates((*record)->Name);
+    }
+    InstancePos();
+}
+
+void Zeph_Panel_Battle::RefreshBoss() {
+    // The map boss, once at a time: it stands until it is killed.
+    if (!BossBatttle || !SumSave::isye || MonsterBoss.empty() || !monsterTemplate_) return;
+    const auto& record =
+        MonsterBoss[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterBoss.size())))];
+    BossBatttle = false;
+    Spawn(record, *monsterTemplate_, 50.0f, 99);
+    ShowMonsterStates(record->Name);
+}
+
+void Zeph_Panel_Battle::OnFrame() {
+    if (temp) {
+        temp = false;
+        Open_Map();
+    }
+    StateTime -= engine::Time::deltaTime();
+    if (StateTime > 0.0f) return;
+    Monster_State();
+    StateTime = basetime;
+}
+
+void Zeph_Panel_Battle::Monster_State() {
+    if (bag_Consumables_number > 9) {
+        Settlement();
+        bag_Consumables_number = 0;
+    }
+    if (boss_open_time != -1.0f) {
+        boss_open_time -= 0.1f;
+        if (countdown != nullptr) countdown->SetText("Boss战剩余时间 " + Tenths(boss_open_time) + "s");
+        if (boss_open_time <= 0.0f) {
+            AlertDec::Show("Boss战时间已到，自动刷新地图");
+            Open_Map();
+        }
+        return;
+    }
+    if (crt_time <= 0.0f) {
+        bag_Consumables_number += 1;
+        ++waves_;
+        crt_time = SumSave::WaitTime;
+        Obtain_Monster();
+    }
+    crt_time -= 0.1f;
+    if (countdown != nullptr) countdown->SetText("下一波刷新 " + Tenths(crt_time) + "s");
+    valuetime += 0.1f;
+    if (valuetime >= 100.0f) {
+        SendNotification(NotiList::ObtianTime);
+        valuetime = 0.0f;
+        if (SumSave::isye) SendNotification(NotiList::RefreshMapSetting);
+    }
+}
+
+void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
+    const std::shared_ptr<crtMaxHeroVO> r = unit.Data();
+    if (!r) return;
+    crtRefresh -= 1;
+    ++kills_;
+    show_info(r->Name);
+    if (r->monsterTypes != MonsterTypes::Boss) return;
+    RefreshBossState();
+    SendNotification(NotiList::ObtianTime);
+    const int index = SceneIndex ? SceneIndex->index : 0;
+    const int points = (Tycoon() ? 2 : 1) + index / 3;
+    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += points;
+    SendNotification(NotiList::MilitaryExploits, 0);
+    AlertDec::Show("战斗地图已肃清,获得boss点" + std::to_string(points));
+    const int activity = SumSave::MysqlUser ? SumSave::MysqlUser->Dispose.Activity : 0;
+    if (activity >= 2 && index >= 3) {
+        const std::string item = activity == 2 ? "月饼" : activity == 3 ? "小旗帜" : std::to_string(activity);
+        Common::Addition::DropBag(item, index - 2, 3, 1);
+    }
+    if (SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1 &&
+        Common::CrateStditems::Obtian_Achieve(r->show_name, 1)) {
+        SendNotification("刷新成就", 0);
+    }
+    if (r->Age == 99) boss_open_time = -1.0f;
+    Settlement();
+}
+
+void Zeph_Panel_Battle::show_info(const std::string& name) {
+    if (!SceneIndex) return;
+    auto& s = *SceneIndex;
+    if (s.crt_numbers.size() < s.monster_names.size()) s.crt_numbers.resize(s.monster_names.size(), 0);
+    for (std::size_t i = 0; i + 1 < s.monster_names.size(); ++i) {
+        if (s.monster_names[i] == name) s.crt_numbers[i] += 1;
+    }
+    auto it = battle_info_itemDic.find(name);
+    if (it != battle_info_itemDic.end()) {
+        if (zeph_battle_info_item* line = it->second.get()) line->Clear(Obtain_number());
+    }
+    s.instance = true;
+}
+
+void Zeph_Panel_Battle::Settlement() {
+    if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
+    SendNotification(NotiList::Add_Exp, std::int64_t{0});
+    if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {
+        const int rate = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
+        SendNotification(NotiList::Add_Money,
+                         maps::rules::SettlementGold(SumSave::Reference->moenyValue, rate, HeroProxy::GoldCap));
+        SumSave::Reference->moenyValue = 0;
+    }
+    if (!SumSave::AllDropBags.empty()) {
+        const std::vector<std::shared_ptr<Bag_Base_VO>> items = SumSave::AllDropBags;
+        SumSave::AllDropBags.clear();
+        SendNotification(NotiList::CrateEquips, items);
+    }
+    if (SceneIndex && SceneIndex->instance) {
+        if (SumSave::isye) SendNotification(NotiList::RefreshMapSetting);
+        SceneIndex->instance = false;
+    }
+}
+
+void Zeph_Panel_Battle::Game_Over() {
+    AlertDec::Show("角色已阵亡，自动重新开始");
+    if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::男角色死亡);
+    Open_Map();
+}
+
+void Zeph_Panel_Battle::UpdateBattle() {
+    if (!SumSave::crtHeroMaxs) return;
+    const std::vector<engine::Ref<SkillBattleItem>> bar = RefreshSkill();
+    for (const auto& record : *SumSave::crtHeroMaxs) {
+        for (BattleHealth* h : SumSave::battleHealths) {
+            auto* unit = h->GetComponent<playerBattleAttack>();
+            if (unit == nullptr || !unit->Data() || unit->Data()->Name != record->Name) continue;
+            unit->UpdateBattle(record);
+            unit->skills = bar;
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "game/framework/BasePanel.h"
+#include "game/model/OrderedMap.h"
+
+class MonsterBattleAttack;
+class crtMaxHeroVO;
+class user_map_setting_state_vo;
+class zeph_battle_info_item;
+namespace engine {
+class Template;
+}
+namespace ui {
+class Text;
+}
+
+// The map battle, the idle battle inside the main menu: the heroes fight waves of the current
+// map's monster kinds under their quotas (or freely), a wave every SumSave::WaitTime seconds on a
+// 0.1-second tick, kills counted against the quotas, the gains settled every ten waves, at every
+// restart and at every boss kill.
+class Zeph_Panel_Battle : public BasePanel {
+public:
+    inline static std::shared_ptr<user_map_setting_state_vo> SceneIndex;
+    inline static int indexMap = 0;
+    inline static bool temp = false;
+
+    int MaxRefresh = 20;
+    int SceneMaxRefresh = 1;
+    int crtRefresh = 0;
+    float StateTime = 0.1f;
+    float basetime = 0.1f;
+    float crt_time = 0.0f;
+    float valuetime = 0.0f;
+    int bag_Consumables_number = 0;
+    float boss_open_time = -1.0f;
+    bool BossBatttle = true;
+    bool reset_state = true;
+    bool tempNameBool = true;
+    bool OpenSkillCall = true;
+    std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterAttribute;
+    std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterBoss;
+    model::OrderedMap<std::string, engine::Ref<zeph_battle_info_item>> battle_info_itemDic;
+    // The five spawn anchors in order, with the waiting monsters counted at each.
+    std::vector<engine::Object*> anchors;
+    std::vector<int> monster_pos;
+
+    engine::Object* playerParent = nullptr;  // "battle/player"
+    engine::Object* monsterParent = nullptr;  // "battle/monster"
+    engine::Object* lineContainer = nullptr;  // "show_list/Scroll View/Viewport/Content"
+    engine::Object* skillRow = nullptr;       // "crt_skill_pos"
+    ui::Text* countdown = nullptr;            // "battle/info/NextLevel/Text"
+
+    void OnCreated() override;
+    void OnFrame() override;
+    void Show() override;
+    void Hide() override {}
+
+    void Console();
+    void Open_Map();
+    int Obtain_number(const user_map_setting_state_vo* state = nullptr) const;
+    int Obtain_State();
+    void Obtain_Monster();
+    void Refreshlocation();
+    void Insance_Clear();
+    void GetUserMonsterList();
+    void ReadOffLineSetting();
+    void Get_Pos_Show_Monster();
+    void Monster_State();
+    void Settlement();
+    void Game_Over();
+    void RefreshPos(MonsterBattleAttack& unit);
+    void show_info(const std::string& name);
+    void RefreshBoss();
+    void RefreshBossState() { BossBatttle = true; }
+    // Re-applies changed hero records to the living hero units and gives them one new bar.
+    void UpdateBattle();
+    // Kills and waves since the view was made, for the screens and the bench.
+    long long kills() const { return kills_; }
+    long long waves() const { return waves_; }
+
+private:
+    engine::Object* Child(const std::string& path);
+    bool InstanceSceneIndex();
+    int SelectPos();
+    void InstancePos();
+    void ShowMonsterStates(const std::string& name);
+    std::vector<engine::Ref<class SkillBattleItem>> RefreshSkill();
+    engine::Object* Spawn(const std::shared_ptr<crtMaxHeroVO>& record, const engine::Template& unit, float spread,
+                          int base_pos);
+
+    std::shared_ptr<engine::Template> heroTemplate_;
+    std::shared_ptr<engine::Template> monsterTemplate_;
+    std::shared_ptr<engine::Template> skillTemplate_;
+    std::shared_ptr<engine::Template> lineTemplate_;
+    long long kills_ = 0;
+    long long waves_ = 0;
+};

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/Random.h"
+#include "game/battle/BattleHealth.h"
+#include "game/battle/ConfigBattle.h"
+#include "game/battle/playerBattleAttack.h"
+#include "game/heroes/Addition.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/maps/Zeph_Panel_Battle.h"
+#include "game/maps/zeph_battle_info_item.h"
+#include "game/model/HeroVO.h"
+#include "game/model/MonsterVO.h"
+#include "game/model/Reference.h"
+#include "game/model/StateVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/User_OffLineSettingVO.h"
+#include "game/model/base_map_vo.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "game/model/user_map_setting_state_vo.h"
+#include "support/GameHarness.h"
+#include "ui/Text.h"
+
+namespace {
+
+using Common::SumSave;
+
+// The map battle headless, without the server: one map of two kinds and a boss kind, one hero.
+class MapBattleTest : public ::testing::Test {
+protected:
+    MapBattleTest() {
+        engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(99));
+        Zeph_Panel_Battle::SceneIndex.reset();
+        Zeph_Panel_Battle::indexMap = 0;
+        SumSave::UserBase = std::make_shared<UserBaseVO>();
+        SumSave::UserBase->uid = "0123456789abcdef0123456789abcdef";
+        SumSave::BattleState = std::make_shared<StateVO>();
+        SumSave::BattleState->exp = 100;
+        SumSave::BattleState->moeny = 35;
+        SumSave::BattleState->drop = 300;
+        SumSave::Reference = std::make_shared<::Reference>();
+        SumSave::user_OffLine = std::make_shared<User_OffLineSettingVO>();
+        SumSave::user_OffLine->OpenShow = 2;
+        SumSave::user_OffLine->RefreshNumber = 3;
+        SumSave::user_OffLine->RefreshTime = 1;
+        SumSave::crtHero = std::make_shared<HeroVO>();
+        SumSave::CrtAllBag.emplace();
+        SumSave::isye = true;
+        SumSave::OpenDateTime = true;
+        SumSave::nowTime = engine::DateTime::ParseOrThrow("2026-12-27 12:00:00");
+
+        SumSave::monsters.emplace();
+        for (const char* name : {"鸡", "鹿", "稻草人王"}) {
+            auto m = std::make_shared<MonsterVO>();
+            m->Name = m->show_name = name;
+            m->Lv = 1;
+            m->HP = std::string(name) == "稻草人王" ? 30 : 20;
+            m->Exp = 10;
+            m->Dc = 1;
+            m->Dcmax = 2;
+            m->ATTACK_SPD = 60;
+            SumSave::monsters->push_back(m);
+        }
+        SumSave::db_map_setting.emplace();
+        for (const char* name : {"鸡", "鹿", "稻草人王"}) {
+            auto row = std::make_shared<base_map_vo>();
+            row->monster_name = name;
+            row->monster_dorps = {"1/1 金币 10"};
+            SumSave::db_map_setting->push_back(row);
+        }
+        auto state = std::make_shared<user_map_setting_state_vo>();
+        state->index = 1;
+        state->map_name = "新手村";
+        state->map_time = "2026-12-27 11:00:00";
+        state->monster_names = {"鸡", "鹿", "稻草人王"};
+        state->monster_numbers = {30, 30, 1};
+        state->monster_times = {599, 599, 1799};
+        state->monster_types = {0, 0, 3};
+        state->crt_numbers = {0, 0, 0};
+        SumSave::user_map_setting.emplace();
+        SumSave::user_map_setting->push_back(state);
+
+        auto hero = std::make_shared<crtMaxHeroVO>();
+        hero->Name = "勇士";
+        hero->monsterTypes = MonsterTypes::player;
+        hero->Type = 1;
+        hero->index = 1;
+        hero->Lv = 10;
+        hero->MaxHP = 100000;
+        hero->AttackSpeed = 15;
+        hero->DamageMin = 50;
+        hero->Damage = 60;
+        hero->Hit = 100;
+        SumSave::crtHeroMaxs.emplace();
+        SumSave::crtHeroMaxs->push_back(hero);
+
+        view = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
+    }
+    ~MapBattleTest() override { Zeph_Panel_Battle::SceneIndex.reset(); }
+
+    std::string Line(const std::string& kind) {
+        auto it = view->battle_info_itemDic.find(kind);
+        return it != view->battle_info_itemDic.end() && it->second ? it->second->base_info->text() : "";
+    }
+
+    testsupport::GameHarness game{testsupport::GameHarness::Options{.loadMainScene = false}};
+    Zeph_Panel_Battle* view = nullptr;
+};
+
+TEST_F(MapBattleTest, WavesSpawnUnderQuotaAndKillsCountAgainstIt) {
+    view->Show();
+    EXPECT_EQ(SumSave::battleHealths.size(), 1u);
+    EXPECT_EQ(Line("鸡"), "鸡 剩余 90");  // an hour elapsed, capped at 1800 s: 3 periods of 600
+    game.Step(30 * 60);
+    auto& s = *Zeph_Panel_Battle::SceneIndex;
+    EXPECT_GT(s.crt_numbers[0] + s.crt_numbers[1], 0);
+    EXPECT_EQ(s.crt_numbers[2], 0);  // the boss kind is never counted
+    EXPECT_LE(view->crtRefresh, view->MaxRefresh);
+    EXPECT_EQ(static_cast<int>(SumSave::battleMonsterHealths.size()), view->crtRefresh);
+    EXPECT_EQ(Line("鸡"), "鸡 剩余 " + std::to_string(90 - s.crt_numbers[0]));
+    EXPECT_GT(SumSave::crtHero->Exp, 0);
+}
+
+TEST_F(MapBattleTest, SettlementSendsThePoolsInOrder) {
+    testsupport::NotificationSpy spy({"刷新材料数据", "增加经验", "获取/使用金币", "批量创造装备", "刷新怪物参数"});
+    view->Show();
+    spy.Clear();
+    SumSave::Reference->moenyValue = 1000;
+    Common::Addition::DropBag("测试矿", 1, 3, 1);
+    SumSave::AllDropBags.push_back(std::make_shared<Bag_Base_VO>());
+    Zeph_Panel_Battle::SceneIndex->instance = true;
+    view->Settlement();
+    EXPECT_EQ(spy.Lines(), (std::vector<std::string>{"刷新材料数据", "增加经验=<other>", "获取/使用金币=1350", "批量创造装备=<other>",
+                                                     "刷新怪物参数"}));
+    EXPECT_TRUE(SumSave::AllDropBags.empty());
+    EXPECT_EQ(SumSave::Reference->moenyValue, 0);
+    // A gold sum beyond the cap is held to it, never wrapped.
+    spy.Clear();
+    SumSave::UserConsumables.clear();  // the bag proxy empties them when it writes them
+    SumSave::Reference->moenyValue = 2000000000;
+    SumSave::BattleState->moeny = 100;
+    view->Settlement();
+    EXPECT_EQ(spy.Lines(), (std::vector<std::string>{"增加经验=<other>", "获取/使用金币=1200000000"}));
+}
+
+TEST_F(MapBattleTest, TheBossComesWhenOrdinaryKindsAreUsedUpAndPaysBossPoints) {
+    auto& s = *(*SumSave::user_map_setting)[0];
+    s.crt_numbers = {90, 90, 0};
+    view->Show();
+    game.Step(30 * 20);
+    EXPECT_GE(SumSave::UserBase->MilitaryExploits, 1);  // 1 + map 1 / 3
+    EXPECT_TRUE(view->BossBatttle);
+}
+
+TEST_F(MapBattleTest, AllHeroesDeadRestartsTheField) {
+    view->Show();
+    game.Step(5);
+    for (BattleHealth* h : std::vector<BattleHealth*>(SumSave::battleHealths)) {
+        auto* unit = h->GetComponent<playerBattleAttack>();
+        h->TakeDamage(1e9f, *unit, 0);
+    }
+    EXPECT_TRUE(SumSave::battleHealths.empty());
+    game.Step(3);
+    EXPECT_EQ(SumSave::battleHealths.size(), 1u);
+}
+
+}  // namespace
