@@ -42,11 +42,19 @@ void BattleAttack::SetData(std::shared_ptr<crtMaxHeroVO> record) {
     data = std::move(record);
     if (!data) return;
     ++life_;
+    // A unit placed under a parent that is not shown yet has not run its creation hook.
+    if (target == nullptr) Bind();
     if (play_move == nullptr) play_move = GetComponent<PlayMovementController>();
     if (play_move != nullptr) play_move->Instantiate(*this, true);
 }
 
 void BattleAttack::OnCreated() {
+    Bind();
+    RegisterMethod("newValueClear", [this] { newValueClear(); });
+    RegisterMethod("StateMonsterRepeating", [this] { StateMonsterRepeating(); });
+}
+
+void BattleAttack::Bind() {
     target = GetComponent<BattleHealth>();
     play_move = GetComponent<PlayMovementController>();
     frame = GetComponent<ui::Image>();
@@ -54,8 +62,6 @@ void BattleAttack::OnCreated() {
     Name = Find<ui::Text>("nameinfo");
     Speed = Find<ui::Slider>("SliderSpeed");
     damageInfo = Find<ui::Text>("damageInfo");
-    RegisterMethod("newValueClear", [this] { newValueClear(); });
-    RegisterMethod("StateMonsterRepeating", [this] { StateMonsterRepeating(); });
 }
 
 bool BattleAttack::HeroSide() const {

@@ -75,6 +75,8 @@ public:
     int life() const { return life_; }
 
     void OnCreated() override;
+    // Takes the unit's own components and widgets.
+    void Bind();
     void OnFrame() override;
     virtual void OnAuto();
     virtual void Instace() {}

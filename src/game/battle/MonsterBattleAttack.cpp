@@ -28,6 +28,7 @@ void MonsterBattleAttack::OnCreated() {
 }
 
 void MonsterBattleAttack::Refresh() {
+    if (state == nullptr) state = Find<ui::Image>("state");
     const crtMaxHeroVO& r = *data;
     target->maxMP = 0.0f;
     target->MP = 0.0f;

@@ -14,6 +14,7 @@
 #include "game/battle/SkillBar.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/cloud/HeroHooks.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -93,7 +94,14 @@ void Zeph_Panel_Battle::OnCreated() {
         if (const auto* text = std::any_cast<std::string>(&arg)) show_info(*text);
     });
     RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
+    RegisterMethod("Show", [this] { Show(); });
+    engine::Ref<Zeph_Panel_Battle> self = this;
+    cloud::HeroHooks::Get().updateBattle = [self] {
+        if (Zeph_Panel_Battle* view = self.get()) view->UpdateBattle();
+    };
 }
+
+void Zeph_Panel_Battle::OnDestroyed() { cloud::HeroHooks::Get().updateBattle = nullptr; }
 
 void Zeph_Panel_Battle::Show() {
     BasePanel::Show();

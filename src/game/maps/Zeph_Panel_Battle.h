@@ -57,6 +57,7 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
+    void OnDestroyed() override;
     void Show() override;
     void Hide() override {}
 
