@@ -40,6 +40,7 @@
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/base_map_vo.h"
 #include "game/model/crtMaxHeroVO.h"
+#include "game/battle/BattleTestSupport.h"
 #include "support/GameHarness.h"
 
 // Every heap allocation of the program is counted; GCC cannot see that the replaced operators
@@ -83,7 +84,6 @@ class BenchField : public engine::Component {
 public:
     std::shared_ptr<engine::Template> player;
     std::shared_ptr<engine::Template> monster;
-    std::shared_ptr<engine::Template> button;
     engine::Object* heroes = nullptr;
     engine::Object* monsters = nullptr;
     engine::Object* skillRow = nullptr;
@@ -100,7 +100,6 @@ public:
     void Setup() {
         player = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kPlayerTemplate);
         monster = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kMonsterTemplate);
-        button = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kSkillTemplate);
         heroes = engine::Object::Create("heroes", object());
         monsters = engine::Object::Create("monsters", object());
         skillRow = engine::Object::Create("crt_skill_pos", object());
@@ -143,12 +142,7 @@ public:
     }
 
     void PlaceParty() {
-        bool openSkillCall = false;
-        SkillBar::Build how;
-        how.button = button.get();
-        how.parent = [this](const SkillVO&) { return skillRow; };
-        how.clearFirst = {skillRow};
-        const SkillBar::Bar bar = SkillBar::RefreshSkill(how, openSkillCall);
+        const SkillBar::Bar bar = battletest::BattleFixture::BuildBar(skillRow);
         BattleField::PlaceHeroSide({object(), hero->Name, player.get(), heroes, {0, 0, 0}, 1, bar}, hero);
         for (int i = 0; i < kSummons; ++i) {
             BattleField::PlaceHeroSide(
@@ -214,29 +208,9 @@ struct Battle {
         SumSave::crtHero = std::make_shared<HeroVO>();
         SumSave::crtHeroMaxs.emplace();
         SumSave::CrtAllBag.emplace();
-        SumSave::AllDbStditems.emplace();
-        auto blade = std::make_shared<StditemsVO>();
-        blade->Name = blade->show_name = blade->Looks = "试炼短刀";
-        blade->StdMode = "Weapon";
-        SumSave::AllDbStditems->push_back(blade);
-        SumSave::db_map_setting.emplace();
-        for (const char* name : {"半兽人", "半兽王"}) {
-            auto row = std::make_shared<base_map_vo>();
-            row->monster_name = name;
-            row->monster_dorps = {"1/40 金币 120", "1/400 试炼短刀", "1/300 试炼铁矿"};
-            SumSave::db_map_setting->push_back(row);
-        }
+        battletest::BattleFixture::Loot("试炼短刀", {"半兽人", "半兽王"}, {"1/40 金币 120", "1/400 试炼短刀", "1/300 试炼铁矿"});
         SumSave::AllHeroSkills.emplace();
-        auto cleave = std::make_shared<SkillVO>();
-        cleave->magName = cleave->show_name = "半月弯刀";
-        cleave->EffectType = 2;
-        cleave->Effect = 3;
-        cleave->Spell = 20;
-        cleave->Power = 80;
-        cleave->MaxPower = 120;
-        cleave->Delay = 30;
-        cleave->isselet = 1;
-        SumSave::AllHeroSkills->push_back(cleave);
+        SumSave::AllHeroSkills->push_back(battletest::BattleFixture::BarSkill("半月弯刀", 2, 3, 20, 80, 120, 30, 1));
         SumSave::crtHeroMaxs->push_back(std::make_shared<crtMaxHeroVO>());
         engine::Object* screen = engine::Object::Create("zeph_Panel_battle");
         field = screen->AddComponent<BenchField>();

@@ -13,6 +13,10 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/ConfigBattle.h"
 #include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/SkillBar.h"
+#include "game/model/SkillVO.h"
+#include "game/model/StditemsVO.h"
+#include "game/model/base_map_vo.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/model/HeroVO.h"
 #include "game/model/Reference.h"
@@ -110,6 +114,50 @@ public:
                                  bool isDrop = true) {
         BattleField::Placement p{screen, r->Name, monsterTemplate.get(), screen, at, base_pos, {}};
         return BattleField::PlaceMonster(p, std::move(r), isDrop);
+    }
+
+    // An item catalogue of one weapon and the drop rows of the given monsters (the last one's
+    // row also gets the guaranteed materials `sole`).
+    static void Loot(const std::string& weapon, std::vector<std::string> monsters, std::vector<std::string> lines,
+                     const std::string& sole = {}) {
+        SumSave::AllDbStditems.emplace();
+        auto blade = std::make_shared<StditemsVO>();
+        blade->Name = blade->show_name = blade->Looks = weapon;
+        blade->StdMode = "Weapon";
+        SumSave::AllDbStditems->push_back(blade);
+        SumSave::db_map_setting.emplace();
+        for (const std::string& name : monsters) {
+            auto row = std::make_shared<base_map_vo>();
+            row->monster_name = name;
+            row->monster_dorps = lines;
+            if (name == monsters.back()) row->monster_sole = sole;
+            SumSave::db_map_setting->push_back(row);
+        }
+    }
+
+    // A skill in battle slot `slot` with its base numbers (level 0).
+    static std::shared_ptr<SkillVO> BarSkill(const std::string& name, int effectType, int effect, int spell, int power,
+                                             int maxPower, int delay, int slot) {
+        auto s = std::make_shared<SkillVO>();
+        s->magName = s->show_name = name;
+        s->EffectType = effectType;
+        s->Effect = effect;
+        s->Spell = spell;
+        s->Power = power;
+        s->MaxPower = maxPower;
+        s->Delay = delay;
+        s->isselet = slot;
+        return s;
+    }
+    // The bar of SumSave::AllHeroSkills in one row, as the map battle builds it.
+    static SkillBar::Bar BuildBar(engine::Object* row) {
+        static const auto button = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kSkillTemplate);
+        bool openSkillCall = false;
+        SkillBar::Build how;
+        how.button = button.get();
+        how.parent = [row](const SkillVO&) { return row; };
+        how.clearFirst = {row};
+        return SkillBar::RefreshSkill(how, openSkillCall);
     }
 
     static std::shared_ptr<crtMaxHeroVO> Record(const std::string& name, MonsterTypes kind, int type = 1) {

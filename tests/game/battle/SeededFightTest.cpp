@@ -47,19 +47,7 @@ Outcome Fight(std::uint64_t seed) {
     f.UseRandom(std::make_shared<engine::SeededRandomSource>(seed));
     SumSave::BattleState->drop = 60;
     SumSave::user_OffLine->OpenShow = 2;
-    SumSave::AllDbStditems.emplace();
-    auto blade = std::make_shared<StditemsVO>();
-    blade->Name = blade->show_name = blade->Looks = "决斗短刀";
-    blade->StdMode = "Weapon";
-    SumSave::AllDbStditems->push_back(blade);
-    SumSave::db_map_setting.emplace();
-    for (const char* name : {"半兽人", "半兽王"}) {
-        auto row = std::make_shared<base_map_vo>();
-        row->monster_name = name;
-        row->monster_dorps = {"1/40 金币 120", "1/60 决斗短刀", "1/30 决斗铁矿"};
-        if (std::string(name) == "半兽王") row->monster_sole = "决斗铜矿";
-        SumSave::db_map_setting->push_back(row);
-    }
+    BattleFixture::Loot("决斗短刀", {"半兽人", "半兽王"}, {"1/40 金币 120", "1/60 决斗短刀", "1/30 决斗铁矿"}, "决斗铜矿");
 
     auto hero = BattleFixture::Record("战神", MonsterTypes::player, 1);
     hero->MaxHP = 6000;
@@ -78,34 +66,9 @@ Outcome Fight(std::uint64_t seed) {
     SumSave::crtHeroMaxs->push_back(hero);
 
     SumSave::AllHeroSkills.emplace();
-    auto cleave = std::make_shared<SkillVO>();
-    cleave->magName = cleave->show_name = "半月弯刀";
-    cleave->EffectType = 2;
-    cleave->Effect = 3;
-    cleave->Spell = 20;
-    cleave->Power = 80;
-    cleave->MaxPower = 120;
-    cleave->Delay = 30;
-    cleave->isselet = 1;
-    auto slam = std::make_shared<SkillVO>();
-    slam->magName = slam->show_name = "烈火剑法";
-    slam->EffectType = 3;
-    slam->Effect = 2;
-    slam->Spell = 30;
-    slam->Power = 100;
-    slam->MaxPower = 180;
-    slam->Delay = 60;
-    slam->isselet = 2;
-    SumSave::AllHeroSkills->push_back(cleave);
-    SumSave::AllHeroSkills->push_back(slam);
-    auto button = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kSkillTemplate);
-    engine::Object* row = engine::Object::Create("crt_skill_pos", f.screen);
-    bool openSkillCall = true;
-    SkillBar::Build how;
-    how.button = button.get();
-    how.parent = [row](const SkillVO&) { return row; };
-    how.clearFirst = {row};
-    const SkillBar::Bar bar = SkillBar::RefreshSkill(how, openSkillCall);
+    SumSave::AllHeroSkills->push_back(BattleFixture::BarSkill("半月弯刀", 2, 3, 20, 80, 120, 30, 1));
+    SumSave::AllHeroSkills->push_back(BattleFixture::BarSkill("烈火剑法", 3, 2, 30, 100, 180, 60, 2));
+    const SkillBar::Bar bar = BattleFixture::BuildBar(engine::Object::Create("crt_skill_pos", f.screen));
 
     auto summon = BattleFixture::Record("骷髅", MonsterTypes::Call, 11);
     summon->MaxHP = 1500;

@@ -55,6 +55,15 @@ float ClassAttack(int low, int high, int luck, int defLow, int defHigh) {
 
 float PercentOf(float value, int percent) { return value * static_cast<float>(percent) / 100.0f; }
 
+// A mage's or Taoist's (attack - magic defence) x 1.5; in the tower plus the extra range, with
+// the damage bonus.
+float MagicAttack(int low, int high, int luck, const crtMaxHeroVO& m, bool demonTower, int extraLow, int extraHigh,
+                  int bonus) {
+    float value = PercentOf(ClassAttack(low, high, luck, m.MagicDefMin, m.MagicDef), 150);
+    if (demonTower) value = PercentOf(value + static_cast<float>(Random::Range(extraLow, extraHigh)), 100 + bonus);
+    return value;
+}
+
 }  // namespace
 
 HeroHit HeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUnitDef, int monsterParalysis,
@@ -67,18 +76,11 @@ HeroHit HeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUnit
             if (demonTower) value += static_cast<float>(Random::Range(a.Hit_Damage_Dc, a.Hit_Damage_Dc2));
             break;
         case 2:
-            value = PercentOf(ClassAttack(a.MagicAttackMin, a.MagicAttack, luck, m.MagicDefMin, m.MagicDef), 150);
-            if (demonTower) {
-                value = PercentOf(value + static_cast<float>(Random::Range(a.Hit_Damage_Mc, a.Hit_Damage_Mc2)),
-                                  100 + a.Double);
-            }
+            value = MagicAttack(a.MagicAttackMin, a.MagicAttack, luck, m, demonTower, a.Hit_Damage_Mc, a.Hit_Damage_Mc2,
+                                a.Double);
             break;
         case 3:
-            value = PercentOf(ClassAttack(a.TaoismMin, a.Taoism, luck, m.MagicDefMin, m.MagicDef), 150);
-            if (demonTower) {
-                value = PercentOf(value + static_cast<float>(Random::Range(a.Hit_Damage_Sc, a.Hit_Damage_Sc2)),
-                                  100 + a.Double);
-            }
+            value = MagicAttack(a.TaoismMin, a.Taoism, luck, m, demonTower, a.Hit_Damage_Sc, a.Hit_Damage_Sc2, a.Double);
             break;
         default:
             break;
