@@ -392,6 +392,7 @@ void Zeph_Panel_Battle::show_info(const std::string& name) {
 }
 
 void Zeph_Panel_Battle::Settlement() {
+    ++settlements_;
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     SendNotification(NotiList::Add_Exp, std::int64_t{0});
     if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {

@@ -83,6 +83,7 @@ public:
     // Kills and waves since the view was made, for the screens and the bench.
     long long kills() const { return kills_; }
     long long waves() const { return waves_; }
+    long long settlements() const { return settlements_; }
 
 private:
     engine::Object* Child(const std::string& path);
@@ -100,4 +101,5 @@ private:
     std::shared_ptr<engine::Template> lineTemplate_;
     long long kills_ = 0;
     long long waves_ = 0;
+    long long settlements_ = 0;
 };
