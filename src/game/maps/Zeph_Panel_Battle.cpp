@@ -14,6 +14,7 @@
 #include "game/battle/SkillBar.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/battle/rules/SummonRules.h"
 #include "game/cloud/HeroHooks.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/AlertDec.h"
@@ -95,6 +96,11 @@ void Zeph_Panel_Battle::OnCreated() {
     });
     RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
     RegisterMethod("Show", [this] { Show(); });
+    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
+        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
+            CrateCallSkill(*skill);
+        }
+    });
     engine::Ref<Zeph_Panel_Battle> self = this;
     cloud::HeroHooks::Get().updateBattle = [self] {
         if (Zeph_Panel_Battle* view = self.get()) view->UpdateBattle();
@@ -173,6 +179,7 @@ std::vector<engine::Ref<SkillBattleItem>> Zeph_Panel_Battle::RefreshSkill() {
     how.button = skillTemplate_.get();
     how.parent = [this](const SkillVO&) { return skillRow; };
     how.clearFirst = {skillRow};
+    how.CrateCallSkill = [this](const std::shared_ptr<SkillVO>& skill) { CrateCallSkill(skill); };
     return SkillBar::RefreshSkill(how, OpenSkillCall);
 }
 
@@ -307,6 +314,26 @@ void Zeph_Panel_Battle::RefreshBoss() {
     BossBatttle = false;
     Spawn(record, *monsterTemplate_, 50.0f, 99);
     ShowMonsterStates(record->Name);
+}
+
+void Zeph_Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
+    if (!heroTemplate_) return;
+    // Every hero record is applied in turn to the one creature: the last hero's values stand.
+    std::vector<const crtMaxHeroVO*> heroes;
+    if (SumSave::crtHeroMaxs) {
+        for (const auto& hero : *SumSave::crtHeroMaxs) heroes.push_back(hero.get());
+    }
+    auto record = battle::rules::SummonRecord(*skill, heroes, battle::rules::SummonFormula::LevelFactor, false, true);
+    engine::Vec3 at = playerParent->position();
+    at.x += 150.0f;
+    at.y += static_cast<float>(call_pos) * 50.0f;
+    BattleField::Placement where{object(), skill->magName, heroTemplate_.get(), playerParent, at, 1, {}};
+    BattleField::PlaceHeroSide(where, record);
+    if (skill->ZodiacNumber > 0) {
+        call_pos = call_pos <= -1 ? 1 : call_pos - 1;
+    } else {
+        call_pos = -call_pos;
+    }
 }
 
 void Zeph_Panel_Battle::OnFrame() {

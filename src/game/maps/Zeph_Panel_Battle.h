@@ -9,6 +9,7 @@
 #include "game/model/OrderedMap.h"
 
 class MonsterBattleAttack;
+class SkillVO;
 class crtMaxHeroVO;
 class user_map_setting_state_vo;
 class zeph_battle_info_item;
@@ -42,6 +43,7 @@ public:
     bool reset_state = true;
     bool tempNameBool = true;
     bool OpenSkillCall = true;
+    int call_pos = 1;  // row of the next summoned creature
     std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterAttribute;
     std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterBoss;
     model::OrderedMap<std::string, engine::Ref<zeph_battle_info_item>> battle_info_itemDic;
@@ -77,6 +79,8 @@ public:
     void RefreshPos(MonsterBattleAttack& unit);
     void show_info(const std::string& name);
     void RefreshBoss();
+    // One summoned creature of a Taoist summon skill, beside the heroes.
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
     void RefreshBossState() { BossBatttle = true; }
     // Re-applies changed hero records to the living hero units and gives them one new bar.
     void UpdateBattle();

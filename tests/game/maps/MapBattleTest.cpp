@@ -12,6 +12,7 @@
 #include "game/battle/playerBattleAttack.h"
 #include "game/heroes/Addition.h"
 #include "game/model/Bag_Base_VO.h"
+#include "game/model/SkillVO.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/HeroVO.h"
@@ -168,6 +169,30 @@ TEST_F(MapBattleTest, AllHeroesDeadRestartsTheField) {
     EXPECT_TRUE(SumSave::battleHealths.empty());
     game.Step(3);
     EXPECT_EQ(SumSave::battleHealths.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapBattleTest, TaoistSummonsStandBesideTheHeroesInRows) {
+    auto skill = std::make_shared<SkillVO>();
+    skill->magName = "月灵";
+    skill->show_name = "召唤月灵";
+    skill->expLv = 1;
+    skill->ZodiacNumber = 1;
+    view->Show();
+    const float heroY = SumSave::battleHealths.front()->object()->position().y;
+    for (int i = 0; i < 3; ++i) view->CrateCallSkill(skill);
+    ASSERT_EQ(SumSave::battleHealths.size(), 4u);
+    std::vector<float> rows;
+    for (std::size_t i = 1; i < 4; ++i) {
+        BattleHealth* h = SumSave::battleHealths[i];
+        EXPECT_EQ(h->maxHP, 21000.0f);
+        EXPECT_EQ(h->GetComponent<playerBattleAttack>()->base_pos, 1);
+        rows.push_back(h->object()->position().y - heroY);
+    }
+    EXPECT_EQ(rows, (std::vector<float>{50.0f, 0.0f, -50.0f}));
 }
 
 }  // namespace
