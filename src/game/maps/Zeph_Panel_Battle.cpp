@@ -307,13 +307,72 @@ void Zeph_Panel_Battle::Obtain_Monster() {
 }
 
 void Zeph_Panel_Battle::RefreshBoss() {
-    // The map boss, once at a time: it stands until it is killed.
-    if (!BossBatttle || !SumSave::isye || MonsterBoss.empty() || !monsterTemplate_) return;
-    const auto& record =
+    if (!BossBatttle || !SumSave::isye || !SceneIndex) return;
+    if (!reset_state) {
+        AlertDec::Show("网络连接中断，请重试");
+        return;
+    }
+    if (MonsterBoss.empty() || !monsterTemplate_) return;
+    std::shared_ptr<crtMaxHeroVO> record =
         MonsterBoss[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterBoss.size())))];
     BossBatttle = false;
-    Spawn(record, *monsterTemplate_, 50.0f, 99);
+    reset_state = false;
+    if (engine::Random::Range(0, 100) == 0) record = Obtian_Super_Boss(*record, 99);
+    const int a = Obtain_number();
+    const auto& s = *SceneIndex;
+    for (std::size_t i = 0; i < s.monster_names.size(); ++i) {
+        if (s.monster_names[i] != record->Name) continue;
+        const int period = i < s.monster_times.size() ? s.monster_times[i] : 0;
+        const int earned = period == 0 ? 0 : (a / period) * (i < s.monster_numbers.size() ? s.monster_numbers[i] : 0);
+        if ((i < s.crt_numbers.size() ? s.crt_numbers[i] : 0) >= earned) return;
+    }
+    engine::Object* unit = Spawn(record, *monsterTemplate_, 50.0f, 1);
     ShowMonsterStates(record->Name);
+    if (unit != nullptr) reset_map();
+}
+
+std::shared_ptr<crtMaxHeroVO> Zeph_Panel_Battle::Obtian_Super_Boss(const crtMaxHeroVO& b, int age) const {
+    const int i = SceneIndex ? SceneIndex->index : 0;
+    const auto times = [](int v, float f) { return static_cast<int>(static_cast<float>(v) * f); };
+    auto r = std::make_shared<crtMaxHeroVO>();
+    r->DamageMin = times(b.DamageMin, 1.3f) + 500;
+    r->Damage = times(b.Damage, 1.3f) + 500;
+    r->DefMin = (b.DefMin + 20 * i) * 2;
+    r->Def = (b.Def + 50 * i) * 2;
+    r->MagicDefMin = (b.MagicDefMin + 20 * i) * 2;
+    r->MagicDef = (b.MagicDef + 50 * i) * 2;
+    r->MagicAttack = times(b.MagicAttack, 1.25f);
+    r->MagicAttackMin = times(b.MagicAttackMin, 1.25f);
+    r->AttackSpeed = 60;
+    r->CritRate = b.CritRate + 10;
+    r->CritDamage = times(b.CritDamage, 1.2f);
+    r->Hit = times(b.Hit, 1.2f) + 10;
+    r->MaxHP = b.MaxHP * 10;
+    r->Lv = b.Lv;
+    r->Exp = b.Exp;
+    r->icon = b.icon;
+    r->MaxMP = b.MaxMP;
+    r->Name = b.show_name;
+    r->show_name = b.Name;
+    r->monsterTypes = MonsterTypes::Boss;
+    r->Age = age;
+    return r;
+}
+
+void Zeph_Panel_Battle::reset_map() {
+    SendNotification(NotiList::ObtianTime);
+    auto& s = *SceneIndex;
+    // Without a tycoon title (and here with one too) the clock starts again now.
+    s.map_time = SumSave::nowTime.ToString();
+    const int e2 = Obtain_number();
+    s.crt_numbers.assign(s.monster_names.size(), 0);
+    for (const std::string& name : s.monster_names) {
+        auto it = battle_info_itemDic.find(name);
+        if (it == battle_info_itemDic.end()) continue;
+        if (zeph_battle_info_item* line = it->second.get()) line->Clear(e2);
+    }
+    if (SumSave::isye) SendNotification(NotiList::RefreshMapSetting);
+    reset_state = true;
 }
 
 void Zeph_Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {

@@ -157,6 +157,9 @@ TEST_F(MapBattleTest, TheBossComesWhenOrdinaryKindsAreUsedUpAndPaysBossPoints) {
     game.Step(30 * 20);
     EXPECT_GE(SumSave::UserBase->MilitaryExploits, 1);  // 1 + map 1 / 3
     EXPECT_TRUE(view->BossBatttle);
+    // The boss spawn started the map's quota clock again: kills count from 0.
+    EXPECT_EQ(s.map_time, SumSave::nowTime.ToString());
+    EXPECT_TRUE(view->reset_state);
 }
 
 TEST_F(MapBattleTest, AllHeroesDeadRestartsTheField) {
