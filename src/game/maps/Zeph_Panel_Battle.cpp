@@ -36,6 +36,8 @@
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "game/framework/ShowColor.h"
+#include "ui/Slider.h"
 #include "ui/Text.h"
 
 using Common::SumSave;
@@ -72,6 +74,11 @@ void Zeph_Panel_Battle::OnCreated() {
     lineContainer = Child("show_list/Scroll View/Viewport/Content");
     skillRow = Child("crt_skill_pos");
     if (engine::Object* text = object()->Find("battle/info/NextLevel/Text")) countdown = text->GetComponent<ui::Text>();
+    if (engine::Object* bar = object()->Find("battle/info/Slider")) {
+        bossSlider = bar->GetComponent<ui::Slider>();
+        if (engine::Object* text = bar->Find("Text")) bossSliderInfo = text->GetComponent<ui::Text>();
+        bar->SetActive(false);
+    }
     heroTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kPlayerTemplate);
     monsterTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kMonsterTemplate);
     skillTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kSkillTemplate);
@@ -95,6 +102,11 @@ void Zeph_Panel_Battle::OnCreated() {
         if (const auto* text = std::any_cast<std::string>(&arg)) show_info(*text);
     });
     RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
+    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
+        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
+            ShowBossSlider(**unit);
+        }
+    });
     RegisterMethod("Show", [this] { Show(); });
     RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
         if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
@@ -202,6 +214,7 @@ void Zeph_Panel_Battle::Insance_Clear() {
         if (auto* h = playerParent->GetChild(i)->GetComponent<BattleHealth>()) h->Clear();
     }
     boss_open_time = -1.0f;
+    if (bossSlider != nullptr) bossSlider->object()->SetActive(false);
     crtRefresh = 0;
     reset_state = true;
     for (std::size_t a = 0; a < anchors.size(); ++a) {
@@ -328,6 +341,7 @@ void Zeph_Panel_Battle::RefreshBoss() {
     }
     engine::Object* unit = Spawn(record, *monsterTemplate_, 50.0f, 1);
     ShowMonsterStates(record->Name);
+    if (auto* boss = unit != nullptr ? unit->GetComponent<MonsterBattleAttack>() : nullptr) ShowBossSlider(*boss);
     if (unit != nullptr) reset_map();
 }
 
@@ -357,6 +371,24 @@ std::shared_ptr<crtMaxHeroVO> Zeph_Panel_Battle::Obtian_Super_Boss(const crtMaxH
     r->monsterTypes = MonsterTypes::Boss;
     r->Age = age;
     return r;
+}
+
+void Zeph_Panel_Battle::RefreshBossState() {
+    BossBatttle = true;
+    if (bossSlider != nullptr) bossSlider->object()->SetActive(false);
+}
+
+void Zeph_Panel_Battle::ShowBossSlider(MonsterBattleAttack& monster) {
+    const auto& r = monster.Data();
+    if (!r || bossSlider == nullptr || monster.target == nullptr) return;
+    bossSlider->object()->SetActive(true);
+    const auto hp = static_cast<std::int64_t>(monster.target->HP);
+    bossSlider->SetMaxValue(static_cast<float>(r->MaxHP));
+    bossSlider->SetValue(static_cast<float>(hp));
+    if (bossSliderInfo != nullptr) {
+        bossSliderInfo->SetText((r->Age >= 1 ? MVC::ShowColor::Red("[黄金级]") : std::string()) + r->Name +
+                                std::to_string(hp) + "/" + std::to_string(r->MaxHP));
+    }
 }
 
 void Zeph_Panel_Battle::reset_map() {

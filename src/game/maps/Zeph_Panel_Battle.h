@@ -17,6 +17,7 @@ namespace engine {
 class Template;
 }
 namespace ui {
+class Slider;
 class Text;
 }
 
@@ -56,6 +57,8 @@ public:
     engine::Object* lineContainer = nullptr;  // "show_list/Scroll View/Viewport/Content"
     engine::Object* skillRow = nullptr;       // "crt_skill_pos"
     ui::Text* countdown = nullptr;            // "battle/info/NextLevel/Text"
+    ui::Slider* bossSlider = nullptr;         // "battle/info/Slider"
+    ui::Text* bossSliderInfo = nullptr;       // "battle/info/Slider/Text"
 
     void OnCreated() override;
     void OnFrame() override;
@@ -81,7 +84,9 @@ public:
     void RefreshBoss();
     // One summoned creature of a Taoist summon skill, beside the heroes.
     void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
-    void RefreshBossState() { BossBatttle = true; }
+    void RefreshBossState();
+    // The boss bar: "[黄金级]" in red for a golden boss, the name, HP / maximum HP.
+    void ShowBossSlider(MonsterBattleAttack& monster);
     // The golden boss of a boss record: stronger, ten times the HP, Age 99.
     std::shared_ptr<crtMaxHeroVO> Obtian_Super_Boss(const crtMaxHeroVO& b, int age) const;
     // The map's quota clock starts again at a map-boss spawn; the kill counts go back to 0.
