@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -301,9 +302,13 @@ void Zeph_Panel_Battle::Obtain_Monster() {
     for (int n = 0; n < k; ++n) {
         const int i = Obtain_State();
         if (i < 0) {
-            // No kind is open. Without a map to change to, the field stays on this map and waits
-            // for its quota to grow again.
-            if (BossBatttle) AlertDec::Show("当前怪物已清空,请切换地图或等待刷新");
+            if (!BossBatttle) return;
+            if (!SumSave::IsOpenAutoMap2) {
+                AlertDec::Show("当前怪物已清空,请切换地图或等待刷新");
+                return;
+            }
+            AlertDec::Show("当前怪物已清空,地图跳转中，请稍等");
+            AntoMap();
             return;
         }
         const std::string& kind = SceneIndex->monster_names[static_cast<std::size_t>(i)];
@@ -342,7 +347,7 @@ void Zeph_Panel_Battle::RefreshBoss() {
     engine::Object* unit = Spawn(record, *monsterTemplate_, 50.0f, 1);
     ShowMonsterStates(record->Name);
     if (auto* boss = unit != nullptr ? unit->GetComponent<MonsterBattleAttack>() : nullptr) ShowBossSlider(*boss);
-    if (unit != nullptr) reset_map();
+    if (unit != nullptr) reset_map(record->Name);
 }
 
 std::shared_ptr<crtMaxHeroVO> Zeph_Panel_Battle::Obtian_Super_Boss(const crtMaxHeroVO& b, int age) const {
@@ -391,11 +396,18 @@ void Zeph_Panel_Battle::ShowBossSlider(MonsterBattleAttack& monster) {
     }
 }
 
-void Zeph_Panel_Battle::reset_map() {
+void Zeph_Panel_Battle::reset_map(const std::string& bossName) {
     SendNotification(NotiList::ObtianTime);
     auto& s = *SceneIndex;
-    // Without a tycoon title (and here with one too) the clock starts again now.
-    s.map_time = SumSave::nowTime.ToString();
+    if (Tycoon() && !maps::rules::BossQuotaUsed(s, bossName, Obtain_number())) {
+        // The clock keeps its surplus beyond one boss period and lags at most 8 hours.
+        const auto start = engine::DateTime::Parse(s.map_time);
+        const std::int64_t e = start ? std::max<std::int64_t>(0, SumSave::nowTime.ToUnixSeconds() - start->ToUnixSeconds()) : 0;
+        const int period = s.monster_times.empty() ? 0 : s.monster_times.back();
+        if (start) s.map_time = start->AddSeconds(period + std::max<std::int64_t>(0, e - 28800)).ToString();
+    } else {
+        s.map_time = SumSave::nowTime.ToString();
+    }
     const int e2 = Obtain_number();
     s.crt_numbers.assign(s.monster_names.size(), 0);
     for (const std::string& name : s.monster_names) {
@@ -533,7 +545,32 @@ void Zeph_Panel_Battle::Settlement() {
 void Zeph_Panel_Battle::Game_Over() {
     AlertDec::Show("角色已阵亡，自动重新开始");
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::男角色死亡);
+    if (SumSave::isye && SumSave::IsOpenAutoMap2 && SceneIndex && SceneIndex->map_name != "骷髅洞" && AntoMap()) return;
+    // No map to jump to: the heroes fight on here instead of waiting for the next message.
     Open_Map();
+}
+
+bool Zeph_Panel_Battle::AntoMap() {
+    if (!SceneIndex || !SumSave::user_map_setting) return false;
+    const auto& maps = *SumSave::user_map_setting;
+    std::size_t current = maps.size();
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        if (maps[i]->index == SceneIndex->index) current = i;
+    }
+    if (current == maps.size()) return false;
+    for (std::size_t step = 1; step < maps.size(); ++step) {
+        const auto& candidate = maps[(current + step) % maps.size()];
+        if (candidate->antomap != 1 || !Common::CrateStditems::MapState(*candidate)) continue;
+        if (!maps::rules::JumpQuotaOpen(*candidate, Obtain_number(candidate.get()))) continue;
+        const int cost = candidate->crt_needs.size() > 2 ? candidate->crt_needs[2] : 0;
+        if (!SumSave::UserBase || SumSave::UserBase->Money < cost) return false;
+        SceneIndex = candidate;
+        Open_Map();
+        SendNotification(NotiList::Add_Money, -cost);
+        AlertDec::Show("自动战斗开启，自动跳图中");
+        return true;
+    }
+    return false;
 }
 
 void Zeph_Panel_Battle::UpdateBattle() {

@@ -90,7 +90,9 @@ public:
     // The golden boss of a boss record: stronger, ten times the HP, Age 99.
     std::shared_ptr<crtMaxHeroVO> Obtian_Super_Boss(const crtMaxHeroVO& b, int age) const;
     // The map's quota clock starts again at a map-boss spawn; the kill counts go back to 0.
-    void reset_map();
+    void reset_map(const std::string& bossName);
+    // The automatic jump to the next allowed map with quota left, paying its gold; false when none.
+    bool AntoMap();
     // Re-applies changed hero records to the living hero units and gives them one new bar.
     void UpdateBattle();
     // Kills and waves since the view was made, for the screens and the bench.

@@ -13,6 +13,8 @@
 #include "game/heroes/Addition.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SkillVO.h"
+#include "game/model/db_map_lists.h"
+#include "game/maps/rules/MapQuota.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/HeroVO.h"
@@ -196,6 +198,54 @@ TEST_F(MapBattleTest, TaoistSummonsStandBesideTheHeroesInRows) {
         rows.push_back(h->object()->position().y - heroY);
     }
     EXPECT_EQ(rows, (std::vector<float>{50.0f, 0.0f, -50.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapBattleTest, AWipeOnAnExhaustedMapJumpsToTheNextOpenMapAndPaysForIt) {
+    SumSave::db_map_lists.emplace();
+    for (int i = 1; i <= 3; ++i) {
+        auto entry = std::make_shared<db_map_lists>();
+        entry->map_index = i;
+        entry->map_name = i == 1 ? "新手村" : i == 2 ? "骷髅洞" : "僵尸洞";
+        entry->map_needs = {i == 3 ? 99 : 1, 0, 500 * i};
+        SumSave::db_map_lists->push_back(entry);
+    }
+    SumSave::crtHero->Lv = 10;
+    SumSave::UserBase->Money = 5000;
+    auto& first = *(*SumSave::user_map_setting)[0];
+    first.crt_numbers = {90, 90, 1};
+    for (int i = 2; i <= 3; ++i) {
+        auto other = std::make_shared<user_map_setting_state_vo>(first);
+        other->index = i;
+        other->crt_numbers = {0, 0, 0};
+        SumSave::user_map_setting->push_back(other);
+    }
+    (*SumSave::user_map_setting)[1]->antomap = 0;  // map 2 is switched off as a target
+    testsupport::NotificationSpy spy({"获取/使用金币"});
+    view->Show();
+    view->Game_Over();
+    // Map 3 needs level 99: no map qualifies, so the heroes fight on at map 1.
+    EXPECT_EQ(Zeph_Panel_Battle::SceneIndex->index, 1);
+    EXPECT_EQ(SumSave::battleHealths.size(), 1u);
+    (*SumSave::user_map_setting)[1]->antomap = 1;
+    view->Game_Over();
+    EXPECT_EQ(Zeph_Panel_Battle::SceneIndex->index, 2);
+    EXPECT_EQ(spy.Lines(), (std::vector<std::string>{"获取/使用金币=-1000"}));
+}
+
+TEST(MapJumpRuleTest, TheJumpTestDividesByThePeriodItself) {
+    user_map_setting_state_vo s;
+    s.monster_names = {"a"};
+    s.monster_numbers = {5};
+    s.monster_times = {600};
+    s.crt_numbers = {0};
+    EXPECT_TRUE(maps::rules::JumpQuotaOpen(s, 600));
+    EXPECT_EQ(maps::rules::ObtainState(s, 600, true, {}), -1);  // the spawn rule waits for 601 s
+    s.crt_numbers = {5};
+    EXPECT_FALSE(maps::rules::JumpQuotaOpen(s, 1199));
 }
 
 }  // namespace

@@ -110,3 +110,33 @@ int SettlementGold(int moenyValue, int moenyRate, int cap) {
 }
 
 }  // namespace maps::rules
+
+namespace maps::rules {
+
+namespace {
+
+int PeriodEarned(const user_map_setting_state_vo& s, std::size_t k, int elapsed) {
+    const int period = k < s.monster_times.size() ? s.monster_times[k] : 0;
+    const int numbers = k < s.monster_numbers.size() ? s.monster_numbers[k] : 0;
+    return period == 0 ? 0 : (elapsed / period) * numbers;
+}
+
+int Kills(const user_map_setting_state_vo& s, std::size_t k) { return k < s.crt_numbers.size() ? s.crt_numbers[k] : 0; }
+
+}  // namespace
+
+bool JumpQuotaOpen(const user_map_setting_state_vo& s, int elapsed) {
+    for (std::size_t k = 0; k < s.monster_names.size(); ++k) {
+        if (Kills(s, k) < PeriodEarned(s, k, elapsed)) return true;
+    }
+    return false;
+}
+
+bool BossQuotaUsed(const user_map_setting_state_vo& s, const std::string& bossName, int elapsed) {
+    for (std::size_t k = 0; k < s.monster_names.size(); ++k) {
+        if (s.monster_names[k] == bossName && Kills(s, k) < PeriodEarned(s, k, elapsed)) return false;
+    }
+    return true;
+}
+
+}  // namespace maps::rules

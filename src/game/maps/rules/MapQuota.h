@@ -44,3 +44,13 @@ namespace maps::rules {
 int SettlementGold(int moenyValue, int moenyRate, int cap);
 
 }  // namespace maps::rules
+
+namespace maps::rules {
+
+// Whether a map may take the automatic jump by its quotas: some kind has fewer kills than
+// (elapsed / period) x its number (the period itself, not + 1; a period of 0 earns nothing).
+bool JumpQuotaOpen(const user_map_setting_state_vo& state, int elapsed);
+// Whether the boss kind `bossName` has used its quota at `elapsed` (true without such a kind).
+bool BossQuotaUsed(const user_map_setting_state_vo& state, const std::string& bossName, int elapsed);
+
+}  // namespace maps::rules
