@@ -43,25 +43,32 @@ void BattleAttack::SetData(std::shared_ptr<crtMaxHeroVO> record) {
     if (!data) return;
     ++life_;
     // A unit placed under a parent that is not shown yet has not run its creation hook.
-    if (target == nullptr) Bind();
+    if (target == nullptr) BindParts();
     if (play_move == nullptr) play_move = GetComponent<PlayMovementController>();
     if (play_move != nullptr) play_move->Instantiate(*this, true);
 }
 
 void BattleAttack::OnCreated() {
-    Bind();
+    BindParts();
     RegisterMethod("newValueClear", [this] { newValueClear(); });
     RegisterMethod("StateMonsterRepeating", [this] { StateMonsterRepeating(); });
 }
 
-void BattleAttack::Bind() {
+const Bindings<BattleAttack>& BattleAttack::Children() {
+    static const Bindings<BattleAttack> table{
+        Bind<&BattleAttack::icon>("icon"),
+        Bind<&BattleAttack::Name>("nameinfo"),
+        Bind<&BattleAttack::Speed>("SliderSpeed"),
+        Bind<&BattleAttack::damageInfo>("damageInfo"),
+    };
+    return table;
+}
+
+void BattleAttack::BindParts() {
     target = GetComponent<BattleHealth>();
     play_move = GetComponent<PlayMovementController>();
     frame = GetComponent<ui::Image>();
-    icon = Find<ui::Image>("icon");
-    Name = Find<ui::Text>("nameinfo");
-    Speed = Find<ui::Slider>("SliderSpeed");
-    damageInfo = Find<ui::Text>("damageInfo");
+    BindChildren(*this, Children());
 }
 
 bool BattleAttack::HeroSide() const {

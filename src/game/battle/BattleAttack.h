@@ -11,6 +11,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class BattleHealth;
 class MonsterBattleAttack;
@@ -74,9 +75,12 @@ public:
     // Counts the unit's placements, so a poison tick never reaches a reused object's next life.
     int life() const { return life_; }
 
+    // The children every unit binds, with the members that keep them.
+    static const Bindings<BattleAttack>& Children();
+
     void OnCreated() override;
     // Takes the unit's own components and widgets.
-    void Bind();
+    void BindParts();
     void OnFrame() override;
     virtual void OnAuto();
     virtual void Instace() {}

@@ -22,13 +22,18 @@ using MVC::ShowColor;
 using Common::SumSave;
 using engine::Random;
 
+const Bindings<MonsterBattleAttack>& MonsterBattleAttack::Children() {
+    static const Bindings<MonsterBattleAttack> table{Bind<&MonsterBattleAttack::state>("state")};
+    return table;
+}
+
 void MonsterBattleAttack::OnCreated() {
     BattleAttack::OnCreated();
-    state = Find<ui::Image>("state");
+    BindChildren(*this, Children());
 }
 
 void MonsterBattleAttack::Refresh() {
-    if (state == nullptr) state = Find<ui::Image>("state");
+    if (state == nullptr) BindChildren(*this, Children());
     const crtMaxHeroVO& r = *data;
     target->maxMP = 0.0f;
     target->MP = 0.0f;

@@ -14,6 +14,9 @@ public:
     engine::Ref<engine::Object> pos;  // spawn anchor of the battle scene
     bool isDrop = false;              // rolls loot at death
 
+    // The lock-on marker, besides what every unit binds.
+    static const Bindings<MonsterBattleAttack>& Children();
+
     void OnCreated() override;
     void OnAuto() override;
     // Prepares the unit after the screen set its record.

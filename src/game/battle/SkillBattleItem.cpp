@@ -8,10 +8,17 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
+const Bindings<SkillBattleItem>& SkillBattleItem::Children() {
+    static const Bindings<SkillBattleItem> table{
+        Bind<&SkillBattleItem::info>("info"),
+        Bind<&SkillBattleItem::time>("time"),
+    };
+    return table;
+}
+
 void SkillBattleItem::OnCreated() {
     icon = GetComponent<ui::Image>();
-    info = Find<ui::Text>("info");
-    time = Find<ui::Text>("time");
+    BindChildren(*this, Children());
 }
 
 void SkillBattleItem::SetData(std::shared_ptr<SkillVO> skill) {

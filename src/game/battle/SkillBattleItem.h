@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class SkillVO;
 namespace ui {
@@ -19,6 +20,9 @@ public:
     ui::Text* info = nullptr;
     ui::Text* time = nullptr;
     std::shared_ptr<SkillVO> data;
+
+    // The children the button binds, with the members that keep them.
+    static const Bindings<SkillBattleItem>& Children();
 
     void OnCreated() override;
     void OnFrame() override;

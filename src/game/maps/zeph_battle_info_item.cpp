@@ -10,14 +10,18 @@
 
 using Common::SumSave;
 
+const Bindings<zeph_battle_info_item>& zeph_battle_info_item::Children() {
+    static const Bindings<zeph_battle_info_item> table{
+        Bind<&zeph_battle_info_item::base_info>("base_info"),
+        Bind<&zeph_battle_info_item::attack>("attack", &zeph_battle_info_item::SendRefreshBoss),
+        OnPress<zeph_battle_info_item>("attack", &zeph_battle_info_item::DownMonsterButton,
+                                       &zeph_battle_info_item::UpMonsterButton),
+    };
+    return table;
+}
+
 void zeph_battle_info_item::OnCreated() {
-    base_info = Find<ui::Text>("base_info");
-    attack = Find<ui::Button>("attack");
-    if (attack != nullptr) {
-        attack->onClick.AddListener([this] { SendRefreshBoss(); });
-        attack->onPress.AddListener([this] { DownMonsterButton(); });
-        attack->onRelease.AddListener([this] { UpMonsterButton(); });
-    }
+    BindChildren(*this, Children());
     RegisterMethod("AttackBoss", [this] { AttackBoss(); });
 }
 
@@ -44,7 +48,7 @@ void zeph_battle_info_item::Clear(int number) {
     Redraw(number);
 }
 
-void zeph_battle_info_item::SendRefreshBoss() const {
+void zeph_battle_info_item::SendRefreshBoss() {
     if (engine::Object* s = screen.get()) {
         s->SendMessage("RefreshBoss");
         return;

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class user_map_setting_state_vo;
 namespace ui {
@@ -25,6 +26,10 @@ public:
     const std::shared_ptr<user_map_setting_state_vo>& Data() const { return data; }
     void SetData(std::shared_ptr<user_map_setting_state_vo> state) { data = std::move(state); }
 
+    // The children the line binds: its text, and the summon button with its click, press and
+    // release.
+    static const Bindings<zeph_battle_info_item>& Children();
+
     void OnCreated() override;
     void OnFrame() override;
 
@@ -40,7 +45,7 @@ public:
 
 private:
     void Redraw(int number);
-    void SendRefreshBoss() const;
+    void SendRefreshBoss();
     void StartAutoSummon();
 
     std::shared_ptr<user_map_setting_state_vo> data;

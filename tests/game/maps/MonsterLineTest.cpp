@@ -11,6 +11,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
+#include "support/TemplateCheck.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -42,6 +43,12 @@ protected:
     zeph_battle_info_item* line = nullptr;
     int refreshBoss = 0;
 };
+
+TEST_F(MonsterLineTest, TheTemplateHoldsWhatTheLineBinds) {
+    testsupport::ExpectTemplateBinds("PanelPrefab/Battle/zeph_battle_info_item",
+                                     testsupport::Carries<zeph_battle_info_item>,
+                                     BoundChildren(zeph_battle_info_item::Children()));
+}
 
 TEST_F(MonsterLineTest, TextFollowsQuotaAndFieldCount) {
     SumSave::isye = true;
