@@ -26,6 +26,7 @@
 #include <fmt/format.h>
 #include <mysql.h>
 
+#include "app/Composition.h"
 #include "db/MysqlDbAccess.h"
 #include "db/StatementObserver.h"
 #include "engine/Guid.h"
@@ -36,8 +37,8 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/Addition.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/StditemsVO.h"
@@ -74,6 +75,7 @@ void Send(const std::string& name, const std::any& body = {}) { MVC::AppFacade::
 void StartClient() {
     SumSave::ResetForTests();
     称号中心::SetInstance(nullptr);
+    app::Compose();
     MVC::AppFacade::I()->Startup();
 }
 

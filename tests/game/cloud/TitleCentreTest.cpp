@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/framework/ShowPanelButton.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/OpenBoolVO.h"
 #include "game/model/TitleVO.h"
