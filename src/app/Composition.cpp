@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/DeviceClock.h"
 #include "engine/Guid.h"
 #include "engine/Random.h"
 #include "game/cloud/BagMediator.h"
@@ -124,6 +125,7 @@ void ResetProcessState() {
     AudioManager::Clipdic().clear();
     AudioManager::BGMdic().clear();
     engine::Random::SetSource(nullptr);
+    engine::DeviceClock::Set(nullptr);
     engine::Guid::SetScript(nullptr);
     engine::Application::ClearQuitRequest();
     Compose();

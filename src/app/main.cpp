@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Composition.h"
 #include "app/GameHost.h"
 #include "db/DbConnectionSetting.h"
 #include "db/MysqlDbAccess.h"
@@ -26,6 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int Run(const app::CommandLine& line) {
+    app::Compose();  // the facade, the start-up list and the hooks, before anything reaches them
     const engine::Settings settings = engine::Settings::Load(line.config);
     if (settings.assetsDir) engine::Application::SetAssetsPath(*settings.assetsDir);
     engine::Log::Info("settings:\n" + settings.Describe());

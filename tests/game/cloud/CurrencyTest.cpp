@@ -31,7 +31,6 @@ protected:
         uid = SumSave::AccountUid();
     }
     void TearDown() override {
-        framework::HeroHooks::Get() = {};
         engine::DeviceClock::Set(nullptr);
         CloudTest::TearDown();
     }

@@ -28,7 +28,6 @@ protected:
         framework::HeroHooks::Get().bagPowerValue = [shown](float total) { *shown = total; };
     }
     void TearDown() override {
-        framework::HeroHooks::Get() = {};
         CloudTest::TearDown();
     }
     std::shared_ptr<float> bagPower = std::make_shared<float>(-1);

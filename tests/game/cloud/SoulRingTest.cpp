@@ -31,7 +31,6 @@ protected:
         framework::HeroHooks::Get().zodiacReferences = [count] { ++*count; };
     }
     void TearDown() override {
-        framework::HeroHooks::Get() = {};
         db::StatementObserver::Set(nullptr);
         CloudTest::TearDown();
     }
