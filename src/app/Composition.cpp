@@ -37,6 +37,7 @@
 #include "mvc/NotificationCenter.h"
 #include "stand_in/Analytics.h"
 #include "stand_in/AndroidBridge.h"
+#include "ui/TouchRouter.h"
 
 namespace app {
 
@@ -127,6 +128,7 @@ void ResetProcessState() {
     engine::Random::SetSource(nullptr);
     engine::DeviceClock::Set(nullptr);
     engine::Guid::SetScript(nullptr);
+    ui::TouchRouter::ForgetLastPress();
     engine::Application::ClearQuitRequest();
     Compose();
 }

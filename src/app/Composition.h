@@ -18,7 +18,7 @@ void Compose();
 
 // Puts all process-wide state back as a fresh process has it (registered proxies and mediators
 // with their subscriptions, the game state, the shared title centre, level tables, connection
-// factory, screen calls, hook tables, platform stand-ins, sound tables, random source, device clock), then
+// factory, screen calls, hook tables, platform stand-ins, sound tables, random source, device clock, the touch router's last press), then
 // composes again. Every test fixture resets through it.
 void ResetProcessState();
 

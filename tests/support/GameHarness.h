@@ -28,6 +28,7 @@
 #include "mvc/NotificationCenter.h"
 #include "stand_in/AndroidBridge.h"
 #include "stand_in/Analytics.h"
+#include "ui/TouchRouter.h"
 #include "ui/driver/TestDriver.h"
 
 namespace testsupport {
