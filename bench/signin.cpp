@@ -55,11 +55,6 @@ constexpr int kBagItems = 120;  // two bag pages of 60
 constexpr int kWornItems = 32;  // eight pieces for each of the four heroes
 constexpr int kStacks = 40;
 
-const char* const kProxies[] = {"UserProxy", "BagProxy", "HeroProxy", "StoreProxy",
-                                "PetProxy",  "SkillProxy", "MonsterProxy", "MySqlProxy"};
-const char* const kMediators[] = {"UserMediator", "BagMediator", "HeroMediator", "MainMediator", "StoreMediator",
-                                  "PetMediator",  "SkillMediator", "MonsterMediator", "MySqlMediator"};
-
 std::string g_tapid;
 
 struct Statement {
@@ -80,8 +75,7 @@ void StartClient() {
 }
 
 void StopClient() {
-    for (const char* m : kMediators) MVC::AppFacade::I()->RemoveMediator(m);
-    for (const char* p : kProxies) MVC::AppFacade::I()->RemoveProxy(p);
+    app::Unregister();
     称号中心::SetInstance(nullptr);
 }
 

@@ -81,6 +81,8 @@ void InstallHooks() {
     };
 }
 
+} // namespace
+
 // Removes what start-up registered. A start-up that ran twice (CheckDB starts up again) replaced
 // the map entries, but the mediators it replaced stay subscribed and out of reach of
 // RemoveMediator; each is unsubscribed here from the interests of its class, which a probe
@@ -102,8 +104,6 @@ void Unregister() {
         }
     }
 }
-
-} // namespace
 
 void Compose() {
     MVC::AppFacade::Install();

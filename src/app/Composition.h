@@ -16,6 +16,10 @@ std::vector<MVC::AppFacade::Registration> Registrations();
 // lower layers call upward is installed. Running it again installs the same things again.
 void Compose();
 
+// Removes every proxy and mediator of the start-up list from the facade, and unsubscribes the
+// mediators a second start-up replaced (they stay subscribed out of RemoveMediator's reach).
+void Unregister();
+
 // Puts all process-wide state back as a fresh process has it (registered proxies and mediators
 // with their subscriptions, the game state, the shared title centre, level tables, connection
 // factory, screen calls, hook tables, platform stand-ins, sound tables, random source, device clock, the touch router's last press), then

@@ -77,15 +77,7 @@ protected:
     // The registration of start-up, in its order: all proxies, then the mediators.
     void Register() { MVC::AppFacade::I()->Startup(app::Registrations()); }
 
-    void Unregister() {
-        auto& facade = *MVC::AppFacade::I();
-        for (const auto& r : app::Registrations()) {
-            if (r.kind == MVC::AppFacade::Registration::Kind::Mediator) facade.RemoveMediator(r.name);
-        }
-        for (const auto& r : app::Registrations()) {
-            if (r.kind == MVC::AppFacade::Registration::Kind::Proxy) facade.RemoveProxy(r.name);
-        }
-    }
+    void Unregister() { app::Unregister(); }
 
     template <class P>
     std::shared_ptr<P> Proxy(const std::string& name) {
