@@ -33,6 +33,7 @@
 #include "game/framework/screens/MenuPanel.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "mvc/NotificationCenter.h"
 #include "stand_in/Analytics.h"
@@ -76,6 +77,7 @@ void InstallHooks() {
 
     auto& hero = framework::HeroHooks::Get();
     hero.updateCurrency = [](int kind) { MenuPanel::UpdateShownCurrency(kind); };
+    hero.updateBattle = [] { Zeph_Panel_Battle::UpdateShownBattle(); };
     hero.dropBag = [](const std::string& name, int number, int type, int antoUse) {
         Common::Addition::DropBag(name, number, type, antoUse);
     };

@@ -16,14 +16,13 @@
 #include "game/battle/SkillEffects.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/SummonRules.h"
-#include "game/cloud/HeroHooks.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/Addition.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/MonsterVO.h"
@@ -114,13 +113,12 @@ void Zeph_Panel_Battle::OnCreated() {
             CrateCallSkill(*skill);
         }
     });
-    engine::Ref<Zeph_Panel_Battle> self = this;
-    cloud::HeroHooks::Get().updateBattle = [self] {
-        if (Zeph_Panel_Battle* view = self.get()) view->UpdateBattle();
-    };
+    shown_ = this;
 }
 
-void Zeph_Panel_Battle::OnDestroyed() { cloud::HeroHooks::Get().updateBattle = nullptr; }
+void Zeph_Panel_Battle::UpdateShownBattle() {
+    if (Zeph_Panel_Battle* view = shown_.get()) view->UpdateBattle();
+}
 
 void Zeph_Panel_Battle::Show() {
     BasePanel::Show();

@@ -62,7 +62,6 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override;
     void Show() override;
     void Hide() override {}
 
@@ -95,6 +94,8 @@ public:
     bool AntoMap();
     // Re-applies changed hero records to the living hero units and gives them one new bar.
     void UpdateBattle();
+    // UpdateBattle of the map battle of the main menu, when there is one (the hero-record hook).
+    static void UpdateShownBattle();
     // Kills and waves since the view was made, for the screens and the bench.
     long long kills() const { return kills_; }
     long long waves() const { return waves_; }
@@ -117,4 +118,5 @@ private:
     long long kills_ = 0;
     long long waves_ = 0;
     long long settlements_ = 0;
+    inline static engine::Ref<Zeph_Panel_Battle> shown_;
 };

@@ -10,7 +10,7 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/ConfigBattle.h"
 #include "game/battle/playerBattleAttack.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SkillVO.h"
 #include "game/model/db_map_lists.h"

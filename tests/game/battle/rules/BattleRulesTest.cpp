@@ -8,7 +8,7 @@
 #include "game/battle/rules/BattleRules.h"
 #include "game/model/SkillVO.h"
 #include "game/model/crtMaxHeroVO.h"
-#include "game/battle/BattleTestSupport.h"
+#include "game/battle/rules/RecordingRandom.h"
 
 namespace {
 
