@@ -7,6 +7,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Guid.h"
 #include "engine/Random.h"
+#include "game/battle/ConfigBattle.h"
 #include "game/cloud/BagMediator.h"
 #include "game/cloud/BagProxy.h"
 #include "game/cloud/BaseProxy.h"
@@ -123,6 +124,8 @@ void ResetProcessState() {
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = nullptr;
+    ConfigBattle::Reset();
+    Zeph_Panel_Battle::ResetStatics();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

@@ -116,6 +116,13 @@ void Zeph_Panel_Battle::OnCreated() {
     shown_ = this;
 }
 
+void Zeph_Panel_Battle::ResetStatics() {
+    SceneIndex.reset();
+    indexMap = 0;
+    temp = false;
+    shown_ = nullptr;
+}
+
 void Zeph_Panel_Battle::UpdateShownBattle() {
     if (Zeph_Panel_Battle* view = shown_.get()) view->UpdateBattle();
 }

@@ -96,6 +96,8 @@ public:
     void UpdateBattle();
     // UpdateBattle of the map battle of the main menu, when there is one (the hero-record hook).
     static void UpdateShownBattle();
+    // The statics shared with the map rows back to their start values (the process reset).
+    static void ResetStatics();
     // Kills and waves since the view was made, for the screens and the bench.
     long long kills() const { return kills_; }
     long long waves() const { return waves_; }
