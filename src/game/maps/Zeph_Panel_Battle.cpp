@@ -21,10 +21,12 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
+#include "game/model/HeroVO.h"
 #include "game/model/MonsterVO.h"
 #include "game/model/OpenBoolVO.h"
 #include "game/model/Reference.h"
@@ -74,6 +76,10 @@ void Zeph_Panel_Battle::OnCreated() {
     lineContainer = Child("show_list/Scroll View/Viewport/Content");
     skillRow = Child("crt_skill_pos");
     if (engine::Object* text = object()->Find("battle/info/NextLevel/Text")) countdown = text->GetComponent<ui::Text>();
+    if (engine::Object* bar = object()->Find("battle/EXPSlider")) {
+        expSlider = bar->GetComponent<ui::Slider>();
+        if (engine::Object* text = bar->Find("expinfo")) expInfo = text->GetComponent<ui::Text>();
+    }
     if (engine::Object* bar = object()->Find("battle/info/Slider")) {
         bossSlider = bar->GetComponent<ui::Slider>();
         if (engine::Object* text = bar->Find("Text")) bossSliderInfo = text->GetComponent<ui::Text>();
@@ -140,6 +146,7 @@ void Zeph_Panel_Battle::Console() {
     if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
     ReadOffLineSetting();
     Get_Pos_Show_Monster();
+    UpdateEXP();
 }
 
 void Zeph_Panel_Battle::Open_Map() {
@@ -488,6 +495,7 @@ void Zeph_Panel_Battle::Monster_State() {
 void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     const std::shared_ptr<crtMaxHeroVO> r = unit.Data();
     if (!r) return;
+    UpdateEXP();
     crtRefresh -= 1;
     ++kills_;
     show_info(r->Name);
@@ -510,6 +518,19 @@ void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     }
     if (r->Age == 99) boss_open_time = -1.0f;
     Settlement();
+}
+
+void Zeph_Panel_Battle::UpdateEXP() {
+    if (!SumSave::crtHero || expSlider == nullptr) return;
+    const std::int64_t shown = SumSave::crtHero->Exp + (SumSave::Reference ? SumSave::Reference->expValue : 0);
+    try {
+        const std::int64_t needed = AddLv::LV(SumSave::crtHero->Lv);
+        expSlider->SetMaxValue(1.0f);
+        expSlider->SetValue(needed > 0 ? static_cast<float>(shown) / static_cast<float>(needed) : 0.0f);
+        if (expInfo != nullptr) expInfo->SetText(std::to_string(shown) + "/" + std::to_string(needed));
+    } catch (const std::exception&) {
+        // A level the table does not know leaves the bar as it was.
+    }
 }
 
 void Zeph_Panel_Battle::show_info(const std::string& name) {

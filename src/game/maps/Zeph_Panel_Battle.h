@@ -58,6 +58,8 @@ public:
     engine::Object* skillRow = nullptr;       // "crt_skill_pos"
     ui::Text* countdown = nullptr;            // "battle/info/NextLevel/Text"
     ui::Slider* bossSlider = nullptr;         // "battle/info/Slider"
+    ui::Slider* expSlider = nullptr;          // "battle/EXPSlider"
+    ui::Text* expInfo = nullptr;              // "battle/EXPSlider/expinfo"
     ui::Text* bossSliderInfo = nullptr;       // "battle/info/Slider/Text"
 
     void OnCreated() override;
@@ -79,6 +81,8 @@ public:
     void Settlement();
     void Game_Over();
     void RefreshPos(MonsterBattleAttack& unit);
+    // The experience bar: the current hero's experience of its level, and what the level needs.
+    void UpdateEXP();
     void show_info(const std::string& name);
     void RefreshBoss();
     // One summoned creature of a Taoist summon skill, beside the heroes.
