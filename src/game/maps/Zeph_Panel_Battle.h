@@ -17,6 +17,7 @@ namespace engine {
 class Template;
 }
 namespace ui {
+class Image;
 class Slider;
 class Text;
 }
@@ -59,6 +60,8 @@ public:
     ui::Text* countdown = nullptr;            // "battle/info/NextLevel/Text"
     ui::Slider* bossSlider = nullptr;         // "battle/info/Slider"
     ui::Slider* expSlider = nullptr;          // "battle/EXPSlider"
+    ui::Slider* bossProgress = nullptr;       // "show_list/Boss_Progress"
+    ui::Image* bossRefreshImage = nullptr;    // "show_list/BossRefresh"
     ui::Text* expInfo = nullptr;              // "battle/EXPSlider/expinfo"
     ui::Text* bossSliderInfo = nullptr;       // "battle/info/Slider/Text"
 
@@ -83,6 +86,11 @@ public:
     void RefreshPos(MonsterBattleAttack& unit);
     // The experience bar: the current hero's experience of its level, and what the level needs.
     void UpdateEXP();
+    // A boss called by the player: the golden boss when the pet's boss progress is full (300 s
+    // to kill it), else one that costs a summon scroll.
+    void Select_BossRefresh();
+    // Boss progress of the pet: -1 redraws; any other value counts a boss kill.
+    void Show_Boss_State(int state);
     void show_info(const std::string& name);
     void RefreshBoss();
     // One summoned creature of a Taoist summon skill, beside the heroes.
