@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Composition.h"
 #include "app/GameHost.h"
 #include "db/DbConnectionSetting.h"
 #include "db/MysqlDbAccess.h"
@@ -37,6 +38,7 @@ bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_
 int Run(const app::CommandLine& line) {
     // Debug lines are for the developer who asks for them, not for every player's console.
     engine::Log::SetMinimumLevel(line.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    app::Compose();  // the facade, the start-up list and the hooks, before anything reaches them
     const engine::Settings settings = engine::Settings::Load(line.config);
     if (settings.assetsDir) engine::Application::SetAssetsPath(*settings.assetsDir);
     engine::Log::Info("settings:\n" + settings.Describe());

@@ -7,7 +7,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/HeroVO.h"

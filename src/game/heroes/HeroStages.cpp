@@ -10,7 +10,7 @@
 #include "game/framework/Tags.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/HeroItem.h"
-#include "game/heroes/HeroStagesRules.h"
+#include "game/heroes/rules/HeroStagesRules.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
