@@ -257,6 +257,8 @@ TEST_F(HeroCreation, AFurtherHerosStageHasAWayBackAndTheFirstHasNone) {
     Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
     ASSERT_TRUE(Shown(kStage));
     ASSERT_TRUE(Shown(close));
+    EXPECT_FALSE(game->driver().Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn").reached)
+        << "the menu below the stage takes no taps";
     Tap(close);
     game->Step();
     EXPECT_FALSE(Shown(kStage));
