@@ -1,6 +1,7 @@
-// What a player sees of the bag screens, read from headless screenshots of the game against the
-// test database: the bag sheet hides the menu below it, its open tab is marked and names the
-// sheet, and a hero name of the name field's full length stays on one line wherever it is shown.
+// What a player sees of the bag and hero screens in the headless game against the test database:
+// the bag sheet hides the menu below it, its open tab is marked and names the sheet, a hero name of
+// the name field's full length stays on one line wherever it is shown, and a feature not built yet
+// answers with its coming-soon screen.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class BagScreenPixels : public Road {
+class ScreensAsSeen : public Road {
 protected:
     // A fresh frame on screen, with every toast of the taps before it gone.
     void Settle() {
@@ -77,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(BagScreenPixels, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine) {
+TEST_F(ScreensAsSeen, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine) {
     NewPlayerWithHero(1, kLongName);
     ASSERT_TRUE(Shown(kMenu));
 
@@ -129,6 +130,22 @@ TEST_F(BagScreenPixels, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine
     ASSERT_TRUE(Shown(kBag));
     EXPECT_TRUE(Marked("equip"));
     EXPECT_EQ(TextAt(std::string(kBag) + "/bagBG/Title/Text"), "背包");
+}
+
+// The achievement switch of the base content is on, and the achievement page is not built yet:
+// the hero screen's 成就 button opens the coming-soon screen that names it, over the hero screen.
+TEST_F(ScreensAsSeen, TheHeroScreensAchievementButtonOpensItsComingSoonScreen) {
+    NewPlayerWithHero(2, "成就法师");
+    Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+    game->Step();
+    Tap("MainCanvas/HeroPanels/Content/Function/HandBook");
+    game->Step();
+    ASSERT_TRUE(Shown("MainCanvas/AchievePanels"));
+    EXPECT_EQ(TextAt("MainCanvas/AchievePanels/Bg/Text"), "成就 即将开放");
+    Tap("MainCanvas/AchievePanels/CloseButton");
+    game->Step();
+    EXPECT_FALSE(Shown("MainCanvas/AchievePanels"));
+    EXPECT_TRUE(Shown("MainCanvas/HeroPanels"));
 }
 
 }  // namespace
