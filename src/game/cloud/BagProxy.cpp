@@ -264,11 +264,11 @@ void BagProxy::RefreshConsumable() {
             bool hit = false;
             if (s->name == p->name) {
                 if (s->stdMode != "Skill") {
-                    s->number += p->number;
+                    s->AddNumber(p->number);
                     text += std::to_string(s->number) + ",";
                     hit = true;
                 } else if (s->antoUse == p->antoUse) {
-                    s->number += p->number;
+                    s->AddNumber(p->number);
                     hit = true;
                 }
             }

@@ -13,6 +13,7 @@
 #include "game/heroes/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
+#include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 
@@ -165,13 +166,19 @@ void BagProxy::OnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     LoadedLists();
     auto& bagList = *SumSave::CrtAllBag;
     cloud::UndoOnFailure undo;
-    undo.Save(bagList).Save(SumSave::CrtAllEquip);
-    if (RemoveRecord(bagList, bag)) {
-        // The sender named the wearer already; a piece that stays in the bag is the account's.
-        const std::string wearer = bag->HeroUid;
-        bag->HeroUid = Uid();
-        undo.Save(bag->HeroUid);
-        bag->HeroUid = wearer;
+    undo.Save(bagList).Save(SumSave::CrtAllEquip).Save(bag->HeroUid);
+    // Only a piece that lies in the bag can be worn; anything else would put it in two lists.
+    if (!RemoveRecord(bagList, bag)) {
+        engine::Log::Warningf("穿上装备: {} is not in the bag; nothing is changed", bag->Name);
+        return;
+    }
+    // The sender may name the wearer; a piece still marked as the account's goes to the only hero.
+    if (bag->HeroUid.empty() || bag->HeroUid == Uid()) {
+        if (!SumSave::CrtAllHero || SumSave::CrtAllHero->size() != 1 || !SumSave::CrtAllHero->front()) {
+            engine::Log::Warningf("穿上装备: no single hero to wear {}; nothing is changed", bag->Name);
+            return;
+        }
+        bag->HeroUid = SumSave::CrtAllHero->front()->HeroID;
     }
     auto& worn = SumSave::CrtAllEquip;
     // Places are per hero: only what this hero wears of the same kind can make room.
@@ -253,10 +260,17 @@ void BagProxy::MoveEquip(const std::shared_ptr<Bag_Base_VO>& bag, bool intoHouse
     auto& from = intoHouse ? *SumSave::CrtAllBag : *SumSave::CrtAllHouse;
     auto& to = intoHouse ? *SumSave::CrtAllHouse : *SumSave::CrtAllBag;
     cloud::UndoOnFailure undo;
-    undo.Save(from).Save(to).Save(SumSave::HouseIndex);
+    undo.Save(from).Save(to).Save(SumSave::HouseIndex).Save(bag->Appraisal);
+    // A piece that is not in the list it should leave moves nowhere: appending it to the other
+    // list would store it twice.
+    if (!RemoveRecord(from, bag)) {
+        engine::Log::Warningf("{}: {} is not in the {}; nothing is changed", intoHouse ? "存入仓库" : "取出仓库",
+                              bag->Name, intoHouse ? "bag" : "warehouse");
+        return;
+    }
+    bag->Appraisal = intoHouse ? 1 : 0;
     {
         db::Transaction both(*MysqlDb);
-        RemoveRecord(from, bag);
         if (intoHouse) {
             Refresh_bag_equip(3);
             to.push_back(bag);

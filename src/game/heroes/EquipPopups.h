@@ -23,6 +23,8 @@ class Text;
 // the worn piece of the same kind while the compare control is held.
 class EquipPopups : public BasePanel {
 public:
+    // Stars shown for the strengthening level: as many as the popup's row has room for.
+    static constexpr int kMaxStars = 15;
     static constexpr const char* kNamePath = "list/Bg/basename";
     static constexpr const char* kQualityPath = "list/Bg/baseinfo";
     static constexpr const char* kInfoPath = "list/Bg/Info/base";
