@@ -81,14 +81,15 @@ void BagProxy::WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag) {
     mysqlReader.reset();
     for (const std::string& row : rows) {
         if (std::find(wearers.begin(), wearers.end(), row) != wearers.end()) continue;
-        mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {""}, "userid", Uid(), "heroid", row);
+        mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {WithUnreadable("", "lao_hero_equip", row)},
+                                              "userid", Uid(), "heroid", row);
     }
     for (const std::string& hero : wearers) {
         SumSave::List<Bag_Base_VO> pieces;
         for (const auto& piece : SumSave::CrtAllEquip) {
             if (piece && piece->HeroUid == hero) pieces.push_back(piece);
         }
-        const std::string text = Instance_Wirte(pieces, kListLimit);
+        const std::string text = WithUnreadable(Instance_Wirte(pieces, kListLimit), "lao_hero_equip", hero);
         if (std::find(rows.begin(), rows.end(), hero) != rows.end()) {
             mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {text}, "userid", Uid(), "heroid", hero);
         } else {
@@ -200,6 +201,7 @@ void BagProxy::OnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     worn.push_back(bag);
     {
         db::Transaction both(*MysqlDb);
+        if (!LoginHeld(*MysqlDb)) return;
         Refresh_bag_equip(0);
         WriteWorn(bag);
         both.Commit();
@@ -221,6 +223,7 @@ void BagProxy::TakeEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     }
     {
         db::Transaction both(*MysqlDb);
+        if (!LoginHeld(*MysqlDb)) return;
         WriteWorn(bag);
         bag->HeroUid = Uid();
         SumSave::CrtAllBag->push_back(bag);
@@ -271,6 +274,7 @@ void BagProxy::MoveEquip(const std::shared_ptr<Bag_Base_VO>& bag, bool intoHouse
     bag->Appraisal = intoHouse ? 1 : 0;
     {
         db::Transaction both(*MysqlDb);
+        if (!LoginHeld(*MysqlDb)) return;
         if (intoHouse) {
             Refresh_bag_equip(3);
             to.push_back(bag);
