@@ -330,3 +330,24 @@ TEST_F(BagScreensTest, ExpansionAndRecycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The popup draws one star per strengthening level, never more than its row holds: the level is a
+// stored number, and a far one must not stall the tap.
+TEST_F(BagScreensTest, StarsStopAtWhatThePopupHolds) {
+    for (const int level : {0, 7, 15, 100000, 2147483647}) {
+        SCOPED_TRACE(level);
+        auto piece = Piece("新手剑", "Weapon", 3, 6);
+        piece->strengthenLv = level;
+        OpenBag();
+        TapCell(0);
+        UIManager::I()->GetPanel<EquipPopups>()->SetData(piece);
+        game.Step();
+        engine::Object* stars = game.Find(std::string(kPopup) + "/list/Bg/stars");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->childCount(), std::min(level, EquipPopups::kMaxStars));
+    }
+}
+
+} // namespace
