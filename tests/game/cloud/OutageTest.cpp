@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "game/framework/LoginPanelsRules.h"
+#include "game/framework/screens/LoginPanelsRules.h"
 #include "game/model/BasePar.h"
 #include "support/TcpRelay.h"
 #include "BagTestSupport.h"

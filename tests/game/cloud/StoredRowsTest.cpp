@@ -4,7 +4,7 @@
 #include <chrono>
 #include <climits>
 
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "BagTestSupport.h"
 
