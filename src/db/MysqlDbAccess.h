@@ -30,6 +30,10 @@ namespace db {
 // not reconnected: every later statement raises DbError with ConnectionLost() until the owner
 // makes a new object.
 //
+// Several objects may share one server connection (Shared): each keeps its own reader, latest
+// statement and close; the connection and its prepared statements are common to them and end
+// with the last of them.
+//
 // Used from one thread at a time.
 class MysqlDbAccess {
 public:
@@ -51,6 +55,13 @@ public:
 
     MysqlDbAccess(const MysqlDbAccess&) = delete;
     MysqlDbAccess& operator=(const MysqlDbAccess&) = delete;
+
+    // An object over the program's one connection for `setting`: the connection the other shared
+    // objects of that setting use while it lives and is not lost, otherwise a new one (which the
+    // next calls then share). A failed open is not kept: the next call tries again.
+    static std::unique_ptr<MysqlDbAccess> Shared(const DbConnectionSetting& setting);
+    // Whether another object uses this object's server connection too.
+    bool SharesConnection() const;
 
     // The setting of the two-argument constructor; set it from the program's settings at start.
     static void SetDefaultSetting(const DbConnectionSetting& setting);
@@ -118,6 +129,7 @@ public:
 
 private:
     struct Statement;
+    struct Link;
 
     void Open(const DbConnectionSetting& setting);
     void DisposeReader();
@@ -130,15 +142,14 @@ private:
     [[noreturn]] void Fail(unsigned code, const char* message, const char* sqlState, const std::string& sql);
     void DropStatements();
 
-    st_mysql* conn_ = nullptr;
+    st_mysql* Conn() const;
+
+    std::shared_ptr<Link> link_;  // the server connection, its prepared statements, whether lost
     bool open_ = false;
     bool closed_ = false;
     std::string openError_;
     unsigned openErrorCode_ = 0;
-    unsigned lostCode_ = 0;  // set once the connection is gone
-    std::string lostMessage_;
     std::shared_ptr<DbReader> reader_;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;  // by SQL text
     std::string sql_;  // reused to build statement texts
 };
 
