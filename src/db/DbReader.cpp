@@ -1,5 +1,7 @@
 #include "db/DbReader.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <limits>
 
@@ -39,6 +41,7 @@ void DbReader::CheckUsable() const {
 
 bool DbReader::Read() {
     CheckUsable();
+    next_ = 0;
     if (current_ < static_cast<std::ptrdiff_t>(rows_.rowCount)) ++current_;
     return current_ < static_cast<std::ptrdiff_t>(rows_.rowCount);
 }
@@ -70,6 +73,17 @@ std::string DbReader::GetName(int ordinal) const {
 
 int DbReader::GetOrdinal(std::string_view column) const {
     CheckUsable();
+    if (next_ < lookups_.size() && lookups_[next_].first == column) return lookups_[next_++].second;
+    const int ordinal = FindOrdinal(column);
+    if (lookups_.size() < 256) {
+        lookups_.insert(lookups_.begin() + static_cast<std::ptrdiff_t>(std::min(next_, lookups_.size())),
+                        {std::string(column), ordinal});
+        ++next_;
+    }
+    return ordinal;
+}
+
+int DbReader::FindOrdinal(std::string_view column) const {
     const auto& names = *rows_.columns;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == column) return static_cast<int>(i);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -77,8 +78,14 @@ private:
     std::string_view NonNullText(int ordinal, const char* what) const;
     [[noreturn]] void ThrowConversion(int ordinal, std::string_view text, const char* what) const;
 
+    int FindOrdinal(std::string_view column) const;
+
     Rows rows_;
     std::ptrdiff_t current_ = -1;
+    // Names looked up so far, in the order of the first row's lookups; a row that asks for its
+    // columns in the same order as the row before finds each at `next_` with one comparison.
+    mutable std::vector<std::pair<std::string, int>> lookups_;
+    mutable std::size_t next_ = 0;
     bool disposed_ = false;
 };
 
