@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -453,6 +454,9 @@ int main(int argc, char** argv) {
         first = false;
     }
     fmt::print("); a new client opens {} connections\n", g_connections);
+    if (std::getenv("GUAJI_BENCH_STATEMENTS") != nullptr) {
+        for (const Statement& s : g_recorded) fmt::print("  {}\n", s.sql);
+    }
     const double game = reporter.Time("BM_GameSignIn"), raw = reporter.Time("BM_RawReplay");
     const double gameCold = reporter.Time("BM_GameSignInCold"), rawCold = reporter.Time("BM_RawReplayCold");
     if (game > 0 && raw > 0) {
