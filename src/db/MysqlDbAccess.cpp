@@ -88,6 +88,7 @@ struct MysqlDbAccess::Statement {
     std::vector<my_bool> nulls;
     std::vector<my_bool> errors;
     std::shared_ptr<const std::vector<std::string>> columns;
+    std::size_t lastTextSize = 0;  // the values of the latest result, to size the next one at once
 
     Statement() = default;
     Statement(const Statement&) = delete;
@@ -391,6 +392,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::st
 
     const auto rowCount = static_cast<std::size_t>(mysql_stmt_num_rows(stmt));
     rows.cells.reserve(rowCount * fieldCount);
+    rows.text.reserve(st.lastTextSize);
     for (;;) {
         const int rc = mysql_stmt_fetch(stmt);
         if (rc == MYSQL_NO_DATA) break;
@@ -422,6 +424,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::st
         if (rebind && mysql_stmt_bind_result(stmt, st.results.data()) != 0) fail(sql);
     }
     mysql_stmt_free_result(stmt);
+    st.lastTextSize = rows.text.size();
     reader_ = std::make_shared<DbReader>(std::move(rows));
     return reader_;
 }
