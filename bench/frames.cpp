@@ -40,6 +40,8 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+const char* const kNames[] = {"新手剑", "木剑", "青铜剑", "铁剑", "短剑", "古铜戒指", "六角戒指", "蓝色水晶戒指",
+                              "布衣(男)", "轻型盔甲(男)", "青铜头盔", "Tarvesh腰牌"};
 const char* const kKinds[] = {"Weapon", "Clothes", "Ring", "Necklace", "Helmet", "Shoes", "Belt", "Bracelet"};
 
 // The in-memory player of the bag tests with a full bag of 120 pieces of every quality.
@@ -48,7 +50,7 @@ void FillFullBag() {
     bagscreens_test::FillPlayer();
     SumSave::List<Bag_Base_VO> bag;
     for (int i = 0; i < kBagItems; ++i) {
-        bag.push_back(Piece("新手剑" + std::to_string(i), kKinds[i % std::size(kKinds)], 1 + i % 7, 3 + i % 9));
+        bag.push_back(Piece(kNames[i % std::size(kNames)], kKinds[i % std::size(kKinds)], 1 + i % 7, 3 + i % 9));
     }
     SumSave::CrtAllBag = bag;
 }
@@ -119,16 +121,23 @@ BENCHMARK(BM_EquipmentScreenDrawn)->Unit(benchmark::kMillisecond);
 // Opening the bag sheet from the main menu and closing it again, with the frame that shows it.
 void BM_OpenBag(benchmark::State& state) {
     Screen screen(Panels::MenuPanel);
-    const double cpu0 = CpuSeconds();
+    // The first opening also makes the pictures of the pieces, which later ones find made.
+    UIManager::I()->TogglePanel(Panels::BagPanels, true);
+    screen.game.host().Frame();
+    UIManager::I()->TogglePanel(Panels::BagPanels, false);
+    screen.game.host().Frame();
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpu0 = CpuSeconds();
         UIManager::I()->TogglePanel(Panels::BagPanels, true);
         screen.game.host().Frame();
+        cpu += CpuSeconds() - cpu0;
         state.PauseTiming();
         UIManager::I()->TogglePanel(Panels::BagPanels, false);
         screen.game.host().Frame();
         state.ResumeTiming();
     }
-    state.counters["cpu_ms_per_open"] = (CpuSeconds() - cpu0) * 1e3 / static_cast<double>(state.iterations());
+    state.counters["cpu_ms_per_open"] = cpu * 1e3 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OpenBag)->Unit(benchmark::kMillisecond)->Iterations(20);
 
