@@ -136,6 +136,7 @@ struct MysqlDbAccess::Link {
     st_mysql* conn = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements;  // by SQL text
     unsigned lostCode = 0;  // set once the connection is gone
+    int transactionDepth = 0;  // transactions open on it, the outermost and the savepoints inside
     std::string lostMessage;
 
     Link() = default;
@@ -194,7 +195,17 @@ MysqlDbAccess::MysqlDbAccess(std::string_view, std::string_view) { Open(DefaultS
 
 MysqlDbAccess::MysqlDbAccess() = default;
 
-MysqlDbAccess::~MysqlDbAccess() { DisposeReader(); }
+MysqlDbAccess::~MysqlDbAccess() {
+    // The connection may outlive this object: what its open transaction wrote is undone now.
+    if (inTransaction_) {
+        try {
+            Rollback();
+        } catch (const DbError&) {
+            // The server undoes it with the connection at the latest.
+        }
+    }
+    DisposeReader();
+}
 
 void MysqlDbAccess::SetDefaultSetting(const DbConnectionSetting& setting) {
     std::lock_guard lock(g_defaultMutex);
@@ -259,10 +270,62 @@ void MysqlDbAccess::DropStatements() {
 
 void MysqlDbAccess::CloseSqlConnection() {
     DisposeReader();
+    // An open transaction of this object is undone first: the connection may live on.
+    if (inTransaction_) {
+        try {
+            Rollback();
+        } catch (const DbError&) {
+            // Closing goes on; the server undoes it with the connection at the latest.
+        }
+    }
     // A shared connection closes with the last object over it.
     link_.reset();
     open_ = false;
+    inTransaction_ = false;  // the server undoes an open one with the connection
     closed_ = true;
+}
+
+void MysqlDbAccess::RunPlain(const std::string& sql) {
+    DisposeReader();
+    CheckUsable();
+    if (mysql_query(Conn(), sql.c_str()) != 0) Fail(mysql_errno(Conn()), mysql_error(Conn()), mysql_sqlstate(Conn()), sql);
+}
+
+namespace {
+// The savepoint of a transaction begun inside another one on the same server connection.
+std::string SavepointName(int level) { return "guaji_level_" + std::to_string(level); }
+}  // namespace
+
+void MysqlDbAccess::Begin() {
+    if (inTransaction_) throw DbError(DbError::kCallerError, "a transaction is already open on this connection");
+    CheckUsable();
+    const int level = link_->transactionDepth;
+    // Another object over the same connection has one open: this one nests in it.
+    RunPlain(level == 0 ? std::string("START TRANSACTION") : "SAVEPOINT " + SavepointName(level));
+    link_->transactionDepth = level + 1;
+    transactionLevel_ = level;
+    inTransaction_ = true;
+}
+
+void MysqlDbAccess::Commit() {
+    if (!inTransaction_) throw DbError(DbError::kCallerError, "no transaction is open on this connection");
+    inTransaction_ = false;
+    CheckUsable();
+    link_->transactionDepth = transactionLevel_;
+    RunPlain(transactionLevel_ == 0 ? std::string("COMMIT") : "RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
+}
+
+void MysqlDbAccess::Rollback() {
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    if (!link_ || link_->lostCode != 0 || closed_ || !open_) return;
+    link_->transactionDepth = transactionLevel_;
+    if (transactionLevel_ == 0) {
+        RunPlain("ROLLBACK");
+        return;
+    }
+    RunPlain("ROLLBACK TO SAVEPOINT " + SavepointName(transactionLevel_));
+    RunPlain("RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
 }
 
 void MysqlDbAccess::CheckUsable() const {
@@ -490,15 +553,41 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadFullTable(std::string_view tableNam
     return Run(sql_, nullptr, 0);
 }
 
-std::shared_ptr<DbReader> MysqlDbAccess::InsertInto(std::string_view tableName, const Values& values) {
-    RequireNotEmpty(values, "InsertInto: values");
-    sql_ = "INSERT INTO ";
+std::shared_ptr<DbReader> MysqlDbAccess::Insert(std::string_view verb, std::string_view tableName,
+                                                const Values& values) {
+    sql_ = verb;
     AppendName(sql_, tableName);
     sql_ += " VALUES (";
     for (std::size_t i = 0; i < values.size(); ++i) sql_ += i == 0 ? "?" : ",?";
     sql_ += ')';
     std::vector<std::string_view> params(values.begin(), values.end());
     return Run(sql_, params.data(), params.size());
+}
+
+std::shared_ptr<DbReader> MysqlDbAccess::InsertInto(std::string_view tableName, const Values& values) {
+    RequireNotEmpty(values, "InsertInto: values");
+    return Insert("INSERT INTO ", tableName, values);
+}
+
+std::shared_ptr<DbReader> MysqlDbAccess::InsertIgnore(std::string_view tableName, const Values& values) {
+    RequireNotEmpty(values, "InsertIgnore: values");
+    return Insert("INSERT IGNORE INTO ", tableName, values);
+}
+
+std::shared_ptr<DbReader> MysqlDbAccess::UpdateAdd(std::string_view tableName, std::string_view col,
+                                                   std::string_view delta, std::string_view selectkey,
+                                                   std::string_view selectvalue) {
+    sql_ = "UPDATE ";
+    AppendName(sql_, tableName);
+    sql_ += " SET ";
+    AppendName(sql_, col);
+    sql_ += '=';
+    AppendName(sql_, col);
+    sql_ += "+? WHERE ";
+    AppendName(sql_, selectkey);
+    sql_ += "=?";
+    const std::string_view params[] = {delta, selectvalue};
+    return Run(sql_, params, 2);
 }
 
 std::shared_ptr<DbReader> MysqlDbAccess::InsertIntoSpecific(std::string_view tableName, const Values& cols,

@@ -1,14 +1,17 @@
 // Gold, military exploits and experience of the hero proxy.
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/cloud/HeroHooks.h"
 #include "game/cloud/ScreenCalls.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/heroes/AddLv.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
@@ -28,15 +31,20 @@ void HeroProxy::AddMoney(int v) {
     std::int64_t total = static_cast<std::int64_t>(base.Money) + v;
     if (total >= GoldCap) total = GoldCap;
     if (total < INT_MIN) total = INT_MIN;
-    base.Money = static_cast<int>(total);
+    const int money = static_cast<int>(total);
+
+    // After a login conflict the gold still changes in memory, as every other change does.
+    if (OpenMySqlDB()) {
+        db::Transaction ledger(*MysqlDb);
+        mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(money)}, "uid", Uid());
+        LogList("金币 " + std::to_string(v) + "总" + std::to_string(money));
+        ledger.Commit();
+        CloseMySqlDB();
+    }
+    base.Money = money;
     // The menu's gold counter is drawn once at start; without this it kept showing the gold of
     // the sign-in after every grant and spend.
     cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyMoney);
-
-    if (!OpenMySqlDB()) return;
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(base.Money)}, "uid", Uid());
-    LogList("金币 " + std::to_string(v) + "总" + std::to_string(base.Money));
-    CloseMySqlDB();
 }
 
 void HeroProxy::MilitaryExploits() {
@@ -46,8 +54,10 @@ void HeroProxy::MilitaryExploits() {
     }
     if (!OpenMySqlDB()) return;
     const std::string total = std::to_string(SumSave::UserBase->MilitaryExploits);
+    db::Transaction ledger(*MysqlDb);
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"MilitaryExploits"}, {total}, "uid", Uid());
     LogList("军功 " + total);
+    ledger.Commit();
     CloseMySqlDB();
 }
 
@@ -83,7 +93,11 @@ void HeroProxy::AddExp(std::int64_t v) {
 
     // After a login conflict or without a connection the heroes still level in memory.
     const bool write = OpenMySqlDB();
+    cloud::UndoOnFailure undo;
+    std::unique_ptr<db::Transaction> rows;
+    if (write) rows = std::make_unique<db::Transaction>(*MysqlDb);
     bool levelled = false;
+    int levels = 0;
     // Heroes that end with the same level and experience share one statement.
     struct Written {
         int lv;
@@ -93,6 +107,7 @@ void HeroProxy::AddExp(std::int64_t v) {
     std::vector<Written> writes;
     for (const auto& hero : heroes) {
         if (!hero) continue;
+        undo.Save(hero->Exp).Save(hero->Lv);
         const int lvBefore = hero->Lv;
         const std::int64_t expBefore = hero->Exp;
         hero->Exp += s;
@@ -100,7 +115,7 @@ void HeroProxy::AddExp(std::int64_t v) {
         while (AddLv::LV(hero->Lv) > 0 && hero->Exp >= AddLv::LV(hero->Lv)) {
             hero->Exp -= AddLv::LV(hero->Lv);
             hero->Lv += 1;
-            cloud::ScreenCalls::Toast("等级提升");
+            ++levels;
             levelled = true;
         }
         if (hero->Lv == lvBefore && hero->Exp == expBefore) continue;  // nothing to store
@@ -111,8 +126,11 @@ void HeroProxy::AddExp(std::int64_t v) {
     }
     if (write) {
         for (const Written& w : writes) WriteLevelAndExp(w.lv, w.exp, w.ids);
-        CloseMySqlDB();
     }
+    if (rows) rows->Commit();
+    undo.Keep();
+    if (write) CloseMySqlDB();
+    for (int i = 0; i < levels; ++i) cloud::ScreenCalls::Toast("等级提升");
 
     if (levelled) {
         UpdateCrtMaxHero();
