@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Component.h"
+#include "engine/Properties.h"
 
 namespace engine {
 class Object;
