@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Composition.h"
 #include "db/MysqlDbAccess.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
@@ -24,6 +25,7 @@
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -48,6 +50,7 @@ std::string ServerValue(const std::string& sql) {
     engine::LogCapture log;
     SumSave::ResetForTests();
     称号中心::SetInstance(nullptr);
+    app::Compose();
     MVC::AppFacade::I()->Startup();
     SumSave::Tapid = "load-" + std::to_string(getpid()) + "-" + std::to_string(index);
     SumSave::Tap_server = 1;
@@ -66,6 +69,8 @@ std::string ServerValue(const std::string& sql) {
     for (const std::string& line : log.Texts(engine::LogLevel::Warning)) {
         if (line.find("did not open") != std::string::npos) ++refused;
     }
+    // A client that did not get signed in counts as refused too.
+    if (!SumSave::UserBase) refused = std::max(refused, 1);
     char byte = 0;
     if (read(go, &byte, 1) < 0) refused = 255;
     std::_Exit(refused > 255 ? 255 : refused);
