@@ -43,7 +43,10 @@ bool DbReader::Read() {
     CheckUsable();
     next_ = 0;
     if (current_ < static_cast<std::ptrdiff_t>(rows_.rowCount)) ++current_;
-    return current_ < static_cast<std::ptrdiff_t>(rows_.rowCount);
+    const bool onRow = current_ < static_cast<std::ptrdiff_t>(rows_.rowCount);
+    width_ = rows_.columns->size();
+    row_ = onRow && width_ > 0 ? rows_.cells.data() + static_cast<std::size_t>(current_) * width_ : nullptr;
+    return onRow;
 }
 
 bool DbReader::HasRows() const {
@@ -95,6 +98,10 @@ int DbReader::FindOrdinal(std::string_view column) const {
 }
 
 const DbReader::Cell& DbReader::CurrentCell(int ordinal) const {
+    // Read() checked the reader and the row once; a value needs only its column checked.
+    if (row_ != nullptr && ordinal >= 0 && static_cast<std::size_t>(ordinal) < width_) {
+        return row_[static_cast<std::size_t>(ordinal)];
+    }
     CheckUsable();
     if (current_ < 0 || current_ >= static_cast<std::ptrdiff_t>(rows_.rowCount)) {
         throw DbError(DbError::kCallerError,
@@ -176,6 +183,7 @@ bool DbReader::IsDBNull(int ordinal) const { return CurrentCell(ordinal).null; }
 void DbReader::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    row_ = nullptr;
     rows_.text = {};
     rows_.cells = {};
     rows_.rowCount = 0;

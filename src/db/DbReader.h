@@ -41,6 +41,9 @@ public:
     };
 
     explicit DbReader(Rows rows);
+    // Readers are shared, never copied (the current row points into the reader's own rows).
+    DbReader(const DbReader&) = delete;
+    DbReader& operator=(const DbReader&) = delete;
 
     bool Read();                 // advance to the next row; false at the end
     bool HasRows() const;
@@ -82,6 +85,8 @@ private:
 
     Rows rows_;
     std::ptrdiff_t current_ = -1;
+    const Cell* row_ = nullptr;  // the current row's cells while the reader is usable and on a row
+    std::size_t width_ = 0;
     // Names looked up so far, in the order of the first row's lookups; a row that asks for its
     // columns in the same order as the row before finds each at `next_` with one comparison.
     mutable std::vector<std::pair<std::string, int>> lookups_;
