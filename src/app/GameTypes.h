@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/battle/BattleTypes.h"
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/screens/SignInTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
+#include "game/maps/MapsTypes.h"
 
 namespace app {
 
@@ -17,6 +19,8 @@ inline void RegisterGameTypes() {
         RegisterSignInTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
+        RegisterBattleTypes();
+        RegisterMapsTypes();
         return true;
     }();
     (void)registered;
