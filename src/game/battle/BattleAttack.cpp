@@ -121,8 +121,6 @@ void BattleAttack::RunWhitening() {
 void BattleAttack::OnFrame() {
     RunWhitening();
     if (!data) return;
-    // A unit in a fight changes the picture every frame: the frame loop draws while it fights.
-    engine().MarkChanged();
     if (play_move != nullptr && play_move->Battle_state) OnAuto();
     BattleHealth* t = Terget.get();
     if (t == nullptr || t->HP <= 0.0f || !t->object()->activeInHierarchy()) Find_Terget();
