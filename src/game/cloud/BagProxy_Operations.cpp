@@ -76,13 +76,32 @@ void BagProxy::WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag) {
     }
     if (wearers.empty() && bag) wearers.push_back(bag->HeroUid);
     mysqlReader = MysqlDb->Select("lao_hero_equip", "userid", Uid());
+    // Each wearer's stored text: a row that already holds what it would be given is not written.
     std::vector<std::string> rows;
-    while (mysqlReader->Read()) rows.push_back(mysqlReader->GetString("heroid"));
+    std::vector<std::string> stored;
+    while (mysqlReader->Read()) {
+        rows.push_back(mysqlReader->GetString("heroid"));
+        stored.push_back(mysqlReader->GetValueText("value"));
+    }
     mysqlReader.reset();
+    auto holds = [&](const std::string& hero, const std::string& text) {
+        bool any = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] != hero) continue;
+            if (stored[i] != text) return false;
+            any = true;
+        }
+        return any;
+    };
     for (const std::string& row : rows) {
         if (std::find(wearers.begin(), wearers.end(), row) != wearers.end()) continue;
-        mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {WithUnreadable("", "lao_hero_equip", row)},
-                                              "userid", Uid(), "heroid", row);
+        // A wearer with nothing left keeps only what did not read.
+        const std::string cleared = WithUnreadable("", "lao_hero_equip", row);
+        if (holds(row, cleared)) continue;
+        mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {cleared}, "userid", Uid(), "heroid", row);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] == row) stored[i] = cleared;
+        }
     }
     for (const std::string& hero : wearers) {
         SumSave::List<Bag_Base_VO> pieces;
@@ -90,6 +109,7 @@ void BagProxy::WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag) {
             if (piece && piece->HeroUid == hero) pieces.push_back(piece);
         }
         const std::string text = WithUnreadable(Instance_Wirte(pieces, kListLimit), "lao_hero_equip", hero);
+        if (holds(hero, text)) continue;
         if (std::find(rows.begin(), rows.end(), hero) != rows.end()) {
             mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {text}, "userid", Uid(), "heroid", hero);
         } else {
