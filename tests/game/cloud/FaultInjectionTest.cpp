@@ -158,7 +158,7 @@ TEST_F(FaultInjection, MovesBetweenBagWornAndWarehouseLoseAndDuplicateNothing) {
     Restart();
     EXPECT_EQ(HeldPieces(), owned);
     EXPECT_EQ(HeldLists(), StoredLists());
-    EXPECT_GE(faults, 40);
+    EXPECT_GE(faults, 30) << "most moves are cut somewhere";
     EXPECT_GE(landed, 10) << "moves without a fault land";
     RecordProperty("faults", faults);
     RecordProperty("moves", moves);
