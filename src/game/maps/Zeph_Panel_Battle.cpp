@@ -1,6 +1,7 @@
 #include "game/maps/Zeph_Panel_Battle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "engine/DateTime.h"
@@ -54,7 +55,65 @@ namespace {
 
 bool Tycoon() { return SumSave::isShen || SumSave::isXShen; }
 
-std::string Tenths(float seconds) { return fmt::format("{:.1f}", seconds); }
+// A countdown that reached its end shows 0.0, not -0.0.
+std::string Tenths(float seconds) { return fmt::format("{:.1f}", std::max(0.0f, seconds)); }
+
+// The field's layout: heroes in one column of rows, their summons in the next column, the five
+// spawn anchors as five rows of monster slots to the right. Units are 84 x 104.
+constexpr float kRow = 106.0f;
+constexpr float kSlot = 88.0f;
+constexpr int kSlotsPerRow = 5;
+constexpr int kRows = 5;
+constexpr float kSummonColumn = 100.0f;
+
+engine::Vec3 HeroRow(int i) { return {0.0f, static_cast<float>(i - 1) * kRow, 0.0f}; }
+
+// A cell of the monster grid (five rows of five), in the monster parent's coordinates.
+engine::Vec3 Cell(int row, int column) {
+    return {44.0f + kSlot * static_cast<float>(column), 52.0f + kRow * static_cast<float>(row), 0.0f};
+}
+
+// Puts a monster on the first free cell of its anchor's row, else of the nearest row with one,
+// so that no two living monsters share a cell; with every cell taken, on its row's first cell.
+void TakeFreeCell(engine::Object& unit, engine::Object& monsterParent) {
+    engine::Object* anchor = unit.parent();
+    if (anchor == nullptr) return;
+    const engine::Vec3 origin = anchor == &monsterParent ? engine::Vec3{} : anchor->localPosition();
+    const int home = std::clamp(static_cast<int>(std::lround(origin.y / kRow)), 0, kRows - 1);
+    std::vector<engine::Vec3> taken;
+    const auto collect = [&](engine::Object& holder, engine::Vec3 offset) {
+        for (int i = 0; i < holder.childCount(); ++i) {
+            engine::Object* other = holder.GetChild(i);
+            if (other == &unit || !other->activeSelf() || other->GetComponent<MonsterBattleAttack>() == nullptr) continue;
+            const engine::Vec3 q = other->localPosition();
+            taken.push_back({q.x + offset.x, q.y + offset.y, 0.0f});
+        }
+    };
+    collect(monsterParent, {});
+    for (int i = 0; i < monsterParent.childCount(); ++i) {
+        engine::Object* a = monsterParent.GetChild(i);
+        if (a->GetComponent<MonsterBattleAttack>() == nullptr) collect(*a, a->localPosition());
+    }
+    const auto isFree = [&](const engine::Vec3& c) {
+        return std::none_of(taken.begin(), taken.end(), [&](const engine::Vec3& q) {
+            return std::abs(q.x - c.x) < 1.0f && std::abs(q.y - c.y) < 1.0f;
+        });
+    };
+    engine::Vec3 cell = Cell(home, 0);
+    bool found = false;
+    for (int d = 0; d < kRows && !found; ++d) {
+        for (int row : {home - d, home + d}) {
+            if (row < 0 || row >= kRows || found || (d == 0 && row != home)) continue;
+            for (int column = 0; column < kSlotsPerRow && !found; ++column) {
+                if (isFree(Cell(row, column))) {
+                    cell = Cell(row, column);
+                    found = true;
+                }
+            }
+        }
+    }
+    unit.SetLocalPosition({cell.x - origin.x, cell.y - origin.y, 0.0f});
+}
 
 }  // namespace
 
@@ -106,7 +165,7 @@ void Zeph_Panel_Battle::OnCreated() {
     for (int i = 0; i < 5; ++i) {
         engine::Object* anchor = engine::Object::Create("pos_item", monsterParent);
         anchor->AddComponent<pos_item>();
-        anchor->SetLocalPosition({static_cast<float>(i % 3) * 120.0f, static_cast<float>(i) * 90.0f - 180.0f, 0.0f});
+        anchor->SetLocalPosition({0.0f, static_cast<float>(i) * kRow, 0.0f});
         anchors.push_back(anchor);
         monster_pos.push_back(0);
     }
@@ -226,11 +285,14 @@ void Zeph_Panel_Battle::Refreshlocation() {
     if (SumSave::crtHeroMaxs && heroTemplate_) {
         // One bar for the whole formation: every hero holds the buttons of the last build.
         const std::vector<engine::Ref<SkillBattleItem>> bar = RefreshSkill();
+        int row = 0;
         for (const auto& record : *SumSave::crtHeroMaxs) {
             if (record->index <= 0) continue;
             BattleField::Placement where{object(), record->Name, heroTemplate_.get(), playerParent,
                                          playerParent->position(), 1, bar};
-            BattleField::PlaceHeroSide(where, record);
+            if (playerBattleAttack* hero = BattleField::PlaceHeroSide(where, record)) {
+                hero->object()->SetLocalPosition(HeroRow(row++));
+            }
         }
     }
     Obtain_Monster();
@@ -318,6 +380,7 @@ engine::Object* Zeph_Panel_Battle::Spawn(const std::shared_ptr<crtMaxHeroVO>& re
     const int pos = base_pos != 0 ? base_pos : (a >= 0 && monster_pos[static_cast<std::size_t>(a)] == 0 ? 1 : 0);
     BattleField::Placement where{object(), record->Name, &unit, parent, at, pos, {}};
     MonsterBattleAttack* placed = BattleField::PlaceMonster(where, record, SumSave::isye);
+    if (placed != nullptr) TakeFreeCell(*placed->object(), *monsterParent);
     if (a >= 0) monster_pos[static_cast<std::size_t>(a)] += 1;
     crtRefresh += 1;
     return placed != nullptr ? placed->object() : nullptr;
@@ -458,7 +521,10 @@ void Zeph_Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     at.x += 150.0f;
     at.y += static_cast<float>(call_pos) * 50.0f;
     BattleField::Placement where{object(), skill->magName, heroTemplate_.get(), playerParent, at, 1, {}};
-    BattleField::PlaceHeroSide(where, record);
+    if (playerBattleAttack* creature = BattleField::PlaceHeroSide(where, record)) {
+        // Beside the hero rows: row 1 is the top one.
+        creature->object()->SetLocalPosition({kSummonColumn, static_cast<float>(-call_pos) * kRow, 0.0f});
+    }
     if (skill->ZodiacNumber > 0) {
         call_pos = call_pos <= -1 ? 1 : call_pos - 1;
     } else {
