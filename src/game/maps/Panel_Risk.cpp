@@ -18,6 +18,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
+#include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/BattleSettingVO.h"
@@ -36,21 +37,7 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-engine::Object* Panel_Risk::Child(const std::string& path) {
-    if (engine::Object* found = object()->Find(path)) return found;
-    // A screen built without its template gets the parts it needs.
-    engine::Object* at = object();
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        engine::Object* next = at->Find(name);
-        at = next != nullptr ? next : engine::Object::Create(name, at);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
-}
+engine::Object* Panel_Risk::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }
 
 void Panel_Risk::OnCreated() {
     BasePanel::OnCreated();
@@ -69,27 +56,8 @@ void Panel_Risk::OnCreated() {
     ConfigBattle::Instance();
     SumSave::WorldBossDamage = 0;
     if (!SumSave::CrtBattleSetting) SendNotification(NotiList::Read_Battle_Setting);
-    RegisterMethod("RefreshPos", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            RefreshPos(**unit);
-        }
-    });
-    RegisterMethod("Game_Over", [this] { Game_Over(); });
-    RegisterMethod("show_info", [this](const std::any& arg) {
-        if (const auto* text = std::any_cast<std::string>(&arg)) show_info(*text);
-    });
-    RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
-    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            ShowBossSlider(**unit);
-        }
-    });
+    maps::RegisterUnitMessages(*this);
     RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
-    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            CrateCallSkill(*skill);
-        }
-    });
     // The screen's timed routines stop, and the wave routine starts.
     routine_ = true;
     routineLeft_ = SumSave::WaitTime;
@@ -150,15 +118,7 @@ void Panel_Risk::Console() {
     Get_Pos_Show_Monster();
 }
 
-bool Panel_Risk::InstanceSceneIndex() {
-    if (SceneIndex) return true;
-    if (!SumSave::user_map_setting || indexMap < 0 ||
-        static_cast<std::size_t>(indexMap) >= SumSave::user_map_setting->size()) {
-        return false;
-    }
-    SceneIndex = (*SumSave::user_map_setting)[static_cast<std::size_t>(indexMap)];
-    return static_cast<bool>(SceneIndex);
-}
+bool Panel_Risk::InstanceSceneIndex() { return maps::EnsureSceneIndex(SceneIndex, indexMap); }
 
 int Panel_Risk::Obtain_number() const {
     if (!SceneIndex) return 0;
@@ -245,17 +205,7 @@ void Panel_Risk::Settlement() {
         SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (rate + 100) / 100);
         SumSave::Reference->expValue = 0;
     }
-    if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {
-        const int rate = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
-        SendNotification(NotiList::Add_Money,
-                         maps::rules::SettlementGold(SumSave::Reference->moenyValue, rate, HeroProxy::GoldCap));
-        SumSave::Reference->moenyValue = 0;
-    }
-    if (!SumSave::AllDropBags.empty()) {
-        const std::vector<std::shared_ptr<Bag_Base_VO>> items = SumSave::AllDropBags;
-        SumSave::AllDropBags.clear();
-        SendNotification(NotiList::CrateEquips, items);
-    }
+    maps::SettleGoldAndEquipment(*this);
     if (SceneIndex && SceneIndex->instance) {
         SendNotification(NotiList::RefreshMapSetting);
         SceneIndex->instance = false;

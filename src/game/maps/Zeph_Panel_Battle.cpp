@@ -26,6 +26,7 @@
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/HeroVO.h"
@@ -117,21 +118,7 @@ void TakeFreeCell(engine::Object& unit, engine::Object& monsterParent) {
 
 }  // namespace
 
-engine::Object* Zeph_Panel_Battle::Child(const std::string& path) {
-    if (engine::Object* found = object()->Find(path)) return found;
-    // A view built without its template gets the parts it needs.
-    engine::Object* at = object();
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        engine::Object* next = at->Find(name);
-        at = next != nullptr ? next : engine::Object::Create(name, at);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
-}
+engine::Object* Zeph_Panel_Battle::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }
 
 void Zeph_Panel_Battle::OnCreated() {
     BasePanel::OnCreated();
@@ -171,27 +158,8 @@ void Zeph_Panel_Battle::OnCreated() {
     }
     SumSave::IsOpenAutoMap2 = true;
     ConfigBattle::Instance();
-    RegisterMethod("RefreshPos", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            RefreshPos(**unit);
-        }
-    });
-    RegisterMethod("Game_Over", [this] { Game_Over(); });
-    RegisterMethod("show_info", [this](const std::any& arg) {
-        if (const auto* text = std::any_cast<std::string>(&arg)) show_info(*text);
-    });
-    RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
-    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            ShowBossSlider(**unit);
-        }
-    });
+    maps::RegisterUnitMessages(*this);
     RegisterMethod("Show", [this] { Show(); });
-    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            CrateCallSkill(*skill);
-        }
-    });
     shown_ = this;
 }
 
@@ -230,15 +198,7 @@ void Zeph_Panel_Battle::Open_Map() {
     Console();
 }
 
-bool Zeph_Panel_Battle::InstanceSceneIndex() {
-    if (SceneIndex) return true;
-    if (!SumSave::user_map_setting || indexMap < 0 ||
-        static_cast<std::size_t>(indexMap) >= SumSave::user_map_setting->size()) {
-        return false;
-    }
-    SceneIndex = (*SumSave::user_map_setting)[static_cast<std::size_t>(indexMap)];
-    return static_cast<bool>(SceneIndex);
-}
+bool Zeph_Panel_Battle::InstanceSceneIndex() { return maps::EnsureSceneIndex(SceneIndex, indexMap); }
 
 int Zeph_Panel_Battle::Obtain_number(const user_map_setting_state_vo* state) const {
     const user_map_setting_state_vo* s = state != nullptr ? state : SceneIndex.get();
@@ -702,17 +662,7 @@ void Zeph_Panel_Battle::Settlement() {
     ++settlements_;
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     SendNotification(NotiList::Add_Exp, std::int64_t{0});
-    if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {
-        const int rate = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
-        SendNotification(NotiList::Add_Money,
-                         maps::rules::SettlementGold(SumSave::Reference->moenyValue, rate, HeroProxy::GoldCap));
-        SumSave::Reference->moenyValue = 0;
-    }
-    if (!SumSave::AllDropBags.empty()) {
-        const std::vector<std::shared_ptr<Bag_Base_VO>> items = SumSave::AllDropBags;
-        SumSave::AllDropBags.clear();
-        SendNotification(NotiList::CrateEquips, items);
-    }
+    maps::SettleGoldAndEquipment(*this);
     if (SceneIndex && SceneIndex->instance) {
         if (SumSave::isye) SendNotification(NotiList::RefreshMapSetting);
         SceneIndex->instance = false;
