@@ -36,7 +36,7 @@ void BaseProxy::SetConnectionFactory(ConnectionFactory factory) { Factory() = st
 
 std::unique_ptr<::db::MysqlDbAccess> BaseProxy::Connect() {
     std::unique_ptr<::db::MysqlDbAccess> connection =
-        Factory() ? Factory()() : std::make_unique<::db::MysqlDbAccess>(::db::MysqlDbAccess::DefaultSetting());
+        Factory() ? Factory()() : ::db::MysqlDbAccess::Shared(::db::MysqlDbAccess::DefaultSetting());
     if (connection && connection->IsOpen()) return connection;
     // The client library's message names host and user, never the password.
     engine::Log::Warningf("{}: the game database did not open: {}", ProxyName(),
@@ -90,6 +90,21 @@ bool BaseProxy::LoginNumberMatches(std::unique_ptr<::db::MysqlDbAccess>& connect
     int number = 0;
     while (slotReader->Read()) number = slotReader->GetInt32("Cheating");
     return SumSave::Cheating == 0 || SumSave::Cheating == number;
+}
+
+bool BaseProxy::LoginHeld(::db::MysqlDbAccess& connection) {
+    if (!SumSave::UserBase || SumSave::Cheating == 0) return true;
+    auto row = connection.ExecuteQuery("SELECT `Cheating` FROM `user` WHERE `uid` = ? LOCK IN SHARE MODE",
+                                       {SumSave::UserBase->uid});
+    if (!row->HasRows()) return true;
+    int number = 0;
+    while (row->Read()) number = row->GetInt32("Cheating");
+    row.reset();
+    if (number == SumSave::Cheating) return true;
+    engine::Log::Warningf("{}: the account signed in on another device; nothing is written", ProxyName());
+    game_open = false;
+    cloud::ScreenCalls::Alert("警告", "游戏已经在其他地方登陆");
+    return false;
 }
 
 void BaseProxy::openmysql() {
