@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "game/framework/AudioSource.h"
 #include "game/framework/FirstScene.h"
+#include "game/framework/screens/TrackerTypes.h"
 #include "ui/TouchRouter.h"
 #include "ui/driver/TestDriver.h"
 
@@ -32,6 +33,7 @@ public:
     explicit GameHost(const HostOptions& options)
         : options_(options), backend_(std::make_unique<backend::Backend>(BackendOptionsOf(options))) {
         RegisterGameTypes();
+        InstallTrackerHooks();
         engine_ = std::make_unique<engine::Engine>();
         router_ = std::make_unique<ui::TouchRouter>(*engine_);
         driver_ = std::make_unique<ui::TestDriver>(*engine_, *router_);

@@ -3,6 +3,7 @@
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/SignInTypes.h"
+#include "game/framework/screens/TrackerTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
 
@@ -15,6 +16,7 @@ inline void RegisterGameTypes() {
         RegisterFrameworkTypes();
         RegisterDriverProviders();
         RegisterSignInTypes();
+        RegisterTrackerTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
         return true;

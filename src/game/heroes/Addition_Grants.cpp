@@ -1,14 +1,26 @@
 #include <algorithm>
 #include <array>
 
+#include "game/framework/ProgressHooks.h"
 #include "game/heroes/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 
 namespace Common {
 
+namespace {
+// The guide counts potions as they are bought or raised.
+void ReportConsumable(const Bag_Consumables_VO& stack) {
+    framework::GuideReport report;
+    report.kind = framework::GuideReport::Kind::Consumable;
+    report.name = stack.name;
+    framework::ProgressHooks::Guide(report);
+}
+} // namespace
+
 void Addition::Obtain_Consumables(const std::string& base_name, int number, Stacks& bags) {
     const auto it = std::find_if(bags.begin(), bags.end(), [&](const auto& s) { return s && s->name == base_name; });
     if (it != bags.end()) {
+        ReportConsumable(**it);
         (*it)->number += number;
         return;
     }
@@ -16,7 +28,8 @@ void Addition::Obtain_Consumables(const std::string& base_name, int number, Stac
     stack->name = base_name;
     stack->number = number;
     stack->stdMode = "Consume";
-    bags.push_back(std::move(stack));
+    bags.push_back(stack);
+    ReportConsumable(*stack);
 }
 
 bool Addition::IsInt(std::string_view value) {

@@ -1,0 +1,85 @@
+#include "game/framework/ProgressHooks.h"
+
+#include <deque>
+#include <utility>
+
+#include "engine/Log.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+
+namespace framework {
+
+namespace {
+
+template <class R>
+struct Waiting {
+    std::string uid;  // the account that made the report; empty before sign-in
+    R report;
+};
+
+struct State {
+    ProgressHooks::Handlers handlers;
+    std::deque<Waiting<GuideReport>> guide;
+    std::deque<Waiting<int>> welfare;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string CurrentUid() { return Common::SumSave::UserBase ? Common::SumSave::UserBase->uid : std::string(); }
+
+template <class R, class Handler>
+void Report(std::deque<Waiting<R>>& queue, const Handler& handler, const R& report, const char* tracker) {
+    if (handler && queue.empty() && handler(report)) return;
+    if (!handler) return;  // no tracker in this program: nothing counts
+    if (queue.size() >= ProgressHooks::kMaxWaiting) {
+        engine::Log::Warningf("{}: {} reports wait for the tracker to load; this one is dropped", tracker, queue.size());
+        return;
+    }
+    queue.push_back({CurrentUid(), report});
+}
+
+template <class R, class Handler>
+void Flush(std::deque<Waiting<R>>& queue, const Handler& handler, const char* tracker) {
+    if (!handler) return;
+    const std::string uid = CurrentUid();
+    while (!queue.empty()) {
+        Waiting<R> next = queue.front();
+        if (!next.uid.empty() && next.uid != uid) {
+            queue.pop_front();
+            engine::Log::Infof("{}: a report made for another account is dropped", tracker);
+            continue;
+        }
+        if (!handler(next.report)) return;  // still not loaded: keep the rest in order
+        queue.pop_front();
+    }
+}
+
+} // namespace
+
+ProgressHooks::Handlers& ProgressHooks::Get() { return S().handlers; }
+
+void ProgressHooks::Guide(const GuideReport& report) { Report(S().guide, S().handlers.guide, report, "novice guide"); }
+
+void ProgressHooks::GuideTask(int taskid) {
+    GuideReport report;
+    report.kind = GuideReport::Kind::TaskId;
+    report.taskid = taskid;
+    Guide(report);
+}
+
+void ProgressHooks::Welfare(int taskid) { Report(S().welfare, S().handlers.welfare, taskid, "welfare tasks"); }
+
+void ProgressHooks::FlushGuide() { Flush(S().guide, S().handlers.guide, "novice guide"); }
+
+void ProgressHooks::FlushWelfare() { Flush(S().welfare, S().handlers.welfare, "welfare tasks"); }
+
+std::size_t ProgressHooks::WaitingGuide() { return S().guide.size(); }
+
+std::size_t ProgressHooks::WaitingWelfare() { return S().welfare.size(); }
+
+void ProgressHooks::Reset() { S() = State{}; }
+
+} // namespace framework
