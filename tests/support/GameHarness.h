@@ -21,10 +21,13 @@
 #include "game/framework/AppFacade.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/AudioSource.h"
+#include "game/framework/ProgressHooks.h"
+#include "game/framework/screens/AdvertisingPanel.h"
 #include "game/model/SumSave.h"
 #include "mvc/IMediator.h"
 #include "mvc/Mediator.h"
 #include "mvc/NotificationCenter.h"
+#include "stand_in/Advertisement.h"
 #include "stand_in/AndroidBridge.h"
 #include "stand_in/Analytics.h"
 #include "ui/driver/TestDriver.h"
@@ -264,6 +267,10 @@ inline void GameHarness::ResetProcessState() {
         }
     }
     Common::SumSave::ResetForTests();
+    framework::ProgressHooks::Reset();
+    stand_in::Advertisement::Reset();
+    AdvertisingPanel::taptapBool = false;
+    AdvertisingPanel::tapevent = nullptr;
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

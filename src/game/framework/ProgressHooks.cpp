@@ -13,7 +13,7 @@ namespace {
 
 template <class R>
 struct Waiting {
-    std::string uid;  // the account that made the report; empty before sign-in
+    std::string uid;  // the account signed in when the report was made
     R report;
 };
 
@@ -34,11 +34,16 @@ template <class R, class Handler>
 void Report(std::deque<Waiting<R>>& queue, const Handler& handler, const R& report, const char* tracker) {
     if (handler && queue.empty() && handler(report)) return;
     if (!handler) return;  // no tracker in this program: nothing counts
+    const std::string uid = CurrentUid();
+    if (uid.empty()) {
+        engine::Log::Infof("{}: a report before sign-in counts for nobody; it is dropped", tracker);
+        return;
+    }
     if (queue.size() >= ProgressHooks::kMaxWaiting) {
         engine::Log::Warningf("{}: {} reports wait for the tracker to load; this one is dropped", tracker, queue.size());
         return;
     }
-    queue.push_back({CurrentUid(), report});
+    queue.push_back({uid, report});
 }
 
 template <class R, class Handler>
@@ -47,7 +52,7 @@ void Flush(std::deque<Waiting<R>>& queue, const Handler& handler, const char* tr
     const std::string uid = CurrentUid();
     while (!queue.empty()) {
         Waiting<R> next = queue.front();
-        if (!next.uid.empty() && next.uid != uid) {
+        if (next.uid != uid) {
             queue.pop_front();
             engine::Log::Infof("{}: a report made for another account is dropped", tracker);
             continue;

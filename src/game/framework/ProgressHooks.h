@@ -32,7 +32,8 @@ struct GuideReport {
 // counts reports here, whatever its layer; the composition root installs the trackers' handlers.
 // A handler answers false while its tracker is not loaded (before the main menu has read the
 // player's records): the report is then kept and replayed by Flush once the tracker is loaded, or
-// dropped with a log line when too many wait or the player has changed meanwhile.
+// dropped with a log line when too many wait, when no player is signed in, or when the player has
+// changed meanwhile.
 class ProgressHooks {
 public:
     struct Handlers {

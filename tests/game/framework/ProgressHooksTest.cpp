@@ -79,6 +79,10 @@ TEST_F(ProgressHooksTest, ReportsOfAnotherAccountAndBeyondTheLimitAreDropped) {
 
     loaded = false;
     applied.clear();
+    SumSave::UserBase.reset();  // before sign-in a report counts for nobody
+    ProgressHooks::Welfare(2010);
+    EXPECT_EQ(ProgressHooks::WaitingWelfare(), 0u);
+    SignIn("player-two");
     for (std::size_t i = 0; i < ProgressHooks::kMaxWaiting + 10; ++i) ProgressHooks::Welfare(2007);
     EXPECT_EQ(ProgressHooks::WaitingWelfare(), ProgressHooks::kMaxWaiting);
 }
