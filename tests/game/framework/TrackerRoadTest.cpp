@@ -13,6 +13,10 @@
 #include "game/framework/screens/AdvertisingPanel.h"
 #include "game/framework/screens/GreenhandGuideControl.h"
 #include "game/framework/screens/WelfareActivityTaskControl.h"
+#include "game/framework/AppFacade.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/GreenhandGuide_UserVO.h"
+#include "game/model/crtMaxHeroVO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SignInVO.h"
 #include "game/model/UserBaseVO.h"
@@ -160,6 +164,42 @@ TEST_F(TrackerRoad, ANewPlayerWalksTheGuideThroughItsFirstRewardsAndFindsItAfter
     ReturningPlayer();
     EXPECT_TRUE(GuideGreen());
     EXPECT_EQ(GuideLine(), "骷髅猎手：前往骷髅洞击杀10只骷髅 (10/10)");
+
+    // Its claim makes an iron sword of quality 7 and a soul ring, both stored.
+    const std::size_t rings = SumSave::BagAnimalRings ? SumSave::BagAnimalRings->size() : 0;
+    Tap(std::string(kGuide) + "/BG");
+    game->Step();
+    EXPECT_TRUE(Toasted("获得：\n铁剑*1\n魂环*1\n"));
+    ASSERT_TRUE(SumSave::CrtAllBag.has_value());
+    int swords = 0;
+    for (const auto& item : *SumSave::CrtAllBag) swords += item->Name == "铁剑" && item->quality == 7;
+    EXPECT_EQ(swords, 1);
+    ASSERT_TRUE(SumSave::BagAnimalRings.has_value());
+    EXPECT_EQ(SumSave::BagAnimalRings->size(), rings + 1);
+    EXPECT_EQ(RowsOf("Bag_Animal_Ring", "useuid", uid).size(), rings + 1);
+    EXPECT_EQ(GuideRow()["taskid"], "1003");
+    EXPECT_EQ(GuideLine(), "神环护体：为角色佩戴一个神环 (0/1)");
+}
+
+TEST_F(TrackerRoad, APowerRecomputedByTheHeroOperationsCompletesThePowerTask) {
+    NewPlayer("战力战士");
+    auto* tracker = SumSave::GreenhandGuideControl;
+    ASSERT_NE(tracker, nullptr);
+    // The player has reached the guide's power task.
+    tracker->userTask->taskid = 1038;
+    tracker->userTask->taskorder = 5;
+    tracker->crtTask = tracker->FindTaskByTaskid(1038);
+    ASSERT_NE(tracker->crtTask, nullptr);
+    MVC::AppFacade::I()->SendNotification(MVC::NotiList::UpdateHeroPower);
+    ASSERT_LT(SumSave::totalPower, 4000);
+    EXPECT_FALSE(tracker->TaskComplete());
+
+    SumSave::crtHeroMaxs->front()->Lucky += 200;  // 20 power a point
+    MVC::AppFacade::I()->SendNotification(MVC::NotiList::UpdateHeroPower);
+    ASSERT_GE(SumSave::totalPower, 4000);
+    EXPECT_TRUE(tracker->TaskComplete());
+    EXPECT_TRUE(GuideGreen());
+    EXPECT_EQ(GuideRow()["progress"], "1");
 }
 
 TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayAndWeek) {

@@ -38,7 +38,11 @@ void GreenhandGuideControl::Load() {
         return;
     }
     if (!SumSave::GreenhandGuide_TotalTasks) SendNotification(NotiList::Guide_TotalTask);
-    if (!SumSave::GreenhandGuide_User) SendNotification(NotiList::Guide_CurTaskProgress);
+    // The record of an account signed in before (same process) is not this player's.
+    if (!SumSave::GreenhandGuide_User || SumSave::GreenhandGuide_User->useruid != SumSave::UserBase->uid) {
+        SumSave::GreenhandGuide_User.reset();
+        SendNotification(NotiList::Guide_CurTaskProgress);
+    }
     if (!SumSave::GreenhandGuide_TotalTasks || !SumSave::GreenhandGuide_User) {
         engine::Log::Warning("novice guide: the guide records could not be read; reports wait");
         return;

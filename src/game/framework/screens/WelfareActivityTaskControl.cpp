@@ -6,6 +6,7 @@
 #include "game/framework/ProgressHooks.h"
 #include "game/model/FormatError.h"
 #include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
 #include "game/model/WelfareActivityTaskVO.h"
 #include "game/model/WelfareActivityTaskVO_Info.h"
 
@@ -18,7 +19,10 @@ void WelfareActivityTaskControl::OnCreated() {
         return;
     }
     if (!SumSave::welfareActivityTaskInfos) SendNotification(NotiList::WelfareActivityTaskInfo_Read);
-    if (!SumSave::WelfareActivityTask_User) SendNotification(NotiList::WelfareActivityTask_Read);
+    if (!SumSave::WelfareActivityTask_User || SumSave::WelfareActivityTask_User->useruid != SumSave::UserBase->uid) {
+        SumSave::WelfareActivityTask_User.reset();
+        SendNotification(NotiList::WelfareActivityTask_Read);
+    }
     if (!SumSave::welfareActivityTaskInfos || !SumSave::WelfareActivityTask_User) {
         engine::Log::Warning("welfare tasks: the welfare records could not be read; reports wait");
         return;
