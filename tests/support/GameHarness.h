@@ -30,6 +30,7 @@
 #include "stand_in/Advertisement.h"
 #include "stand_in/AndroidBridge.h"
 #include "stand_in/Analytics.h"
+#include "ui/TouchRouter.h"
 #include "ui/driver/TestDriver.h"
 
 namespace testsupport {
@@ -275,6 +276,7 @@ inline void GameHarness::ResetProcessState() {
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();
     AudioManager::BGMdic().clear();
+    ui::TouchRouter::ForgetLastPress();
     engine::Application::ClearQuitRequest();
 }
 
