@@ -51,12 +51,8 @@ protected:
         ASSERT_TRUE(Shown(kMenu));
         uid = SumSave::UserBase->uid;
     }
-    void ReturningPlayer() {
-        KeepDevice();
-        Start(KeptAccount());
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
+    void BackToTheMenu() {
+        ReturningPlayer();
         ASSERT_TRUE(Shown(kMenu));
         ASSERT_EQ(SumSave::UserBase->uid, uid);
     }
@@ -156,12 +152,12 @@ TEST_F(TrackerRoad, ANewPlayerWalksTheGuideThroughItsFirstRewardsAndFindsItAfter
     Kill("骷髅战士", 3, 3);
     EXPECT_EQ(GuideRow()["progress"], "3");
 
-    ReturningPlayer();
+    BackToTheMenu();
     EXPECT_EQ(GuideLine(), "骷髅猎手：前往骷髅洞击杀10只骷髅 (3/10)");
     Kill("骷髅", 3, 7);
     EXPECT_TRUE(GuideGreen());
     // Completed and not claimed: a restart still offers the claim.
-    ReturningPlayer();
+    BackToTheMenu();
     EXPECT_TRUE(GuideGreen());
     EXPECT_EQ(GuideLine(), "骷髅猎手：前往骷髅洞击杀10只骷髅 (10/10)");
 
@@ -256,7 +252,7 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     EXPECT_EQ(row["lasttime"], "2030-01-09");
 
     // A restart finds the counters; the next Monday starts a new week.
-    ReturningPlayer();
+    BackToTheMenu();
     tracker = SumSave::WelfareActivityTaskControl;
     ASSERT_NE(tracker, nullptr);
     EXPECT_EQ(tracker->CurTaskProgress[11], 1);
@@ -271,10 +267,7 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
 }
 
 TEST_F(TrackerRoad, AReportBeforeTheTrackersLoadIsAppliedOnceTheMainMenuHasLoadedThem) {
-    Start();
-    SignInWithTheAccountService();
-    AgreeAndConfirm();
-    EnterZone(1);
+    NewAccountOnTheStage();
     ASSERT_TRUE(Shown(kStage));
     ASSERT_EQ(SumSave::WelfareActivityTaskControl, nullptr);
     uid = SumSave::UserBase->uid;
