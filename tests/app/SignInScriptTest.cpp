@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,17 @@ using programrun::Outcome;
 using programrun::RunScript;
 
 fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
+
+// The uids the account of the device's data folder is linked to (its `user_tap` rows).
+std::vector<std::string> AccountUids(const fs::path& data) {
+    std::ifstream file(data / "taptap_account.json");
+    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const auto access = testsupport::Database().Connect();
+    auto links = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
+    std::vector<std::string> uids;
+    while (links->Read()) uids.push_back(links->GetValueText(0));
+    return uids;
+}
 
 class SignInScript : public programrun::ProgramFixture {
 protected:
@@ -47,13 +59,10 @@ TEST_F(SignInScript, ANewPlayerReachesTheMainMenuAndComesBackStraightToIt) {
     EXPECT_TRUE(fs::exists(folder / "signin-returning.png"));
 
     // One account on the device, one account row, one hero: the second run created nothing.
-    std::ifstream file(data / "taptap_account.json");
-    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const std::vector<std::string> uids = AccountUids(data);
+    ASSERT_EQ(uids.size(), 1u);
+    const std::string& uid = uids[0];
     const auto access = testsupport::Database().Connect();
-    auto links = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
-    ASSERT_TRUE(links->Read());
-    const std::string uid = links->GetValueText(0);
-    EXPECT_FALSE(links->Read());
     auto heroes = access->ExecuteQuery("SELECT `Name` FROM `user_base_hero` WHERE `useuid` = ?", {uid});
     ASSERT_TRUE(heroes->Read());
     EXPECT_EQ(heroes->GetValueText(0), "测试法师");
@@ -88,12 +97,10 @@ TEST_F(SignInScript, ANewPlayerSeesTheFirstTaskAndTheRecycleCountsForTheDay) {
     }
     EXPECT_TRUE(fs::exists(folder / "guide-menu.png"));
 
-    std::ifstream file(data / "taptap_account.json");
-    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const std::vector<std::string> uids = AccountUids(data);
+    ASSERT_EQ(uids.size(), 1u);
+    const std::string& uid = uids[0];
     const auto access = testsupport::Database().Connect();
-    auto links = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
-    ASSERT_TRUE(links->Read());
-    const std::string uid = links->GetValueText(0);
     auto guide = access->ExecuteQuery("SELECT `taskid`, `taskorder` FROM `user_greentasknew` WHERE `useruid` = ?", {uid});
     ASSERT_TRUE(guide->Read());
     EXPECT_EQ(guide->GetValueText(0), "1035");
