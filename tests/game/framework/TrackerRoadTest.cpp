@@ -266,6 +266,26 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     EXPECT_EQ(row["lasttime"], "2030-01-14");
 }
 
+TEST_F(TrackerRoad, ASessionThatRunsPastMidnightStartsTheNewDayFromTheServerTime) {
+    NewPlayer("午夜战士");
+    auto* tracker = SumSave::WelfareActivityTaskControl;
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(SumSave::OpenDateTime);
+    const engine::DateTime serverNow = SumSave::nowTime;
+    // The values are of the day before and the clock read then has not moved on.
+    tracker->data->lasttime = serverNow.AddDays(-1).DateText();
+    tracker->data->Vitality_Day = 120;
+    SumSave::nowTime = serverNow.AddDays(-1);
+    game->StepSeconds(WelfareActivityTaskControl::kTimeRefreshSeconds - 5);
+    EXPECT_EQ(tracker->data->Vitality_Day, 120);
+    // The periodic read of the server time finds the new day.
+    game->StepSeconds(10);
+    EXPECT_EQ(tracker->data->Vitality_Day, 0);
+    const Row row = WelfareRow();
+    EXPECT_EQ(row.at("lasttime"), serverNow.DateText());
+    EXPECT_EQ(row.at("Vitality_Day"), "0");
+}
+
 TEST_F(TrackerRoad, AReportBeforeTheTrackersLoadIsAppliedOnceTheMainMenuHasLoadedThem) {
     NewAccountOnTheStage();
     ASSERT_TRUE(Shown(kStage));
