@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/HideMapSettingVO.h"
 #include "game/model/SumSave.h"
+#include "game/model/crtMaxHeroVO.h"
 #include "game/model/UserBaseVO.h"
 
 namespace framework {
@@ -74,6 +78,39 @@ void ProgressHooks::GuideTask(int taskid) {
     report.taskid = taskid;
     Guide(report);
 }
+
+namespace {
+void GuideOf(GuideReport::Kind kind, std::string name = {}) {
+    GuideReport report;
+    report.kind = kind;
+    report.name = std::move(name);
+    ProgressHooks::Guide(report);
+}
+} // namespace
+
+void ProgressHooks::GuideKill(const crtMaxHeroVO& killed) {
+    GuideReport report;
+    report.kind = GuideReport::Kind::Kill;
+    report.name = killed.show_name;
+    report.monsterType = killed.monsterTypes;
+    report.loadScene = Common::SumSave::LoadScene;
+    report.hideMapPos = Common::SumSave::CrtHideMapSetting ? Common::SumSave::CrtHideMapSetting->pos : 0;
+    Guide(report);
+}
+
+void ProgressHooks::GuideEquip(const Bag_Base_VO& item) { GuideOf(GuideReport::Kind::Equip, item.Name); }
+
+void ProgressHooks::GuideConsumable(const Bag_Consumables_VO& stack) {
+    GuideOf(GuideReport::Kind::Consumable, stack.name);
+}
+
+void ProgressHooks::GuideSkill() { GuideOf(GuideReport::Kind::Skill); }
+
+void ProgressHooks::GuideExploitTask() { GuideOf(GuideReport::Kind::ExploitTask); }
+
+void ProgressHooks::GuideAnimalRings() { GuideOf(GuideReport::Kind::AnimalRings); }
+
+void ProgressHooks::GuidePower() { GuideOf(GuideReport::Kind::Power); }
 
 void ProgressHooks::Welfare(int taskid) { Report(S().welfare, S().handlers.welfare, taskid, "welfare tasks"); }
 

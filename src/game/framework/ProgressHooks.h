@@ -6,6 +6,10 @@
 
 #include "game/model/MonsterTypes.h"
 
+class Bag_Base_VO;
+class Bag_Consumables_VO;
+class crtMaxHeroVO;
+
 namespace framework {
 
 // One counted action for the novice guide, as the action reports it.
@@ -47,6 +51,15 @@ public:
     // GreenhandGuideControl.CheckTask and its siblings.
     static void Guide(const GuideReport& report);
     static void GuideTask(int taskid);
+    // A killed unit (the battle record of its acting component), with the stage and hidden-realm
+    // level of this moment.
+    static void GuideKill(const crtMaxHeroVO& killed);
+    static void GuideEquip(const Bag_Base_VO& item);
+    static void GuideConsumable(const Bag_Consumables_VO& stack);
+    static void GuideSkill();
+    static void GuideExploitTask();
+    static void GuideAnimalRings();
+    static void GuidePower();
     // WelfareActivityTaskControl.CheckTask(taskid).
     static void Welfare(int taskid);
 

@@ -7,20 +7,10 @@
 
 namespace Common {
 
-namespace {
-// The guide counts potions as they are bought or raised.
-void ReportConsumable(const Bag_Consumables_VO& stack) {
-    framework::GuideReport report;
-    report.kind = framework::GuideReport::Kind::Consumable;
-    report.name = stack.name;
-    framework::ProgressHooks::Guide(report);
-}
-} // namespace
-
 void Addition::Obtain_Consumables(const std::string& base_name, int number, Stacks& bags) {
     const auto it = std::find_if(bags.begin(), bags.end(), [&](const auto& s) { return s && s->name == base_name; });
     if (it != bags.end()) {
-        ReportConsumable(**it);
+        framework::ProgressHooks::GuideConsumable(**it);
         (*it)->number += number;
         return;
     }
@@ -29,7 +19,7 @@ void Addition::Obtain_Consumables(const std::string& base_name, int number, Stac
     stack->number = number;
     stack->stdMode = "Consume";
     bags.push_back(stack);
-    ReportConsumable(*stack);
+    framework::ProgressHooks::GuideConsumable(*stack);
 }
 
 bool Addition::IsInt(std::string_view value) {

@@ -29,7 +29,6 @@ namespace {
 
 using namespace signin;
 using Common::SumSave;
-using framework::GuideReport;
 using framework::ProgressHooks;
 
 constexpr const char* kGuide = "MainCanvas/MenuPanel/GreenhandGuide";
@@ -62,14 +61,12 @@ protected:
         auto* text = game->Get<ui::Text>(std::string(kGuide) + "/Desc");
         return text && text->color().g == 1 && text->color().r == 0;
     }
+    // Kills of a unit of that shown name on a stage, as the battle reports them.
     void Kill(const std::string& name, int stage, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            GuideReport report;
-            report.kind = GuideReport::Kind::Kill;
-            report.name = name;
-            report.loadScene = stage;
-            ProgressHooks::Guide(report);
-        }
+        crtMaxHeroVO killed;
+        killed.show_name = name;
+        SumSave::LoadScene = stage;
+        for (int i = 0; i < times; ++i) ProgressHooks::GuideKill(killed);
     }
     Row GuideRow() {
         const auto rows = RowsOf("user_greentasknew", "useruid", uid);

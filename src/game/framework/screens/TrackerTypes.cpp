@@ -28,14 +28,6 @@ void InstallTrackerHooks() {
     progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
     progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
     auto& hero = cloud::HeroHooks::Get();
-    hero.guideCheckPower = [] {
-        framework::GuideReport report;
-        report.kind = framework::GuideReport::Kind::Power;
-        framework::ProgressHooks::Guide(report);
-    };
-    hero.guideCheckAnimalRings = [] {
-        framework::GuideReport report;
-        report.kind = framework::GuideReport::Kind::AnimalRings;
-        framework::ProgressHooks::Guide(report);
-    };
+    hero.guideCheckPower = [] { framework::ProgressHooks::GuidePower(); };
+    hero.guideCheckAnimalRings = [] { framework::ProgressHooks::GuideAnimalRings(); };
 }
