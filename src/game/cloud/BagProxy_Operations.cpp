@@ -5,9 +5,9 @@
 
 #include "engine/Log.h"
 #include "game/cloud/BagProxy.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
@@ -82,7 +82,7 @@ void BagProxy::Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag) {
         }
     }
     SendNotification(NotiList::Refresh);
-    cloud::HeroHooks::UpdateCurrency(kCurrencyEquip);
+    framework::HeroHooks::UpdateCurrency(kCurrencyEquip);
 }
 
 void BagProxy::LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {

@@ -6,9 +6,9 @@
 
 #include "engine/Log.h"
 #include "game/cloud/HeroProxy.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/ScreenCalls.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -30,7 +30,7 @@ void HeroProxy::AddMoney(int v) {
     base.Money = static_cast<int>(total);
     // The menu's gold counter is drawn once at start; without this it kept showing the gold of
     // the sign-in after every grant and spend.
-    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyMoney);
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyMoney);
 
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(base.Money)}, "uid", Uid());

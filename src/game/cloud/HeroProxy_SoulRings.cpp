@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/NotiList.h"
 #include "game/model/Animal_Ring_VO.h"
@@ -54,7 +54,7 @@ void HeroProxy::ReadAnimalRing() {
         SumSave::CrtAllAnimalRings->push_back(ring);
     }
     CloseMySqlDB();
-    cloud::HeroHooks::ZodiacReferences();
+    framework::HeroHooks::ZodiacReferences();
 }
 
 void HeroProxy::CrateAnimalRingsSetting(const std::shared_ptr<Animal_Ring_VO>& ring) {
@@ -87,7 +87,7 @@ void HeroProxy::RefreshAnimalRings(const std::shared_ptr<Animal_Ring_VO>& ring) 
                                       ring->SetUptadeString(), "uid", ring->uid);
     CloseMySqlDB();
     if (inBag) return;
-    cloud::HeroHooks::ZodiacReferences();
+    framework::HeroHooks::ZodiacReferences();
     UpdateCrtMaxHero();
     SendNotification(NotiList::RefreshSkillMax);
 }
@@ -123,10 +123,10 @@ void HeroProxy::OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring) {
     SumSave::CrtAllAnimalRings->push_back(ring);
     CloseMySqlDB();
 
-    cloud::HeroHooks::ZodiacReferences();
+    framework::HeroHooks::ZodiacReferences();
     UpdateCrtMaxHero();
     SendNotification(NotiList::RefreshSkillMax);
-    cloud::HeroHooks::GuideCheckAnimalRings();
+    framework::HeroHooks::GuideCheckAnimalRings();
 }
 
 void HeroProxy::Transfer(const std::shared_ptr<HeroVO>& hero) {

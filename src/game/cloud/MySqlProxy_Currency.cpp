@@ -6,7 +6,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/MySqlProxy.h"
 #include "game/cloud/称号中心.h"
 #include "game/model/JournalVO.h"
@@ -73,7 +73,7 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
                                       {Whole(journal->expenditure), Whole(journal->balance), Whole(journal->number)},
                                       "uid", Uid());
     SumSave::UserBase->VIPDiamonds -= static_cast<float>(amount);
-    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyGold);
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(SumSave::UserBase->VIPDiamonds)},
                                       "uid", Uid());
@@ -115,7 +115,7 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
     mysqlReader = MysqlDb->UpdateInto("user_base", {"Silver"}, {std::to_string(SumSave::UserBase->Silver)}, "uid",
                                       Uid());
     CloseMySqlDB();
-    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencySilverCoin);
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencySilverCoin);
 }
 
 void MySqlProxy::BagPageUpdate() {

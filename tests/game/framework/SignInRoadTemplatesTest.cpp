@@ -11,11 +11,11 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
-#include "game/framework/MenuPanel.h"
+#include "game/framework/screens/MenuPanel.h"
 #include "game/framework/Panels.h"
-#include "game/framework/ResourcesItem.h"
+#include "game/framework/screens/ResourcesItem.h"
 #include "game/framework/ShowPanelButton.h"
-#include "game/framework/paritem.h"
+#include "game/framework/screens/paritem.h"
 #include "game/heroes/Heroes.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "game/framework/screens/TrackerTypes.h"
 
 #include "engine/ComponentTypes.h"
-#include "game/cloud/HeroHooks.h"
-#include "game/framework/ProgressHooks.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/framework/screens/AdvertisingPanel.h"
 #include "game/framework/screens/GreenhandGuideControl.h"
@@ -21,13 +19,4 @@ void RegisterTrackerTypes() {
     ScreenRegistry::Add(Screen<AdvertisingPanel>("PanelPrefab/AdvertisingPanel", "MainCanvas/AdvertisingPanel",
                                                  {Bound<ui::Text>(AdvertisingPanel::kCountTextPath),
                                                   Bound<ui::Button>(AdvertisingPanel::kWatchBtnPath)}));
-}
-
-void InstallTrackerHooks() {
-    auto& progress = framework::ProgressHooks::Get();
-    progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
-    progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
-    auto& hero = cloud::HeroHooks::Get();
-    hero.guideCheckPower = [] { framework::ProgressHooks::GuidePower(); };
-    hero.guideCheckAnimalRings = [] { framework::ProgressHooks::GuideAnimalRings(); };
 }
