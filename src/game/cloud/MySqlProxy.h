@@ -117,7 +117,8 @@ public:
     // "获取当前账号的新手引导的任务进度": the player's guide record; a new player's row starts at the
     // first task of the catalogue (read that first).
     void Guide_CurTaskProgress();
-    // "完成当前新手引导任务": task id, count 0 and order of SumSave::GreenhandGuide_User.
+    // "完成当前新手引导任务": moves SumSave::GreenhandGuide_User to the task of the next order with
+    // count 0 once its row holds them.
     void Guide_ComplateTask();
     // "更新任务进度": the saved count of SumSave::GreenhandGuide_User (the body only mirrors it).
     void Guide_UpdateTaskProgress(int progress);

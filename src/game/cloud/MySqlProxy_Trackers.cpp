@@ -55,14 +55,21 @@ void MySqlProxy::Guide_CurTaskProgress() {
 
 void MySqlProxy::Guide_ComplateTask() {
     const auto& user = SumSave::GreenhandGuide_User;
-    if (!user) {
-        engine::Log::Warning("完成当前新手引导任务 without a guide record: nothing is stored");
+    if (!user || !SumSave::GreenhandGuide_TotalTasks) {
+        engine::Log::Warning("完成当前新手引导任务 without the guide records: nothing is stored");
         return;
     }
+    // The record moves to the next task only once the row has: a claim whose write fails stays
+    // to be claimed, and its awards are not granted twice.
+    GreenhandGuide_UserVO next = *user;
+    GreenhandGuideRules::Advance(next, *SumSave::GreenhandGuide_TotalTasks);
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->UpdateInto("user_greentasknew", {"taskid", "progress", "taskorder"},
-                                      model::ValueList(user->taskid, 0, user->taskorder), "useruid", Uid());
+                                      model::ValueList(next.taskid, next.progress, next.taskorder), "useruid", Uid());
     CloseMySqlDB();
+    user->taskid = next.taskid;
+    user->progress = next.progress;
+    user->taskorder = next.taskorder;
 }
 
 void MySqlProxy::Guide_UpdateTaskProgress(int) {

@@ -158,6 +158,23 @@ TEST_F(TrackerRoad, ANewPlayerWalksTheGuideThroughItsFirstRewardsAndFindsItAfter
     EXPECT_TRUE(GuideGreen());
     EXPECT_EQ(GuideLine(), "骷髅猎手：前往骷髅洞击杀10只骷髅 (10/10)");
 
+    // A claim whose row the server refuses grants nothing and stays to be claimed.
+    const auto refuse = [](bool on) {
+        testsupport::Database().RunSql(on ? "CREATE TRIGGER `test_refuse_guide` BEFORE UPDATE ON `user_greentasknew` "
+                                            "FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"
+                                          : "DROP TRIGGER `test_refuse_guide`");
+    };
+    refuse(true);
+    const std::size_t bagBefore = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
+    Tap(std::string(kGuide) + "/BG");
+    game->Step();
+    refuse(false);
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_FALSE(Toasted("获得：\n铁剑*1\n魂环*1\n"));
+    EXPECT_EQ(SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0, bagBefore);
+    EXPECT_EQ(GuideRow()["taskid"], "1040");
+    EXPECT_TRUE(GuideGreen());
+
     // Its claim makes an iron sword of quality 7 and a soul ring, both stored.
     const std::size_t rings = SumSave::BagAnimalRings ? SumSave::BagAnimalRings->size() : 0;
     Tap(std::string(kGuide) + "/BG");

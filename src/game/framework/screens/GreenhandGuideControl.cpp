@@ -122,12 +122,17 @@ void GreenhandGuideControl::UpdateTaskProgress(int progress, bool commit) {
     if (GreenhandGuidePanel* bar = panels.get()) bar->Redraw();
 }
 
-void GreenhandGuideControl::Claim() {
-    if (!userTask || !SumSave::GreenhandGuide_TotalTasks) return;
-    GreenhandGuideRules::Advance(*userTask, *SumSave::GreenhandGuide_TotalTasks);
-    curTaskProgress = 0;
+bool GreenhandGuideControl::Claim() {
+    if (!userTask || !SumSave::GreenhandGuide_TotalTasks) return false;
+    const int order = userTask->taskorder;
     SendNotification(NotiList::Guide_ComplateTask);
+    if (userTask->taskorder == order) {
+        engine::Log::Warning("novice guide: the claim was not stored; the task stays to be claimed");
+        return false;
+    }
+    curTaskProgress = 0;
     SendAward();
+    return true;
 }
 
 void GreenhandGuideControl::SendAward() {

@@ -37,9 +37,10 @@ public:
     int FindTaskIdByOrder(int order) const;
     void UpdateTaskProgress(int progress, bool commit);
 
-    // The claim of the completed current task: the record moves to the next task and is written,
+    // The claim of the completed current task: the record moves to the next task with its row,
     // then the completed task's awards are granted (SendAward) and crtTask follows the record.
-    void Claim();
+    // False when the row could not be written: nothing is granted and the task stays complete.
+    bool Claim();
     void SendAward();
     void SendCurrey(const std::string& name, int num);
     void SendGem(int count);

@@ -68,8 +68,11 @@ void GreenhandGuidePanel::receiveAwardEvent() {
         return;
     }
     AlertDec::Show("已经完成当前的任务");
+    if (!tracker->Claim()) {
+        Redraw();
+        return;
+    }
     receive_state = false;
-    tracker->Claim();
     UpdateNextInfo(true);
 }
 
