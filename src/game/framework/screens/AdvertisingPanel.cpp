@@ -16,11 +16,19 @@
 using Common::SumSave;
 using MVC::NotiList;
 
+const Bindings<AdvertisingPanel>& AdvertisingPanel::Children() {
+    using A = AdvertisingPanel;
+    static const Bindings<A> table{
+        BindInherited<A, &BasePanel::MaskBtn>(kMaskPath, &A::Hide),
+        BindInherited<A, &BasePanel::closeButton>(kCloseButtonPath, &A::Hide),
+        Bind<&A::CountText>(kCountTextPath),
+        Bind<&A::WatchBtn>(kWatchBtnPath),
+    };
+    return table;
+}
+
 void AdvertisingPanel::OnCreated() {
-    if (auto* mask = Find<ui::Button>("Mask")) mask->onClick.AddListener([this] { Hide(); });
-    if (auto* close = Find<ui::Button>(kCloseButtonPath)) close->onClick.AddListener([this] { Hide(); });
-    CountText = Find<ui::Text>(kCountTextPath);
-    WatchBtn = Find<ui::Button>(kWatchBtnPath);
+    BindChildren(*this, Children());
     headStr = "看广告（";
     SumSave::advertising_Reset = false;
     engine::Ref<AdvertisingPanel> self = this;

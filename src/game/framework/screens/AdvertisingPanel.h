@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class Button;
@@ -19,6 +20,11 @@ public:
     static constexpr const char* kCountTextPath = "Content/CountText";
     static constexpr const char* kWatchBtnPath = "Content/WatchBtn";
     static constexpr const char* kCloseButtonPath = "Content/CloseButton";
+    static constexpr const char* kMaskPath = "Mask";
+
+    // The children the screen binds: the mask and the content's close button hide it, the watch
+    // button watches.
+    static const Bindings<AdvertisingPanel>& Children();
 
     ui::Text* CountText = nullptr;
     ui::Button* WatchBtn = nullptr;
@@ -30,7 +36,7 @@ public:
     // The reward of the last created screen.
     inline static std::function<void()> tapevent;
 
-    // Replaces the base hook: the mask and the close button of the content hide the screen.
+    // Replaces the base hook: binds the table (the close button sits in the content).
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;

@@ -19,17 +19,19 @@ constexpr ui::Color kWhite{1, 1, 1, 1};
 constexpr ui::Color kGreen{0, 1, 0, 1};
 } // namespace
 
+const Bindings<GreenhandGuidePanel>& GreenhandGuidePanel::Children() {
+    using G = GreenhandGuidePanel;
+    static const Bindings<G> table{
+        Bind<&G::taskDesc>(kDescPath),
+        Bind<&G::receiveAward>(kBGPath, &G::receiveAwardEvent, [] { AudioManager::Play(ClipEnum::购买物品); }),
+    };
+    return table;
+}
+
 void GreenhandGuidePanel::OnCreated() {
     BasePanel::OnCreated();
-    taskDesc = Find<ui::Text>(kDescPath);
+    BindChildren(*this, Children());
     control = GetComponent<GreenhandGuideControl>();
-    receiveAward = Find<ui::Button>(kBGPath);
-    if (receiveAward) {
-        receiveAward->onClick.AddListener([this] {
-            AudioManager::Play(ClipEnum::购买物品);
-            receiveAwardEvent();
-        });
-    }
     if (GreenhandGuideControl* tracker = control.get()) {
         tracker->panels = this;
         receive_state = tracker->TaskComplete();

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
 
 class GreenhandGuideControl;
 
@@ -17,6 +18,9 @@ class GreenhandGuidePanel : public BasePanel {
 public:
     static constexpr const char* kDescPath = "Desc";
     static constexpr const char* kBGPath = "BG";
+
+    // The children the bar binds: the text of the task and the button of the bar.
+    static const Bindings<GreenhandGuidePanel>& Children();
 
     engine::Ref<GreenhandGuideControl> control;
     ui::Text* taskDesc = nullptr;

@@ -41,13 +41,14 @@ std::string_view KindName(CurrencyEnum kind) {
 std::string HeroName() { return SumSave::crtHero ? SumSave::crtHero->Name : std::string(); }
 } // namespace
 
-std::vector<BoundChild> MenuPanel::BoundChildren() {
-    return {BoundChild{kResParentPath, "object", [](const engine::Object&) { return true; }}};
+const Bindings<MenuPanel>& MenuPanel::Children() {
+    static const Bindings<MenuPanel> table{Bind<&MenuPanel::resParent>("ResourcesBar")};
+    return table;
 }
 
 void MenuPanel::OnCreated() {
     ResourcesInfoList.clear();
-    resParent = FindChild(kResParentPath);
+    BindChildren(*this, Children());
     HookOwner() = this;
 }
 

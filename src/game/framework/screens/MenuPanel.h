@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 class ResourcesItem;
 
@@ -25,14 +25,13 @@ enum class CurrencyEnum {
 // sign-in ("加载主界面的数据"), which holds the menu's widgets from the scene.
 class MenuPanel : public BasePanel {
 public:
-    static constexpr const char* kResParentPath = "ResourcesBar";
     static constexpr const char* kResourcesItemPath = "PanelPrefab/Item/ResourcesItem";
     // The novice guide's bar (its tracker and bar are added on start) and the holder of the
     // welfare-task tracker.
     static constexpr const char* kGreenhandGuidePath = "GreenhandGuide";
     static constexpr const char* kWelfareActivityTaskPath = "WelfareActivityTask";
     // The children the menu binds, with their widgets.
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<MenuPanel>& Children();
 
     std::map<CurrencyEnum, engine::Ref<ResourcesItem>> ResourcesInfoList;
     engine::Ref<engine::Object> resParent;

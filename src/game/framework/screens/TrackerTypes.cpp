@@ -1,13 +1,11 @@
 #include "game/framework/screens/TrackerTypes.h"
 
 #include "engine/ComponentTypes.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 #include "game/framework/screens/AdvertisingPanel.h"
 #include "game/framework/screens/GreenhandGuideControl.h"
 #include "game/framework/screens/GreenhandGuidePanel.h"
 #include "game/framework/screens/WelfareActivityTaskControl.h"
-#include "ui/Button.h"
-#include "ui/Text.h"
 
 using engine::ComponentTypes;
 
@@ -16,7 +14,5 @@ void RegisterTrackerTypes() {
     ComponentTypes::Register<GreenhandGuidePanel>("GreenhandGuidePanel");
     ComponentTypes::Register<WelfareActivityTaskControl>("WelfareActivityTaskControl");
     ComponentTypes::Register<AdvertisingPanel>("AdvertisingPanel");
-    ScreenRegistry::Add(Screen<AdvertisingPanel>("PanelPrefab/AdvertisingPanel", "MainCanvas/AdvertisingPanel",
-                                                 {Bound<ui::Text>(AdvertisingPanel::kCountTextPath),
-                                                  Bound<ui::Button>(AdvertisingPanel::kWatchBtnPath)}));
+    ScreenRegistry::Add(Screen<AdvertisingPanel>("PanelPrefab/AdvertisingPanel", "MainCanvas/AdvertisingPanel"));
 }
