@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/ConfigBattle.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
+#include "game/model/user_map_setting_state_vo.h"
 #include "mvc/Facade.h"
 #include "mvc/NotificationCenter.h"
 
@@ -31,6 +34,7 @@ std::vector<std::string> Names(const std::vector<AppFacade::Registration>& list)
 void ExpectHooksInstalled() {
     const auto& hero = framework::HeroHooks::Get();
     EXPECT_TRUE(hero.updateCurrency);
+    EXPECT_TRUE(hero.updateBattle);
     EXPECT_TRUE(hero.dropBag);
     EXPECT_TRUE(hero.guideCheckPower);
     EXPECT_TRUE(hero.guideCheckAnimalRings);
@@ -72,6 +76,10 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     framework::ProgressHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
+    ConfigBattle::basenumber = 7;
+    ConfigBattle::CalculationBattle["鸡"] = {"1/60 金币 50"};
+    Zeph_Panel_Battle::SceneIndex = std::make_shared<user_map_setting_state_vo>();
+    Zeph_Panel_Battle::temp = true;
 
     app::ResetProcessState();
 
@@ -91,6 +99,10 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
         }
     }
     EXPECT_TRUE(Common::SumSave::Tapid.empty());
+    EXPECT_EQ(ConfigBattle::basenumber, 0);
+    EXPECT_TRUE(ConfigBattle::CalculationBattle.empty());
+    EXPECT_FALSE(Zeph_Panel_Battle::SceneIndex);
+    EXPECT_FALSE(Zeph_Panel_Battle::temp);
     ExpectHooksInstalled();
     EXPECT_EQ(Names(AppFacade::Registrations()), Names(app::Registrations()));
 }
