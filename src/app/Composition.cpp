@@ -38,6 +38,7 @@
 #include "game/framework/screens/WelfareActivityTaskControl.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "mvc/NotificationCenter.h"
@@ -139,6 +140,7 @@ void ResetProcessState() {
     ShowPanelButton::OpenPet = nullptr;
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
+    Panel_Risk::ResetStatics();
     framework::ProgressHooks::Reset();
     AdvertisingPanel::taptapBool = false;
     AdvertisingPanel::tapevent = nullptr;
