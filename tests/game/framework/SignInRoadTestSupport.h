@@ -161,12 +161,26 @@ protected:
     }
     ui::Toggle* Toggle() { return game->Get<ui::Toggle>(std::string(kLogin) + "/Toggle"); }
 
-    // A new player from the first frame to the main menu with one hero.
-    void NewPlayerWithHero(int type, const std::string& name) {
+    // A new account from the first frame to the hero-creation stage of zone 1.
+    void NewAccountOnTheStage() {
         Start();
         SignInWithTheAccountService();
         AgreeAndConfirm();
         EnterZone(1);
+    }
+
+    // The same device in a new run, signed in again and into zone 1.
+    void ReturningPlayer() {
+        KeepDevice();
+        Start(KeptAccount());
+        SignInWithTheAccountService();
+        AgreeAndConfirm();
+        EnterZone(1);
+    }
+
+    // A new player from the first frame to the main menu with one hero.
+    void NewPlayerWithHero(int type, const std::string& name) {
+        NewAccountOnTheStage();
         CreateHero(type, name);
     }
 
