@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/crafting/CraftingTypes.h"
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/SignInTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
+#include "game/service/ServiceTypes.h"
 
 namespace app {
 
@@ -17,6 +19,8 @@ inline void RegisterGameTypes() {
         RegisterSignInTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
+        RegisterCraftingTypes();
+        RegisterServiceTypes();
         return true;
     }();
     (void)registered;

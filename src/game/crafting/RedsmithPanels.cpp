@@ -1,0 +1,412 @@
+#include "game/crafting/RedsmithPanels.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/cloud/称号中心.h"
+#include "game/framework/AlertDec.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/NotiList.h"
+#include "game/framework/UIManager.h"
+#include "game/heroes/Addition.h"
+#include "game/heroes/BagItem.h"
+#include "game/heroes/CrateStditems.h"
+#include "game/heroes/EquipPopups.h"
+#include "game/heroes/ScreenParts.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/OpenBoolVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "ui/Button.h"
+#include "ui/ObjectPath.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+using Common::Addition;
+using Common::CrateStditems;
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+void Click() { AudioManager::Play(ClipEnum::购买物品); }
+
+void SetShown(ui::Button* button, bool shown) {
+    if (button) button->object()->SetActive(shown);
+}
+
+bool HasStack(const std::string& name, int number) {
+    if (!SumSave::CrtAllConsumables) return false;
+    const auto& stacks = *SumSave::CrtAllConsumables;
+    return std::any_of(stacks.begin(), stacks.end(),
+                       [&](const auto& s) { return s && s->name == name && s->number >= number; });
+}
+
+// Queues the take of a material and stores it at once.
+void Spend(MVC::BaseMono& screen, const std::string& name, int number) {
+    Addition::DropBag(name, -number, 3, 1);
+    screen.SendNotification(NotiList::RefreshConsumables);
+}
+
+bool AchievementsOpen() { return SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1; }
+
+}  // namespace
+
+std::vector<BoundChild> RedsmithPanels::BoundChildren() {
+    std::vector<BoundChild> bound{Bound<ui::Text>(kBaseDec),       Bound<ui::Button>(kMask),
+                                  Bound<ui::Button>(kSuit),        Bound<ui::Button>(kCloth),
+                                  Bound<ui::Button>(kJewlery),     Bound<ui::Button>(kZbhcClose),
+                                  Bound<ui::Button>(kDetermine),   Bound<ui::Button>(kDetermineAuto),
+                                  Bound<ui::Button>(kSynthesis),   Bound<ui::Button>(kXyf),
+                                  Bound<ui::Button>(kTmz),         Bound<ui::Text>(kInfo),
+                                  Bound<ui::Text>(kChildTitle),    BoundChild{kIcon, "object", [](const engine::Object&) { return true; }},
+                                  BoundChild{kZbhcImage, "object", [](const engine::Object&) { return true; }}};
+    for (const char* tab : {"strengthen", "ys", "sg", "yplz", "zf", "szhc", "zbhc"}) {
+        bound.push_back(Bound<ui::Button>(std::string(kTabs) + tab));
+    }
+    return bound;
+}
+
+void RedsmithPanels::SetType(int value) {
+    type = value;
+    if (value != 0 && childTitle) childTitle->SetText(std::string(crafting::EnumName(value)));
+}
+
+void RedsmithPanels::OnCreated() {
+    BasePanel::OnCreated();
+    // The four-slot and fashion catalogues belong to operations 7 and 9, which fill them.
+    Realization = FindChild(kRealization);
+    base_dec = Find<ui::Text>(kBaseDec);
+    const auto tab = [this](const char* name) { return Find<ui::Button>(std::string(kTabs) + name); };
+    strengthen = tab("strengthen");
+    ys = tab("ys");
+    sg = tab("sg");
+    yplz = tab("yplz");
+    zf = tab("zf");
+    szhc = tab("szhc");
+    zbhc = tab("zbhc");
+    closeRealization = Find<ui::Button>(kMask);
+    Suit = Find<ui::Button>(kSuit);
+    cloth = Find<ui::Button>(kCloth);
+    jewlery = Find<ui::Button>(kJewlery);
+    zbhcImage = FindChild(kZbhcImage);
+    determine = Find<ui::Button>(kDetermine);
+    determineAuto = Find<ui::Button>(kDetermineAuto);
+    synthesis = Find<ui::Button>(kSynthesis);
+    xyf = Find<ui::Button>(kXyf);
+    tmz = Find<ui::Button>(kTmz);
+    info = Find<ui::Text>(kInfo);
+    baseInfo = info;
+    icon = FindChild(kIcon);
+    childTitle = Find<ui::Text>(kChildTitle);
+    if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
+    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+
+    for (ui::Button* b : {strengthen, ys, sg, yplz, zf, cloth, jewlery}) Tab(b, nullptr);
+    Tab(szhc, "szhc");
+    Tab(zbhc, "zbhc");
+    if (Suit) {
+        Suit->onClick.AddListener([this] {
+            Click();
+            SetType(3);
+            Show();
+        });
+    }
+    if (closeRealization) {
+        closeRealization->onClick.AddListener([this] {
+            Click();
+            CloseRealization();
+        });
+    }
+    if (auto* close = Find<ui::Button>(kZbhcClose)) {
+        close->onClick.AddListener([this] {
+            Click();
+            if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(false);
+        });
+    }
+    if (determine) {
+        determine->onClick.AddListener([this] {
+            Click();
+            Determine();
+        });
+    }
+    if (determineAuto) {
+        determineAuto->onClick.AddListener([this] {
+            Click();
+            StartAutoDetermine();
+        });
+    }
+    // Fashion synthesis and the charms of equipment synthesis belong to operations 9 and 10.
+    for (ui::Button* b : {synthesis, xyf, tmz}) {
+        if (b) b->onClick.AddListener([] { Click(); });
+    }
+    if (Realization) Realization->SetActive(false);
+    CenterObject = object()->parent();
+    if (MaskBtn) MaskBtn->onClick.AddListener([this] { 本项功能逻辑(); });
+    // The close button leaves the smithy the same way as the mask.
+    if (closeButton) closeButton->onClick.AddListener([this] { 本项功能逻辑(); });
+    try {
+        if (UIManager* screens = UIManager::Existing()) equipPopup = screens->GetPanel<EquipPopups>();
+    } catch (const std::invalid_argument&) {
+        equipPopup = nullptr;  // a layout without the shared popup: identification shows no details
+    }
+}
+
+void RedsmithPanels::Tab(ui::Button* button, const char* switchName) {
+    if (!button) return;
+    button->onClick.AddListener([this, button, switchName] {
+        Click();
+        if (switchName) {
+            称号中心::Instance().ReadOpenBool();
+            const auto& open = SumSave::OpenBoolData;
+            const int value = !open ? 0 : std::string_view(switchName) == "szhc" ? open->szhc : open->zbhc;
+            if (value == 0) {
+                AlertDec::Show("功能暂未开放");
+                return;
+            }
+        }
+        SelectBtn(button);
+    });
+}
+
+void RedsmithPanels::SelectBtn(ui::Button* button) {
+    const std::pair<ui::Button*, int> tabs[] = {{strengthen, 1}, {zf, 2}, {cloth, 4}, {jewlery, 5}, {ys, 6},
+                                                {sg, 7},         {yplz, 8}, {szhc, 9}, {zbhc, 10}};
+    for (const auto& [b, value] : tabs) {
+        if (b && b == button) {
+            SetType(value);
+            break;
+        }
+    }
+    Show();
+}
+
+void RedsmithPanels::Show() {
+    BasePanel::Show();
+    if (type > 0) UpdateList();
+}
+
+void RedsmithPanels::Hide() {
+    BasePanel::Hide();
+    heroes_ui::Clear(icon.get());
+    if (Realization) Realization->SetActive(false);
+    type = 0;
+    StopAuto();
+}
+
+void RedsmithPanels::OnHidden() {
+    // Hiding ends the routine with the object; the button must not stay disabled.
+    StopAuto();
+}
+
+void RedsmithPanels::UpdateList() {
+    if (Realization) Realization->SetActive(true);
+    SetShown(synthesis, false);
+    SetShown(xyf, false);
+    SetShown(tmz, false);
+    SetShown(determineAuto, false);
+    if (base_dec) base_dec->SetText("");
+    if (info) {
+        info->SetText(std::string(crafting::OperationName(type)));
+        info->SetText(std::string(crafting::OperationHint(type)));
+    }
+    if (type == 1) SetShown(determineAuto, true);
+    if (type == 9) SetShown(synthesis, true);
+    if (type == 10) {
+        SetShown(xyf, true);
+        SetShown(tmz, true);
+    }
+
+    // The cells go now; the selected record is kept to find its new cell.
+    const std::shared_ptr<Bag_Base_VO> before = crtBag ? crtBag->Data() : nullptr;
+    heroes_ui::Clear(container.get());
+    heroes_ui::Clear(icon.get());
+    crtBag = nullptr;
+    BagItem* match = nullptr;
+    for (const auto& item : SumSave::CrtAllEquip) {
+        if (!item || !crafting::Accepts(type, *item)) continue;
+        BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, container.get());
+        if (!cell) break;
+        cell->SetData(item);
+        if (cell->button) {
+            cell->button->onClick.AddListener([this, cell] {
+                Click();
+                Select(cell);
+            });
+        }
+        if (!before) continue;
+        const bool same = crafting::ReselectsByRecord(type) ? item == before : item->Name == before->Name;
+        if (same) match = cell;
+    }
+    if (match) {
+        Select(match);
+    } else if (before) {
+        // Nothing listed matches the item chosen before: its selection and cost go with it, so
+        // that a confirm cannot act on an item this operation does not offer.
+        DropSelection();
+    }
+}
+
+void RedsmithPanels::DropSelection() {
+    crtBag = nullptr;
+    cost = {};
+    heroes_ui::Clear(icon.get());
+    if (info) info->SetText(std::string(crafting::OperationHint(type)));
+}
+
+void RedsmithPanels::Select(BagItem* cell) {
+    if (!cell || !cell->Data()) return;
+    heroes_ui::Clear(icon.get());
+    if (BagItem* previous = crtBag.get(); previous && !previous->destroyed()) previous->SetSelected(false);
+    crtBag = cell;
+    cell->SetSelected(true);
+    if (icon) {
+        engine::Object* copy = engine::Instantiate(*cell->object(), icon.get());
+        // The copy leaves the list's layout: it fills the holder instead of the cell's place.
+        if (auto* rect = copy->GetComponent<ui::RectTransform>()) {
+            rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            rect->SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
+        }
+        if (auto* shown = copy->GetComponent<BagItem>()) {
+            shown->SetData(cell->Data());
+            shown->SetSelected(false);
+        }
+    }
+    ShowNeed();
+}
+
+void RedsmithPanels::ShowNeed() {
+    cost = {};
+    const std::shared_ptr<Bag_Base_VO> item = crtBag ? crtBag->Data() : nullptr;
+    if (item && type == 1) cost = crafting::StrengthenCost(*item);
+    if (item && type == 2) cost = crafting::BlessCost(*item);
+    // The costs of operations 3 to 10 come with those operations.
+    if (info) info->SetText(cost.text);
+}
+
+std::shared_ptr<Bag_Base_VO> RedsmithPanels::CheckedSelection() {
+    const std::shared_ptr<Bag_Base_VO> item = crtBag && !crtBag->destroyed() ? crtBag->Data() : nullptr;
+    if (!item) return nullptr;
+    const auto& worn = SumSave::CrtAllEquip;
+    const bool stillWorn = std::find(worn.begin(), worn.end(), item) != worn.end();
+    if (!stillWorn || !crafting::Accepts(type, *item)) {
+        DropSelection();
+        return nullptr;
+    }
+    return item;
+}
+
+void RedsmithPanels::Determine() {
+    const std::shared_ptr<Bag_Base_VO> item = CheckedSelection();
+    if (!item) return;
+    // The price is worked out again from the item as it stands, and the pane shows it, so that
+    // what is checked and charged is always what the player sees.
+    ShowNeed();
+    if (type == 1) DetermineStrengthen(item);
+    if (type == 2) DetermineBless(item);
+}
+
+void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& item) {
+    if (item->strengthenLv > 9) return;
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    const std::string refusal =
+        crafting::StrengthenRefusal(cost, *item, account->Money, account->MilitaryExploits, HasStack);
+    if (!refusal.empty()) {
+        AlertDec::Show(refusal);
+        return;
+    }
+    if (!cost.needList.empty()) Spend(*this, cost.needList[0], cost.needNum[0]);
+    Spend(*this, cost.needName, cost.need);
+    // Checked against the balance above, so the price fits the 32-bit amount of the notification.
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    if (crafting::NeedsExploits(*item)) account->MilitaryExploits -= cost.boss;
+    SendNotification(NotiList::MilitaryExploits);
+
+    const crafting::StrengthenOutcome outcome = crafting::RollStrengthen(item->strengthenLv);
+    AlertDec::Show(crafting::OutcomeText(outcome));
+    if (outcome == crafting::StrengthenOutcome::Success) item->strengthenLv += 1;
+    if (outcome != crafting::StrengthenOutcome::NoEffect) {
+        SendNotification(NotiList::RefreshEquip, item);
+        UpdateList();
+    }
+    CountAchievement("我要点强化");
+}
+
+void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    const std::string refusal = crafting::BlessRefusal(cost, *item, account->Money, account->Silver, HasStack);
+    if (!refusal.empty()) {
+        AlertDec::Show(refusal);
+        return;
+    }
+    Spend(*this, cost.needName, cost.need);
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    if (cost.Silver != 0) SendNotification(NotiList::silverCoin, -cost.Silver);
+
+    BagItem* cell = crtBag.get();
+    const crafting::BlessOutcome outcome = crafting::RollBless(*item, SumSave::UserSilverCount);
+    AlertDec::Show(crafting::OutcomeText(outcome));
+    switch (outcome) {
+        case crafting::BlessOutcome::Jump:
+            CountAchievement("幸运终结者");
+            item->Anicount = 2;
+            SumSave::UserSilverCount -= crafting::kSilverPointsJump;
+            称号中心::Instance().AddSliverCount(0);
+            SendNotification(NotiList::RefreshEquip, item);
+            Select(cell);
+            return;
+        case crafting::BlessOutcome::Success: item->Anicount += 1; break;
+        case crafting::BlessOutcome::Curse: item->Anicount -= 1; break;
+        case crafting::BlessOutcome::NoEffect: break;
+    }
+    if (outcome != crafting::BlessOutcome::NoEffect) {
+        SendNotification(NotiList::RefreshEquip, item);
+        Select(cell);
+    }
+    CountAchievement("我要点幸运");
+}
+
+void RedsmithPanels::CountAchievement(const char* name) {
+    if (AchievementsOpen() && CrateStditems::Obtian_Achieve(name, 1)) SendNotification(NotiList::Refresh_achieve, 0);
+}
+
+void RedsmithPanels::StartAutoDetermine() {
+    const std::shared_ptr<Bag_Base_VO> item = crtBag ? crtBag->Data() : nullptr;
+    if (autoRunning_ || !item) return;
+    autoRunning_ = true;
+    if (determineAuto) determineAuto->SetInteractable(false);
+    autoHandle_ = StartRoutine(autoDetermine(item->strengthenLv));
+    if (!autoHandle_) StopAuto();
+}
+
+engine::Routine RedsmithPanels::autoDetermine(int from) {
+    // Counts runs, not levels: 10 minus the start level confirms, whatever each achieves.
+    for (int i = from; i <= 9; ++i) {
+        Determine();
+        co_await engine::WaitForSeconds{kAutoStep};
+    }
+    autoRunning_ = false;
+    if (determineAuto) determineAuto->SetInteractable(true);
+}
+
+void RedsmithPanels::StopAuto() {
+    if (autoHandle_ && IsRunning(autoHandle_)) StopRoutine(autoHandle_);
+    autoHandle_ = {};
+    autoRunning_ = false;
+    if (determineAuto) determineAuto->SetInteractable(true);
+}
+
+void RedsmithPanels::CloseRealization() {
+    if (Realization) Realization->SetActive(false);
+}
+
+void RedsmithPanels::本项功能逻辑() {
+    if (engine::Object* parent = CenterObject.get()) parent->SetActive(false);
+    if (object()->activeSelf()) object()->SetActive(false);
+}
+
+// The guide's hook for a bare task id (1021) counts nothing.
+void RedsmithPanels::CheckGuideTask() {}
