@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentTypes.h"
-#include "game/crafting/RedsmithEntry.h"
 #include "game/crafting/RedsmithPanels.h"
 #include "game/framework/ScreenRegistry.h"
 
@@ -20,9 +19,6 @@ void RegisterCraftingTypes() {
             r.itemPrefabPath = p.value("itemPrefab", std::string());
         },
         [](const RedsmithPanels& r) { return json{{"container", r.containerPath}, {"itemPrefab", r.itemPrefabPath}}; });
-    ComponentTypes::Register<RedsmithEntry>(
-        "RedsmithEntry", [](RedsmithEntry& e, const json& p) { e.target = p.value("target", e.target); },
-        [](const RedsmithEntry& e) { return json{{"target", e.target}}; });
     ScreenRegistry::Add(Screen<RedsmithPanels>("PanelPrefab/RedsmithPanels", "MainCanvas/Redsmith/RedsmithPanels",
                                                RedsmithPanels::BoundChildren()));
 }

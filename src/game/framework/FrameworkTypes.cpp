@@ -108,6 +108,9 @@ void RegisterComponents() {
         [](const ShowStorePanelButton& b) {
             return json{{"p", std::string(EnumName(b.p))}, {"stores", static_cast<int>(b.stores)}};
         });
+    ComponentTypes::Register<ShowObjectButton>(
+        "ShowObjectButton", [](ShowObjectButton& b, const json& p) { b.target = p.value("target", std::string()); },
+        [](const ShowObjectButton& b) { return json{{"target", b.target}}; });
     ComponentTypes::Register<ClosePanel>("ClosePanel");
     ComponentTypes::Register<closeButton>("closeButton");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/framework/BasePanel.h"
 #include "game/framework/Panels.h"
@@ -44,6 +45,17 @@ public:
 
     // Throws std::runtime_error when there is no "Mask".
     void OnCreated() override;
+};
+
+// A button that opens a screen placed in the layout without a screen value of its own (the red
+// smithy): the screen at `target` below the main canvas, with the parents that hold it, and the
+// click sound.
+class ShowObjectButton : public engine::Component {
+public:
+    std::string target;
+
+    void OnCreated() override;
+    void ShowPanel();
 };
 
 // A button that hides its parent object: no sound, no notification.
