@@ -18,6 +18,7 @@
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/crtMaxHeroVO.h"
 #include "ui/Button.h"
 
 namespace {
@@ -209,6 +210,27 @@ TEST_F(SmithyRoad, AutomaticStrengtheningIsOneRoutineOfTenMinusTheStartLevelStep
     EXPECT_EQ(StoredSword().strengthenLv, 10);
     EXPECT_EQ(StoredMoney(), Money());
     EXPECT_LT(Money(), start);
+}
+
+TEST_F(SmithyRoad, AStrengthenedSwordRaisesTheAttackAndIsStillStrengthenedAfterARestart) {
+    Shape(0, 1, 3);
+    const int attack = SumSave::crtHeroMaxs->front()->Damage;
+    OpenOnSword("strengthen");
+    Rolls({0});
+    Tap(kConfirm);
+    game->Step();
+    ASSERT_EQ(sword->strengthenLv, 1);
+    EXPECT_GT(SumSave::crtHeroMaxs->front()->Damage, attack);
+    game->Screenshot(game->dataDir() / "smithy.png");
+
+    KeepDevice();
+    Start(KeptAccount());
+    SignInWithTheAccountService();
+    AgreeAndConfirm();
+    EnterZone(1);
+    ASSERT_EQ(SumSave::CrtAllEquip.size(), 1u);
+    EXPECT_EQ(SumSave::CrtAllEquip.front()->strengthenLv, 1);
+    EXPECT_GT(SumSave::crtHeroMaxs->front()->Damage, attack);
 }
 
 struct BlessCase {
