@@ -1,6 +1,5 @@
 #include "game/service/独立面.h"
 
-#include "game/cloud/称号中心.h"
 #include "game/framework/AudioManager.h"
 #include "game/model/Condition_VO.h"
 #include "ui/Button.h"
@@ -17,7 +16,7 @@ void 独立面::初始化() {
     btn = Find<ui::Button>(kTransfer);
     Center = object()->parent();
     const std::string& code = object()->name();
-    if (code == "zs") REShowText = Find<ui::Text>(kBaseInfo);
+    if (code == "zs") FindZSText();
     InstanceShowText();
     if (!btn) return;
     if (code == "zs") btn->onClick.AddListener([this] { zs功能逻辑(); });
@@ -31,9 +30,3 @@ void 独立面::本项功能逻辑() {
     const int count = parent->childCount();
     for (int i = 0; i <= count - 2; ++i) parent->GetChild(i)->SetActive(false);
 }
-
-std::shared_ptr<Condition_VO> 独立面::returnCondition(const std::string& titleName) {
-    return 称号中心::returnCondition(titleName);
-}
-
-void 独立面::AddMyTitle(const std::string& name) { 称号中心::Instance().AddMyTitle(name); }

@@ -40,6 +40,7 @@ public:
     // the player owns already.
     static void AddMyTitle(const std::string& name);
 
+    void FindZSText();
     void zs功能逻辑();
     void InstanceShowText();
     void ShowZSText(int n);

@@ -45,6 +45,20 @@ bool InCatalogue(const std::string& title) {
 
 }  // namespace
 
+std::shared_ptr<Condition_VO> 独立面::returnCondition(const std::string& titleName) {
+    return 称号中心::returnCondition(titleName);
+}
+
+void 独立面::AddMyTitle(const std::string& name) { 称号中心::Instance().AddMyTitle(name); }
+
+void 独立面::FindZSText() {
+    // The text is "baseInfo" itself or the text inside it.
+    engine::Object* holder = FindChild(kBaseInfo);
+    if (!holder) return;
+    REShowText = holder->GetComponent<ui::Text>();
+    if (!REShowText) REShowText = holder->GetComponentInChildren<ui::Text>(true);
+}
+
 std::shared_ptr<Condition_VO> 独立面::returnZSCondition(const std::string& name) {
     auto row = returnCondition(name);
     if (row) zsVO = row;
