@@ -120,8 +120,13 @@ void test::txdyCheck() {}
 
 void test::phbUpdate() {
     if (!SignedIn()) return;
-    // The hero proxy's ranking read brings the player's own entry up to date.
-    Guarded("phbUpdate", [this] { SendNotification(NotiList::Read_User_Ranks); });
+    // The hero proxy's ranking read brings the player's own entry up to date; the leaderboard
+    // titles then follow the place held.
+    Guarded("phbUpdate", [this] {
+        SendNotification(NotiList::Read_User_Ranks);
+        称号中心::Instance().phbCheck();
+        称号中心::Instance().phbCheckRemove();
+    });
 }
 
 // The guild is not kept by this client yet: nothing to re-read.

@@ -21,6 +21,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/rank_vo.h"
 #include "game/service/test.h"
 #include "game/service/titlePanels.h"
 #include "game/service/独立面.h"
@@ -275,6 +276,15 @@ TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods
     const int before = static_cast<int>(std::floor((now - 6.0f) / 60.0f)) + 1;
     stepTo(66.1f);
     EXPECT_EQ(static_cast<int>(ranking.sent().size()), 2 - before);
+    // The leaderboard titles follow the place the ranking read gives.
+    ASSERT_TRUE(SumSave::user_ranks);
+    int place = 0;
+    for (std::size_t i = 0; i < SumSave::user_ranks->lists.size(); ++i) {
+        if (SumSave::user_ranks->lists[i]->Uid == SumSave::UserBase->uid) place = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(place, 0) << "the upkeep put the player on the ranking";
+    const char* rankTitles[] = {"Quorvane榜一", "Quorvane榜二", "Quorvane榜三"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Count(Owned(), rankTitles[i]), i + 1 == place ? 1 : 0) << rankTitles[i];
     stepTo(125.9f);
     EXPECT_EQ(static_cast<int>(ranking.sent().size()), 2 - before);
     stepTo(126.1f);
