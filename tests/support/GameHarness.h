@@ -22,6 +22,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/AudioSource.h"
 #include "game/model/SumSave.h"
+#include "game/service/test.h"
 #include "mvc/IMediator.h"
 #include "mvc/Mediator.h"
 #include "mvc/NotificationCenter.h"
@@ -265,6 +266,7 @@ inline void GameHarness::ResetProcessState() {
         }
     }
     Common::SumSave::ResetForTests();
+    test::Clear();  // the scheduler's delayed actions belong to the run that registered them
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();
