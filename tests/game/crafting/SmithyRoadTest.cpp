@@ -223,11 +223,7 @@ TEST_F(SmithyRoad, AStrengthenedSwordRaisesTheAttackAndIsStillStrengthenedAfterA
     EXPECT_GT(SumSave::crtHeroMaxs->front()->Damage, attack);
     game->Screenshot(game->dataDir() / "smithy.png");
 
-    KeepDevice();
-    Start(KeptAccount());
-    SignInWithTheAccountService();
-    AgreeAndConfirm();
-    EnterZone(1);
+    ReturningPlayer();
     ASSERT_EQ(SumSave::CrtAllEquip.size(), 1u);
     EXPECT_EQ(SumSave::CrtAllEquip.front()->strengthenLv, 1);
     EXPECT_GT(SumSave::crtHeroMaxs->front()->Damage, attack);

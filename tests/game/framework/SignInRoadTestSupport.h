@@ -160,6 +160,15 @@ protected:
     }
     ui::Toggle* Toggle() { return game->Get<ui::Toggle>(std::string(kLogin) + "/Toggle"); }
 
+    // The same device again after a restart: the kept account service file, signed in to zone 1.
+    void ReturningPlayer() {
+        KeepDevice();
+        Start(KeptAccount());
+        SignInWithTheAccountService();
+        AgreeAndConfirm();
+        EnterZone(1);
+    }
+
     // A new player from the first frame to the main menu with one hero.
     void NewPlayerWithHero(int type, const std::string& name) {
         Start();

@@ -107,15 +107,7 @@ protected:
             if (s->name == "转生神石") held += s->number;
         }
         return held;
-    }
-    void ReturningPlayer() {
-        KeepDevice();
-        Start(KeptAccount());
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
-    }
-};
+    }};
 
 TEST_F(ServiceRoad, TheTitleScreenListsExplainsAndGrantsOnceAndKnownOnly) {
     NewPlayerWithHero(1, "称号战士");
@@ -249,10 +241,15 @@ TEST_F(ServiceRoad, AMissingStageRowAndTheTopStageRefuseWithoutSpending) {
 
 TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods) {
     NewPlayerWithHero(1, "计时战士");
-    // The new account's delayed refresh was handed over at the sign-in and has run by now or
-    // runs within the second; afterwards nothing is left registered.
+    // The new account's delayed refresh was handed over at the sign-in; it runs once a second
+    // later and is gone.
+    EXPECT_EQ(test::PendingActions(), 1u);
+    testsupport::NotificationSpy refresh({NotiList::Refresh});
     game->StepSeconds(1.5f);
+    EXPECT_EQ(refresh.sent().size(), 1u);
     EXPECT_EQ(test::PendingActions(), 0u);
+    game->StepSeconds(3.0f);
+    EXPECT_EQ(refresh.sent().size(), 1u) << "it does not run every frame";
 
     int runs = 0;
     ASSERT_TRUE(cloud::ScreenCalls::Defer([&] { ++runs; }));
