@@ -303,8 +303,14 @@ void RedsmithPanels::Determine() {
     // The price is worked out again from the item as it stands, and the pane shows it, so that
     // what is checked and charged is always what the player sees.
     ShowNeed();
-    if (type == 1) DetermineStrengthen(item);
-    if (type == 2) DetermineBless(item);
+    if (type == 1) {
+        DetermineStrengthen(item);
+    } else if (type == 2) {
+        DetermineBless(item);
+    } else {
+        // Identification, refining, slots, fashion and synthesis are not offered by this smithy yet.
+        AlertDec::Show("功能暂未开放");
+    }
 }
 
 void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& item) {
