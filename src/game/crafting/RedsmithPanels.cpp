@@ -207,10 +207,8 @@ void RedsmithPanels::UpdateList() {
     SetShown(tmz, false);
     SetShown(determineAuto, false);
     if (base_dec) base_dec->SetText("");
-    if (info) {
-        info->SetText(std::string(crafting::OperationName(type)));
-        info->SetText(std::string(crafting::OperationHint(type)));
-    }
+    // The operation's name gives way to its hint at once; the hint stays until a cost replaces it.
+    if (info) info->SetText(std::string(crafting::OperationHint(type)));
     if (type == 1) SetShown(determineAuto, true);
     if (type == 9) SetShown(synthesis, true);
     if (type == 10) {

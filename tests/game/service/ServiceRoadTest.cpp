@@ -293,4 +293,18 @@ TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods
     EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "25w");
 }
 
+TEST_F(ServiceRoad, RegainedFocusReconnectsAndReadsTheBaseDataAgain) {
+    NewPlayerWithHero(1, "回来战士");
+    testsupport::NotificationSpy spy({NotiList::close_ApplicationFocus, NotiList::MySql_Base_Db});
+    game->engine().NotifyFocus(false);
+    game->Step();
+    EXPECT_TRUE(spy.sent().empty()) << "losing focus does nothing";
+    game->engine().NotifyFocus(true);
+    game->Step();
+    EXPECT_EQ(spy.Lines(), (std::vector<std::string>{NotiList::close_ApplicationFocus, NotiList::MySql_Base_Db}));
+    // The next database work opens a new connection and goes on as before.
+    独立面::AddMyTitle("皇帝");
+    EXPECT_EQ(Count(StoredTitles(SumSave::UserBase->uid), "皇帝"), 1);
+}
+
 }  // namespace
