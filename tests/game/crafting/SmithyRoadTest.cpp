@@ -229,6 +229,44 @@ TEST_F(SmithyRoad, AStrengthenedSwordRaisesTheAttackAndIsStillStrengthenedAfterA
     EXPECT_GT(SumSave::crtHeroMaxs->front()->Damage, attack);
 }
 
+TEST_F(SmithyRoad, TheFrameTabsReselectionByNameAndTheMaskClosingBothObjects) {
+    // The identification button names its operation.
+    Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+    game->Step();
+    Tap(std::string(kSmithy) + "/Bg/btnlist/Suit");
+    game->Step();
+    EXPECT_EQ(TextAt(std::string(kSmithy) + "/Realization/Title2/Text"), "鉴定装备");
+    EXPECT_EQ(TextAt(kInfo), "放入待鉴定装备");
+
+    // Two worn pieces of one name under clothes strengthening: the later one stays selected.
+    auto first = std::make_shared<Bag_Base_VO>(*sword);
+    first->StdMode = "Clothes";
+    first->Name = "布衣";
+    auto second = std::make_shared<Bag_Base_VO>(*first);
+    SumSave::CrtAllEquip.push_back(first);
+    SumSave::CrtAllEquip.push_back(second);
+    Tap(std::string(kSmithy) + "/Bg/btnlist/StrengthenClothe");
+    game->Step();
+    engine::Object* list = game->Find(kList);
+    ASSERT_EQ(list->childCount(), 2);
+    list->GetChild(0)->GetComponent<ui::Button>()->Click();
+    game->Step();
+    auto* smithy = game->Get<RedsmithPanels>(kSmithy);
+    ASSERT_TRUE(smithy->crtBag);
+    EXPECT_EQ(smithy->crtBag->Data(), first);
+    Tap(std::string(kSmithy) + "/Bg/btnlist/StrengthenClothe");
+    game->Step();
+    ASSERT_TRUE(smithy->crtBag);
+    EXPECT_EQ(smithy->crtBag->Data(), second);
+
+    // The mask closes the screen and the object that holds it.
+    smithy->MaskBtn->Click();
+    game->Step();
+    EXPECT_FALSE(Shown(kSmithy));
+    EXPECT_FALSE(game->Find("MainCanvas/Redsmith")->activeSelf());
+    SumSave::CrtAllEquip.resize(1);
+}
+
 struct BlessCase {
     const char* what;
     const char* kind;
