@@ -33,7 +33,9 @@ test*& HandlerOwner() {
 
 void test::TestTitle(std::function<void()> action) {
     if (!action) return;
-    newTIme = engine::Time::time();
+    // Without a running engine (no scene yet) the wait counts from the start of the clock.
+    const engine::Engine* running = engine::Engine::TryCurrent();
+    newTIme = running ? running->time() : 0.0f;
     testTitleFunc.push_back(Action{++nextId, std::move(action), false});
 }
 
