@@ -53,19 +53,51 @@ bool AchievementsOpen() { return SumSave::OpenBoolData && SumSave::OpenBoolData-
 
 }  // namespace
 
-std::vector<BoundChild> RedsmithPanels::BoundChildren() {
-    std::vector<BoundChild> bound{Bound<ui::Text>(kBaseDec),       Bound<ui::Button>(kMask),
-                                  Bound<ui::Button>(kSuit),        Bound<ui::Button>(kCloth),
-                                  Bound<ui::Button>(kJewlery),     Bound<ui::Button>(kZbhcClose),
-                                  Bound<ui::Button>(kDetermine),   Bound<ui::Button>(kDetermineAuto),
-                                  Bound<ui::Button>(kSynthesis),   Bound<ui::Button>(kXyf),
-                                  Bound<ui::Button>(kTmz),         Bound<ui::Text>(kInfo),
-                                  Bound<ui::Text>(kChildTitle),    BoundChild{kIcon, "object", [](const engine::Object&) { return true; }},
-                                  BoundChild{kZbhcImage, "object", [](const engine::Object&) { return true; }}};
-    for (const char* tab : {"strengthen", "ys", "sg", "yplz", "zf", "szhc", "zbhc"}) {
-        bound.push_back(Bound<ui::Button>(std::string(kTabs) + tab));
-    }
-    return bound;
+namespace {
+
+// A tab's press.
+std::function<void(RedsmithPanels&)> TabOf(ui::Button* RedsmithPanels::*tab, const char* switchName) {
+    return [tab, switchName](RedsmithPanels& screen) { screen.PressTab(screen.*tab, switchName); };
+}
+
+}  // namespace
+
+const Bindings<RedsmithPanels>& RedsmithPanels::Children() {
+    using R = RedsmithPanels;
+    static const Bindings<R> table{
+        Bind<&R::Realization>(kRealization),
+        Bind<&R::base_dec>(kBaseDec),
+        Bind<&R::strengthen>("Bg/GameObject/qvbtnlist/strengthen", TabOf(&R::strengthen, nullptr), Click),
+        Bind<&R::ys>("Bg/GameObject/qvbtnlist/ys", TabOf(&R::ys, nullptr), Click),
+        Bind<&R::sg>("Bg/GameObject/qvbtnlist/sg", TabOf(&R::sg, nullptr), Click),
+        Bind<&R::yplz>("Bg/GameObject/qvbtnlist/yplz", TabOf(&R::yplz, nullptr), Click),
+        Bind<&R::zf>("Bg/GameObject/qvbtnlist/zf", TabOf(&R::zf, nullptr), Click),
+        Bind<&R::szhc>("Bg/GameObject/qvbtnlist/szhc", TabOf(&R::szhc, "szhc"), Click),
+        Bind<&R::zbhc>("Bg/GameObject/qvbtnlist/zbhc", TabOf(&R::zbhc, "zbhc"), Click),
+        Bind<&R::closeRealization>(kMask, &R::CloseRealization, Click),
+        Bind<&R::Suit>(kSuit, &R::SelectSuit, Click),
+        Bind<&R::cloth>(kCloth, TabOf(&R::cloth, nullptr), Click),
+        Bind<&R::jewlery>(kJewlery, TabOf(&R::jewlery, nullptr), Click),
+        Bind<&R::zbhcImage>(kZbhcImage),
+        OnClick<R>(kZbhcClose, &R::CloseZbhc, Click),
+        Bind<&R::determine>(kDetermine, &R::Determine, Click),
+        Bind<&R::determineAuto>(kDetermineAuto, &R::StartAutoDetermine, Click),
+        Bind<&R::synthesis>(kSynthesis, &R::Synthesis, Click),
+        Bind<&R::xyf>(kXyf, &R::addXYF, Click),
+        Bind<&R::tmz>(kTmz, &R::addTMZ, Click),
+        Bind<&R::info>(kInfo),
+        Bind<&R::icon>(kIcon),
+        Bind<&R::childTitle>(kChildTitle),
+    };
+    return table;
+}
+
+const engine::Properties<RedsmithPanels>& RedsmithPanels::TemplateProperties() {
+    static const engine::Properties<RedsmithPanels> table{
+        engine::Field<&RedsmithPanels::containerPath>("container"),
+        engine::Field<&RedsmithPanels::itemPrefabPath>("itemPrefab"),
+    };
+    return table;
 }
 
 void RedsmithPanels::SetType(int value) {
@@ -76,71 +108,10 @@ void RedsmithPanels::SetType(int value) {
 void RedsmithPanels::OnCreated() {
     BasePanel::OnCreated();
     // The four-slot and fashion catalogues belong to operations 7 and 9, which fill them.
-    Realization = FindChild(kRealization);
-    base_dec = Find<ui::Text>(kBaseDec);
-    const auto tab = [this](const char* name) { return Find<ui::Button>(std::string(kTabs) + name); };
-    strengthen = tab("strengthen");
-    ys = tab("ys");
-    sg = tab("sg");
-    yplz = tab("yplz");
-    zf = tab("zf");
-    szhc = tab("szhc");
-    zbhc = tab("zbhc");
-    closeRealization = Find<ui::Button>(kMask);
-    Suit = Find<ui::Button>(kSuit);
-    cloth = Find<ui::Button>(kCloth);
-    jewlery = Find<ui::Button>(kJewlery);
-    zbhcImage = FindChild(kZbhcImage);
-    determine = Find<ui::Button>(kDetermine);
-    determineAuto = Find<ui::Button>(kDetermineAuto);
-    synthesis = Find<ui::Button>(kSynthesis);
-    xyf = Find<ui::Button>(kXyf);
-    tmz = Find<ui::Button>(kTmz);
-    info = Find<ui::Text>(kInfo);
+    BindChildren(*this, Children());
     baseInfo = info;
-    icon = FindChild(kIcon);
-    childTitle = Find<ui::Text>(kChildTitle);
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
     itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
-
-    for (ui::Button* b : {strengthen, ys, sg, yplz, zf, cloth, jewlery}) Tab(b, nullptr);
-    Tab(szhc, "szhc");
-    Tab(zbhc, "zbhc");
-    if (Suit) {
-        Suit->onClick.AddListener([this] {
-            Click();
-            SetType(3);
-            Show();
-        });
-    }
-    if (closeRealization) {
-        closeRealization->onClick.AddListener([this] {
-            Click();
-            CloseRealization();
-        });
-    }
-    if (auto* close = Find<ui::Button>(kZbhcClose)) {
-        close->onClick.AddListener([this] {
-            Click();
-            if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(false);
-        });
-    }
-    if (determine) {
-        determine->onClick.AddListener([this] {
-            Click();
-            Determine();
-        });
-    }
-    if (determineAuto) {
-        determineAuto->onClick.AddListener([this] {
-            Click();
-            StartAutoDetermine();
-        });
-    }
-    // Fashion synthesis and the charms of equipment synthesis belong to operations 9 and 10.
-    for (ui::Button* b : {synthesis, xyf, tmz}) {
-        if (b) b->onClick.AddListener([] { Click(); });
-    }
     if (Realization) Realization->SetActive(false);
     CenterObject = object()->parent();
     if (MaskBtn) MaskBtn->onClick.AddListener([this] { 本项功能逻辑(); });
@@ -153,21 +124,26 @@ void RedsmithPanels::OnCreated() {
     }
 }
 
-void RedsmithPanels::Tab(ui::Button* button, const char* switchName) {
-    if (!button) return;
-    button->onClick.AddListener([this, button, switchName] {
-        Click();
-        if (switchName) {
-            称号中心::Instance().ReadOpenBool();
-            const auto& open = SumSave::OpenBoolData;
-            const int value = !open ? 0 : std::string_view(switchName) == "szhc" ? open->szhc : open->zbhc;
-            if (value == 0) {
-                AlertDec::Show("功能暂未开放");
-                return;
-            }
+void RedsmithPanels::PressTab(ui::Button* button, const char* switchName) {
+    if (switchName) {
+        称号中心::Instance().ReadOpenBool();
+        const auto& open = SumSave::OpenBoolData;
+        const int value = !open ? 0 : std::string_view(switchName) == "szhc" ? open->szhc : open->zbhc;
+        if (value == 0) {
+            AlertDec::Show("功能暂未开放");
+            return;
         }
-        SelectBtn(button);
-    });
+    }
+    SelectBtn(button);
+}
+
+void RedsmithPanels::SelectSuit() {
+    SetType(3);
+    Show();
+}
+
+void RedsmithPanels::CloseZbhc() {
+    if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(false);
 }
 
 void RedsmithPanels::SelectBtn(ui::Button* button) {

@@ -9,8 +9,9 @@
 #include "engine/Template.h"
 #include "game/crafting/rules/NewBtnType.h"
 #include "game/crafting/rules/StrengthenRules.h"
+#include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 class Bag_Base_VO;
 class BagItem;
@@ -27,7 +28,6 @@ class RedsmithPanels : public BasePanel {
 public:
     static constexpr const char* kRealization = "Realization";
     static constexpr const char* kBaseDec = "Realization/base_dec";
-    static constexpr const char* kTabs = "Bg/GameObject/qvbtnlist/";
     static constexpr const char* kMask = "Realization/Mask";
     static constexpr const char* kSuit = "Bg/btnlist/Suit";
     static constexpr const char* kCloth = "Bg/btnlist/StrengthenClothe";
@@ -44,7 +44,9 @@ public:
     static constexpr const char* kChildTitle = "Realization/Title2/Text";
     // Seconds between two automatic strengthening steps.
     static constexpr float kAutoStep = 0.5f;
-    static std::vector<BoundChild> BoundChildren();
+    // The children it binds, with their handlers; "container" and "itemPrefab" from the template.
+    static const Bindings<RedsmithPanels>& Children();
+    static const engine::Properties<RedsmithPanels>& TemplateProperties();
 
     ui::Text* base_dec = nullptr;
     EquipPopups* equipPopup = nullptr;
@@ -88,6 +90,15 @@ public:
     void Hide() override;
     void OnHidden() override;
     void SelectBtn(ui::Button* button);
+    // A tab press: behind a server switch (when it names one) the switch is read first.
+    void PressTab(ui::Button* button, const char* switchName);
+    void SelectSuit();
+    // Hides the second-item holder of equipment synthesis.
+    void CloseZbhc();
+    // Fashion synthesis and the charms of equipment synthesis come with those operations.
+    void Synthesis() {}
+    void addXYF() {}
+    void addTMZ() {}
     void UpdateList();
     void Select(BagItem* cell);
     void ShowNeed();
@@ -108,7 +119,6 @@ private:
     void DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& item);
     void DetermineBless(const std::shared_ptr<Bag_Base_VO>& item);
     void CountAchievement(const char* name);
-    void Tab(ui::Button* button, const char* switchName);
 
     int type = 0;
     bool autoRunning_ = false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Panels.h"
 #include "game/model/Store_Type.h"
@@ -16,6 +17,8 @@ class ShowPanelButton : public BasePanel {
 public:
     ui::Button* btn = nullptr;
     Panels p = Panels::LoginPanels;
+    // "p": the screen, by name or number (saved by name).
+    static const engine::Properties<ShowPanelButton>& TemplateProperties();
 
     // The title centre's pet switch (称号中心.OpenPet, which re-reads the server switches). The
     // title-centre issue installs it; until then no switch closes the pet screen.
@@ -32,6 +35,8 @@ public:
     ui::Button* btn = nullptr;
     Panels p = Panels::Store;
     Store_Type stores = Store_Type::Consume;
+    // "p" as ShowPanelButton's; "stores": the shop kind, by name or number (saved by number).
+    static const engine::Properties<ShowStorePanelButton>& TemplateProperties();
 
     void OnCreated() override;
     void ShowPanel();
@@ -53,6 +58,8 @@ public:
 class ShowObjectButton : public engine::Component {
 public:
     std::string target;
+    // "target": the screen's path below the main canvas.
+    static const engine::Properties<ShowObjectButton>& TemplateProperties();
 
     void OnCreated() override;
     void ShowPanel();

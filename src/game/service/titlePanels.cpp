@@ -18,20 +18,27 @@
 
 using Common::SumSave;
 
-void TitleItem::OnCreated() { Bind(); }
+const Bindings<TitleItem>& TitleItem::Children() {
+    static const Bindings<TitleItem> table{
+        Bind<&TitleItem::icon>("icon"),
+        Bind<&TitleItem::info>("bg/info"),
+        Bind<&TitleItem::Tips>("Up/Text"),
+        Bind<&TitleItem::Up>("Up"),
+    };
+    return table;
+}
 
-void TitleItem::Bind() {
+void TitleItem::OnCreated() { BindOnce(); }
+
+void TitleItem::BindOnce() {
     if (bound_) return;
     bound_ = true;
-    icon = Find<ui::Image>("icon");
-    info = Find<ui::Text>("bg/info");
-    Tips = Find<ui::Text>("Up/Text");
-    Up = Find<ui::Button>("Up");
+    BindChildren(*this, Children());
     button = object()->GetComponent<ui::Button>();
 }
 
 void TitleItem::SetData(std::shared_ptr<TitleVO> title) {
-    Bind();
+    BindOnce();
     data_ = std::move(title);
     if (info) info->SetText(data_ ? data_->show_name : std::string());
     if (Tips) Tips->SetText("已拥有");
@@ -41,18 +48,27 @@ void TitleOffect::OnCreated() {
     BasePanel::OnCreated();  // "CloseButton" hides the popup
 }
 
-std::vector<BoundChild> titlePanels::BoundChildren() {
-    const auto any = [](const engine::Object&) { return true; };
-    return {BoundChild{kOffect, "TitleOffect", [](const engine::Object& o) { return o.GetComponent<TitleOffect>() != nullptr; }},
-            BoundChild{kRealization, "object", any}, Bound<ui::Button>(kRealizationClose)};
+const Bindings<titlePanels>& titlePanels::Children() {
+    static const Bindings<titlePanels> table{
+        Bind<&titlePanels::SkillOffect, TitleOffect>(kOffect),
+        Bind<&titlePanels::Realization>(kRealization),
+        OnClick<titlePanels>(kRealizationClose, &titlePanels::CloseRealization),
+    };
+    return table;
+}
+
+const engine::Properties<titlePanels>& titlePanels::TemplateProperties() {
+    static const engine::Properties<titlePanels> table{
+        engine::Field<&titlePanels::containerPath>("container"),
+        engine::Field<&titlePanels::itemPrefabPath>("itemPrefab"),
+    };
+    return table;
 }
 
 void titlePanels::OnCreated() {
     BasePanel::OnCreated();
-    SkillOffect = FindChild(kOffect);
-    Realization = FindChild(kRealization);
+    BindChildren(*this, Children());
     if (Realization) Realization->SetActive(false);
-    if (auto* close = Find<ui::Button>(kRealizationClose)) close->onClick.AddListener([this] { CloseRealization(); });
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
     itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
 }

@@ -7,8 +7,9 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BaseMono.h"
+#include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 class TitleVO;
 namespace ui {
@@ -25,13 +26,14 @@ public:
     ui::Text* Tips = nullptr;   // "Up/Text"
     ui::Button* Up = nullptr;
     ui::Button* button = nullptr;
+    static const Bindings<TitleItem>& Children();
 
     void OnCreated() override;
     const std::shared_ptr<TitleVO>& Data() const { return data_; }
     void SetData(std::shared_ptr<TitleVO> title);
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
     std::shared_ptr<TitleVO> data_;
 };
@@ -48,7 +50,9 @@ public:
     static constexpr const char* kOffect = "SkillOffect";
     static constexpr const char* kRealization = "Realization";
     static constexpr const char* kRealizationClose = "Realization/CloseButton";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<titlePanels>& Children();
+    // "container": the list parent; "itemPrefab": the row template.
+    static const engine::Properties<titlePanels>& TemplateProperties();
 
     // Set in the screen template: the list parent and the row template.
     std::string containerPath;
