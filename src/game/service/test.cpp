@@ -5,10 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/NotiList.h"
-#include "game/framework/ResourcesItem.h"
+#include "game/framework/screens/ResourcesItem.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "ui/Text.h"
@@ -22,12 +21,6 @@ constexpr const char* kGoldCounter = "MainCanvas/MenuPanel/ResourcesBar";
 
 // The upkeep works on the signed-in player's rows; before a sign-in there is nothing to keep.
 bool SignedIn() { return SumSave::UserBase != nullptr && !SumSave::AccountUid().empty(); }
-
-// Which scheduler installed the delayed-call handler, so that another going away keeps it.
-test*& HandlerOwner() {
-    static test* owner = nullptr;
-    return owner;
-}
 
 }  // namespace
 
@@ -54,11 +47,6 @@ void test::OnCreated() {
     }
     RegisterMethod("awu", [this] { awu(); });
     Invoke("awu", kAwuDelay);
-    // The sign-in of a new account hands its delayed refresh to this scheduler.
-    auto handlers = cloud::ScreenCalls::Current();
-    handlers.defer = [](std::function<void()> callback) { test::TestTitle(std::move(callback)); };
-    cloud::ScreenCalls::Set(std::move(handlers));
-    HandlerOwner() = this;
 }
 
 void test::OnFrame() {
@@ -87,14 +75,7 @@ void test::OnAppFocus(bool focused) {
     SendNotification(NotiList::MySql_Base_Db);
 }
 
-void test::OnDestroyed() {
-    Clear();
-    if (HandlerOwner() != this) return;
-    HandlerOwner() = nullptr;
-    auto handlers = cloud::ScreenCalls::Current();
-    handlers.defer = nullptr;
-    cloud::ScreenCalls::Set(std::move(handlers));
-}
+void test::OnDestroyed() { Clear(); }
 
 void test::Guarded(const char* method, const std::function<void()>& work) {
     try {

@@ -10,7 +10,8 @@
 
 // The background scheduler: the periodic upkeep that runs for as long as the game runs (the
 // menu's gold, the ranking upkeep), the reconnect when the game regains focus, and the actions
-// other code hands it for delayed execution (through cloud::ScreenCalls::Defer while it lives).
+// other code hands it for delayed execution (the composition root points cloud::ScreenCalls::Defer
+// at TestTitle).
 class test : public MVC::BaseMono {
 public:
     struct Timer {

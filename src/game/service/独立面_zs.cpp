@@ -7,7 +7,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/HeroVO.h"

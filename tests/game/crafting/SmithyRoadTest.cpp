@@ -12,7 +12,7 @@
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/heroes/BagItem.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"

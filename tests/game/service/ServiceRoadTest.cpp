@@ -14,7 +14,7 @@
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/HeroVO.h"
