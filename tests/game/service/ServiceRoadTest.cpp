@@ -94,11 +94,7 @@ protected:
         Send(NotiList::Add_Money, gold - SumSave::UserBase->Money);
         SumSave::UserBase->MilitaryExploits = exploits;
         Send(NotiList::MilitaryExploits);
-        int held = 0;
-        for (const auto& s : *SumSave::CrtAllConsumables) {
-            if (s->name == "转生神石") held += s->number;
-        }
-        Common::Addition::DropBag("转生神石", stones - held, 3, 1);
+        Common::Addition::DropBag("转生神石", stones - Stones(), 3, 1);
         Send(NotiList::RefreshConsumables);
     }
     int Stones() const {
