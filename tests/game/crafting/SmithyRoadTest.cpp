@@ -40,6 +40,7 @@ protected:
         Road::SetUp();
         NewPlayerWithHero(1, "红炉战士");
         ASSERT_TRUE(Shown(kMenu));
+        StopMenuBattle();
         Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn");
         game->Step();
         Tap("MainCanvas/BagPanels/bagBG/Scroll/Viewport/Content/BagItem(Clone)");

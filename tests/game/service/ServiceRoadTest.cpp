@@ -107,6 +107,7 @@ protected:
 
 TEST_F(ServiceRoad, TheTitleScreenListsExplainsAndGrantsOnceAndKnownOnly) {
     NewPlayerWithHero(1, "称号战士");
+    StopMenuBattle();
     const std::string uid = SumSave::UserBase->uid;
     const std::vector<std::string> start = Owned();
 
@@ -151,6 +152,7 @@ TEST_F(ServiceRoad, TheTitleScreenListsExplainsAndGrantsOnceAndKnownOnly) {
 
 TEST_F(ServiceRoad, ReincarnationNeedsEveryRequirementThenTakesThemAndResetsTheLevel) {
     NewPlayerWithHero(1, "转生战士");
+    StopMenuBattle();
     const std::string uid = SumSave::UserBase->uid;
     独立面* page = ZsPage();
     ASSERT_NE(page->btn, nullptr);
@@ -212,6 +214,7 @@ TEST_F(ServiceRoad, ReincarnationNeedsEveryRequirementThenTakesThemAndResetsTheL
 
 TEST_F(ServiceRoad, AMissingStageRowAndTheTopStageRefuseWithoutSpending) {
     NewPlayerWithHero(1, "缺行战士");
+    StopMenuBattle();
     独立面* page = ZsPage();
     Means(40, 1000000, 100, 10);
     auto& rows = *SumSave::AllDbReincarnation;
@@ -237,6 +240,7 @@ TEST_F(ServiceRoad, AMissingStageRowAndTheTopStageRefuseWithoutSpending) {
 
 TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods) {
     NewPlayerWithHero(1, "计时战士");
+    StopMenuBattle();
     // The new account's delayed refresh was handed over at the sign-in; it runs once a second
     // later and is gone.
     EXPECT_EQ(test::PendingActions(), 1u);
@@ -291,6 +295,7 @@ TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods
 
 TEST_F(ServiceRoad, RegainedFocusReconnectsAndReadsTheBaseDataAgain) {
     NewPlayerWithHero(1, "回来战士");
+    StopMenuBattle();
     testsupport::NotificationSpy spy({NotiList::close_ApplicationFocus, NotiList::MySql_Base_Db});
     game->engine().NotifyFocus(false);
     game->Step();
