@@ -41,7 +41,8 @@ TEST_F(SmithyScript, TheSmithyShowsTheCostRefusesWithoutOreAndTheTitlesAreListed
     auto gold = access->ExecuteQuery(
         "SELECT b.`Money` FROM `user_tap` t JOIN `User_Base` b ON b.`uid` = t.`Uid` WHERE t.`Tapid` = ?", {tapid});
     ASSERT_TRUE(gold->Read());
-    EXPECT_EQ(gold->GetValueText(0), "100000") << "the refused strengthening took no gold";
+    // The refused strengthening took no gold (the menu's battle may have paid some meanwhile).
+    EXPECT_GE(std::stoll(gold->GetValueText(0)), 100000);
 }
 
 }  // namespace
