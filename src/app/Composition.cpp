@@ -31,8 +31,12 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/HeroHooks.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowPanelButton.h"
+#include "game/framework/screens/AdvertisingPanel.h"
+#include "game/framework/screens/GreenhandGuideControl.h"
 #include "game/framework/screens/MenuPanel.h"
+#include "game/framework/screens/WelfareActivityTaskControl.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/Panel_Risk.h"
@@ -40,6 +44,7 @@
 #include "game/model/SumSave.h"
 #include "game/service/test.h"
 #include "mvc/NotificationCenter.h"
+#include "stand_in/Advertisement.h"
 #include "stand_in/Analytics.h"
 #include "stand_in/AndroidBridge.h"
 #include "ui/TouchRouter.h"
@@ -85,6 +90,14 @@ void InstallHooks() {
     hero.dropBag = [](const std::string& name, int number, int type, int antoUse) {
         Common::Addition::DropBag(name, number, type, antoUse);
     };
+    hero.guideCheckPower = [] { framework::ProgressHooks::GuidePower(); };
+    hero.guideCheckAnimalRings = [] { framework::ProgressHooks::GuideAnimalRings(); };
+
+    // The counted actions reach the guide and welfare trackers; a report waits while its tracker
+    // is not loaded.
+    auto& progress = framework::ProgressHooks::Get();
+    progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
+    progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
 
     // Delayed callbacks of the cloud records (the new account's refresh) go to the scheduler.
     auto screens = cloud::ScreenCalls::Current();
@@ -136,6 +149,10 @@ void ResetProcessState() {
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
     Panel_Risk::ResetStatics();
+    framework::ProgressHooks::Reset();
+    AdvertisingPanel::taptapBool = false;
+    AdvertisingPanel::tapevent = nullptr;
+    stand_in::Advertisement::Reset();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

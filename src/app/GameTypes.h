@@ -5,6 +5,7 @@
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/screens/SignInTypes.h"
+#include "game/framework/screens/TrackerTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
 #include "game/maps/MapsTypes.h"
@@ -19,6 +20,7 @@ inline void RegisterGameTypes() {
         RegisterFrameworkTypes();
         RegisterDriverProviders();
         RegisterSignInTypes();
+        RegisterTrackerTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
         RegisterBattleTypes();

@@ -161,7 +161,15 @@ protected:
     }
     ui::Toggle* Toggle() { return game->Get<ui::Toggle>(std::string(kLogin) + "/Toggle"); }
 
-    // The same device again after a restart: the kept account service file, signed in to zone 1.
+    // A new account from the first frame to the hero-creation stage of zone 1.
+    void NewAccountOnTheStage() {
+        Start();
+        SignInWithTheAccountService();
+        AgreeAndConfirm();
+        EnterZone(1);
+    }
+
+    // The same device in a new run, signed in again and into zone 1.
     void ReturningPlayer() {
         KeepDevice();
         Start(KeptAccount());
@@ -179,10 +187,7 @@ protected:
 
     // A new player from the first frame to the main menu with one hero.
     void NewPlayerWithHero(int type, const std::string& name) {
-        Start();
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
+        NewAccountOnTheStage();
         CreateHero(type, name);
     }
 
