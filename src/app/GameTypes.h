@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/BattleTypes.h"
+#include "game/crafting/CraftingTypes.h"
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/screens/SignInTypes.h"
@@ -8,6 +9,7 @@
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
 #include "game/maps/MapsTypes.h"
+#include "game/service/ServiceTypes.h"
 
 namespace app {
 
@@ -23,6 +25,8 @@ inline void RegisterGameTypes() {
         RegisterHeroesTypes();
         RegisterBattleTypes();
         RegisterMapsTypes();
+        RegisterCraftingTypes();
+        RegisterServiceTypes();
         return true;
     }();
     (void)registered;

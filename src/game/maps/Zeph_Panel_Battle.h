@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +118,7 @@ public:
     long long settlements() const { return settlements_; }
 
 private:
+    std::int64_t lastGameOverFrame_ = -1;
     engine::Object* Child(const std::string& path);
     bool InstanceSceneIndex();
     int SelectPos();
