@@ -232,12 +232,12 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     EXPECT_FALSE(popup->object()->activeSelf());
 }
 
-// Pages not built yet open the screen standing in for them, named after the feature; closing it
-// leaves the hero screen as it was.
-TEST_F(HeroScreenTest, SkillAndTitleButtonsOpenTheirComingSoonScreens) {
+// A page not built yet opens the screen standing in for it, named after the feature; closing it
+// leaves the hero screen as it was. A built page (the titles) opens inside the hero screen.
+TEST_F(HeroScreenTest, ThePageButtonsOpenTheirPageOrItsComingSoonScreen) {
     UIManager::I()->TogglePanel(Panels::HeroPanels, true);
     game.Step();
-    const std::pair<const char*, const char*> cases[] = {{"Skill", "SkillPanels"}, {"title", "titlePanels"}};
+    const std::pair<const char*, const char*> cases[] = {{"Skill", "SkillPanels"}};
     for (const auto& [button, screen] : cases) {
         SCOPED_TRACE(button);
         const std::string path = std::string("MainCanvas/") + screen;
@@ -250,6 +250,11 @@ TEST_F(HeroScreenTest, SkillAndTitleButtonsOpenTheirComingSoonScreens) {
         EXPECT_FALSE(game.Find(path)->activeInHierarchy());
         EXPECT_TRUE(game.Find("MainCanvas/HeroPanels")->activeInHierarchy());
     }
+    game.driver().Tap("MainCanvas/HeroPanels/Content/Function/title");
+    game.Step();
+    ASSERT_NE(game.Find("MainCanvas/HeroPanels/Content/Widget/titlePanels"), nullptr);
+    EXPECT_TRUE(game.Find("MainCanvas/HeroPanels/Content/Widget/titlePanels")->activeInHierarchy());
+    EXPECT_FALSE(game.Find("MainCanvas/titlePanels")->activeInHierarchy()) << "no second titles screen";
     EXPECT_EQ(PlaceholderPanel::Text("SkillPanels"), "技能 即将开放");
     EXPECT_EQ(PlaceholderPanel::Text("titlePanels"), "称号 即将开放");
     EXPECT_EQ(PlaceholderPanel::Text("AchievePanels"), "成就 即将开放");
