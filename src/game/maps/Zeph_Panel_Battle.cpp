@@ -677,10 +677,6 @@ void Zeph_Panel_Battle::Game_Over() {
                              std::any_of(SumSave::crtHeroMaxs->begin(), SumSave::crtHeroMaxs->end(),
                                          [](const auto& record) { return record && record->index > 0; });
     if (!anyDeployed) return;
-    // Whatever else fails to place a hero, one restart a frame at the most.
-    const std::int64_t frame = engine::Time::frameCount();
-    if (frame == lastGameOverFrame_) return;
-    lastGameOverFrame_ = frame;
     AlertDec::Show("角色已阵亡，自动重新开始");
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::男角色死亡);
     if (SumSave::isye && SumSave::IsOpenAutoMap2 && SceneIndex && SceneIndex->map_name != "骷髅洞" && AntoMap()) return;

@@ -118,7 +118,6 @@ public:
     long long settlements() const { return settlements_; }
 
 private:
-    std::int64_t lastGameOverFrame_ = -1;
     engine::Object* Child(const std::string& path);
     bool InstanceSceneIndex();
     int SelectPos();
