@@ -5,6 +5,7 @@
 #include "game/framework/SignInTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
+#include "game/service/ServiceTypes.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ inline void RegisterGameTypes() {
         RegisterSignInTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
+        RegisterServiceTypes();
         return true;
     }();
     (void)registered;

@@ -71,7 +71,8 @@ TEST_F(SkillRecords, LoadCompletesFromTheCatalogueAndNormalisesTheRow) {
     EXPECT_EQ(skills[1]->magName, "不在目录");
     EXPECT_EQ(skills[1]->show_name, "");
     EXPECT_EQ(skills[1]->Power, 0);
-    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,40,2,1,3;不在目录,7,1,0,3;"}));
+    // The row's hero here is not the account uid, so the records now carry it as their own.
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,40,2,1,3,hero-1;不在目录,7,1,0,3,hero-1;"}));
 
     // A second "读取技能设置" keeps the loaded list.
     SumSave::AllHeroSkills->clear();
