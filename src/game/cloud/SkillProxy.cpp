@@ -59,6 +59,8 @@ void SkillProxy::Read_Skill() {
     if (!OpenMySqlDB()) return;
     Refresh();
     CloseMySqlDB();
+    // The skills in battle slots count in the power figure from the sign-in on.
+    SendNotification(NotiList::UpdateSkillPower);
 }
 
 void SkillProxy::RefreshSkill(const std::shared_ptr<SkillVO>& skill) {
