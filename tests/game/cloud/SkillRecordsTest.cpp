@@ -125,7 +125,8 @@ TEST_F(SkillRecords, EachZoneKeepsItsOwnList) {
     Send(NotiList::Read_Skill);
     ASSERT_EQ(SumSave::AllHeroSkills->size(), 1u);
     Send(NotiList::Ceate_Skill, Learned("刺杀战技", 0, 1));
-    EXPECT_EQ(Values(2), (std::vector<std::string>{"横冲直撞,1,1,1,3;刺杀战技,0,1,1,3;"}));
+    // The record read back carries its row's hero; the new one has none of its own.
+    EXPECT_EQ(Values(2), (std::vector<std::string>{"横冲直撞,1,1,1,3,hero-2;刺杀战技,0,1,1,3;"}));
     EXPECT_EQ(Values(1), (std::vector<std::string>{"火烈战法,500,3,1,3;"}));
 }
 

@@ -17,6 +17,7 @@
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/paritem.h"
 #include "game/heroes/Heroes.h"
+#include "game/service/ShowHallButton.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
             EXPECT_NE(show->p, Panels::MenuPanel);
         } else if (auto* store = button->GetComponent<ShowStorePanelButton>()) {
             EXPECT_TRUE(targets.insert(store->p).second);
+        } else if (auto* hall = button->GetComponent<ShowHallButton>()) {
+            EXPECT_EQ(hall->panel, "服务中心") << "the one screen without a Panels value, by its name";
         } else {
             EXPECT_NE(button->GetComponent<Heroes>(), nullptr) << "a button without a screen";
             ++heroes;
