@@ -107,6 +107,7 @@ void SkillPanels::ShowPos() {
 
 void SkillPanels::Equip_Skill(SkillItem* cell) {
     if (!cell || !cell->Data()) return;
+    Click();
     const std::shared_ptr<SkillVO> skill = cell->Data();
     if (skill->isselet > 0) {
         AlertDec::Show("技能已装配");
