@@ -14,7 +14,6 @@
 #include "db/DbConnectionSetting.h"
 #include "db/MysqlDbAccess.h"
 #include "engine/Application.h"
-#include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
@@ -25,6 +24,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// A window needs an X or Wayland display; an explicit SDL video driver (the dummy driver of the
+// tests, say) is the caller's own choice. Without either, SDL may fall back to a console driver
+// and the game would run where nobody can see it.
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
 int Run(const app::CommandLine& line) {
     const engine::Settings settings = engine::Settings::Load(line.config);
     if (settings.assetsDir) engine::Application::SetAssetsPath(*settings.assetsDir);
@@ -34,9 +43,14 @@ int Run(const app::CommandLine& line) {
     db::MysqlDbAccess::SetDefaultSetting(db::DbConnectionSetting::FromSettings(settings));
     GameLogin::UseSettings(settings);
 
-    if (line.seed) {
-        engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(*line.seed));
-        engine::Guid::Seed(*line.seed);
+    // The seed fixes the game's draws only: account, player and hero ids stay unique per machine,
+    // so two fresh data folders run with one seed still make two accounts.
+    if (line.seed) engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(*line.seed));
+
+    if (!line.headless && !HasDisplay()) {
+        std::cerr << "guaji: there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "not set); run with --headless to play without one\n";
+        return 2;
     }
 
     app::HostOptions options;

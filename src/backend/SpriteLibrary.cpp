@@ -74,7 +74,11 @@ SpritePtr SpriteLibrary::LoadSprite(std::string_view resource_path) {
       }
     }
   }
-  if (!sprite) ++stats_.missing;
+  if (!sprite) {
+    // Once per path: the cache remembers the miss, so the line does not repeat every frame.
+    ++stats_.missing;
+    if (!key.ends_with('/')) engine::Log::Warningf("picture {} is missing; it is drawn as a blank", key);
+  }
   cache_.emplace(key, sprite);
   return sprite;
 }

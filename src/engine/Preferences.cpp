@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/PrivateFile.h"
 
 namespace engine {
 
@@ -49,23 +50,10 @@ nlohmann::json& Values(PrefState& s) {
 }
 
 void WriteFile(PrefState& s) {
-    const nlohmann::json& values = Values(s);
-    const fs::path tmp = s.file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Errorf("cannot write preferences file {}", tmp.string());
-            return;
-        }
-        out << values.dump(2);
-        if (!out) {
-            Log::Errorf("cannot write preferences file {}", tmp.string());
-            return;
-        }
+    std::string error;
+    if (!WritePrivateFile(s.file, Values(s).dump(2), error)) {
+        Log::Errorf("cannot write preferences file {}: {}", s.file.string(), error);
     }
-    std::error_code ec;
-    fs::rename(tmp, s.file, ec);
-    if (ec) Log::Errorf("cannot replace preferences file {}: {}", s.file.string(), ec.message());
 }
 
 template <class F>

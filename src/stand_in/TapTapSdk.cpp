@@ -3,12 +3,14 @@
 #include <cctype>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
+#include "engine/PrivateFile.h"
 #include "stand_in/TapTapMainThread.h"
 
 namespace stand_in {
@@ -25,6 +27,7 @@ struct SdkState {
     std::optional<TapConfig> config;
     std::optional<TapError> nextLoginError;
     int logins = 0;
+    bool damagedAccountSetAside = false;
 };
 
 SdkState& State() {
@@ -41,10 +44,13 @@ bool AllOf(const std::string& text, std::size_t length, bool lowercaseOnly) {
     return true;
 }
 
+// A file that exists but does not hold a readable account is set aside (kept, never overwritten)
+// and remembered, so the sign-in can tell the player that a new local account was made.
 std::optional<StoredAccount> ReadStored() {
     const auto file = TapTapSdk::AccountFile();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    std::string problem;
     try {
         std::ifstream in(file);
         const auto json = nlohmann::json::parse(in);
@@ -52,25 +58,31 @@ std::optional<StoredAccount> ReadStored() {
         account.objectId = json.at("objectId").get<std::string>();
         account.name = json.value("name", "");
         account.signedIn = json.value("signedIn", false);
-        if (account.objectId.empty()) return std::nullopt;
-        return account;
+        if (!account.objectId.empty()) return account;
+        problem = "no account id";
     } catch (const std::exception& e) {
-        engine::Log::Warningf("account service: {} is unreadable ({}); a new account will be made",
-                              file.string(), e.what());
-        return std::nullopt;
+        problem = e.what();
     }
+    const auto aside = engine::SetAsideDamagedFile(file);
+    if (aside.empty()) {
+        engine::Log::Warningf("account service: {} is unreadable ({}) and cannot be moved aside", file.string(),
+                              problem);
+    } else {
+        engine::Log::Warningf("account service: {} is unreadable ({}); it is kept as {} and a new local "
+                              "account will be made", file.string(), problem, aside.string());
+    }
+    State().damagedAccountSetAside = true;
+    return std::nullopt;
 }
 
 void WriteStored(const StoredAccount& account) {
     const auto file = TapTapSdk::AccountFile();
-    const auto temporary = std::filesystem::path(file).concat(".tmp");
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << nlohmann::json{{"objectId", account.objectId}, {"name", account.name}, {"signedIn", account.signedIn}}
-                   .dump(2);
-        if (!out) throw std::runtime_error("account service: cannot write " + temporary.string());
+    const auto text =
+        nlohmann::json{{"objectId", account.objectId}, {"name", account.name}, {"signedIn", account.signedIn}}.dump(2);
+    std::string error;
+    if (!engine::WritePrivateFile(file, text, error)) {
+        throw std::runtime_error("account service: cannot write " + file.string() + ": " + error);
     }
-    std::filesystem::rename(temporary, file);
 }
 
 std::shared_ptr<TapAccount> SignedInAccount(const StoredAccount& stored) {
@@ -99,6 +111,13 @@ TapError::TapError(int code, const std::string& message)
     : std::runtime_error(fmt::format("TapError {}: {}", code, message)), code_(code), message_(message) {}
 
 void TapTapSdk::Init(const TapConfig& config) {
+    State().config = config;
+    // Empty ids are the documented local setting: nothing to warn about. Ids that are set but
+    // malformed would be refused by the real service, so they are worth a warning.
+    if (config.clientId.empty() && config.clientToken.Reveal().empty()) {
+        engine::Log::Info("account service: local stand-in, one local account on this machine");
+        return;
+    }
     if (!AllOf(config.clientId, 18, true)) {
         engine::Log::Warning("account service: the client id is not 18 lowercase letters and digits; "
                              "the local stand-in signs in all the same");
@@ -107,10 +126,11 @@ void TapTapSdk::Init(const TapConfig& config) {
         engine::Log::Warning("account service: the client token is not 40 letters and digits; "
                              "the local stand-in signs in all the same");
     }
-    State().config = config;
     engine::Log::Infof("account service started: client id \"{}\", server \"{}\", region {}", config.clientId,
                        config.serverUrl, config.region == TapRegion::CN ? "CN" : "Global");
 }
+
+bool TapTapSdk::TakeDamagedAccountNotice() { return std::exchange(State().damagedAccountSetAside, false); }
 
 bool TapTapSdk::initialized() { return State().config.has_value(); }
 

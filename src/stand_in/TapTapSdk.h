@@ -83,6 +83,9 @@ public:
     // Logins attempted so far (successful or not).
     static int loginCount();
     static std::filesystem::path AccountFile();
+    // True once after a sign-in that found the local account file damaged, set it aside and made a
+    // new account.
+    static bool TakeDamagedAccountNotice();
     // Forgets the configuration and the controls (not the stored account).
     static void Reset();
 };

@@ -8,6 +8,7 @@
 #include "ui/Graphic.h"
 #include "ui/InputField.h"
 #include "ui/LayoutPass.h"
+#include "ui/RectTransform.h"
 #include "ui/UiScene.h"
 
 namespace ui {
@@ -68,6 +69,28 @@ PointerEvent TouchRouter::Event(Vec2 position, const Press* press, int pointerId
   return e;
 }
 
+namespace {
+
+std::optional<Rect>& LastPress() {
+  static std::optional<Rect> rect;
+  return rect;
+}
+
+void RememberPress(Vec2 position, engine::Component* pressed) {
+  constexpr float kFinger = 48.0f;
+  Rect rect{position.x - kFinger * 0.5f, position.y - kFinger * 0.5f, kFinger, kFinger};
+  if (pressed) {
+    if (auto* t = pressed->object()->GetComponent<RectTransform>()) rect = t->worldRect();
+  }
+  LastPress() = rect;
+}
+
+}  // namespace
+
+std::optional<Rect> TouchRouter::LastPressedRect() { return LastPress(); }
+
+void TouchRouter::ForgetLastPress() { LastPress().reset(); }
+
 void TouchRouter::PointerDown(Vec2 position, int pointerId) {
   if (presses_.count(pointerId)) PointerUp(position, pointerId);  // a lost release
   RunLayout(engine_);
@@ -93,6 +116,7 @@ void TouchRouter::PointerDown(Vec2 position, int pointerId) {
     }
   }
   presses_[pointerId] = press;
+  RememberPress(position, pressComponent);
   if (pressComponent) {
     Guard("OnPointerDown", pressComponent,
           [&] { dynamic_cast<PressHandler*>(pressComponent)->OnPointerDown(e); });

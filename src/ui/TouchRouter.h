@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,12 @@ class TouchRouter {
 
   // Presses that have not been released.
   int activePointers() const { return static_cast<int>(presses_.size()); }
+
+  // Where the latest press landed, in canvas coordinates: the rectangle of the control that took
+  // it, or a small square around the point when no control did. Messages that pop up after a tap
+  // keep clear of it, so the player still sees what they tapped. Empty before the first press.
+  static std::optional<Rect> LastPressedRect();
+  static void ForgetLastPress();
 
  private:
   struct Press {

@@ -92,6 +92,14 @@ TEST_F(ProgramTest, WithoutADisplayTheWindowedProgramSaysSoAndStops) {
     const Outcome run = programrun::RunCommand(command);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+
+    // With no display and no driver asked for, it refuses before SDL can pick a console driver
+    // and run where nobody sees it.
+    const Outcome refused = programrun::RunCommand(
+        "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER GUAJI_DATA_DIR='" +
+        (folder / "data").string() + "' SDL_AUDIODRIVER=dummy timeout 20 '" + Program().string() + "' --frames 1 2>&1");
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    EXPECT_NE(refused.output.find("--headless"), std::string::npos) << refused.output;
 }
 
 }  // namespace

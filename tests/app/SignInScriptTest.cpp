@@ -63,4 +63,17 @@ TEST_F(SignInScript, ANewPlayerReachesTheMainMenuAndComesBackStraightToIt) {
     EXPECT_NE(third.output.find(uid), std::string::npos) << third.output;
 }
 
+TEST_F(SignInScript, OneSeedInTwoFreshDataFoldersGivesTwoAccounts) {
+    std::string tapids[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path data = folder / ("data" + std::to_string(i));
+        const Outcome run = programrun::Run(folder, data, "--headless --seed 7 --script '" +
+                                                              Script("signin.script").string() + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream file(data / "taptap_account.json");
+        tapids[i] = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    }
+    EXPECT_NE(tapids[0], tapids[1]);
+}
+
 }  // namespace

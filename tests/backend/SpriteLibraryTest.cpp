@@ -6,6 +6,7 @@
 
 #include "BackendFixtures.h"
 #include "backend/SpriteLibrary.h"
+#include "engine/Log.h"
 #include "backend/art/PlaceholderArt.h"
 
 namespace {
@@ -91,6 +92,60 @@ TEST_F(SpriteLibraryTest, UnsafeOrUnknownPathsGiveNothing) {
   EXPECT_EQ(sprites.stats().missing, 8u);
 }
 
+TEST_F(SpriteLibraryTest, AMissingPictureIsLoggedOnceWithItsPath) {
+  backend::SpriteLibrary sprites(backend::AssetLocator(locator_roots_), &art_);
+  engine::LogCapture capture;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(sprites.LoadSprite("Textures/没有的"), nullptr);
+  const auto lines = capture.Texts(engine::LogLevel::Warning);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Textures/没有的"), std::string::npos) << lines[0];
+}
+
+// Pixels of a drawn placeholder: how many are fully opaque, and how many have any ink at all.
+struct Coverage {
+  int opaque = 0;
+  int inked = 0;
+  int total = 0;
+};
+Coverage Measure(SDL_Surface* s, int inset) {
+  Coverage c;
+  for (int y = inset; y < s->h - inset; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = inset; x < s->w - inset; ++x) {
+      const Uint8 alpha = row[x * 4 + 3];
+      c.opaque += alpha == 255;
+      c.inked += alpha > 0;
+      ++c.total;
+    }
+  }
+  return c;
+}
+
+TEST(Placeholders, PanelsAreOpaqueSoNothingShowsThrough) {
+  backend::PlaceholderArt art{backend_test::Fonts()};
+  for (const char* panel : {"UIKit/panel_dark", "UIKit/panel_cell", "UIKit/panel_title", "UIKit/panel_light"}) {
+    SDL_Surface* s = art.Draw(*backend::PlaceholderFor(panel));
+    ASSERT_NE(s, nullptr) << panel;
+    const Coverage c = Measure(s, 12);  // inside the rounded border
+    EXPECT_EQ(c.opaque, c.total) << panel;
+    SDL_FreeSurface(s);
+  }
+}
+
+TEST(Placeholders, MarksAndCountersAreDrawnNotBlank) {
+  backend::PlaceholderArt art{backend_test::Fonts()};
+  for (const char* path : {"UIKit/mark_lock", "UIKit/mark_up", "UIKit/mark_tick", "ResourcesBagImg/hero",
+                           "ResourcesBagImg/金币", "ResourcesBagImg/元宝"}) {
+    SDL_Surface* s = art.Draw(*backend::PlaceholderFor(path));
+    ASSERT_NE(s, nullptr) << path;
+    const Coverage c = Measure(s, 0);
+    // A sign, not a filled square: ink on part of the picture, clear around it.
+    EXPECT_GT(c.inked, c.total / 6) << path;
+    EXPECT_LT(c.inked, c.total * 9 / 10) << path;
+    SDL_FreeSurface(s);
+  }
+}
+
 TEST_F(SpriteLibraryTest, LoadAllListsTheFilesOfAFolderByName) {
   backend::SpriteLibrary sprites(backend::AssetLocator(locator_roots_), &art_);
   sprites.LoadSprite("Show_Icon/icon/show_zeph_没有的");  // placeholders are not files
@@ -129,6 +184,12 @@ TEST(Placeholders, RulesFollowTheFolders) {
       {"Show/wing/wing00初级翅膀", PlaceholderKind::Generic, "初级翅膀", 0},
       {"UIKit/button_red", PlaceholderKind::Button, "button_red", 0},
       {"UIKit/panel_dark", PlaceholderKind::Panel, "panel_dark", 0},
+      {"UIKit/mark_lock", PlaceholderKind::Mark, "lock", 0},
+      {"UIKit/mark_up", PlaceholderKind::Mark, "up", 0},
+      {"UIKit/mark_tick", PlaceholderKind::Mark, "tick", 0},
+      {"ResourcesBagImg/金币", PlaceholderKind::CurrencyIcon, "金币", 0},
+      {"ResourcesBagImg/元宝", PlaceholderKind::CurrencyIcon, "元宝", 0},
+      {"ResourcesBagImg/hero", PlaceholderKind::Portrait, "hero", 0},
   };
   for (const Case& c : cases) {
     const auto spec = backend::PlaceholderFor(c.path);

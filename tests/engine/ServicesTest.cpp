@@ -30,6 +30,19 @@ protected:
     TempDir dir;
 };
 
+TEST_F(DataDirTest, PreferencesAreReadableByTheirOwnerOnly) {
+    // A file an earlier version wrote with wider rights narrows at the next write.
+    std::ofstream(dir.path() / "preferences.json") << "{}";
+    std::filesystem::permissions(dir.path() / "preferences.json", std::filesystem::perms::all);
+    Preferences::Reload();
+    Preferences::SetString("默认登陆id", "0123456789abcdef0123456789abcdef");
+    const auto perms = std::filesystem::status(Preferences::FilePath()).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("默认登陆id"), "0123456789abcdef0123456789abcdef");
+}
+
 TEST_F(DataDirTest, PreferencesPersistAcrossAReload) {
     EXPECT_FALSE(Preferences::HasKey("默认登陆id"));
     EXPECT_EQ(Preferences::GetInt("AutoMapPlayer3", 1), 1);

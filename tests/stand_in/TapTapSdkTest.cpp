@@ -144,14 +144,72 @@ TEST_F(TapTapSdkTest, LogLinesAndPrintedAccountsNeverShowTokens) {
     EXPECT_TRUE(idShown);
 }
 
-TEST_F(TapTapSdkTest, AnUnreadableAccountFileGivesANewAccount) {
-    std::ofstream(TapTapSdk::AccountFile()) << "{ not json";
+TEST_F(TapTapSdkTest, ADamagedAccountFileIsKeptAsideAndANewAccountIsMade) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"truncated", "{\"objectId\": \"abc"},
+        {"not json", "{ not json"},
+        {"id of the wrong type", R"({"objectId": 42, "name": "x"})"},
+        {"name of the wrong type", R"({"objectId": "0123456789abcdef01234567", "name": 5})"},
+        {"flag of the wrong type", R"({"objectId": "0123456789abcdef01234567", "signedIn": "yes"})"},
+        {"empty id", R"({"objectId": ""})"},
+        {"an array", "[1, 2]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir_.path());
+        std::filesystem::create_directories(dir_.path());
+        std::ofstream(TapTapSdk::AccountFile()) << c.text;
+        engine::LogCapture capture;
+        EXPECT_EQ(CurrentUser(), nullptr);
+        auto account = LoginAndWait();
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->objectId.size(), 24u);
+        EXPECT_TRUE(TapTapSdk::TakeDamagedAccountNotice());
+        EXPECT_FALSE(TapTapSdk::TakeDamagedAccountNotice()) << "the player is told once";
+
+        const auto aside = std::filesystem::path(TapTapSdk::AccountFile()).concat(".damaged-1");
+        std::ifstream kept(aside);
+        std::stringstream text;
+        text << kept.rdbuf();
+        EXPECT_EQ(text.str(), c.text) << "the damaged file is kept as it was";
+        bool logged = false;
+        for (const auto& line : capture.Texts(engine::LogLevel::Warning)) {
+            logged = logged || line.find(aside.string()) != std::string::npos;
+        }
+        EXPECT_TRUE(logged) << "the warning says where the damaged file is";
+    }
+}
+
+TEST_F(TapTapSdkTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
+    std::ofstream(TapTapSdk::AccountFile()) << "first";
+    ASSERT_NE(LoginAndWait(), nullptr);
+    std::ofstream(TapTapSdk::AccountFile(), std::ios::trunc) << "second";
+    ASSERT_NE(LoginAndWait(), nullptr);
+    const auto base = TapTapSdk::AccountFile();
+    std::stringstream first, second;
+    first << std::ifstream(std::filesystem::path(base).concat(".damaged-1")).rdbuf();
+    second << std::ifstream(std::filesystem::path(base).concat(".damaged-2")).rdbuf();
+    EXPECT_EQ(first.str(), "first");
+    EXPECT_EQ(second.str(), "second");
+}
+
+TEST_F(TapTapSdkTest, TheAccountFileIsReadableByItsOwnerOnly) {
+    ASSERT_NE(LoginAndWait(), nullptr);
+    const auto perms = std::filesystem::status(TapTapSdk::AccountFile()).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(TapTapSdkSettings, EmptyIdsLogOneInfoLineAndNoWarning) {
+    TapTapSdk::Reset();
     engine::LogCapture capture;
-    EXPECT_EQ(CurrentUser(), nullptr);
-    auto account = LoginAndWait();
-    ASSERT_NE(account, nullptr);
-    EXPECT_EQ(account->objectId.size(), 24u);
-    EXPECT_FALSE(capture.Texts(engine::LogLevel::Warning).empty());
+    TapTapSdk::Init(TapConfig::FromSettings(engine::AccountServiceSettings{}));
+    EXPECT_TRUE(capture.Texts(engine::LogLevel::Warning).empty());
+    EXPECT_EQ(capture.Texts(engine::LogLevel::Info).size(), 1u);
+    TapTapSdk::Reset();
 }
 
 } // namespace

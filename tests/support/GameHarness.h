@@ -27,6 +27,7 @@
 #include "mvc/NotificationCenter.h"
 #include "stand_in/AndroidBridge.h"
 #include "stand_in/Analytics.h"
+#include "ui/TouchRouter.h"
 #include "ui/driver/TestDriver.h"
 
 namespace testsupport {
@@ -268,6 +269,7 @@ inline void GameHarness::ResetProcessState() {
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();
     AudioManager::BGMdic().clear();
+    ui::TouchRouter::ForgetLastPress();
     engine::Application::ClearQuitRequest();
 }
 

@@ -68,6 +68,14 @@ float Circle(float px, float py, float cx, float cy, float r) {
   return std::hypot(px - cx, py - cy) - r;
 }
 
+// A line from (ax, ay) to (bx, by), `r` wide on each side.
+float Segment(float px, float py, float ax, float ay, float bx, float by, float r) {
+  const float dx = bx - ax;
+  const float dy = by - ay;
+  const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return std::hypot(px - (ax + dx * t), py - (ay + dy * t)) - r;
+}
+
 float Diamond(float px, float py, float cx, float cy, float a, float b) {
   return (std::fabs(px - cx) * b + std::fabs(py - cy) * a - a * b) / std::hypot(a, b);
 }
@@ -350,16 +358,17 @@ void DrawButton(Canvas& c, FontLibrary&, std::string_view variant) {
 void DrawPanel(Canvas& c, std::string_view variant) {
   const float w = static_cast<float>(c.w());
   const float h = static_cast<float>(c.h());
-  Color fill = Color{0.10f, 0.11f, 0.16f, 0.94f};
+  // Opaque, so nothing of the screen underneath shows through a panel.
+  Color fill = Color{0.10f, 0.11f, 0.16f, 1.0f};
   Color edge = Color::FromRgb24(0xB8925A);
   if (variant.find("light") != std::string_view::npos) {
     fill = Color{0.93f, 0.88f, 0.78f, 1.0f};
     edge = Color::FromRgb24(0x8A6A3A);
   } else if (variant.find("cell") != std::string_view::npos) {
-    fill = Color{0.18f, 0.19f, 0.25f, 0.92f};
+    fill = Color{0.18f, 0.19f, 0.25f, 1.0f};
     edge = Color::FromRgb24(0x5A6275);
   } else if (variant.find("title") != std::string_view::npos) {
-    fill = Color{0.35f, 0.20f, 0.12f, 0.96f};
+    fill = Color{0.35f, 0.20f, 0.12f, 1.0f};
   }
   auto box = [&](float px, float py) { return RoundedBox(px, py, 2, 2, w - 4, h - 4, 20); };
   c.Fill(box, [&](float, float py) { return Mix(Lighter(fill, 0.08f), fill, py / h); });
@@ -421,8 +430,9 @@ std::string PlaceholderLabel(std::string_view name) {
 }
 
 std::optional<PlaceholderSpec> PlaceholderFor(std::string_view path) {
-  static constexpr std::array<std::string_view, 8> kRoots{
-      "Show_Icon/", "Show/", "AAANew/", "icon/", "kestrunvale/", "PanelPrefab/", "skill/", "UIKit/"};
+  static constexpr std::array<std::string_view, 9> kRoots{
+      "Show_Icon/", "Show/",  "AAANew/", "icon/",          "kestrunvale/",
+      "PanelPrefab/", "skill/", "UIKit/", "ResourcesBagImg/"};
   if (std::none_of(kRoots.begin(), kRoots.end(), [&](auto root) { return path.starts_with(root); })) {
     return std::nullopt;
   }
@@ -459,6 +469,12 @@ std::optional<PlaceholderSpec> PlaceholderFor(std::string_view path) {
   } else if (path.starts_with("Show_Icon/gem/")) {
     spec.kind = PlaceholderKind::Gem;
     spec.number = TrailingNumber(StripPrefix(name, "gem00"), 1);
+  } else if (folder == "ResourcesBagImg/") {
+    // The counters of the main menu's resource bar.
+    spec.kind = FindCurrency(name) != nullptr ? PlaceholderKind::CurrencyIcon : PlaceholderKind::Portrait;
+  } else if (path.starts_with("UIKit/mark_")) {
+    spec.kind = PlaceholderKind::Mark;
+    spec.label = std::string(StripPrefix(name, "mark_"));
   } else if (path.starts_with("UIKit/button")) {
     spec.kind = PlaceholderKind::Button;
   } else if (path.starts_with("UIKit/panel")) {
@@ -483,6 +499,64 @@ SpriteBorder PlaceholderBorder(const PlaceholderSpec& spec) {
     default:
       return SpriteBorder{};
   }
+}
+
+// Signs a player reads at a glance on a cell: they sit in a corner over the item's letter.
+void DrawMark(Canvas& c, std::string_view kind) {
+  const float s = static_cast<float>(c.w());
+  const Color ink{0.08f, 0.08f, 0.1f, 0.9f};
+  if (kind == "lock") {
+    const Color gold = Color::FromRgb24(0xF0C040);
+    auto shackle = [s](float px, float py) {
+      const float ring = std::fabs(Circle(px, py, s * 0.5f, s * 0.42f, s * 0.2f)) - s * 0.06f;
+      return std::max(ring, py - s * 0.5f);  // the upper half of the ring
+    };
+    auto legs = [s](float px, float py) {
+      return std::min(Segment(px, py, s * 0.3f, s * 0.42f, s * 0.3f, s * 0.55f, s * 0.06f),
+                      Segment(px, py, s * 0.7f, s * 0.42f, s * 0.7f, s * 0.55f, s * 0.06f));
+    };
+    auto body = [s](float px, float py) { return RoundedBox(px, py, s * 0.16f, s * 0.48f, s * 0.68f, s * 0.44f, s * 0.08f); };
+    auto outline = [&](float px, float py) { return std::min({shackle(px, py), legs(px, py), body(px, py)}) - s * 0.05f; };
+    c.Fill(outline, ink);
+    c.Fill(shackle, Color::FromRgb24(0xD8DCE0));
+    c.Fill(legs, Color::FromRgb24(0xD8DCE0));
+    c.Fill(body, [&](float, float py) { return Mix(Lighter(gold, 0.3f), Darker(gold, 0.3f), py / s); });
+    c.Fill([s](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.66f, s * 0.07f); }, ink);
+    c.Fill([s](float px, float py) { return Segment(px, py, s * 0.5f, s * 0.66f, s * 0.5f, s * 0.8f, s * 0.035f); }, ink);
+  } else if (kind == "up") {
+    const Color green = Color::FromRgb24(0x3CD070);
+    auto arrow = [s](float px, float py) {
+      // A head (a triangle of three half-planes) over a stem.
+      const float head = std::max({py - s * 0.5f, (s * 0.5f - px) * 0.8f - (py - s * 0.12f) * 0.6f,
+                                   (px - s * 0.5f) * 0.8f - (py - s * 0.12f) * 0.6f});
+      const float stem = RoundedBox(px, py, s * 0.37f, s * 0.45f, s * 0.26f, s * 0.42f, s * 0.04f);
+      return std::min(head, stem);
+    };
+    c.Fill([&](float px, float py) { return arrow(px, py) - s * 0.06f; }, ink);
+    c.Fill(arrow, [&](float, float py) { return Mix(Lighter(green, 0.35f), Darker(green, 0.2f), py / s); });
+  } else {
+    const Color green = Color::FromRgb24(0x2EAA55);
+    auto disc = [s](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.5f, s * 0.44f); };
+    c.Fill(disc, green);
+    c.Stroke(disc, s * 0.05f, Darker(green, 0.4f));
+    c.Fill([s](float px, float py) {
+      return std::min(Segment(px, py, s * 0.28f, s * 0.52f, s * 0.44f, s * 0.68f, s * 0.07f),
+                      Segment(px, py, s * 0.44f, s * 0.68f, s * 0.74f, s * 0.34f, s * 0.07f));
+    }, ui::colors::kWhite);
+  }
+}
+
+void DrawPortrait(Canvas& c) {
+  const float s = static_cast<float>(c.w());
+  const Color base = Color::FromRgb24(0x8C5A2B);
+  auto frame = [s](float px, float py) { return RoundedBox(px, py, 4, 4, s - 8, s - 8, s * 0.18f); };
+  c.Fill(frame, [&](float, float py) { return Mix(Lighter(base, 0.2f), Darker(base, 0.45f), py / s); });
+  c.Stroke(frame, 3, Color::FromRgb24(0xF2C46A));
+  const Color skin = Color::FromRgb24(0xF1D2A8);
+  c.Fill([s](float px, float py) {
+    return std::max(RoundedBox(px, py, s * 0.22f, s * 0.62f, s * 0.56f, s * 0.5f, s * 0.22f), py - (s - 8));
+  }, Color::FromRgb24(0xC0392B));
+  c.Fill([s](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.4f, s * 0.17f); }, skin);
 }
 
 SDL_Surface* PlaceholderArt::Draw(const PlaceholderSpec& spec) {
@@ -543,6 +617,12 @@ SDL_Surface* PlaceholderArt::Draw(const PlaceholderSpec& spec) {
       break;
     case PlaceholderKind::Generic:
       DrawItemTile(c, fonts_, Hsv(hue, 0.25f, 0.55f), spec.label);
+      break;
+    case PlaceholderKind::Mark:
+      DrawMark(c, spec.label);
+      break;
+    case PlaceholderKind::Portrait:
+      DrawPortrait(c);
       break;
   }
   return c.Release();

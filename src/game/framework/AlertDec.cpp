@@ -5,10 +5,12 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/framework/TextController.h"
+#include "game/framework/ToastPlacement.h"
 #include "ui/LayoutGroup.h"
 #include "ui/RectTransform.h"
 #include "ui/ObjectPath.h"
 #include "ui/Text.h"
+#include "ui/TouchRouter.h"
 
 std::vector<BoundChild> AlertDec::BoundChildren() {
     return {Bound<ui::Text>(kContentPath), Bound<ui::GridLayoutGroup>(kContentPath)};
@@ -38,6 +40,7 @@ void AlertDec::Show(const std::string& dec) {
 
 void AlertDec::Info(const std::string& dec) {
     if (TextPrefabs && container) {
+        KeepClearOfLastPress();
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
         if (auto* controller = label->GetComponent<TextController>()) controller->Info = dec;
         StackBelowRisingLabels(*label);
@@ -60,6 +63,15 @@ void AlertDec::StackBelowRisingLabels(engine::Object& label) {
         p.y = start;
         label.SetLocalPosition(p);
     }
+}
+
+// While no label rises, the next ones may start elsewhere: clear of the control just pressed.
+void AlertDec::KeepClearOfLastPress() {
+    if (!container->Children().empty()) return;
+    auto* rect = container->GetComponent<ui::RectTransform>();
+    if (!rect) return;
+    const float start = framework::ToastStart(ui::TouchRouter::LastPressedRect());
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, start});
 }
 
 void AlertDec::ShowIt(const std::string& text) {

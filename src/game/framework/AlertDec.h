@@ -45,5 +45,6 @@ public:
 
 private:
     void StackBelowRisingLabels(engine::Object& label);
+    void KeepClearOfLastPress();
     engine::Routine close();
 };

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/Log.h"
+#include "game/framework/AlertDec.h"
 #include "game/model/SumSave.h"
 #include "stand_in/TapTapAntiAddiction.h"
 #include "stand_in/TapTapSdk.h"
@@ -74,6 +75,7 @@ void GameLogin::Login() {
             if (!error && account) {
                 // The account prints as its object id: tokens stay out of the log.
                 Log::Infof("登录成功:{0}", *account);
+                if (TapTapSdk::TakeDamagedAccountNotice()) AlertDec::Show("本地账号文件已损坏，已新建本地账号");
                 Signed(account->objectId);
                 return;
             }

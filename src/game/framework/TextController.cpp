@@ -6,7 +6,7 @@
 void TextController::OnStarted() { object()->Destroy(2.0f); }
 
 void TextController::OnFrame() {
-    if (auto* text = object()->GetComponent<ui::Text>()) text->SetText(Info);
+    if (auto* text = object()->GetComponentInChildren<ui::Text>()) text->SetText(Info);
     // Up the screen: y grows downwards on the canvas.
     engine::Vec3 p = object()->localPosition();
     p.y -= engine::Time::deltaTime() * speed * 20.0f;

@@ -18,6 +18,7 @@
 #include "game/framework/TextController.h"
 #include "support/GameHarness.h"
 #include "ui/Canvas.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace {
@@ -83,7 +84,9 @@ TEST(ScreenKitScreensTest, TheToastTemplateNamesItsContainerAndLabel) {
     ASSERT_NE(toast->TextPrefabs, nullptr);
     engine::Object* label = engine::Instantiate(*toast->TextPrefabs, nullptr);
     EXPECT_NE(label->GetComponent<TextController>(), nullptr);
-    EXPECT_NE(label->GetComponent<ui::Text>(), nullptr);
+    // The label is a plate with its text above it.
+    EXPECT_NE(label->GetComponent<ui::Image>(), nullptr);
+    EXPECT_NE(label->GetComponentInChildren<ui::Text>(), nullptr);
 }
 
 }  // namespace

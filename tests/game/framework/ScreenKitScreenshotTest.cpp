@@ -101,4 +101,49 @@ TEST_F(ScreenshotTest, TheDialogAndTheToastDrawOverTheScreen) {
     }
 }
 
+TEST_F(ScreenshotTest, AToastSitsOnADarkPlateClearOfTheButtonJustTapped) {
+    // Without the agreement ticked, entering the game answers with a toast.
+    const char* button = "MainCanvas/LoginPanels/OkButton";
+    game.driver().Tap("MainCanvas/LoginPanels/window/closeBtn");
+    game.driver().Tap("MainCanvas/LoginPanels/TapLoginBtn");
+    game.Step(10);
+    game.driver().Tap(button);
+    game.Step(3);
+    auto* container = game.Find("MainCanvas/AlertDec/container");
+    ASSERT_NE(container, nullptr);
+    ASSERT_FALSE(container->Children().empty()) << "the toast shows a label";
+    const ui::Rect tapped = game.driver().RectOf(button);
+    const ui::Rect label = game.driver().RectOf("MainCanvas/AlertDec/container/" + container->Children()[0]->name());
+    EXPECT_TRUE(label.yMax() <= tapped.y || label.y >= tapped.yMax()) << "the label covers the button";
+
+    ASSERT_TRUE(game.Screenshot(shot));
+    // The plate: dark pixels between the label's edge and its text, on the label's middle row.
+    const int row = static_cast<int>(label.center().y);
+    int dark = 0;
+    for (int x = static_cast<int>(label.x) + 6; x < static_cast<int>(label.x) + 30; ++x) {
+        const Rgb p = Split(game.backend().renderer().ReadPixel(x, row));
+        dark += p.r + p.g + p.b < 3 * 40;
+    }
+    EXPECT_GE(dark, 20);
+    // The text itself, white on the plate.
+    EXPECT_GT(CountNear(static_cast<int>(label.x), static_cast<int>(label.y), static_cast<int>(label.xMax()),
+                        static_cast<int>(label.yMax()), {0xFF, 0xFF, 0xFF}, 40),
+              50);
+}
+
+TEST_F(ScreenshotTest, ARisingToastNeverCrossesThePlaceJustTapped) {
+    // A tap in the middle of the screen, where a toast below the middle would rise through.
+    game.driver().TapAt({360, 700});
+    AlertDec::Show("存入物品");
+    auto* container = game.Find("MainCanvas/AlertDec/container");
+    ASSERT_NE(container, nullptr);
+    const ui::Rect tapped{336, 676, 48, 48};
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step(1);
+        if (container->Children().empty()) break;
+        const ui::Rect label = game.driver().RectOf("MainCanvas/AlertDec/container/" + container->Children()[0]->name());
+        ASSERT_TRUE(label.yMax() <= tapped.y || label.y >= tapped.yMax()) << "frame " << frame << ": y " << label.y;
+    }
+}
+
 }  // namespace
