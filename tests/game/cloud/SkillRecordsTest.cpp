@@ -105,6 +105,38 @@ TEST_F(SkillRecords, ChangesRoundTripThroughTheRow) {
     EXPECT_EQ(Values(1), (std::vector<std::string>{""}));
 }
 
+TEST_F(SkillRecords, EachSkillKeepsItsHeroAndOldRecordsStillRead) {
+    SignIn();
+    const std::string a(32, 'a');
+    const std::string b(32, 'b');
+    // One record of the older five-part form beside two that name their heroes.
+    SkillRow(1, "横冲直撞,1,1,1,3;刺杀战技,4,2,0,3," + a + ";刺杀战技,9,1,0,3," + b + ";");
+    Send(NotiList::Read_Skill);
+    const auto& skills = *SumSave::AllHeroSkills;
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills[0]->HeroUid, "hero-1") << "an old record takes its row's hero";
+    EXPECT_EQ(skills[1]->HeroUid, a);
+    EXPECT_EQ(skills[2]->HeroUid, b);
+    EXPECT_EQ(skills[2]->exp, 9);
+
+    // A copy of the second hero's record replaces that record only, not the first hero's of the same name.
+    auto changed = std::make_shared<SkillVO>(*skills[2]);
+    changed->exp = 30;
+    Send(NotiList::RefreshSkill, changed);
+    EXPECT_EQ(skills[1]->exp, 4);
+    EXPECT_EQ(skills[2], changed);
+    // The listed record changed in place stays the one in the list.
+    skills[1]->expLv = 3;
+    Send(NotiList::RefreshSkill, skills[1]);
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,1,1,1,3,hero-1;刺杀战技,4,3,0,3," + a + ";刺杀战技,30,1,0,3," +
+                                                   b + ";"}));
+
+    // A record of the account itself (the hero of older rows) is written in the older form.
+    skills[0]->HeroUid = uid;
+    Send(NotiList::Add_Skill_Exp, std::vector<std::shared_ptr<SkillVO>>{});
+    EXPECT_EQ(Values(1).at(0).substr(0, std::string("横冲直撞,1,1,1,3;").size()), "横冲直撞,1,1,1,3;");
+}
+
 TEST_F(SkillRecords, AtMost999SkillsAreWritten) {
     SignIn();
     SkillRow(1, "");
