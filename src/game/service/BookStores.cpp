@@ -139,12 +139,7 @@ void BookStores::Select(BookItem* cell) {
         return;
     }
     if (book->number < 1) return;
-    auto spend = std::make_shared<Bag_Consumables_VO>();
-    spend->name = book->name;
-    spend->stdMode = "Skill";
-    spend->number = -1;
-    spend->antoUse = book->antoUse;
-    SumSave::UserConsumables.push_back(spend);
+    SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
     SendNotification(NotiList::RefreshConsumables);
     SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, hero->HeroID));
     AlertDec::Show("角色 " + hero->Name + " 学习 " + book->name + " 技能成功");
@@ -164,12 +159,7 @@ void BookStores::Select_Lv(BookItem* cell) {
     SkillRules::FeedOneLevel(*skill, books);
     SendNotification(NotiList::RefreshSkill, skill);
     if (skill->isselet > 0) SendNotification(NotiList::UpdateSkillPower);
-    auto spend = std::make_shared<Bag_Consumables_VO>();
-    spend->name = stack->name;
-    spend->stdMode = "Skill";
-    spend->number = -books;
-    spend->antoUse = stack->antoUse;
-    SumSave::UserConsumables.push_back(spend);
+    SumSave::UserConsumables.push_back(SkillRules::BookChange(stack->name, -books, stack->antoUse));
     SendNotification(NotiList::RefreshConsumables);
     AlertDec::Show("角色 " + hero->Name + " 提升 " + stack->name + " 技能经验成功");
     Show();

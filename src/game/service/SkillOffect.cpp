@@ -72,12 +72,7 @@ void SkillOffect::Up_Exp() {
     }
     const int books = stack->number;
     const int leftover = SkillRules::Feed(*data_, books);
-    auto spend = std::make_shared<Bag_Consumables_VO>();
-    spend->name = data_->magName;
-    spend->stdMode = "Skill";
-    spend->number = leftover - books;
-    spend->antoUse = stack->antoUse;
-    SumSave::UserConsumables.push_back(spend);
+    SumSave::UserConsumables.push_back(SkillRules::BookChange(data_->magName, leftover - books, stack->antoUse));
     SendNotification(NotiList::RefreshConsumables);
     Changed(" 技能经验成功");
 }

@@ -194,12 +194,7 @@ void SkillPanels::Select_Study(BookItem* cell) {
     const auto base = SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : none, book->name, 0, true);
     if (!base || book->number < 1) return;
     // One book of this very stack: its own grade, so the spend cannot become a stack of its own.
-    auto spend = std::make_shared<Bag_Consumables_VO>();
-    spend->name = book->name;
-    spend->stdMode = "Skill";
-    spend->number = -1;
-    spend->antoUse = book->antoUse;
-    SumSave::UserConsumables.push_back(spend);
+    SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
     SendNotification(NotiList::RefreshConsumables);
     SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, SelectPosUid));
     AlertDec::Show(" 学习 " + book->name + " 技能成功");

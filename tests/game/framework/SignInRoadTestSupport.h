@@ -160,6 +160,16 @@ protected:
     }
     ui::Toggle* Toggle() { return game->Get<ui::Toggle>(std::string(kLogin) + "/Toggle"); }
 
+    // The same player in a new run (this device kept), back on the main menu of zone 1.
+    void ReturnToTheMenu() {
+        KeepDevice();
+        Start(KeptAccount());
+        SignInWithTheAccountService();
+        AgreeAndConfirm();
+        EnterZone(1);
+        ASSERT_TRUE(Shown(kMenu));
+    }
+
     // A new player from the first frame to the main menu with one hero.
     void NewPlayerWithHero(int type, const std::string& name) {
         Start();

@@ -32,16 +32,6 @@ protected:
         uid = SumSave::UserBase->uid;
     }
 
-    // The same player in a new run, on the main menu.
-    void ReturnToTheMenu() {
-        KeepDevice();
-        Start(KeptAccount());
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
-        ASSERT_TRUE(Shown(kMenu));
-    }
-
     void AddStoredHero(const std::string& name, int type, int level) {
         testsupport::Database().RunSql("INSERT INTO `user_base_hero` VALUES (0, 1, '" + uid + "', '" +
                                        engine::Guid::NewText() + "', '" + name + "', " + std::to_string(type) + ", " +

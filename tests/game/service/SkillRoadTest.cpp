@@ -42,17 +42,8 @@ protected:
         second = engine::Guid::NewText();
         testsupport::Database().RunSql("INSERT INTO `user_base_hero` VALUES (0, 1, '" + uid + "', '" + second +
                                        "', '二刀', 1, 1, 0, 1, 0);");
-        Restart();
+        ReturnToTheMenu();
         ASSERT_EQ(SumSave::CrtAllHero->size(), 2u);
-    }
-
-    void Restart() {
-        KeepDevice();
-        Start(KeptAccount());
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
-        ASSERT_TRUE(Shown(kMenu));
     }
 
     // Books and materials come from drops and shops; here they are granted the same way.
@@ -213,7 +204,7 @@ TEST_F(SkillRoad, LearningLevellingAndTheFiveSlotsSurviveARestartPerHero) {
     Tap(std::string(kSkills) + "/CloseButton");
 
     // After a restart: both heroes' skills, the level, the cap and the slots as they were.
-    Restart();
+    ReturnToTheMenu();
     ASSERT_EQ(SumSave::AllHeroSkills->size(), 7u);
     EXPECT_EQ(SkillsOf(first).size(), 6u);
     ASSERT_EQ(SkillsOf(second).size(), 1u);
@@ -276,7 +267,7 @@ TEST_F(SkillRoad, TheBookStoreLearnsAndFeedsForTheChosenHeroAcrossARestart) {
     Tap(std::string(kStore) + "/CloseButton");
 
     // After a restart the second hero's experience list holds its own skill, and the book is refused again.
-    Restart();
+    ReturnToTheMenu();
     Tap(std::string(kMenu) + "/Buttons/BookStoresBtn");
     EXPECT_EQ(SkillOf(first, "横冲直撞")->exp, 30);
     Tap(std::string(kStore) + "/Bg/list/upexp");

@@ -88,6 +88,15 @@ bool SkillRules::GradeFits(int expLv, int antoUse) {
     return antoUse == 3;
 }
 
+std::shared_ptr<Bag_Consumables_VO> SkillRules::BookChange(const std::string& name, int number, int grade) {
+    auto change = std::make_shared<Bag_Consumables_VO>();
+    change->name = name;
+    change->stdMode = "Skill";
+    change->number = number;
+    change->antoUse = grade;
+    return change;
+}
+
 std::shared_ptr<Bag_Consumables_VO> SkillRules::FeedingStack(const SkillVO& skill, const Stacks& bag) {
     for (const auto& stack : bag) {
         if (stack && stack->name == skill.magName && stack->number >= 1 && GradeFits(skill.expLv, stack->antoUse)) {

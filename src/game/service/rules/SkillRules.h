@@ -34,6 +34,8 @@ public:
     // 8 and above boss).
     static bool GradeFits(int expLv, int antoUse);
 
+    // A signed change of the stack of skill books of that name and grade, for the pending list.
+    static std::shared_ptr<Bag_Consumables_VO> BookChange(const std::string& name, int number, int grade);
     // The first bag stack of books that feeds the skill (its name, at least one book, the grade of
     // its level); null when there is none.
     static std::shared_ptr<Bag_Consumables_VO> FeedingStack(const SkillVO& skill, const Stacks& bag);
