@@ -59,8 +59,7 @@ TEST_F(BagScript, TheSwordStaysWornAndTheBeltStoredAcrossARestart) {
         EXPECT_TRUE(fs::exists(folder / shot)) << shot;
     }
 
-    std::ifstream file(data / "taptap_account.json");
-    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const std::string tapid = programrun::LocalTapid(data);
     const auto access = testsupport::Database().Connect();
     auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
     ASSERT_TRUE(link->Read());

@@ -10,9 +10,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 namespace programrun {
 
@@ -52,6 +55,12 @@ inline Outcome Run(const fs::path& folder, const fs::path& data, const std::stri
 // The program on a script, without a window.
 inline Outcome RunScript(const fs::path& script, const fs::path& folder, const fs::path& data) {
     return Run(folder, data, "--headless --script '" + script.string() + "'");
+}
+
+// The TapTap id of the account the local account service made in a run's data folder.
+inline std::string LocalTapid(const fs::path& data) {
+    std::ifstream file(data / "taptap_account.json");
+    return nlohmann::json::parse(file).at("objectId").get<std::string>();
 }
 
 // A test with a fresh folder of its own (named `prefix` and a random number), removed afterwards.
