@@ -17,6 +17,7 @@
 #include "game/model/HeroVO.h"
 #include "game/model/SkillVO.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/crtMaxHeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/service/BookItem.h"
 #include "game/service/SkillItem.h"
@@ -278,6 +279,24 @@ TEST_F(SkillRoad, TheBookStoreLearnsAndFeedsForTheChosenHeroAcrossARestart) {
     ClickBook(list, "杀伐战技");
     EXPECT_TRUE(Toasted("已学习本技能"));
     EXPECT_EQ(Books("杀伐战技", 1), 1);
+}
+
+TEST_F(SkillRoad, LevellingASlottedSkillFeedsTheBattleRecordAndThePower) {
+    NewPlayerWithHero(1, "剑客");
+    const auto sword = (*SumSave::AllHeroSkills)[0];
+    ASSERT_EQ(sword->show_name, "基本剑术");  // its level adds to the hero's accuracy
+    const int hit = SumSave::crtHeroMaxs->front()->Hit;
+    Grant("基础战技", "Skill", 60, 1);
+    Tap(std::string(kMenu) + "/Buttons/SkillPanelsBtn");
+    SkillCell(sword)->EquipBtn->Click();
+    EXPECT_EQ(SumSave::skillPower, 20);
+    SkillCell(sword)->button->Click();
+    game->Step();
+    Tap(std::string(kSkills) + "/SkillOffect/btn_list/upexp");
+    EXPECT_EQ(sword->expLv, 1);
+    EXPECT_EQ(SumSave::crtHeroMaxs->front()->Hit, hit + 1) << "the battle record is computed again";
+    EXPECT_EQ(SumSave::skillPower, 40) << "the slotted skill's new level counts at once";
+    EXPECT_EQ(TextAt(std::string(kSkills) + "/Scroll/Viewport/Content/SkillItem(Clone)/bg/info"), "基础战技LV.1\texp:10/100");
 }
 
 TEST_F(SkillRoad, TheHeroScreensSkillTabShowsTheSkillScreen) {
