@@ -36,7 +36,9 @@ std::optional<FontFile> ParseFontSetting(const std::string& setting) {
 
 }  // namespace
 
-std::optional<FontFile> FindCjkFont() {
+namespace {
+
+std::optional<FontFile> AskFontconfig() {
   if (!FcInit()) return std::nullopt;
   std::optional<FontFile> found;
   FcPattern* pattern = FcPatternCreate();
@@ -67,6 +69,16 @@ std::optional<FontFile> FindCjkFont() {
     FcFontSetDestroy(set);
   }
   FcPatternDestroy(pattern);
+  // Fontconfig keeps its whole configuration until it is finished with; the answer is all we need.
+  FcFini();
+  return found;
+}
+
+}  // namespace
+
+std::optional<FontFile> FindCjkFont() {
+  // Asked once per process: the installed fonts do not change while the game runs.
+  static const std::optional<FontFile> found = AskFontconfig();
   return found;
 }
 
