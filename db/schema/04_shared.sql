@@ -62,7 +62,7 @@ CREATE TABLE IF NOT EXISTS `user_ranking` (
   `ranking_server` INT NOT NULL DEFAULT 0,
   `Ranking_value`  MEDIUMTEXT NOT NULL DEFAULT '',
   PRIMARY KEY (`id`),
-  KEY `idx_user_ranking_ranking_server` (`ranking_server`)
+  UNIQUE KEY `uq_user_ranking_ranking_server` (`ranking_server`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
 -- Number-one thrones, rows 3z-2 .. 3z of zone z; `check` names the throne. A vacated throne holds

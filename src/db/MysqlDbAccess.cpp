@@ -217,7 +217,33 @@ void MysqlDbAccess::CloseSqlConnection() {
         conn_ = nullptr;
     }
     open_ = false;
+    inTransaction_ = false;  // the server undoes an open one with the connection
     closed_ = true;
+}
+
+void MysqlDbAccess::RunPlain(const char* sql) {
+    DisposeReader();
+    CheckUsable();
+    if (mysql_query(conn_, sql) != 0) Fail(mysql_errno(conn_), mysql_error(conn_), mysql_sqlstate(conn_), sql);
+}
+
+void MysqlDbAccess::Begin() {
+    if (inTransaction_) throw DbError(DbError::kCallerError, "a transaction is already open on this connection");
+    RunPlain("START TRANSACTION");
+    inTransaction_ = true;
+}
+
+void MysqlDbAccess::Commit() {
+    if (!inTransaction_) throw DbError(DbError::kCallerError, "no transaction is open on this connection");
+    inTransaction_ = false;
+    RunPlain("COMMIT");
+}
+
+void MysqlDbAccess::Rollback() {
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    if (lostCode_ != 0 || closed_ || !open_) return;
+    RunPlain("ROLLBACK");
 }
 
 void MysqlDbAccess::CheckUsable() const {
@@ -443,15 +469,41 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadFullTable(std::string_view tableNam
     return Run(sql_, nullptr, 0);
 }
 
-std::shared_ptr<DbReader> MysqlDbAccess::InsertInto(std::string_view tableName, const Values& values) {
-    RequireNotEmpty(values, "InsertInto: values");
-    sql_ = "INSERT INTO ";
+std::shared_ptr<DbReader> MysqlDbAccess::Insert(std::string_view verb, std::string_view tableName,
+                                                const Values& values) {
+    sql_ = verb;
     AppendName(sql_, tableName);
     sql_ += " VALUES (";
     for (std::size_t i = 0; i < values.size(); ++i) sql_ += i == 0 ? "?" : ",?";
     sql_ += ')';
     std::vector<std::string_view> params(values.begin(), values.end());
     return Run(sql_, params.data(), params.size());
+}
+
+std::shared_ptr<DbReader> MysqlDbAccess::InsertInto(std::string_view tableName, const Values& values) {
+    RequireNotEmpty(values, "InsertInto: values");
+    return Insert("INSERT INTO ", tableName, values);
+}
+
+std::shared_ptr<DbReader> MysqlDbAccess::InsertIgnore(std::string_view tableName, const Values& values) {
+    RequireNotEmpty(values, "InsertIgnore: values");
+    return Insert("INSERT IGNORE INTO ", tableName, values);
+}
+
+std::shared_ptr<DbReader> MysqlDbAccess::UpdateAdd(std::string_view tableName, std::string_view col,
+                                                   std::string_view delta, std::string_view selectkey,
+                                                   std::string_view selectvalue) {
+    sql_ = "UPDATE ";
+    AppendName(sql_, tableName);
+    sql_ += " SET ";
+    AppendName(sql_, col);
+    sql_ += '=';
+    AppendName(sql_, col);
+    sql_ += "+? WHERE ";
+    AppendName(sql_, selectkey);
+    sql_ += "=?";
+    const std::string_view params[] = {delta, selectvalue};
+    return Run(sql_, params, 2);
 }
 
 std::shared_ptr<DbReader> MysqlDbAccess::InsertIntoSpecific(std::string_view tableName, const Values& cols,

@@ -25,7 +25,8 @@ namespace db {
 // sent. Operators come from the fixed list "=", "<>", "<", "<=", ">", ">=", "LIKE".
 //
 // Every statement first disposes the reader of the previous statement of this object (see
-// DbReader), then runs at once on the server: no transaction, queue, cache of rows or retry.
+// DbReader), then runs at once on the server (inside the open transaction, if any): no queue,
+// cache of rows or retry.
 // Errors of the client library or the server reach the caller as DbError. A lost connection is
 // not reconnected: every later statement raises DbError with ConnectionLost() until the owner
 // makes a new object.
@@ -74,6 +75,8 @@ public:
     std::shared_ptr<DbReader> ReadFullTable(std::string_view tableName);
     // A value for every column, in the table's column order.
     std::shared_ptr<DbReader> InsertInto(std::string_view tableName, const Values& values);
+    // As InsertInto; a row whose unique key is already taken is left as it is (0 rows affected).
+    std::shared_ptr<DbReader> InsertIgnore(std::string_view tableName, const Values& values);
     std::shared_ptr<DbReader> InsertIntoSpecific(std::string_view tableName, const Values& cols,
                                                  const Values& values);
     // SET cols[i] = colsvalues[i] for every i of colsvalues WHERE selectkey = selectvalue.
@@ -84,6 +87,10 @@ public:
                                              const Values& colsvalues, std::string_view selectkey,
                                              std::string_view selectvalue, std::string_view parKey,
                                              std::string_view par);
+    // SET col = col + delta WHERE selectkey = selectvalue: a change that lands whatever other
+    // clients wrote meanwhile.
+    std::shared_ptr<DbReader> UpdateAdd(std::string_view tableName, std::string_view col, std::string_view delta,
+                                        std::string_view selectkey, std::string_view selectvalue);
     // Deletes the rows where any cols[i] = colsvalues[i] (OR).
     std::shared_ptr<DbReader> Delete(std::string_view tableName, const Values& cols, const Values& colsvalues);
     // Deletes the rows where every cols[i] = colsvalues[i] (AND).
@@ -103,6 +110,15 @@ public:
     std::shared_ptr<DbReader> SelectOrderDESC(std::string_view tableName, std::string_view col);
     // One row, one column: the number of rows of the table.
     std::shared_ptr<DbReader> SelectCount(std::string_view tableName);
+
+    // The transaction of this connection (see Transaction, which is how the game uses them): one
+    // at a time; Begin while one is open throws DbError (code 0) before anything is sent.
+    void Begin();
+    void Commit();
+    // Undoes what the open transaction wrote; nothing when none is open. A lost connection has
+    // already undone it on the server, so that is not raised again.
+    void Rollback();
+    bool InTransaction() const { return inTransaction_; }
 
     // The reader of the latest statement, or null.
     const std::shared_ptr<DbReader>& CurrentReader() const { return reader_; }
@@ -129,10 +145,13 @@ private:
     [[noreturn]] void FailStatement(const std::string& sql);
     [[noreturn]] void Fail(unsigned code, const char* message, const char* sqlState, const std::string& sql);
     void DropStatements();
+    void RunPlain(const char* sql);
+    std::shared_ptr<DbReader> Insert(std::string_view verb, std::string_view tableName, const Values& values);
 
     st_mysql* conn_ = nullptr;
     bool open_ = false;
     bool closed_ = false;
+    bool inTransaction_ = false;
     std::string openError_;
     unsigned openErrorCode_ = 0;
     unsigned lostCode_ = 0;  // set once the connection is gone

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/RowReads.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
@@ -135,8 +137,12 @@ void BagProxy::Refresh_bag_Consumables(const std::string& dec) {
     if (!OpenDB()) return;
     const std::string text =
         SumSave::CrtAllConsumables ? Instance_Wirte(*SumSave::CrtAllConsumables, kListLimit) : "";
-    reader = db->UpdateInto("lao_bag_consumables", {"value"}, {text}, "userid", Uid());
-    if (MysqlDb || OpenMySqlDB()) LogList(dec);
+    if (!MysqlDb && !OpenMySqlDB()) return;
+    // The list and its ledger line land together, on the connection of the ledger.
+    db::Transaction both(*MysqlDb);
+    mysqlReader = MysqlDb->UpdateInto("lao_bag_consumables", {"value"}, {text}, "userid", Uid());
+    LogList(dec);
+    both.Commit();
     CloseDB();
 }
 
@@ -242,7 +248,11 @@ void BagProxy::RefreshConsumable() {
     // list is stored: a failed write keeps the changes for the next merge, which starts again
     // from a fresh read, so nothing is lost and nothing counts twice.
     RefreshConsumables();
+    // The merge works on copies of the records read, so a failed write leaves the list as read.
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::CrtAllConsumables);
     auto& stored = *SumSave::CrtAllConsumables;
+    for (auto& s : stored) s = std::make_shared<Bag_Consumables_VO>(*s);
     std::string text;
     SumSave::List<Bag_Consumables_VO> added;
     for (const auto& p : pending) {
@@ -275,6 +285,7 @@ void BagProxy::RefreshConsumable() {
     }
     stored.insert(stored.end(), added.begin(), added.end());
     Refresh_bag_Consumables(text);
+    undo.Keep();
     if (SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1) {
         for (const auto& p : pending) {
             if (p && p->number > 0) Common::CrateStditems::Obtian_Achieve(p->name, p->number);

@@ -64,6 +64,12 @@ public:
     // hero when nothing is worn). Sends "刷新数据" and asks the main menu to redraw its equipment
     // counter.
     void Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // The worn rows alone (Refresh_hero_equip without its notifications, for use inside a
+    // transaction), and the notifications that follow a stored change of the worn list.
+    void WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag);
+    void WornChanged();
+    // Moves a piece between bag and warehouse (EquipWareHouse, EquipUseHouse).
+    void MoveEquip(const std::shared_ptr<Bag_Base_VO>& bag, bool intoHouse);
     // "锁定物品": switches the lock flag and writes the list the piece lies in.
     void LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag);
     // "出售单个物品": the piece leaves the bag; its gold price (and exploits or silver for the top

@@ -1,11 +1,14 @@
 // The bag operations: lock, sell, wear and take off, warehouse moves, and the worn-list writer.
 // Every change is written back whole to its list row at once; the screens decide whether an
-// action is allowed and the proxy carries it out.
+// action is allowed and the proxy carries it out. The rows an item leaves and enters are written in
+// one transaction, and memory goes back to what it was when a write fails.
 #include <algorithm>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/BagProxy.h"
 #include "game/cloud/HeroHooks.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
@@ -54,6 +57,16 @@ void BagProxy::LoadedLists() {
 // as each piece's hero: a single row for the whole list would give every worn piece one hero after
 // the next sign-in. A wearer with nothing left keeps its row with the empty text.
 void BagProxy::Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag) {
+    WriteWorn(bag);
+    WornChanged();
+}
+
+void BagProxy::WornChanged() {
+    SendNotification(NotiList::Refresh);
+    cloud::HeroHooks::UpdateCurrency(kCurrencyEquip);
+}
+
+void BagProxy::WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag) {
     std::vector<std::string> wearers;
     for (const auto& piece : SumSave::CrtAllEquip) {
         if (piece && std::find(wearers.begin(), wearers.end(), piece->HeroUid) == wearers.end()) {
@@ -81,51 +94,69 @@ void BagProxy::Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag) {
             mysqlReader = MysqlDb->InsertInto("lao_hero_equip", {"0", Zone(), Uid(), hero, text});
         }
     }
-    SendNotification(NotiList::Refresh);
-    cloud::HeroHooks::UpdateCurrency(kCurrencyEquip);
 }
 
 void BagProxy::LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "锁定物品")) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(bag->overLap);
     bag->overLap = bag->overLap == 1 ? 0 : 1;
     if (!OpenMySqlDB()) return;
     if (bag->HeroUid.empty() || bag->HeroUid == Uid()) {
         LoadedLists();
         Refresh_bag_equip(0);
+        undo.Keep();
     } else {
-        Refresh_hero_equip(bag);
+        WriteWorn(bag);
+        undo.Keep();
+        WornChanged();
     }
     CloseMySqlDB();
 }
 
 void BagProxy::SaleOnlyEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "出售单个物品")) return;
-    if (bag->Shape <= 4 && bag->quality >= 7 && SumSave::UserBase) {
-        SumSave::UserBase->MilitaryExploits += 5;
-        SendNotification(NotiList::MilitaryExploits);
-    }
-    RemoveFromBag(bag);
     if (!OpenMySqlDB()) return;
     LoadedLists();
-    Refresh_bag_equip(0);
+    {
+        cloud::UndoOnFailure undo;
+        undo.Save(*SumSave::CrtAllBag);
+        RemoveFromBag(bag);
+        Refresh_bag_equip(0);
+        undo.Keep();
+    }
     CloseMySqlDB();
+    // Paid only once the piece has left the stored bag.
+    if (bag->Shape <= 4 && bag->quality >= 7 && SumSave::UserBase) {
+        cloud::UndoOnFailure undo;
+        undo.Save(SumSave::UserBase->MilitaryExploits);
+        SumSave::UserBase->MilitaryExploits += 5;
+        SendNotification(NotiList::MilitaryExploits);
+        undo.Keep();
+    }
     SendNotification(NotiList::Add_Money, Common::CrateStditems::GetMoeny(*bag));
     if (bag->Shape >= 5 && bag->quality >= 7) SendNotification(NotiList::silverCoin, 1);
 }
 
 void BagProxy::SaleEquip(const std::vector<std::shared_ptr<Bag_Base_VO>>& delets) {
-    for (const auto& piece : delets) RemoveFromBag(piece);
     if (!OpenMySqlDB()) return;
     LoadedLists();
+    cloud::UndoOnFailure undo;
+    undo.Save(*SumSave::CrtAllBag);
+    for (const auto& piece : delets) RemoveFromBag(piece);
     Refresh_bag_equip(0);
+    undo.Keep();
     CloseMySqlDB();
 }
 
 void BagProxy::SaleOnlyConsume(const std::shared_ptr<Bag_Consumables_VO>& bag) {
     if (Missing(bag.get(), "出售单个材料")) return;
     if (!SumSave::CrtAllConsumables) SumSave::CrtAllConsumables.emplace();
+    cloud::UndoOnFailure undo;
+    undo.Save(*SumSave::CrtAllConsumables);
     RemoveRecord(*SumSave::CrtAllConsumables, bag);
     Refresh_bag_Consumables(bag->name + " " + std::to_string(bag->number));
+    undo.Keep();
 }
 
 void BagProxy::OnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
@@ -133,7 +164,15 @@ void BagProxy::OnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (!OpenMySqlDB()) return;
     LoadedLists();
     auto& bagList = *SumSave::CrtAllBag;
-    RemoveRecord(bagList, bag);
+    cloud::UndoOnFailure undo;
+    undo.Save(bagList).Save(SumSave::CrtAllEquip);
+    if (RemoveRecord(bagList, bag)) {
+        // The sender named the wearer already; a piece that stays in the bag is the account's.
+        const std::string wearer = bag->HeroUid;
+        bag->HeroUid = Uid();
+        undo.Save(bag->HeroUid);
+        bag->HeroUid = wearer;
+    }
     auto& worn = SumSave::CrtAllEquip;
     // Places are per hero: only what this hero wears of the same kind can make room.
     std::vector<std::shared_ptr<Bag_Base_VO>> sameKind;
@@ -146,13 +185,20 @@ void BagProxy::OnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     std::shared_ptr<Bag_Base_VO> displaced;
     if (twoPlaces ? sameKind.size() == 2 : !sameKind.empty()) displaced = sameKind.front();
     if (displaced) {
+        undo.Save(displaced->HeroUid);
         displaced->HeroUid = Uid();
         RemoveRecord(worn, displaced);
         bagList.push_back(displaced);
     }
     worn.push_back(bag);
-    Refresh_bag_equip(0);
-    Refresh_hero_equip(bag);
+    {
+        db::Transaction both(*MysqlDb);
+        Refresh_bag_equip(0);
+        WriteWorn(bag);
+        both.Commit();
+    }
+    undo.Keep();
+    WornChanged();
     CloseMySqlDB();
 }
 
@@ -160,14 +206,22 @@ void BagProxy::TakeEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "脱下装备")) return;
     if (!OpenMySqlDB()) return;
     LoadedLists();
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::CrtAllEquip).Save(*SumSave::CrtAllBag).Save(bag->HeroUid);
     if (!RemoveRecord(SumSave::CrtAllEquip, bag)) {
         engine::Log::Warningf("脱下装备: {} is not worn; nothing is changed", bag->Name);
         return;
     }
-    Refresh_hero_equip(bag);
-    bag->HeroUid = Uid();
-    SumSave::CrtAllBag->push_back(bag);
-    Refresh_bag_equip(0);
+    {
+        db::Transaction both(*MysqlDb);
+        WriteWorn(bag);
+        bag->HeroUid = Uid();
+        SumSave::CrtAllBag->push_back(bag);
+        Refresh_bag_equip(0);
+        both.Commit();
+    }
+    undo.Keep();
+    WornChanged();
     CloseMySqlDB();
 }
 
@@ -175,30 +229,45 @@ void BagProxy::RefreshEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "刷新装备")) return;
     if (bag->StdMode.empty()) Machining(*bag);
     if (!OpenMySqlDB()) return;
-    Refresh_hero_equip(bag);
+    WriteWorn(bag);
+    WornChanged();
     CloseMySqlDB();
 }
 
 void BagProxy::EquipUseHouse(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "取出仓库")) return;
-    if (SumSave::HouseIndex != 0) return;
-    if (!OpenMySqlDB()) return;
-    LoadedLists();
-    RemoveRecord(*SumSave::CrtAllHouse, bag);
-    Refresh_House_equip(1);
-    SumSave::CrtAllBag->push_back(bag);
-    Refresh_bag_equip(2);
-    CloseMySqlDB();
+    MoveEquip(bag, false);
 }
 
 void BagProxy::EquipWareHouse(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "存入仓库")) return;
+    MoveEquip(bag, true);
+}
+
+// A move between bag and warehouse: the row the piece leaves is written first, then the row it
+// enters, each with its step marker (taking out 1 then 2, storing 3 then 4).
+void BagProxy::MoveEquip(const std::shared_ptr<Bag_Base_VO>& bag, bool intoHouse) {
     if (SumSave::HouseIndex != 0) return;
     if (!OpenMySqlDB()) return;
     LoadedLists();
-    RemoveRecord(*SumSave::CrtAllBag, bag);
-    Refresh_bag_equip(3);
-    SumSave::CrtAllHouse->push_back(bag);
-    Refresh_House_equip(4);
+    auto& from = intoHouse ? *SumSave::CrtAllBag : *SumSave::CrtAllHouse;
+    auto& to = intoHouse ? *SumSave::CrtAllHouse : *SumSave::CrtAllBag;
+    cloud::UndoOnFailure undo;
+    undo.Save(from).Save(to).Save(SumSave::HouseIndex);
+    {
+        db::Transaction both(*MysqlDb);
+        RemoveRecord(from, bag);
+        if (intoHouse) {
+            Refresh_bag_equip(3);
+            to.push_back(bag);
+            Refresh_House_equip(4);
+        } else {
+            Refresh_House_equip(1);
+            to.push_back(bag);
+            Refresh_bag_equip(2);
+        }
+        both.Commit();
+    }
+    undo.Keep();
     CloseMySqlDB();
 }

@@ -1,7 +1,6 @@
 #include "game/cloud/HeroMediator.h"
 
 #include "game/cloud/HeroProxy.h"
-#include "game/cloud/NotificationBody.h"
 #include "game/framework/NotiList.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/BattleSettingVO.h"
@@ -9,40 +8,37 @@
 #include "game/model/HeroVO.h"
 #include "game/model/HideMapSettingVO.h"
 
-using cloud::NotificationBody;
 using MVC::NotiList;
 
-HeroMediator::HeroMediator() : RoutingMediator(NAME), hero(Fetch<HeroProxy>("HeroProxy")) {
-    Route(NotiList::GET_USER_HERO_LIST, [this](const std::any&) { if (hero) hero->UpdateData(); });
-    Route(NotiList::CREATE_HERO, [this](const std::any& body) {
-        if (hero) hero->CreateHero(NotificationBody::Record<HeroVO>(body));
-    });
-    Route(NotiList::Add_Money, [this](const std::any& body) { const int v = NotificationBody::Int(body); if (hero) hero->AddMoney(v); });
-    Route(NotiList::Add_Exp, [this](const std::any& body) { const auto v = NotificationBody::Long(body); if (hero) hero->AddExp(v); });
-    Route(NotiList::Refresh, [this](const std::any&) { if (hero) hero->UpdateCrtMaxHero(); });
-    Route(NotiList::Read_Battle_Setting, [this](const std::any&) { if (hero) hero->ReadBattleSetting(); });
-    Route(NotiList::Refresh_Battle_Setting, [this](const std::any& body) { if (hero) hero->RefreshBattleSetting(NotificationBody::Record<BattleSettingVO>(body)); });
-    Route(NotiList::Read_HideMap_Setting, [this](const std::any&) { if (hero) hero->ReadHideMapSetting(); });
-    Route(NotiList::Refresh_HideMap_Setting, [this](const std::any& body) { if (hero) hero->RefreshHideMapSetting(NotificationBody::Record<HideMapSettingVO>(body)); });
-    Route(NotiList::Read_AnimalRings_Setting, [this](const std::any&) { if (hero) hero->ReadBagAnimalRing(); });
-    Route(NotiList::Refresh_AnimalRings_Setting, [this](const std::any& body) { if (hero) hero->RefreshAnimalRings(NotificationBody::Record<Animal_Ring_VO>(body)); });
-    Route(NotiList::Crate_AnimalRings_Setting, [this](const std::any& body) { if (hero) hero->CrateAnimalRingsSetting(NotificationBody::Record<Animal_Ring_VO>(body)); });
-    Route(NotiList::Delete_AnimalRings_Setting, [this](const std::any& body) { if (hero) hero->DeleteAnimalRingsSetting(NotificationBody::List<Animal_Ring_VO>(body)); });
-    Route(NotiList::On_Equip_Animal, [this](const std::any& body) { if (hero) hero->OnEquipAnimal(NotificationBody::Record<Animal_Ring_VO>(body)); });
-    Route(NotiList::Transfer, [this](const std::any& body) { if (hero) hero->Transfer(NotificationBody::Record<HeroVO>(body)); });
-    Route(NotiList::MilitaryExploits, [this](const std::any&) { if (hero) hero->MilitaryExploits(); });
-    Route(NotiList::RefreshOffLineSetting, [this](const std::any&) { if (hero) hero->RefreshOffLineSetting(); });
-    Route(NotiList::ReadHang, [this](const std::any&) { if (hero) hero->ReadHang(); });
-    Route(NotiList::RefreshHang, [this](const std::any& body) { if (hero) hero->RefreshHang(NotificationBody::Record<Hang_VO>(body)); });
-    Route(NotiList::CrateHang, [this](const std::any& body) { if (hero) hero->CrateHang(NotificationBody::Record<Hang_VO>(body)); });
-    Route(NotiList::SelectPos, [this](const std::any& body) { if (hero) hero->SelectPos(NotificationBody::Record<HeroVO>(body)); });
-    Route(NotiList::UpdateHeroPower, [this](const std::any&) { if (hero) hero->UpdateAttributePower(); });
-    Route(NotiList::UpdatePetPower, [this](const std::any&) { if (hero) hero->UpdatePetPower(); });
-    Route(NotiList::UpdateSkillPower, [this](const std::any&) { if (hero) hero->UpdateSkillPower(); });
-    Route(NotiList::UpdateSpecialPropPower, [this](const std::any&) { if (hero) hero->UpdateSpecialPropPower(); });
-    Route(NotiList::UpdateAnimalRingPower, [this](const std::any&) { if (hero) hero->UpdateAnimalRingPower(); });
-    Route(NotiList::LoadMainPanelsData, [this](const std::any&) { if (hero) hero->LoadMainPanelsData(); });
-    Route(NotiList::Read_User_Ranks, [this](const std::any&) { if (hero) hero->Read_User_Ranks(); });
-    Route(NotiList::Refresh_anto_setting, [this](const std::any&) { if (hero) hero->Refresh_anto_setting(); });
-    Route(NotiList::close_ApplicationFocus, [this](const std::any&) { if (hero) hero->close_ApplicationFocus(); });
+HeroMediator::HeroMediator() : RoutingMediator(NAME), hero(Fetch<HeroProxy>(HeroProxy::NAME)) {
+    Route(NotiList::GET_USER_HERO_LIST, &HeroProxy::UpdateData);
+    Route(NotiList::CREATE_HERO, &HeroProxy::CreateHero);
+    Route(NotiList::Add_Money, &HeroProxy::AddMoney);
+    Route(NotiList::Add_Exp, &HeroProxy::AddExp);
+    Route(NotiList::Refresh, &HeroProxy::UpdateCrtMaxHero);
+    Route(NotiList::Read_Battle_Setting, &HeroProxy::ReadBattleSetting);
+    Route(NotiList::Refresh_Battle_Setting, &HeroProxy::RefreshBattleSetting);
+    Route(NotiList::Read_HideMap_Setting, &HeroProxy::ReadHideMapSetting);
+    Route(NotiList::Refresh_HideMap_Setting, &HeroProxy::RefreshHideMapSetting);
+    Route(NotiList::Read_AnimalRings_Setting, &HeroProxy::ReadBagAnimalRing);
+    Route(NotiList::Refresh_AnimalRings_Setting, &HeroProxy::RefreshAnimalRings);
+    Route(NotiList::Crate_AnimalRings_Setting, &HeroProxy::CrateAnimalRingsSetting);
+    Route(NotiList::Delete_AnimalRings_Setting, &HeroProxy::DeleteAnimalRingsSetting);
+    Route(NotiList::On_Equip_Animal, &HeroProxy::OnEquipAnimal);
+    Route(NotiList::Transfer, &HeroProxy::Transfer);
+    Route(NotiList::MilitaryExploits, &HeroProxy::MilitaryExploits);
+    Route(NotiList::RefreshOffLineSetting, &HeroProxy::RefreshOffLineSetting);
+    Route(NotiList::ReadHang, &HeroProxy::ReadHang);
+    Route(NotiList::RefreshHang, &HeroProxy::RefreshHang);
+    Route(NotiList::CrateHang, &HeroProxy::CrateHang);
+    Route(NotiList::SelectPos, &HeroProxy::SelectPos);
+    Route(NotiList::UpdateHeroPower, &HeroProxy::UpdateAttributePower);
+    Route(NotiList::UpdatePetPower, &HeroProxy::UpdatePetPower);
+    Route(NotiList::UpdateSkillPower, &HeroProxy::UpdateSkillPower);
+    Route(NotiList::UpdateSpecialPropPower, &HeroProxy::UpdateSpecialPropPower);
+    Route(NotiList::UpdateAnimalRingPower, &HeroProxy::UpdateAnimalRingPower);
+    Route(NotiList::LoadMainPanelsData, &HeroProxy::LoadMainPanelsData);
+    Route(NotiList::Read_User_Ranks, &HeroProxy::Read_User_Ranks);
+    Route(NotiList::Refresh_anto_setting, &HeroProxy::Refresh_anto_setting);
+    Route<HeroProxy>(NotiList::close_ApplicationFocus, &HeroProxy::close_ApplicationFocus);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "db/Transaction.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Engine.h"
 #include "engine/Guid.h"
@@ -107,11 +108,14 @@ void HeroProxy::InstaceBag() {
         }
         mysqlReader = MysqlDb->InsertInto(table, values);
     };
+    // All five rows or none: a half-made set would leave lists that later writes cannot reach.
+    db::Transaction rows(*MysqlDb);
     insertOnce("lao_bag_consumables", {"0", zone, uid, "1", ""});
     insertOnce("lao_bag_equip", {"0", zone, uid, "1", ""});
     insertOnce("lao_hero_skill", {"0", zone, uid, uid, "1", ""});
     insertOnce("lao_hero_equip", {"0", zone, uid, uid, ""});
     insertOnce(std::string(ToString(MySqlTableName::lao_hero_title)), {"0", zone, uid, ""});
+    rows.Commit();
     CloseMySqlDB();
 }
 

@@ -1,13 +1,16 @@
 // Gold, military exploits and experience of the hero proxy.
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <cstdint>
 #include <string>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/cloud/HeroHooks.h"
 #include "game/cloud/ScreenCalls.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/heroes/AddLv.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
@@ -27,15 +30,20 @@ void HeroProxy::AddMoney(int v) {
     std::int64_t total = static_cast<std::int64_t>(base.Money) + v;
     if (total >= GoldCap) total = GoldCap;
     if (total < INT_MIN) total = INT_MIN;
-    base.Money = static_cast<int>(total);
+    const int money = static_cast<int>(total);
+
+    // After a login conflict the gold still changes in memory, as every other change does.
+    if (OpenMySqlDB()) {
+        db::Transaction ledger(*MysqlDb);
+        mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(money)}, "uid", Uid());
+        LogList("金币 " + std::to_string(v) + "总" + std::to_string(money));
+        ledger.Commit();
+        CloseMySqlDB();
+    }
+    base.Money = money;
     // The menu's gold counter is drawn once at start; without this it kept showing the gold of
     // the sign-in after every grant and spend.
     cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyMoney);
-
-    if (!OpenMySqlDB()) return;
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(base.Money)}, "uid", Uid());
-    LogList("金币 " + std::to_string(v) + "总" + std::to_string(base.Money));
-    CloseMySqlDB();
 }
 
 void HeroProxy::MilitaryExploits() {
@@ -45,8 +53,10 @@ void HeroProxy::MilitaryExploits() {
     }
     if (!OpenMySqlDB()) return;
     const std::string total = std::to_string(SumSave::UserBase->MilitaryExploits);
+    db::Transaction ledger(*MysqlDb);
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"MilitaryExploits"}, {total}, "uid", Uid());
     LogList("军功 " + total);
+    ledger.Commit();
     CloseMySqlDB();
 }
 
@@ -66,15 +76,20 @@ void HeroProxy::AddExp(std::int64_t v) {
 
     // After a login conflict or without a connection the heroes still level in memory.
     const bool write = OpenMySqlDB();
+    cloud::UndoOnFailure undo;
+    std::unique_ptr<db::Transaction> rows;
+    if (write) rows = std::make_unique<db::Transaction>(*MysqlDb);
     bool levelled = false;
+    int levels = 0;
     for (const auto& hero : heroes) {
         if (!hero) continue;
+        undo.Save(hero->Exp).Save(hero->Lv);
         hero->Exp += s;
         // A level whose table entry is 0 or less (a bad `db_lv` row) would level forever.
         while (AddLv::LV(hero->Lv) > 0 && hero->Exp >= AddLv::LV(hero->Lv)) {
             hero->Exp -= AddLv::LV(hero->Lv);
             hero->Lv += 1;
-            cloud::ScreenCalls::Toast("等级提升");
+            ++levels;
             levelled = true;
         }
         if (write) {
@@ -83,7 +98,10 @@ void HeroProxy::AddExp(std::int64_t v) {
                                               hero->HeroID);
         }
     }
+    if (rows) rows->Commit();
+    undo.Keep();
     if (write) CloseMySqlDB();
+    for (int i = 0; i < levels; ++i) cloud::ScreenCalls::Toast("等级提升");
 
     if (levelled) {
         UpdateCrtMaxHero();

@@ -1,12 +1,13 @@
 // The zone's leaderboard: one `user_ranking` row per zone whose text holds the whole list. Every
-// client of the zone rewrites that row, so a rewrite only lands while the row still holds the text
-// this client read; otherwise the row is read again and the player's entry applied to the fresh
-// list, a few times at most.
+// client of the zone rewrites that row, so it changes through db::SharedRow: a rewrite only lands
+// while the row still holds the text this client read; otherwise the player's entry is applied to
+// the fresh list and written again.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "db/SharedRow.h"
 #include "engine/Log.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/model/FormatError.h"
@@ -17,8 +18,6 @@
 using Common::SumSave;
 
 namespace {
-
-constexpr int kWriteAttempts = 5;
 
 std::vector<std::shared_ptr<base_rank_vo>> ParseRanks(std::string_view text) {
     std::vector<std::shared_ptr<base_rank_vo>> lists;
@@ -72,6 +71,11 @@ bool ApplyOwnEntry(std::vector<std::shared_ptr<base_rank_vo>>& lists, const std:
     return true;
 }
 
+// The zone's row, made (once, whoever comes first) when the zone has none yet.
+db::SharedRow::Row RankRow(const std::string& zone) {
+    return {"user_ranking", "ranking_server", zone, "Ranking_value", {"0", zone, ""}};
+}
+
 std::shared_ptr<crtMaxHeroVO> CurrentHero() {
     if (!SumSave::crtHeroMaxs || SumSave::crtHeroMaxs->empty()) return nullptr;
     return SumSave::crtHeroMaxs->front();
@@ -84,18 +88,14 @@ void HeroProxy::Read_User_Ranks() {
     auto ranks = std::make_shared<rank_vo>();
     ranks->ranking_server = SumSave::Tap_server;
     SumSave::user_ranks = ranks;
-    mysqlReader = MysqlDb->Select("user_ranking", "ranking_server", Zone());
-    bool found = false;
-    while (mysqlReader->Read()) {
-        ranks->Ranking_value = mysqlReader->GetString("Ranking_value");
-        found = true;
-    }
-    if (found) {
-        ranks->lists = ParseRanks(ranks->Ranking_value);
-        validate_rank();
-    } else {
-        mysqlReader = MysqlDb->InsertInto("user_ranking", {"0", Zone(), ""});
+    const auto stored = db::SharedRow::Read(*MysqlDb, RankRow(Zone()));
+    mysqlReader.reset();
+    ranks->Ranking_value = stored.value_or("");
+    ranks->lists = ParseRanks(ranks->Ranking_value);
+    if (ranks->lists.empty()) {
         crate_rank();
+    } else {
+        validate_rank();
     }
     CloseMySqlDB();
 }
@@ -123,37 +123,23 @@ void HeroProxy::crate_rank() {
 void HeroProxy::Refresh_Rank() {
     const auto ranks = SumSave::user_ranks;
     if (!ranks || !MysqlDb) return;
-    const std::string zone = Zone();
-    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-        auto& lists = ranks->lists;
-        std::stable_sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
-            return (a ? a->Ranking_value : 0) > (b ? b->Ranking_value : 0);
+    const auto stored = db::SharedRow::Update(
+        *MysqlDb, RankRow(Zone()), [&](const std::string& current) -> std::optional<std::string> {
+            if (current != ranks->Ranking_value) {
+                // Another client rewrote the row since it was read: take its list and apply this
+                // player's entry to it again.
+                ranks->Ranking_value = current;
+                ranks->lists = ParseRanks(current);
+                const auto hero = CurrentHero();
+                if (!hero || !ApplyOwnEntry(ranks->lists, Uid(), *hero)) return std::nullopt;
+            }
+            auto& lists = ranks->lists;
+            std::stable_sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
+                return (a ? a->Ranking_value : 0) > (b ? b->Ranking_value : 0);
+            });
+            // The same text already stored needs no write (the entry may lie past the cut).
+            return Instance_Wirte(lists, RankStoredEntries);
         });
-        const std::string text = Instance_Wirte(lists, RankStoredEntries);
-        // The same text is already stored: nothing to write (the entry may lie past the cut).
-        if (text == ranks->Ranking_value) return;
-        mysqlReader = MysqlDb->UpdateIntoMYSD("user_ranking", {"Ranking_value"}, {text}, "ranking_server", zone,
-                                              "Ranking_value", ranks->Ranking_value);
-        if (mysqlReader->RecordsAffected() > 0) {
-            ranks->Ranking_value = text;
-            return;
-        }
-        // Another client rewrote the row since it was read: take its list and apply this
-        // player's entry to it again.
-        mysqlReader = MysqlDb->Select("user_ranking", "ranking_server", zone);
-        bool found = false;
-        while (mysqlReader->Read()) {
-            ranks->Ranking_value = mysqlReader->GetString("Ranking_value");
-            found = true;
-        }
-        if (!found) {
-            mysqlReader = MysqlDb->InsertInto("user_ranking", {"0", zone, ""});
-            ranks->Ranking_value.clear();
-        }
-        ranks->lists = ParseRanks(ranks->Ranking_value);
-        const auto hero = CurrentHero();
-        if (!hero || !ApplyOwnEntry(ranks->lists, Uid(), *hero)) return;
-    }
-    engine::Log::Warningf("ranking of zone {}: the row kept changing; the player's entry is not stored this time",
-                          zone);
+    mysqlReader.reset();
+    if (stored) ranks->Ranking_value = *stored;
 }

@@ -39,12 +39,12 @@ void HeroProxy::ReadBattleSetting() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("Base_BattleSetting", "userid", Uid());
     auto set = std::make_shared<BattleSettingVO>();
-    SumSave::CrtBattleSetting = set;
     if (mysqlReader->HasRows()) {
         while (mysqlReader->Read()) ReadDb::Read(*mysqlReader, *set);
     } else {
         mysqlReader = MysqlDb->InsertInto("Base_BattleSetting", set->SetInstaceString());
     }
+    SumSave::CrtBattleSetting = set;  // once the row is there
     CloseMySqlDB();
 }
 
@@ -60,12 +60,12 @@ void HeroProxy::ReadHideMapSetting() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("HideMapSetting", "useuid", Uid());
     auto set = std::make_shared<HideMapSettingVO>();
-    SumSave::CrtHideMapSetting = set;
     if (mysqlReader->HasRows()) {
         while (mysqlReader->Read()) ReadDb::Read(*mysqlReader, *set);
     } else {
         mysqlReader = MysqlDb->InsertInto("HideMapSetting", set->SetInstaceString());
     }
+    SumSave::CrtHideMapSetting = set;  // once the row is there
     CloseMySqlDB();
 }
 
@@ -119,8 +119,8 @@ void HeroProxy::ReadAnto_setting() {
         SumSave::user_anto_setting = set;
     } else {
         set->setting();
-        SumSave::user_anto_setting = set;
         mysqlReader = MysqlDb->InsertInto("anto_setting", set->SetInstaceString());
+        SumSave::user_anto_setting = set;
     }
     CloseMySqlDB();
 }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/HeroHooks.h"
 #include "game/cloud/HeroProxy.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/HeroVO.h"
@@ -71,11 +73,16 @@ void HeroProxy::DeleteAnimalRingsSetting(const std::vector<std::shared_ptr<Anima
     if (!OpenMySqlDB()) return;
     // The body may be the bag list itself: walk a copy while the bag list shrinks.
     const auto doomed = *rings;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::BagAnimalRings);
+    db::Transaction rows(*MysqlDb);
     for (const auto& ring : doomed) {
         if (!ring) continue;
         mysqlReader = MysqlDb->Delete("Bag_Animal_Ring", {"uid"}, {ring->uid});
         RemoveRing(SumSave::BagAnimalRings, ring->uid);
     }
+    rows.Commit();
+    undo.Keep();
     CloseMySqlDB();
 }
 
@@ -96,6 +103,10 @@ void HeroProxy::OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring) {
     if (!ring) return;
     if (!OpenMySqlDB()) return;
     const std::string uid = Uid();
+    // The worn and bag rows of every ring that moves land together; memory follows them.
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::BagAnimalRings).Save(SumSave::CrtAllAnimalRings);
+    db::Transaction rows(*MysqlDb);
     if (!SumSave::BagAnimalRings) SumSave::BagAnimalRings.emplace();
     if (SumSave::CrtAllAnimalRings) {
         // A ring that is already worn moves: its old worn row goes, so it is never worn twice.
@@ -108,6 +119,7 @@ void HeroProxy::OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring) {
         const auto occupants = *SumSave::CrtAllAnimalRings;
         for (const auto& other : occupants) {
             if (!other || other->HeroID != ring->HeroID || other->Pos != ring->Pos) continue;
+            undo.Save(other->Pos).Save(other->HeroID);
             other->Pos = 0;
             other->HeroID = uid;
             mysqlReader = MysqlDb->Delete("Hero_Animal_Ring", {"uid"}, {other->uid});
@@ -121,6 +133,8 @@ void HeroProxy::OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring) {
     mysqlReader = MysqlDb->Delete("Bag_Animal_Ring", {"uid"}, {ring->uid});
     if (!SumSave::CrtAllAnimalRings) SumSave::CrtAllAnimalRings.emplace();
     SumSave::CrtAllAnimalRings->push_back(ring);
+    rows.Commit();
+    undo.Keep();
     CloseMySqlDB();
 
     cloud::HeroHooks::ZodiacReferences();

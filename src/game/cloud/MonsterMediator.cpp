@@ -3,6 +3,6 @@
 #include "game/cloud/MonsterProxy.h"
 #include "game/framework/NotiList.h"
 
-MonsterMediator::MonsterMediator() : RoutingMediator(NAME), monster(Fetch<MonsterProxy>("MonsterProxy")) {
-    Route(MVC::NotiList::Read_Monster, [this](const std::any&) { if (monster) monster->UpdateData(); });
+MonsterMediator::MonsterMediator() : RoutingMediator(NAME), monster(Fetch<MonsterProxy>(MonsterProxy::NAME)) {
+    Route(MVC::NotiList::Read_Monster, &MonsterProxy::UpdateData);
 }

@@ -1,45 +1,32 @@
 #include "game/cloud/MySqlMediator.h"
 
 #include "game/cloud/MySqlProxy.h"
-#include "game/cloud/NotificationBody.h"
 #include "game/framework/NotiList.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/WingVO.h"
 
-using cloud::NotificationBody;
 using MVC::NotiList;
 
-namespace {
-// A gem-list body; none or another body gives an empty list.
-std::vector<std::shared_ptr<Gem_VO>> GemList(const std::any& body) {
-    const auto* gems = NotificationBody::List<Gem_VO>(body);
-    return gems ? *gems : std::vector<std::shared_ptr<Gem_VO>>{};
-}
-} // namespace
-
-MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>("MySqlProxy")) {
-    Route(NotiList::MySql_Base_Db, [this](const std::any&) { if (MySql) MySql->MySql_Base_Db(); });
-    Route(NotiList::MySql_Open, [this](const std::any&) { if (MySql) MySql->DayOpen(); });
-    Route(NotiList::ObtianTime, [this](const std::any&) { if (MySql) MySql->ObtianTime(); });
-    Route(NotiList::Open_mysq, [this](const std::any&) { if (MySql) MySql->Open_mysq(); });
-    Route(NotiList::CreateMySqlDataForNewAccount, [this](const std::any&) { if (MySql) MySql->CreateMySqlDataForNewAccount(); });
-    Route(NotiList::close_ApplicationFocus, [this](const std::any&) { if (MySql) MySql->close_ApplicationFocus(); });
+MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>(MySqlProxy::NAME)) {
+    Route(NotiList::MySql_Base_Db, &MySqlProxy::MySql_Base_Db);
+    Route(NotiList::MySql_Open, &MySqlProxy::DayOpen);
+    Route(NotiList::ObtianTime, &MySqlProxy::ObtianTime);
+    Route(NotiList::Open_mysq, &MySqlProxy::Open_mysq);
+    Route(NotiList::CreateMySqlDataForNewAccount, &MySqlProxy::CreateMySqlDataForNewAccount);
+    Route<MySqlProxy>(NotiList::close_ApplicationFocus, &MySqlProxy::close_ApplicationFocus);
     Pending(NotiList::Information);
-    Route(NotiList::Debug_Log, [this](const std::any& body) {
-        const std::string info = NotificationBody::Text(body);
-        if (MySql) MySql->Debug_Log(info);
-    });
+    Route(NotiList::Debug_Log, &MySqlProxy::Debug_Log);
     Pending(NotiList::MySql_Fill);
     Pending(NotiList::MySql_Download);
-    Route(NotiList::SubtractDiamonds, [this](const std::any& body) { const auto text = NotificationBody::Text(body); if (MySql) MySql->SubtractDiamonds(text); });
-    Route(NotiList::silverCoin, [this](const std::any& body) { const auto text = NotificationBody::Text(body); if (MySql) MySql->GetSilverCoin(text); });
-    Route(NotiList::BagPageUpdate, [this](const std::any&) { if (MySql) MySql->BagPageUpdate(); });
+    Route(NotiList::SubtractDiamonds, &MySqlProxy::SubtractDiamonds);
+    Route(NotiList::silverCoin, &MySqlProxy::GetSilverCoin);
+    Route(NotiList::BagPageUpdate, &MySqlProxy::BagPageUpdate);
     Pending(NotiList::MySql_Exchange);
     Pending(NotiList::On_Line_Exchange);
     Pending(NotiList::ReceiveEquity);
     Pending(NotiList::SignInMonthlyCard);
-    Route(NotiList::ReadFestivals, [this](const std::any&) { if (MySql) MySql->ReadFestivals(); });
+    Route(NotiList::ReadFestivals, &MySqlProxy::ReadFestivals);
     Pending(NotiList::Refresh_User_SignIn);
     Pending(NotiList::Read_Crate_SignIn);
     Pending(NotiList::Read_OnlinStore);
@@ -50,13 +37,13 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>(
     Pending(NotiList::Delete_OnlinStore);
     Pending(NotiList::Inquiry);
     Pending(NotiList::OpenWing);
-    Route(NotiList::CrateWing, [this](const std::any& body) { if (MySql) MySql->CrateWing(NotificationBody::Record<WingVO>(body)); });
+    Route(NotiList::CrateWing, &MySqlProxy::CrateWing);
     Pending(NotiList::Refresh_Wing);
-    Route(NotiList::Crate_Gems, [this](const std::any& body) { if (MySql) MySql->CrateGems(GemList(body)); });
-    Route(NotiList::Refresh_Gems, [this](const std::any& body) { if (MySql) MySql->RefreshGems(GemList(body)); });
-    Route(NotiList::Sale_Gem_Only_Equip, [this](const std::any& body) { if (MySql) MySql->SaleGemOnlyEquip(NotificationBody::Record<Gem_VO>(body)); });
-    Route(NotiList::BagSuit, [this](const std::any& body) { if (MySql) MySql->InstaceBagSuit(NotificationBody::Record<Bag_Base_VO>(body)); });
-    Route(NotiList::SaleOnlyEquipSuite, [this](const std::any& body) { if (MySql) MySql->SaleOnlyEquipSuite(NotificationBody::Record<Bag_Base_VO>(body)); });
+    Route(NotiList::Crate_Gems, &MySqlProxy::CrateGems);
+    Route(NotiList::Refresh_Gems, &MySqlProxy::RefreshGems);
+    Route(NotiList::Sale_Gem_Only_Equip, &MySqlProxy::SaleGemOnlyEquip);
+    Route(NotiList::BagSuit, &MySqlProxy::InstaceBagSuit);
+    Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
     Pending(NotiList::PetUpLv);
     Pending(NotiList::Refresh_Books);
     Pending(NotiList::Read_MilitaryExploits);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/DeviceClock.h"
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/HeroHooks.h"
 #include "game/cloud/MySqlProxy.h"
@@ -59,6 +60,8 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
     const int amount = model::ParseInt32(amountText, "yuanbao amount");
 
     if (!OpenMySqlDB()) return;
+    // The journal line, the journal sums and the balance land together, or none of them.
+    db::Transaction ledger(*MysqlDb);
     const auto journal = ReadSumJournal(true);
     if (!journal) {
         engine::Log::Warningf("sumjournal of {} could not be made: the yuanbao are not spent", Uid());
@@ -72,11 +75,12 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
     mysqlReader = MysqlDb->UpdateInto("sumjournal", {"expenditure", "balance", "number"},
                                       {Whole(journal->expenditure), Whole(journal->balance), Whole(journal->number)},
                                       "uid", Uid());
-    SumSave::UserBase->VIPDiamonds -= static_cast<float>(amount);
-    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyGold);
+    const float diamonds = SumSave::UserBase->VIPDiamonds - static_cast<float>(amount);
     if (!OpenMySqlDB()) return;
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(SumSave::UserBase->VIPDiamonds)},
-                                      "uid", Uid());
+    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
+    ledger.Commit();
+    SumSave::UserBase->VIPDiamonds = diamonds;
+    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyGold);
     CloseMySqlDB();
 }
 
@@ -87,34 +91,40 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
     }
     if (!OpenMySqlDB()) return;
     const int amount = model::ParseInt32(payload, "silver amount");
-    if (amount < 0) 称号中心::Instance().AddSliverCount(amount);
 
     const std::string zone = Zone();
-    mysqlReader = MysqlDb->SelectWhere("silvercoinstatistics", {"uid", "par"}, {"=", "="}, {Uid(), zone});
-    SilverCoinVO stats;
-    bool found = false;
-    while (mysqlReader->Read()) {
-        ReadDb::Read(*mysqlReader, stats);
-        found = true;
+    {
+        // The statistics, the ledger line and the balance land together, or none of them.
+        db::Transaction ledger(*MysqlDb);
+        mysqlReader = MysqlDb->SelectWhere("silvercoinstatistics", {"uid", "par"}, {"=", "="}, {Uid(), zone});
+        SilverCoinVO stats;
+        bool found = false;
+        while (mysqlReader->Read()) {
+            ReadDb::Read(*mysqlReader, stats);
+            found = true;
+        }
+        if (!found) {
+            stats = SilverCoinVO{};
+            stats.uid = Uid();
+            mysqlReader = MysqlDb->InsertInto("silvercoinstatistics", stats.SetInstaceString());
+        }
+        if (amount <= 0) {
+            stats.expenditure += std::abs(amount);
+        } else {
+            stats.overBlance += amount;
+            stats.balance += amount;
+        }
+        const int silver = SumSave::UserBase->Silver + amount;
+        LogList("元宝 " + payload + " 总 " + std::to_string(silver));
+        mysqlReader = MysqlDb->UpdateInto("silvercoinstatistics", stats.SetMySqlInstaceString(),
+                                          stats.GetMySqlUpdateCharacter(), "uid", Uid());
+        mysqlReader = MysqlDb->UpdateInto("user_base", {"Silver"}, {std::to_string(silver)}, "uid", Uid());
+        ledger.Commit();
+        SumSave::UserBase->Silver = silver;
     }
-    if (!found) {
-        stats = SilverCoinVO{};
-        stats.uid = Uid();
-        mysqlReader = MysqlDb->InsertInto("silvercoinstatistics", stats.SetInstaceString());
-    }
-    if (amount <= 0) {
-        stats.expenditure += std::abs(amount);
-    } else {
-        stats.overBlance += amount;
-        stats.balance += amount;
-    }
-    SumSave::UserBase->Silver += amount;
-    LogList("元宝 " + payload + " 总 " + std::to_string(SumSave::UserBase->Silver));
-    mysqlReader = MysqlDb->UpdateInto("silvercoinstatistics", stats.SetMySqlInstaceString(),
-                                      stats.GetMySqlUpdateCharacter(), "uid", Uid());
-    mysqlReader = MysqlDb->UpdateInto("user_base", {"Silver"}, {std::to_string(SumSave::UserBase->Silver)}, "uid",
-                                      Uid());
     CloseMySqlDB();
+    // The title centre's spending counter (its own connection) follows the stored spend.
+    if (amount < 0) 称号中心::Instance().AddSliverCount(amount);
     cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencySilverCoin);
 }
 
@@ -129,12 +139,13 @@ void MySqlProxy::BagPageUpdate() {
 void MySqlProxy::BargainDiamonds(float amount) {
     if (!SumSave::UserBase) return;
     if (!OpenMySqlDB()) return;
+    db::Transaction ledger(*MysqlDb);
     const auto journal = ReadSumJournal(false);
     if (!journal) return;
     journal->SumRecharge += amount;
     journal->balance += amount;
     journal->amount += amount;
-    SumSave::UserBase->VIPDiamonds += amount;
+    const float diamonds = SumSave::UserBase->VIPDiamonds + amount;
     mysqlReader = MysqlDb->InsertInto(
         "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), "交易收益", model::ValueText(amount), "0"});
     mysqlReader = MysqlDb->UpdateInto(
@@ -142,7 +153,8 @@ void MySqlProxy::BargainDiamonds(float amount) {
         {Whole(journal->SumRecharge), Whole(journal->balance), std::to_string(journal->Rechargenumber),
          Whole(journal->amount)},
         "uid", Uid());
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(SumSave::UserBase->VIPDiamonds)},
-                                      "uid", Uid());
+    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
+    ledger.Commit();
+    SumSave::UserBase->VIPDiamonds = diamonds;
     CloseMySqlDB();
 }

@@ -2,9 +2,11 @@
 // in step with their lists of the game state.
 #include <algorithm>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/MySqlProxy.h"
 #include "game/cloud/RowReads.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
 #include "game/model/BagSuitVO.h"
 #include "game/model/Bag_Base_VO.h"
@@ -72,21 +74,28 @@ void MySqlProxy::ReadBagSuits() {
 void MySqlProxy::CrateGems(const std::vector<std::shared_ptr<Gem_VO>>& gems) {
     if (gems.empty()) return;
     if (!OpenMySqlDB()) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::CrtGems);
+    db::Transaction rows(*MysqlDb);
     if (!SumSave::CrtGems) SumSave::CrtGems.emplace();
     for (const auto& gem : gems) {
         if (!gem) continue;
         mysqlReader = MysqlDb->InsertInto("user_gem", gem->FillMySqlite());
         SumSave::CrtGems->push_back(gem);
     }
+    rows.Commit();
+    undo.Keep();
     CloseMySqlDB();
 }
 
 void MySqlProxy::RefreshGems(const std::vector<std::shared_ptr<Gem_VO>>& gems) {
     if (!OpenMySqlDB()) return;
+    db::Transaction rows(*MysqlDb);
     for (const auto& gem : gems) {
         if (!gem) continue;
         mysqlReader = MysqlDb->UpdateInto("user_gem", gem->GetUpdateCharacter(), gem->SetUptadeString(), "uid", gem->uid);
     }
+    rows.Commit();
     CloseMySqlDB();
     SendNotification(NotiList::Refresh);
 }

@@ -2,9 +2,11 @@
 // screens create the fighting pets from.
 #include <algorithm>
 
+#include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/PetProxy.h"
 #include "game/cloud/RowReads.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/model/PetLvVO.h"
 #include "game/model/ReadDb.h"
 #include "game/model/SumSave.h"
@@ -84,12 +86,18 @@ void PetProxy::GoBattlePet(const std::shared_ptr<UserPetVO>& pet) {
         return;
     }
     if (!OpenDB()) return;
+    // The pets stood down and the one sent land together; memory follows the stored rows.
+    cloud::UndoOnFailure undo;
+    db::Transaction rows(*db);
     for (const auto& other : Pets()) {
         if (!other || other == pet || other->IsSelect != 1) continue;
+        undo.Save(other->IsSelect);
         other->IsSelect = 0;
         WritePet(*other);
     }
     WritePet(*pet);
+    rows.Commit();
+    undo.Keep();
     CloseDB();
     UpdateCrtMax();
 }

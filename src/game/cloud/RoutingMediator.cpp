@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "db/DbError.h"
 #include "engine/Log.h"
+#include "game/cloud/ScreenCalls.h"
 
 RoutingMediator::RoutingMediator(std::string mediatorName) : DruvanMVC::Mediator(std::move(mediatorName)) {}
 
@@ -18,7 +20,25 @@ void RoutingMediator::HandleNotification(const std::string& name, const std::any
         engine::Log::Debugf("{}: \"{}\" has no operation in this build", MediatorName(), name);
         return;
     }
-    it->action(body);
+    // A notification sent from inside an operation is part of that operation: its failure ends
+    // the outer one too, at the outermost route.
+    static int depth = 0;
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } inside;
+    if (depth > 1) {
+        it->action(body);
+        return;
+    }
+    try {
+        it->action(body);
+    } catch (const db::DbError& e) {
+        // The operation changed memory only after its writes landed, so what the screen shows is
+        // what the rows hold; the player is told and plays on.
+        engine::Log::Errorf("{}: \"{}\" failed: {}", MediatorName(), name, e.what());
+        cloud::ScreenCalls::Toast(kNetworkFailure);
+    }
 }
 
 std::vector<std::string> RoutingMediator::ListNotificationInterests() const {

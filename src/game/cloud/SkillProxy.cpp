@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "game/cloud/UndoOnFailure.h"
 #include "game/cloud/称号中心.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/framework/NotiList.h"
@@ -65,6 +66,8 @@ void SkillProxy::Read_Skill() {
 
 void SkillProxy::RefreshSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!OpenMySqlDB()) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::AllHeroSkills);
     if (skill && SumSave::AllHeroSkills) {
         auto& skills = *SumSave::AllHeroSkills;
         // The screens change the listed record in place and send it. Another record (a copy) takes
@@ -82,6 +85,7 @@ void SkillProxy::RefreshSkill(const std::shared_ptr<SkillVO>& skill) {
         }
     }
     Refresh();
+    undo.Keep();
     CloseMySqlDB();
     SendNotification(NotiList::Refresh);
 }
@@ -93,9 +97,12 @@ void SkillProxy::CeateSkill(const std::shared_ptr<SkillVO>& skill) {
     }
     if (!OpenMySqlDB()) return;
     Machining(*skill);
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::AllHeroSkills);
     if (!SumSave::AllHeroSkills) SumSave::AllHeroSkills.emplace();
     SumSave::AllHeroSkills->push_back(skill);
     Refresh();
+    undo.Keep();
     CloseMySqlDB();
     SendNotification(NotiList::Refresh);
 }
@@ -303,6 +310,8 @@ void SkillProxy::AddTimeTitle(const std::shared_ptr<TitleVO>& title, int number)
     if (!OpenMySqlDB()) return;
     title->uid = Uid();
     title->par = SumSave::Tap_server;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::AllHeroTitles);
     if (!称号中心::CheckTitle(title->show_name)) {
         if (!SumSave::AllHeroTitles) SumSave::AllHeroTitles.emplace();
         SumSave::AllHeroTitles->push_back(title);
@@ -322,6 +331,7 @@ void SkillProxy::AddTimeTitle(const std::shared_ptr<TitleVO>& title, int number)
             "UPDATE `user_title` SET `Shape` = ?, `Quality` = ? WHERE `uid` = ? AND `par` = ? AND `show_name` = ?",
             {SumSave::nowTime.ToString(), std::to_string(newDays), Uid(), Zone(), title->show_name});
     }
+    undo.Keep();
     CloseMySqlDB();
     cloud::ScreenCalls::PlayAudio(kClipTitle);
     SendNotification(NotiList::Refresh);

@@ -11,19 +11,20 @@ using Common::SumSave;
 void SkillProxy::AddSliverCount(int count) {
     if (!OpenMySqlDB()) return;
     const int n = std::abs(count);
-    SumSave::UserSilverCount += n;
-    SumSave::DBSilverCount += n;
+    const int user = SumSave::UserSilverCount + n;
+    const int total = SumSave::DBSilverCount + n;
     const std::string zone = Zone();
     mysqlReader = MysqlDb->SelectWhere("user_silvercoin", {"uid", "par"}, {"=", "="}, {Uid(), zone});
     if (mysqlReader->HasRows()) {
         mysqlReader = MysqlDb->UpdateInto("user_silvercoin", {"SilverCount", "silverCoin"},
-                                          {std::to_string(SumSave::UserSilverCount), std::to_string(SumSave::DBSilverCount)},
-                                          "uid", Uid());
+                                          {std::to_string(user), std::to_string(total)}, "uid", Uid());
     } else {
         const std::string name = SumSave::crtHero ? SumSave::crtHero->Name : std::string();
-        mysqlReader = MysqlDb->InsertInto("user_silvercoin", {"0", Uid(), zone, name,
-                                                              std::to_string(SumSave::UserSilverCount),
-                                                              std::to_string(SumSave::DBSilverCount)});
+        mysqlReader = MysqlDb->InsertInto("user_silvercoin", {"0", Uid(), zone, name, std::to_string(user),
+                                                              std::to_string(total)});
     }
+    // Counted once the row holds it.
+    SumSave::UserSilverCount = user;
+    SumSave::DBSilverCount = total;
     CloseMySqlDB();
 }

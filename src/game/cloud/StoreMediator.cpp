@@ -3,6 +3,6 @@
 #include "game/cloud/StoreProxy.h"
 #include "game/framework/NotiList.h"
 
-StoreMediator::StoreMediator() : RoutingMediator(NAME), store(Fetch<StoreProxy>("StoreProxy")) {
-    Route(MVC::NotiList::Read_Store, [this](const std::any&) { if (store) store->UpdateData(); });
+StoreMediator::StoreMediator() : RoutingMediator(NAME), store(Fetch<StoreProxy>(StoreProxy::NAME)) {
+    Route(MVC::NotiList::Read_Store, &StoreProxy::UpdateData);
 }

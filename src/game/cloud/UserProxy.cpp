@@ -97,12 +97,13 @@ void UserProxy::LoginObtain() {
     reader = db->SelectWhere("user", {"uid", "par"}, {"=", "="}, {uid, zone});
     const bool hasRow = reader->HasRows();
     const int number = engine::Random::Range(1, 100000);
-    SumSave::Cheating = number;
     if (hasRow) {
         reader = db->UpdateInto("user", {"Cheating"}, {std::to_string(number)}, "uid", uid);
     } else {
         reader = db->InsertInto("user", {"0", zone, uid, std::to_string(number)});
     }
+    // Held only once stored: a number the row lacks would read as a sign-in elsewhere.
+    SumSave::Cheating = number;
     CloseDB();
 }
 

@@ -47,9 +47,12 @@ TEST_F(BagTest, AFailedWriteKeepsThePendingChangesForTheNextMerge) {
     Sql("CREATE TRIGGER `bag_test_refuse` BEFORE UPDATE ON `lao_bag_consumables` FOR EACH ROW "
         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
     Addition::DropBag("A", 5, 2, 1);
-    EXPECT_ANY_THROW(Send(NotiList::RefreshConsumables));
+    screens->toasts.clear();
+    EXPECT_NO_THROW(Send(NotiList::RefreshConsumables));
     Sql("DROP TRIGGER `bag_test_refuse`");
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
     EXPECT_EQ(Stored("lao_bag_consumables"), "A,Consume,7,1;");
+    EXPECT_EQ(BaseProxy::Instance_Wirte(*SumSave::CrtAllConsumables, 999), "A,Consume,7,1;");  // as stored
     ASSERT_EQ(SumSave::UserConsumables.size(), 1u);
     EXPECT_EQ(SumSave::UserConsumables[0]->number, 5);
 

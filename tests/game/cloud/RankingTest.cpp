@@ -194,6 +194,25 @@ TEST_F(Ranking, TwoClientsTakeTurnsOnTheSameRow) {
     EXPECT_EQ(Stored(), Mine(900) + Entry(other, 1, "丁", 9, 800));
 }
 
+TEST_F(Ranking, TwoClientsArrivingTogetherOnAZoneMakeOneRow) {
+    // The other client makes the zone's row between this client's read (no row) and its insert.
+    const std::string other = "e" + std::string(31, '5');
+    bool done = false;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        if (done || sql.find("INSERT") == std::string_view::npos || sql.find("user_ranking") == std::string_view::npos) {
+            return;
+        }
+        done = true;
+        Store(Entry(other, 1, "戊", 9, 700));
+    });
+    SumSave::totalPower = 900;
+    Send(NotiList::Read_User_Ranks);
+    db::StatementObserver::Set(nullptr);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Stored(), Mine(900) + Entry(other, 1, "戊", 9, 700));
+}
+
 TEST_F(Ranking, WithoutABattleRecordTheListIsOnlyRead) {
     Store(Entry("a" + std::string(31, '1'), 1, "甲", 60, 3000));
     SumSave::crtHeroMaxs->clear();
