@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
+#include "engine/Properties.h"
 
 namespace engine {
 
@@ -18,8 +19,10 @@ namespace engine {
 // optional saver (writes the properties of a live component, so Instantiate of a live object
 // copies its current state). Process-wide; register at start-up, before loading templates.
 //
-//   engine::ComponentTypes::Register<ui::Text>("Text",
-//       [](ui::Text& t, const nlohmann::json& p) { t.SetText(p.value("text", "")); });
+//   engine::ComponentTypes::Register<House>("House", House::Properties());
+//
+// A table of properties (engine/Properties.h) gives both the loader and the saver; a loader and
+// a saver written by hand are for properties no table entry can express.
 //
 // The engine registers its own types: "Animator" (engine/Animator.h), "Body2D", "Body3D" with
 // "velocity": [x, y(, z)], and "CircleCollider" ("radius") / "BoxCollider" ("size": [w, h(, d)]),
@@ -41,6 +44,13 @@ public:
         Saver saver;
         if (save) saver = [save](const Component& c) { return save(static_cast<const T&>(c)); };
         RegisterType(std::move(name), typeid(T), MakeFactory<T>(), std::move(loader), std::move(saver));
+    }
+    // A type whose loader and saver both come from its table of properties (engine/Properties.h).
+    template <class T>
+    static void Register(std::string name, const Properties<T>& table) {
+        Register<T>(
+            std::move(name), [table](T& c, const nlohmann::json& p) { LoadProperties(table, c, p); },
+            [table](const T& c) { return SaveProperties(table, c); });
     }
     // The factory Register uses: a default-constructed T that knows which frame hooks it has.
     template <class T>

@@ -48,16 +48,18 @@ void Button::OnHidden() {
   if (wasPressed) onRelease.Invoke();
 }
 
-void Button::LoadProperties(const nlohmann::json& p) {
-  LoadSelectableProperties(p);
-  props::Read(p, "longPressTime", longPressTime_);
+const engine::Properties<Button>& Button::Table() {
+  static const engine::Properties<Button> table = engine::Including<Button>(
+      SelectableTable(), {
+      engine::Field<&Button::longPressTime_>("longPressTime", props::Codec{}),
+                  });
+  return table;
 }
 
-nlohmann::json Button::SaveProperties() const {
-  nlohmann::json p;
-  SaveSelectableProperties(p);
-  p["longPressTime"] = longPressTime_;
-  return p;
+void Button::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
 }
+
+nlohmann::json Button::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

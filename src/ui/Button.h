@@ -33,6 +33,8 @@ class Button : public Selectable {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<Button>& Table();
 
  private:
   float longPressTime_ = 0.5f;

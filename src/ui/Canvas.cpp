@@ -18,23 +18,33 @@ void Canvas::OnLateFrame() {
   if (IsRootCanvas(*object())) RunLayout(object());
 }
 
-void Canvas::LoadProperties(const nlohmann::json& p) {
-  props::Read(p, "sortingOrder", sortingOrder_);
-  props::Read(p, "overrideSorting", overrideSorting_);
+const engine::Properties<Canvas>& Canvas::Table() {
+  static const engine::Properties<Canvas> table{
+      engine::Field<&Canvas::sortingOrder_>("sortingOrder", props::Codec{}),
+      engine::Field<&Canvas::overrideSorting_>("overrideSorting", props::Codec{}),
+  };
+  return table;
 }
 
-nlohmann::json Canvas::SaveProperties() const {
-  return {{"sortingOrder", sortingOrder_}, {"overrideSorting", overrideSorting_}};
+void Canvas::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
+}
+
+nlohmann::json Canvas::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
+
+const engine::Properties<CanvasGroup>& CanvasGroup::Table() {
+  static const engine::Properties<CanvasGroup> table{
+      engine::Field<&CanvasGroup::alpha_>("alpha", props::Codec{}),
+      engine::Field<&CanvasGroup::interactable_>("interactable", props::Codec{}),
+      engine::Field<&CanvasGroup::blocksRaycasts_>("blocksRaycasts", props::Codec{}),
+  };
+  return table;
 }
 
 void CanvasGroup::LoadProperties(const nlohmann::json& p) {
-  props::Read(p, "alpha", alpha_);
-  props::Read(p, "interactable", interactable_);
-  props::Read(p, "blocksRaycasts", blocksRaycasts_);
+  engine::LoadProperties(Table(), *this, p);
 }
 
-nlohmann::json CanvasGroup::SaveProperties() const {
-  return {{"alpha", alpha_}, {"interactable", interactable_}, {"blocksRaycasts", blocksRaycasts_}};
-}
+nlohmann::json CanvasGroup::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

@@ -31,6 +31,8 @@ class Canvas : public UiComponent {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<Canvas>& Table();
 
  private:
   int sortingOrder_ = 0;
@@ -52,6 +54,8 @@ class CanvasGroup : public UiComponent {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<CanvasGroup>& Table();
 
  private:
   float alpha_ = 1.0f;

@@ -22,14 +22,18 @@ Vec2 Graphic::preferredSize() { return GeometryOf(object()).local.size(); }
 
 float Graphic::preferredHeightFor(float /*width*/) { return preferredSize().y; }
 
-void Graphic::LoadGraphicProperties(const nlohmann::json& p) {
-  props::Read(p, "color", color_);
-  props::Read(p, "raycastTarget", raycastTarget_);
+const engine::Properties<Graphic>& Graphic::GraphicTable() {
+  static const engine::Properties<Graphic> table{
+      engine::Field<&Graphic::color_>("color", props::Codec{}),
+      engine::Field<&Graphic::raycastTarget_>("raycastTarget", props::Codec{}),
+  };
+  return table;
 }
 
+void Graphic::LoadGraphicProperties(const nlohmann::json& p) { engine::LoadProperties(GraphicTable(), *this, p); }
+
 void Graphic::SaveGraphicProperties(nlohmann::json& p) const {
-  p["color"] = props::WriteColor(color_);
-  p["raycastTarget"] = raycastTarget_;
+  for (const auto& property : GraphicTable()) property.write(*this, p);
 }
 
 }  // namespace ui

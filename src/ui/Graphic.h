@@ -48,6 +48,7 @@ class Graphic : public UiComponent {
  protected:
   void LoadGraphicProperties(const nlohmann::json& p);
   void SaveGraphicProperties(nlohmann::json& p) const;
+  static const engine::Properties<Graphic>& GraphicTable();
 
   Color color_ = colors::kWhite;
   bool raycastTarget_ = true;

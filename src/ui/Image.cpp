@@ -82,46 +82,38 @@ Vec2 Image::preferredSize() {
   return Graphic::preferredSize();
 }
 
-void Image::LoadProperties(const nlohmann::json& p) {
-  LoadGraphicProperties(p);
-  std::string path = spritePath_;
-  props::Read(p, "sprite", path);
-  SetSpritePath(std::move(path));
-  props::ReadEnum(p, "imageType", style_.type, kTypeNames);
-  props::ReadEnum(p, "fillMethod", style_.fillMethod, kFillNames);
-  float amount = style_.fillAmount;
-  props::Read(p, "fillAmount", amount);
-  SetFillAmount(amount);
-  props::Read(p, "fillOrigin", style_.fillOrigin);
-  props::Read(p, "fillClockwise", style_.fillClockwise);
-  props::Read(p, "preserveAspect", style_.preserveAspect);
+const engine::Properties<Image>& Image::Table() {
+  static const engine::Properties<Image> table = engine::Including<Image>(
+      GraphicTable(), {
+      engine::Accessor("sprite", &Image::spritePath, &Image::SetSpritePath, props::Codec{}),
+      engine::Field<&Image::style_, &SpriteStyle::type>("imageType", props::EnumCodec<kTypeNames>{}),
+      engine::Field<&Image::style_, &SpriteStyle::fillMethod>("fillMethod", props::EnumCodec<kFillNames>{}),
+      engine::Accessor("fillAmount", &Image::fillAmount, &Image::SetFillAmount, props::Codec{}),
+      engine::Field<&Image::style_, &SpriteStyle::fillOrigin>("fillOrigin", props::Codec{}),
+      engine::Field<&Image::style_, &SpriteStyle::fillClockwise>("fillClockwise", props::Codec{}),
+      engine::Field<&Image::style_, &SpriteStyle::preserveAspect>("preserveAspect", props::Codec{}),
+                  });
+  return table;
 }
 
-nlohmann::json Image::SaveProperties() const {
-  nlohmann::json p;
-  SaveGraphicProperties(p);
-  p["sprite"] = spritePath_;
-  p["imageType"] = props::EnumName(style_.type, kTypeNames);
-  p["fillMethod"] = props::EnumName(style_.fillMethod, kFillNames);
-  p["fillAmount"] = style_.fillAmount;
-  p["fillOrigin"] = style_.fillOrigin;
-  p["fillClockwise"] = style_.fillClockwise;
-  p["preserveAspect"] = style_.preserveAspect;
-  return p;
+void Image::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
+}
+
+nlohmann::json Image::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
+
+const engine::Properties<RawImage>& RawImage::Table() {
+  static const engine::Properties<RawImage> table = engine::Including<RawImage>(
+      GraphicTable(), {
+      engine::Accessor("texture", &RawImage::texturePath, &RawImage::SetTexturePath, props::Codec{}),
+                  });
+  return table;
 }
 
 void RawImage::LoadProperties(const nlohmann::json& p) {
-  LoadGraphicProperties(p);
-  std::string path = spritePath();
-  props::Read(p, "texture", path);
-  SetSpritePath(std::move(path));
+  engine::LoadProperties(Table(), *this, p);
 }
 
-nlohmann::json RawImage::SaveProperties() const {
-  nlohmann::json p;
-  SaveGraphicProperties(p);
-  p["texture"] = spritePath();
-  return p;
-}
+nlohmann::json RawImage::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

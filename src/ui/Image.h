@@ -43,6 +43,8 @@ class Image : public Graphic {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<Image>& Table();
 
  protected:
   void Resolve();
@@ -61,6 +63,8 @@ class RawImage : public Image {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<RawImage>& Table();
 };
 
 }  // namespace ui

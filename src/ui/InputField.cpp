@@ -139,31 +139,27 @@ void InputField::OnHidden() {
   }
 }
 
+const engine::Properties<InputField>& InputField::Table() {
+  static const engine::Properties<InputField> table = engine::Including<InputField>(
+      SelectableTable(), {
+      engine::Field<&InputField::text_>("text", props::Codec{}),
+      engine::Field<&InputField::characterLimit_>("characterLimit", props::Codec{}),
+      engine::Field<&InputField::contentType_>("contentType", props::EnumCodec<kContentNames>{}),
+      engine::Field<&InputField::lineType_>("lineType", props::EnumCodec<kLineNames>{}),
+      engine::Field<&InputField::readOnly_>("readOnly", props::Codec{}),
+      engine::Field<&InputField::textPath_>("textComponent", props::Codec{}),
+      engine::Field<&InputField::placeholderPath_>("placeholder", props::Codec{}),
+                  });
+  return table;
+}
+
 void InputField::LoadProperties(const nlohmann::json& p) {
-  LoadSelectableProperties(p);
-  props::Read(p, "text", text_);
-  props::Read(p, "characterLimit", characterLimit_);
-  props::ReadEnum(p, "contentType", contentType_, kContentNames);
-  props::ReadEnum(p, "lineType", lineType_, kLineNames);
-  props::Read(p, "readOnly", readOnly_);
-  props::Read(p, "textComponent", textPath_);
-  props::Read(p, "placeholder", placeholderPath_);
+  engine::LoadProperties(Table(), *this, p);
   if (characterLimit_ > 0 && Utf8Length(text_) > static_cast<std::size_t>(characterLimit_)) {
     text_ = Utf8Prefix(text_, static_cast<std::size_t>(characterLimit_));
   }
 }
 
-nlohmann::json InputField::SaveProperties() const {
-  nlohmann::json p;
-  SaveSelectableProperties(p);
-  p["text"] = text_;
-  p["characterLimit"] = characterLimit_;
-  p["contentType"] = props::EnumName(contentType_, kContentNames);
-  p["lineType"] = props::EnumName(lineType_, kLineNames);
-  p["readOnly"] = readOnly_;
-  p["textComponent"] = textPath_;
-  p["placeholder"] = placeholderPath_;
-  return p;
-}
+nlohmann::json InputField::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

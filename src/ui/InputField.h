@@ -60,6 +60,8 @@ class InputField : public Selectable {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<InputField>& Table();
 
  private:
   void Set(std::string text, bool notify);

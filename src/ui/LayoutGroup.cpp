@@ -69,22 +69,24 @@ Padding ReadPadding(const nlohmann::json& v) {
 
 // ---- LayoutElement
 
-void LayoutElement::LoadProperties(const nlohmann::json& p) {
-  props::Read(p, "ignoreLayout", ignoreLayout);
-  props::Read(p, "minWidth", minWidth);
-  props::Read(p, "minHeight", minHeight);
-  props::Read(p, "preferredWidth", preferredWidth);
-  props::Read(p, "preferredHeight", preferredHeight);
-  props::Read(p, "flexibleWidth", flexibleWidth);
-  props::Read(p, "flexibleHeight", flexibleHeight);
+const engine::Properties<LayoutElement>& LayoutElement::Table() {
+  static const engine::Properties<LayoutElement> table{
+      engine::Field<&LayoutElement::ignoreLayout>("ignoreLayout", props::Codec{}),
+      engine::Field<&LayoutElement::minWidth>("minWidth", props::Codec{}),
+      engine::Field<&LayoutElement::minHeight>("minHeight", props::Codec{}),
+      engine::Field<&LayoutElement::preferredWidth>("preferredWidth", props::Codec{}),
+      engine::Field<&LayoutElement::preferredHeight>("preferredHeight", props::Codec{}),
+      engine::Field<&LayoutElement::flexibleWidth>("flexibleWidth", props::Codec{}),
+      engine::Field<&LayoutElement::flexibleHeight>("flexibleHeight", props::Codec{}),
+  };
+  return table;
 }
 
-nlohmann::json LayoutElement::SaveProperties() const {
-  return {{"ignoreLayout", ignoreLayout},       {"minWidth", minWidth},
-          {"minHeight", minHeight},             {"preferredWidth", preferredWidth},
-          {"preferredHeight", preferredHeight}, {"flexibleWidth", flexibleWidth},
-          {"flexibleHeight", flexibleHeight}};
+void LayoutElement::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
 }
+
+nlohmann::json LayoutElement::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 // ---- preferred sizes
 
@@ -135,14 +137,25 @@ void LayoutGroup::Place(const std::vector<engine::Object*>& kids, const std::vec
   placedOwn_ = own;
 }
 
-void LayoutGroup::LoadGroupProperties(const nlohmann::json& p) {
-  if (auto it = p.find("padding"); it != p.end()) padding = ReadPadding(*it);
-  props::ReadEnum(p, "childAlignment", childAlignment, kAnchorNames);
+namespace {
+struct PaddingCodec {
+  static void Read(const nlohmann::json& value, Padding& out, std::string_view /*key*/) { out = ReadPadding(value); }
+  static nlohmann::json Write(const Padding& p) { return nlohmann::json::array({p.left, p.top, p.right, p.bottom}); }
+};
+}  // namespace
+
+const engine::Properties<LayoutGroup>& LayoutGroup::GroupTable() {
+  static const engine::Properties<LayoutGroup> table{
+      engine::Field<&LayoutGroup::padding>("padding", PaddingCodec{}),
+      engine::Field<&LayoutGroup::childAlignment>("childAlignment", props::EnumCodec<kAnchorNames>{}),
+  };
+  return table;
 }
 
+void LayoutGroup::LoadGroupProperties(const nlohmann::json& p) { engine::LoadProperties(GroupTable(), *this, p); }
+
 void LayoutGroup::SaveGroupProperties(nlohmann::json& p) const {
-  p["padding"] = nlohmann::json::array({padding.left, padding.top, padding.right, padding.bottom});
-  p["childAlignment"] = props::EnumName(childAlignment, kAnchorNames);
+  for (const auto& property : GroupTable()) property.write(*this, p);
 }
 
 // ---- rows and columns
@@ -230,27 +243,24 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
   Place(kids, rects, own);
 }
 
-void HorizontalOrVerticalLayoutGroup::LoadProperties(const nlohmann::json& p) {
-  LoadGroupProperties(p);
-  props::Read(p, "spacing", spacing);
-  props::Read(p, "childControlWidth", childControlWidth);
-  props::Read(p, "childControlHeight", childControlHeight);
-  props::Read(p, "childForceExpandWidth", childForceExpandWidth);
-  props::Read(p, "childForceExpandHeight", childForceExpandHeight);
-  props::Read(p, "reverseArrangement", reverseArrangement);
+const engine::Properties<HorizontalOrVerticalLayoutGroup>& HorizontalOrVerticalLayoutGroup::Table() {
+  static const engine::Properties<HorizontalOrVerticalLayoutGroup> table = engine::Including<HorizontalOrVerticalLayoutGroup>(
+      GroupTable(), {
+      engine::Field<&HorizontalOrVerticalLayoutGroup::spacing>("spacing", props::Codec{}),
+      engine::Field<&HorizontalOrVerticalLayoutGroup::childControlWidth>("childControlWidth", props::Codec{}),
+      engine::Field<&HorizontalOrVerticalLayoutGroup::childControlHeight>("childControlHeight", props::Codec{}),
+      engine::Field<&HorizontalOrVerticalLayoutGroup::childForceExpandWidth>("childForceExpandWidth", props::Codec{}),
+      engine::Field<&HorizontalOrVerticalLayoutGroup::childForceExpandHeight>("childForceExpandHeight", props::Codec{}),
+      engine::Field<&HorizontalOrVerticalLayoutGroup::reverseArrangement>("reverseArrangement", props::Codec{}),
+                  });
+  return table;
 }
 
-nlohmann::json HorizontalOrVerticalLayoutGroup::SaveProperties() const {
-  nlohmann::json p;
-  SaveGroupProperties(p);
-  p["spacing"] = spacing;
-  p["childControlWidth"] = childControlWidth;
-  p["childControlHeight"] = childControlHeight;
-  p["childForceExpandWidth"] = childForceExpandWidth;
-  p["childForceExpandHeight"] = childForceExpandHeight;
-  p["reverseArrangement"] = reverseArrangement;
-  return p;
+void HorizontalOrVerticalLayoutGroup::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
 }
+
+nlohmann::json HorizontalOrVerticalLayoutGroup::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 // ---- grid
 
@@ -336,27 +346,24 @@ void GridLayoutGroup::Arrange() {
   Place(kids, rects, own);
 }
 
-void GridLayoutGroup::LoadProperties(const nlohmann::json& p) {
-  LoadGroupProperties(p);
-  props::Read(p, "cellSize", cellSize);
-  props::Read(p, "spacing", spacing);
-  props::ReadEnum(p, "startCorner", startCorner, kCornerNames);
-  props::ReadEnum(p, "startAxis", startAxis, kAxisNames);
-  props::ReadEnum(p, "constraint", constraint, kConstraintNames);
-  props::Read(p, "constraintCount", constraintCount);
+const engine::Properties<GridLayoutGroup>& GridLayoutGroup::Table() {
+  static const engine::Properties<GridLayoutGroup> table = engine::Including<GridLayoutGroup>(
+      GroupTable(), {
+      engine::Field<&GridLayoutGroup::cellSize>("cellSize", props::Codec{}),
+      engine::Field<&GridLayoutGroup::spacing>("spacing", props::Codec{}),
+      engine::Field<&GridLayoutGroup::startCorner>("startCorner", props::EnumCodec<kCornerNames>{}),
+      engine::Field<&GridLayoutGroup::startAxis>("startAxis", props::EnumCodec<kAxisNames>{}),
+      engine::Field<&GridLayoutGroup::constraint>("constraint", props::EnumCodec<kConstraintNames>{}),
+      engine::Field<&GridLayoutGroup::constraintCount>("constraintCount", props::Codec{}),
+                  });
+  return table;
 }
 
-nlohmann::json GridLayoutGroup::SaveProperties() const {
-  nlohmann::json p;
-  SaveGroupProperties(p);
-  p["cellSize"] = props::WriteVec2(cellSize);
-  p["spacing"] = props::WriteVec2(spacing);
-  p["startCorner"] = props::EnumName(startCorner, kCornerNames);
-  p["startAxis"] = props::EnumName(startAxis, kAxisNames);
-  p["constraint"] = props::EnumName(constraint, kConstraintNames);
-  p["constraintCount"] = constraintCount;
-  return p;
+void GridLayoutGroup::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
 }
+
+nlohmann::json GridLayoutGroup::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 // ---- size fitter
 
@@ -380,14 +387,18 @@ void ContentSizeFitter::Fit() {
   if (size.x != current.w || size.y != current.h) rt->SetSize(size);
 }
 
-void ContentSizeFitter::LoadProperties(const nlohmann::json& p) {
-  props::ReadEnum(p, "horizontalFit", horizontalFit, kFitNames);
-  props::ReadEnum(p, "verticalFit", verticalFit, kFitNames);
+const engine::Properties<ContentSizeFitter>& ContentSizeFitter::Table() {
+  static const engine::Properties<ContentSizeFitter> table{
+      engine::Field<&ContentSizeFitter::horizontalFit>("horizontalFit", props::EnumCodec<kFitNames>{}),
+      engine::Field<&ContentSizeFitter::verticalFit>("verticalFit", props::EnumCodec<kFitNames>{}),
+  };
+  return table;
 }
 
-nlohmann::json ContentSizeFitter::SaveProperties() const {
-  return {{"horizontalFit", props::EnumName(horizontalFit, kFitNames)},
-          {"verticalFit", props::EnumName(verticalFit, kFitNames)}};
+void ContentSizeFitter::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
 }
+
+nlohmann::json ContentSizeFitter::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

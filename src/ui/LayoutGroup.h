@@ -39,6 +39,8 @@ class LayoutElement : public UiComponent {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<LayoutElement>& Table();
 };
 
 // Base of the layout groups: they place the active children of their object (in sibling
@@ -64,6 +66,7 @@ class LayoutGroup : public UiComponent {
  protected:
   void LoadGroupProperties(const nlohmann::json& p);
   void SaveGroupProperties(nlohmann::json& p) const;
+  static const engine::Properties<LayoutGroup>& GroupTable();
   Rect OwnRect() const;
   // Places kids[i] at rects[i] (relative to the group's top-left), unless exactly these places
   // were given to exactly these children last time.
@@ -95,6 +98,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<HorizontalOrVerticalLayoutGroup>& Table();
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -138,6 +143,8 @@ class GridLayoutGroup : public LayoutGroup {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<GridLayoutGroup>& Table();
 };
 
 // Sizes its object to the preferred size of its content on the chosen axes: a layout group on
@@ -154,6 +161,8 @@ class ContentSizeFitter : public UiComponent {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<ContentSizeFitter>& Table();
 };
 
 // The size an object asks of a layout: LayoutElement, else its layout group, else its graphic,

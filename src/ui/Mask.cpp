@@ -6,8 +6,17 @@
 
 namespace ui {
 
-void Mask::LoadProperties(const nlohmann::json& p) { props::Read(p, "showMaskGraphic", showMaskGraphic_); }
+const engine::Properties<Mask>& Mask::Table() {
+  static const engine::Properties<Mask> table{
+      engine::Field<&Mask::showMaskGraphic_>("showMaskGraphic", props::Codec{}),
+  };
+  return table;
+}
 
-nlohmann::json Mask::SaveProperties() const { return {{"showMaskGraphic", showMaskGraphic_}}; }
+void Mask::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
+}
+
+nlohmann::json Mask::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

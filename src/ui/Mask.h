@@ -17,6 +17,8 @@ class Mask : public UiComponent {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<Mask>& Table();
 
  private:
   bool showMaskGraphic_ = true;

@@ -38,42 +38,42 @@ nlohmann::json WriteVec2(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }
 
 nlohmann::json WriteColor(const Color& c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
 
-void Read(const nlohmann::json& p, std::string_view key, float& out) {
-  auto it = p.find(key);
-  if (it == p.end()) return;
-  if (!it->is_number()) Bad(key, *it, "a number");
-  out = it->get<float>();
+void ReadValue(const nlohmann::json& value, std::string_view key, float& out) {
+  if (!value.is_number()) Bad(key, value, "a number");
+  out = value.get<float>();
 }
 
-void Read(const nlohmann::json& p, std::string_view key, int& out) {
-  auto it = p.find(key);
-  if (it == p.end()) return;
-  if (!it->is_number()) Bad(key, *it, "an integer");
-  out = it->get<int>();
+void ReadValue(const nlohmann::json& value, std::string_view key, int& out) {
+  if (!value.is_number()) Bad(key, value, "an integer");
+  out = value.get<int>();
 }
 
-void Read(const nlohmann::json& p, std::string_view key, bool& out) {
-  auto it = p.find(key);
-  if (it == p.end()) return;
-  if (!it->is_boolean()) Bad(key, *it, "true or false");
-  out = it->get<bool>();
+void ReadValue(const nlohmann::json& value, std::string_view key, bool& out) {
+  if (!value.is_boolean()) Bad(key, value, "true or false");
+  out = value.get<bool>();
 }
 
-void Read(const nlohmann::json& p, std::string_view key, std::string& out) {
-  auto it = p.find(key);
-  if (it == p.end()) return;
-  if (!it->is_string()) Bad(key, *it, "a text");
-  out = it->get<std::string>();
+void ReadValue(const nlohmann::json& value, std::string_view key, std::string& out) {
+  if (!value.is_string()) Bad(key, value, "a text");
+  out = value.get<std::string>();
 }
 
-void Read(const nlohmann::json& p, std::string_view key, Vec2& out) {
-  auto it = p.find(key);
-  if (it != p.end()) out = ReadVec2(*it, key);
-}
+void ReadValue(const nlohmann::json& value, std::string_view key, Vec2& out) { out = ReadVec2(value, key); }
 
-void Read(const nlohmann::json& p, std::string_view key, Color& out) {
-  auto it = p.find(key);
-  if (it != p.end()) out = ReadColor(*it, key);
+void ReadValue(const nlohmann::json& value, std::string_view key, Color& out) { out = ReadColor(value, key); }
+
+namespace {
+template <class V>
+void ReadKey(const nlohmann::json& p, std::string_view key, V& out) {
+  if (auto it = p.find(key); it != p.end()) ReadValue(*it, key, out);
 }
+}  // namespace
+
+void Read(const nlohmann::json& p, std::string_view key, float& out) { ReadKey(p, key, out); }
+void Read(const nlohmann::json& p, std::string_view key, int& out) { ReadKey(p, key, out); }
+void Read(const nlohmann::json& p, std::string_view key, bool& out) { ReadKey(p, key, out); }
+void Read(const nlohmann::json& p, std::string_view key, std::string& out) { ReadKey(p, key, out); }
+void Read(const nlohmann::json& p, std::string_view key, Vec2& out) { ReadKey(p, key, out); }
+void Read(const nlohmann::json& p, std::string_view key, Color& out) { ReadKey(p, key, out); }
 
 }  // namespace ui::props

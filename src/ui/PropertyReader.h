@@ -19,6 +19,15 @@ Color ReadColor(const nlohmann::json& value, std::string_view key);
 nlohmann::json WriteVec2(Vec2 v);
 nlohmann::json WriteColor(const Color& c);
 
+// Sets `out` from a template value; a value of another type throws std::invalid_argument naming
+// the key.
+void ReadValue(const nlohmann::json& value, std::string_view key, float& out);
+void ReadValue(const nlohmann::json& value, std::string_view key, int& out);
+void ReadValue(const nlohmann::json& value, std::string_view key, bool& out);
+void ReadValue(const nlohmann::json& value, std::string_view key, std::string& out);
+void ReadValue(const nlohmann::json& value, std::string_view key, Vec2& out);
+void ReadValue(const nlohmann::json& value, std::string_view key, Color& out);
+
 // Sets `out` from p[key] when the key is present.
 void Read(const nlohmann::json& p, std::string_view key, float& out);
 void Read(const nlohmann::json& p, std::string_view key, int& out);
@@ -55,5 +64,34 @@ std::string EnumName(E value, const char* const (&names)[N]) {
   const auto i = static_cast<std::size_t>(value);
   return i < N ? names[i] : std::to_string(i);
 }
+
+// The codec of widget properties in engine::Field tables (engine/Properties.h): the readers and
+// writers above.
+struct Codec {
+  template <class V>
+  static void Read(const nlohmann::json& value, V& out, std::string_view key) {
+    ReadValue(value, key, out);
+  }
+  static nlohmann::json Write(Vec2 v) { return WriteVec2(v); }
+  static nlohmann::json Write(const Color& c) { return WriteColor(c); }
+  template <class V>
+  static nlohmann::json Write(const V& v) {
+    return v;
+  }
+};
+
+// An enumeration written as one of `Names` (index = value).
+template <auto& Names>
+struct EnumCodec {
+  template <class E>
+  static void Read(const nlohmann::json& value, E& out, std::string_view key) {
+    const nlohmann::json p{{std::string(key), value}};
+    ReadEnum(p, key, out, Names);
+  }
+  template <class E>
+  static nlohmann::json Write(E value) {
+    return EnumName(value, Names);
+  }
+};
 
 }  // namespace ui::props

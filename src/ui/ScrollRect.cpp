@@ -186,26 +186,24 @@ void ScrollRect::OnLateFrame() {
   movedThisFrame_ = {0, 0};
 }
 
-void ScrollRect::LoadProperties(const nlohmann::json& p) {
-  props::Read(p, "content", contentPath_);
-  props::Read(p, "viewport", viewportPath_);
-  props::Read(p, "horizontal", horizontal_);
-  props::Read(p, "vertical", vertical_);
-  props::ReadEnum(p, "movementType", movementType_, kMovementNames);
-  props::Read(p, "inertia", inertia_);
-  props::Read(p, "decelerationRate", decelerationRate_);
-  props::Read(p, "scrollSensitivity", scrollSensitivity_);
+const engine::Properties<ScrollRect>& ScrollRect::Table() {
+  static const engine::Properties<ScrollRect> table{
+      engine::Field<&ScrollRect::contentPath_>("content", props::Codec{}),
+      engine::Field<&ScrollRect::viewportPath_>("viewport", props::Codec{}),
+      engine::Field<&ScrollRect::horizontal_>("horizontal", props::Codec{}),
+      engine::Field<&ScrollRect::vertical_>("vertical", props::Codec{}),
+      engine::Field<&ScrollRect::movementType_>("movementType", props::EnumCodec<kMovementNames>{}),
+      engine::Field<&ScrollRect::inertia_>("inertia", props::Codec{}),
+      engine::Field<&ScrollRect::decelerationRate_>("decelerationRate", props::Codec{}),
+      engine::Field<&ScrollRect::scrollSensitivity_>("scrollSensitivity", props::Codec{}),
+  };
+  return table;
 }
 
-nlohmann::json ScrollRect::SaveProperties() const {
-  return {{"content", contentPath_},
-          {"viewport", viewportPath_},
-          {"horizontal", horizontal_},
-          {"vertical", vertical_},
-          {"movementType", props::EnumName(movementType_, kMovementNames)},
-          {"inertia", inertia_},
-          {"decelerationRate", decelerationRate_},
-          {"scrollSensitivity", scrollSensitivity_}};
+void ScrollRect::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
 }
+
+nlohmann::json ScrollRect::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

@@ -69,6 +69,8 @@ class ScrollRect : public UiComponent, public DragHandler, public ScrollHandler 
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<ScrollRect>& Table();
 
  private:
   // The offset that brings the content, moved by `delta`, back inside its bounds.

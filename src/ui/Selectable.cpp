@@ -83,22 +83,22 @@ void Selectable::SetSelectedLook(bool selected) {
   UpdateVisual();
 }
 
-void Selectable::LoadSelectableProperties(const nlohmann::json& p) {
-  props::Read(p, "interactable", interactable_);
-  props::Read(p, "targetGraphic", targetGraphicPath_);
-  props::Read(p, "normalColor", colors_.normal);
-  props::Read(p, "pressedColor", colors_.pressed);
-  props::Read(p, "selectedColor", colors_.selected);
-  props::Read(p, "disabledColor", colors_.disabled);
+const engine::Properties<Selectable>& Selectable::SelectableTable() {
+  static const engine::Properties<Selectable> table{
+      engine::Field<&Selectable::interactable_>("interactable", props::Codec{}),
+      engine::Field<&Selectable::targetGraphicPath_>("targetGraphic", props::Codec{}),
+      engine::Field<&Selectable::colors_, &Colors::normal>("normalColor", props::Codec{}),
+      engine::Field<&Selectable::colors_, &Colors::pressed>("pressedColor", props::Codec{}),
+      engine::Field<&Selectable::colors_, &Colors::selected>("selectedColor", props::Codec{}),
+      engine::Field<&Selectable::colors_, &Colors::disabled>("disabledColor", props::Codec{}),
+  };
+  return table;
 }
 
+void Selectable::LoadSelectableProperties(const nlohmann::json& p) { engine::LoadProperties(SelectableTable(), *this, p); }
+
 void Selectable::SaveSelectableProperties(nlohmann::json& p) const {
-  p["interactable"] = interactable_;
-  p["targetGraphic"] = targetGraphicPath_;
-  p["normalColor"] = props::WriteColor(colors_.normal);
-  p["pressedColor"] = props::WriteColor(colors_.pressed);
-  p["selectedColor"] = props::WriteColor(colors_.selected);
-  p["disabledColor"] = props::WriteColor(colors_.disabled);
+  for (const auto& property : SelectableTable()) property.write(*this, p);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Properties.h"
 #include "engine/Object.h"
 #include "ui/PointerEvents.h"
 #include "ui/text/Color.h"
@@ -49,6 +50,7 @@ class Selectable : public engine::Component, public PressHandler {
  protected:
   void LoadSelectableProperties(const nlohmann::json& p);
   void SaveSelectableProperties(nlohmann::json& p) const;
+  static const engine::Properties<Selectable>& SelectableTable();
   void UpdateVisual();
   // Focus look of input fields.
   void SetSelectedLook(bool selected);

@@ -153,29 +153,25 @@ void Slider::OnShown() {
   UpdateVisuals();
 }
 
-void Slider::LoadProperties(const nlohmann::json& p) {
-  LoadSelectableProperties(p);
-  props::Read(p, "minValue", minValue_);
-  props::Read(p, "maxValue", maxValue_);
-  props::Read(p, "wholeNumbers", wholeNumbers_);
-  props::ReadEnum(p, "direction", direction_, kDirectionNames);
-  props::Read(p, "value", value_);
-  value_ = Clamp(value_);
-  props::Read(p, "fillRect", fillPath_);
-  props::Read(p, "handleRect", handlePath_);
+const engine::Properties<Slider>& Slider::Table() {
+  static const engine::Properties<Slider> table = engine::Including<Slider>(
+      SelectableTable(), {
+      engine::Field<&Slider::minValue_>("minValue", props::Codec{}),
+      engine::Field<&Slider::maxValue_>("maxValue", props::Codec{}),
+      engine::Field<&Slider::wholeNumbers_>("wholeNumbers", props::Codec{}),
+      engine::Field<&Slider::direction_>("direction", props::EnumCodec<kDirectionNames>{}),
+      engine::Field<&Slider::value_>("value", props::Codec{}),
+      engine::Field<&Slider::fillPath_>("fillRect", props::Codec{}),
+      engine::Field<&Slider::handlePath_>("handleRect", props::Codec{}),
+                  });
+  return table;
 }
 
-nlohmann::json Slider::SaveProperties() const {
-  nlohmann::json p;
-  SaveSelectableProperties(p);
-  p["minValue"] = minValue_;
-  p["maxValue"] = maxValue_;
-  p["wholeNumbers"] = wholeNumbers_;
-  p["direction"] = props::EnumName(direction_, kDirectionNames);
-  p["value"] = value_;
-  p["fillRect"] = fillPath_;
-  p["handleRect"] = handlePath_;
-  return p;
+void Slider::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
+  value_ = Clamp(value_);
 }
+
+nlohmann::json Slider::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

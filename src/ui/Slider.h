@@ -55,6 +55,8 @@ class Slider : public Selectable, public DragHandler {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<Slider>& Table();
 
  private:
   void Set(float v, bool notify);

@@ -150,39 +150,39 @@ float Text::preferredHeightFor(float width) {
   return LayoutText(runs(), options, UiServices::measurer()).height;
 }
 
-void Text::LoadProperties(const nlohmann::json& p) {
-  LoadGraphicProperties(p);
-  props::Read(p, "text", text_);
-  props::Read(p, "fontSize", fontSize_);
-  props::ReadEnum(p, "fontStyle", fontStyle_, kFontStyleNames);
-  props::ReadEnum(p, "alignment", alignment_, kAnchorNames);
-  props::Read(p, "richText", richText_);
-  props::Read(p, "lineSpacing", lineSpacing_);
-  props::ReadEnum(p, "horizontalOverflow", horizontalOverflow_, kHorizontalNames);
-  props::ReadEnum(p, "verticalOverflow", verticalOverflow_, kVerticalNames);
+const engine::Properties<Text>& Text::Table() {
+  static const engine::Properties<Text> table = engine::Including<Text>(
+      GraphicTable(), {
+      engine::Field<&Text::text_>("text", props::Codec{}),
+      engine::Field<&Text::fontSize_>("fontSize", props::Codec{}),
+      engine::Field<&Text::fontStyle_>("fontStyle", props::EnumCodec<kFontStyleNames>{}),
+      engine::Field<&Text::alignment_>("alignment", props::EnumCodec<kAnchorNames>{}),
+      engine::Field<&Text::richText_>("richText", props::Codec{}),
+      engine::Field<&Text::lineSpacing_>("lineSpacing", props::Codec{}),
+      engine::Field<&Text::horizontalOverflow_>("horizontalOverflow", props::EnumCodec<kHorizontalNames>{}),
+      engine::Field<&Text::verticalOverflow_>("verticalOverflow", props::EnumCodec<kVerticalNames>{}),
+                  });
+  return table;
 }
 
-nlohmann::json Text::SaveProperties() const {
-  nlohmann::json p;
-  SaveGraphicProperties(p);
-  p["text"] = text_;
-  p["fontSize"] = fontSize_;
-  p["fontStyle"] = props::EnumName(fontStyle_, kFontStyleNames);
-  p["alignment"] = props::EnumName(alignment_, kAnchorNames);
-  p["richText"] = richText_;
-  p["lineSpacing"] = lineSpacing_;
-  p["horizontalOverflow"] = props::EnumName(horizontalOverflow_, kHorizontalNames);
-  p["verticalOverflow"] = props::EnumName(verticalOverflow_, kVerticalNames);
-  return p;
+void Text::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
+}
+
+nlohmann::json Text::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
+
+const engine::Properties<TextEffect>& TextEffect::Table() {
+  static const engine::Properties<TextEffect> table{
+      engine::Field<&TextEffect::effectColor_>("effectColor", props::Codec{}),
+      engine::Field<&TextEffect::distance_>("distance", props::Codec{}),
+  };
+  return table;
 }
 
 void TextEffect::LoadProperties(const nlohmann::json& p) {
-  props::Read(p, "effectColor", effectColor_);
-  props::Read(p, "distance", distance_);
+  engine::LoadProperties(Table(), *this, p);
 }
 
-nlohmann::json TextEffect::SaveProperties() const {
-  return {{"effectColor", props::WriteColor(effectColor_)}, {"distance", props::WriteVec2(distance_)}};
-}
+nlohmann::json TextEffect::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

@@ -57,6 +57,8 @@ class Text : public Graphic {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<Text>& Table();
 
  private:
   TextStyle BaseStyle() const;
@@ -101,6 +103,8 @@ class TextEffect : public engine::Component {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<TextEffect>& Table();
 
  private:
   Color effectColor_{0, 0, 0, 0.5f};

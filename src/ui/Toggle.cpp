@@ -95,21 +95,21 @@ void Toggle::OnDestroyed() {
   if (ToggleGroup* g = group_.get()) g->Unregister(this);
 }
 
-void Toggle::LoadProperties(const nlohmann::json& p) {
-  LoadSelectableProperties(p);
-  props::Read(p, "isOn", isOn_);
-  props::Read(p, "group", groupPath_);
-  props::Read(p, "graphic", graphicPath_);
+const engine::Properties<Toggle>& Toggle::Table() {
+  static const engine::Properties<Toggle> table = engine::Including<Toggle>(
+      SelectableTable(), {
+      engine::Field<&Toggle::isOn_>("isOn", props::Codec{}),
+      engine::Field<&Toggle::groupPath_>("group", props::Codec{}),
+      engine::Field<&Toggle::graphicPath_>("graphic", props::Codec{}),
+                  });
+  return table;
 }
 
-nlohmann::json Toggle::SaveProperties() const {
-  nlohmann::json p;
-  SaveSelectableProperties(p);
-  p["isOn"] = isOn_;
-  p["group"] = groupPath_;
-  p["graphic"] = graphicPath_;
-  return p;
+void Toggle::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
 }
+
+nlohmann::json Toggle::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 // ---- group
 
@@ -182,8 +182,17 @@ void ToggleGroup::OnStarted() {
   EnsureValidState();
 }
 
-void ToggleGroup::LoadProperties(const nlohmann::json& p) { props::Read(p, "allowSwitchOff", allowSwitchOff_); }
+const engine::Properties<ToggleGroup>& ToggleGroup::Table() {
+  static const engine::Properties<ToggleGroup> table{
+      engine::Field<&ToggleGroup::allowSwitchOff_>("allowSwitchOff", props::Codec{}),
+  };
+  return table;
+}
 
-nlohmann::json ToggleGroup::SaveProperties() const { return {{"allowSwitchOff", allowSwitchOff_}}; }
+void ToggleGroup::LoadProperties(const nlohmann::json& p) {
+  engine::LoadProperties(Table(), *this, p);
+}
+
+nlohmann::json ToggleGroup::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
 }  // namespace ui

@@ -40,6 +40,8 @@ class Toggle : public Selectable {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<Toggle>& Table();
 
  private:
   friend class ToggleGroup;
@@ -73,6 +75,8 @@ class ToggleGroup : public engine::Component {
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;
+  // The template properties, both directions (engine/Properties.h).
+  static const engine::Properties<ToggleGroup>& Table();
 
  private:
   friend class Toggle;

@@ -8,18 +8,25 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-void SkillBattleItem::Bind() {
+const Bindings<SkillBattleItem>& SkillBattleItem::Children() {
+    static const Bindings<SkillBattleItem> table{
+        Bind<&SkillBattleItem::icon>("icon"),
+        Bind<&SkillBattleItem::info>("Text"),
+    };
+    return table;
+}
+
+void SkillBattleItem::BindOnce() {
     if (bound_) return;
     bound_ = true;
-    icon = Find<ui::Image>(kIconPath);
-    info = Find<ui::Text>(kTextPath);
+    BindChildren(*this, Children());
     button = object()->GetComponent<ui::Button>();
 }
 
-void SkillBattleItem::OnCreated() { Bind(); }
+void SkillBattleItem::OnCreated() { BindOnce(); }
 
 void SkillBattleItem::SetData(std::shared_ptr<SkillVO> value) {
-    Bind();
+    BindOnce();
     data_ = std::move(value);
     if (!data_) return;
     if (info) info->SetText(data_->magName + "LV." + std::to_string(data_->expLv));

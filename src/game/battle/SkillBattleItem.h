@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class SkillVO;
 namespace ui {
@@ -15,8 +16,7 @@ class Text;
 // wires its click.
 class SkillBattleItem : public MVC::BaseMono {
 public:
-    static constexpr const char* kIconPath = "icon";
-    static constexpr const char* kTextPath = "Text";
+    static const Bindings<SkillBattleItem>& Children();
 
     ui::Image* icon = nullptr;
     ui::Text* info = nullptr;
@@ -27,7 +27,7 @@ public:
     void SetData(std::shared_ptr<SkillVO> value);
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
     std::shared_ptr<SkillVO> data_;
 };

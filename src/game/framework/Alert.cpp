@@ -8,23 +8,22 @@
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
-std::vector<BoundChild> Alert::BoundChildren() {
-    return {Bound<ui::Text>(kTitlePath), Bound<ui::Text>(kContentPath), Bound<ui::Button>(kOkPath),
-            Bound<ui::Button>(kNoPath), Bound<ui::Toggle>(kTogglePath)};
+const Bindings<Alert>& Alert::Children() {
+    static const Bindings<Alert> table{
+        Bind<&Alert::title>("bg/titleText"),
+        Bind<&Alert::conten>("info_value/Scroll View/Viewport/Text"),
+        Bind<&Alert::okButton>("bg/ButtonBar/okButton", &Alert::TryCallback),
+        Bind<&Alert::NoButton>("bg/ButtonBar/NoButton", &Alert::NoTryCallback),
+        Bind<&Alert::toggle>("Toggle", &Alert::SelecToggle),
+    };
+    return table;
 }
 
 void Alert::OnCreated() {
     BasePanel::OnCreated();
     instance = this;
     object()->SetAsLastSibling();
-    title = Find<ui::Text>(kTitlePath);
-    conten = Find<ui::Text>(kContentPath);
-    okButton = Find<ui::Button>(kOkPath);
-    NoButton = Find<ui::Button>(kNoPath);
-    toggle = Find<ui::Toggle>(kTogglePath);
-    if (okButton) okButton->onClick.AddListener([this] { TryCallback(); });
-    if (NoButton) NoButton->onClick.AddListener([this] { NoTryCallback(); });
-    if (toggle) toggle->onValueChanged.AddListener([this](bool isOn) { SelecToggle(isOn); });
+    BindChildren(*this, Children());
     object()->SetActive(false);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class Text;
@@ -20,15 +20,8 @@ class Alert : public BasePanel {
 public:
     using Callback = std::function<void(const std::any& data)>;
 
-    // The children the dialog binds.
-    static constexpr const char* kTitlePath = "bg/titleText";
-    static constexpr const char* kContentPath = "info_value/Scroll View/Viewport/Text";
-    static constexpr const char* kOkPath = "bg/ButtonBar/okButton";
-    static constexpr const char* kNoPath = "bg/ButtonBar/NoButton";
-    static constexpr const char* kTogglePath = "Toggle";
-
-    // The children above with the widget each must carry (the screen registry checks them).
-    static std::vector<BoundChild> BoundChildren();
+    // The children the dialog binds, with the members that keep them.
+    static const Bindings<Alert>& Children();
 
     ui::Text* title = nullptr;
     ui::Text* conten = nullptr;

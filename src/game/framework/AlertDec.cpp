@@ -12,16 +12,27 @@
 #include "ui/Text.h"
 #include "ui/TouchRouter.h"
 
-std::vector<BoundChild> AlertDec::BoundChildren() {
-    return {Bound<ui::Text>(kContentPath), Bound<ui::GridLayoutGroup>(kContentPath)};
+const Bindings<AlertDec>& AlertDec::Children() {
+    static const Bindings<AlertDec> table{
+        Bind<&AlertDec::content>("contentText"),
+        Bind<&AlertDec::gridLayoutGroup>("contentText"),
+    };
+    return table;
+}
+
+const engine::Properties<AlertDec>& AlertDec::TemplateProperties() {
+    static const engine::Properties<AlertDec> table{
+        engine::Field<&AlertDec::containerPath>("container"),
+        engine::Field<&AlertDec::textPrefabsPath>("TextPrefabs"),
+    };
+    return table;
 }
 
 void AlertDec::OnCreated() {
     BasePanel::OnCreated();
     instance = this;
     object()->SetAsLastSibling();
-    content = Find<ui::Text>(kContentPath);
-    gridLayoutGroup = Find<ui::GridLayoutGroup>(kContentPath);
+    BindChildren(*this, Children());
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
     if (!textPrefabsPath.empty()) TextPrefabs = engine::Resources::Load<engine::Template>(textPrefabsPath);
     if (!container) engine::Log::Error(DisplayText() + ": no label container \"" + containerPath + "\"");

@@ -8,7 +8,8 @@
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "engine/Properties.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class GridLayoutGroup;
@@ -19,9 +20,8 @@ class Text;
 // 2-second timer that hides the whole toast: the first timer to end hides the later messages too.
 class AlertDec : public BasePanel {
 public:
-    static constexpr const char* kContentPath = "contentText";
-
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<AlertDec>& Children();
+    static const engine::Properties<AlertDec>& TemplateProperties();
 
     ui::Text* content = nullptr;
     ui::GridLayoutGroup* gridLayoutGroup = nullptr;

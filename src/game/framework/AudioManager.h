@@ -49,4 +49,6 @@ public:
 
     // Plays an effect through the instance, when there is one (screens closing, buttons).
     static void Play(ClipEnum clip);
+    // The sound every button of the game makes when clicked.
+    static void Click() { Play(ClipEnum::购买物品); }
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/framework/AppFacade.h"
+#include "game/framework/Bindings.h"
 
 namespace MVC {
 
@@ -13,14 +14,7 @@ void BaseMono::SendNotification(const std::string& name, const std::any& data) {
     facade->SendNotification(name, data);
 }
 
-engine::Object* BaseMono::FindChild(std::string_view name) const {
-    // An empty path would name this object itself; a binding always means a child.
-    engine::Object* child = name.empty() ? nullptr : object()->Find(name);
-    if (!child) {
-        engine::Log::Error(DisplayText() + " 子对象: " + std::string(name) + " 没有找到!");
-    }
-    return child;
-}
+engine::Object* BaseMono::FindChild(std::string_view name) const { return FindBoundChild(*this, name); }
 
 std::string BaseMono::TransIntforString(const std::vector<int>& value) {
     std::string text;

@@ -18,7 +18,7 @@
 #include "game/framework/Panels.h"
 #include "game/framework/ResManger.h"
 #include "game/framework/SceneLoader.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/SmallWidgets.h"
 #include "game/framework/Tags.h"
@@ -37,29 +37,6 @@ using nlohmann::json;
 
 namespace {
 
-Panels ReadPanels(const json& value) {
-    if (value.is_number_integer()) {
-        const int v = value.get<int>();
-        if (v >= 0 && v < kPanelCount) return static_cast<Panels>(v);
-    } else if (value.is_string()) {
-        if (auto p = ParsePanels(value.get<std::string>())) return *p;
-    }
-    throw std::invalid_argument("property \"p\": no screen " + value.dump());
-}
-
-Store_Type ReadStoreType(const json& value) {
-    static const char* const names[] = {"Consume", "Skill", "tailor", "jewelry", "Weapon", "Material"};
-    if (value.is_number_integer()) {
-        const int v = value.get<int>();
-        if (v >= 0 && v < 6) return static_cast<Store_Type>(v);
-    } else if (value.is_string()) {
-        for (int i = 0; i < 6; ++i) {
-            if (value.get<std::string>() == names[i]) return static_cast<Store_Type>(i);
-        }
-    }
-    throw std::invalid_argument("property \"stores\": no shop kind " + value.dump());
-}
-
 void RegisterComponents() {
     ComponentTypes::Register<GameControllers>("GameControllers");
     ComponentTypes::Register<SceneLoader>("SceneLoader");
@@ -73,51 +50,24 @@ void RegisterComponents() {
     ComponentTypes::Register<BasePanel>("BasePanel");
     ComponentTypes::Register<tipPanel>("tipPanel");
     ComponentTypes::Register<Alert>("Alert");
-    ComponentTypes::Register<AlertDec>(
-        "AlertDec",
-        [](AlertDec& a, const json& p) {
-            a.containerPath = p.value("container", std::string());
-            a.textPrefabsPath = p.value("TextPrefabs", std::string());
-        },
-        [](const AlertDec& a) { return json{{"container", a.containerPath}, {"TextPrefabs", a.textPrefabsPath}}; });
-    ComponentTypes::Register<TextController>(
-        "TextController",
-        [](TextController& t, const json& p) {
-            t.speed = p.value("speed", 10.0f);
-            t.Info = p.value("Info", std::string());
-        },
-        [](const TextController& t) { return json{{"speed", t.speed}, {"Info", t.Info}}; });
+    ComponentTypes::Register<AlertDec>("AlertDec", AlertDec::TemplateProperties());
+    ComponentTypes::Register<TextController>("TextController", TextController::TemplateProperties());
     ComponentTypes::Register<btn_item>("btn_item");
-    ComponentTypes::Register<mrtItem>(
-        "mrtItem", [](mrtItem& m, const json& p) { m.SetName(p.value("Name", std::string())); },
-        [](const mrtItem& m) { return json{{"Name", m.Name()}}; });
+    ComponentTypes::Register<mrtItem>("mrtItem", mrtItem::TemplateProperties());
     ComponentTypes::Register<SettingText>("SettingText");
     ComponentTypes::Register<mrtPrefab>("mrtPrefab");
-    ComponentTypes::Register<ShowPanelButton>(
-        "ShowPanelButton",
-        [](ShowPanelButton& b, const json& p) {
-            if (p.contains("p")) b.p = ReadPanels(p["p"]);
-        },
-        [](const ShowPanelButton& b) { return json{{"p", std::string(EnumName(b.p))}}; });
-    ComponentTypes::Register<ShowStorePanelButton>(
-        "ShowStorePanelButton",
-        [](ShowStorePanelButton& b, const json& p) {
-            if (p.contains("p")) b.p = ReadPanels(p["p"]);
-            if (p.contains("stores")) b.stores = ReadStoreType(p["stores"]);
-        },
-        [](const ShowStorePanelButton& b) {
-            return json{{"p", std::string(EnumName(b.p))}, {"stores", static_cast<int>(b.stores)}};
-        });
+    ComponentTypes::Register<ShowPanelButton>("ShowPanelButton", ShowPanelButton::TemplateProperties());
+    ComponentTypes::Register<ShowStorePanelButton>("ShowStorePanelButton", ShowStorePanelButton::TemplateProperties());
     ComponentTypes::Register<ClosePanel>("ClosePanel");
     ComponentTypes::Register<closeButton>("closeButton");
 }
 
 void RegisterScreens() {
-    std::vector<BoundChild> alert = Alert::BoundChildren();
-    alert.push_back(Bound<ui::Button>("Mask"));  // the dialog's mask blocks what lies behind it
-    ScreenRegistry::Add(Screen<Alert>("PanelPrefab/Show/Alert", "MainCanvas/Alert", alert));
-    ScreenRegistry::Add(Screen<AlertDec>("PanelPrefab/Show/AlertDec", "MainCanvas/AlertDec", AlertDec::BoundChildren()));
-    ScreenRegistry::Add(Screen<Loadings>("PanelPrefab/Show/Loadings", "MainCanvas/Loadings", Loadings::BoundChildren()));
+    ScreenInfo alert = Screen<Alert>("PanelPrefab/Show/Alert", "MainCanvas/Alert");
+    alert.bound.push_back(Bound<ui::Button>("Mask"));  // the dialog's mask blocks what lies behind it
+    ScreenRegistry::Add(std::move(alert));
+    ScreenRegistry::Add(Screen<AlertDec>("PanelPrefab/Show/AlertDec", "MainCanvas/AlertDec"));
+    ScreenRegistry::Add(Screen<Loadings>("PanelPrefab/Show/Loadings", "MainCanvas/Loadings"));
 }
 
 } // namespace

@@ -3,12 +3,13 @@
 #include "engine/Log.h"
 #include "ui/Slider.h"
 
-std::vector<BoundChild> Loadings::BoundChildren() { return {Bound<ui::Slider>(kSliderPath)}; }
+const Bindings<Loadings>& Loadings::Children() {
+    static const Bindings<Loadings> table{Bind<&Loadings::slider>("Slider")};
+    return table;
+}
 
 void Loadings::Initialize() {
-    engine::Object* bar = object()->Find(kSliderPath);
-    slider = bar ? bar->GetComponent<ui::Slider>() : nullptr;
-    if (!bar) engine::Log::Error(DisplayText() + " 子对象: " + kSliderPath + " 没有找到!");
+    BindChildren(*this, Children());
     Hide();
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/framework/MonoSingleton.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class Slider;
@@ -12,9 +12,7 @@ class Slider;
 // The loading bar shown while a scene loads.
 class Loadings : public Common::MonoSingleton<Loadings> {
 public:
-    static constexpr const char* kSliderPath = "Slider";
-
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<Loadings>& Children();
 
     ui::Slider* slider = nullptr;
 

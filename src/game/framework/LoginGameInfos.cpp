@@ -4,27 +4,29 @@
 #include "ui/Button.h"
 #include "ui/Text.h"
 
-namespace {
-// A child bound as an object only (shown and hidden, no widget of its own needed).
-BoundChild BoundObject(std::string path) {
-    return BoundChild{std::move(path), "object", [](const engine::Object&) { return true; }};
+const Bindings<LoginGameInfos>& LoginGameInfos::Children() {
+    using S = LoginGameInfos;
+    static const Bindings<LoginGameInfos> table{
+        BindAt<&S::window, &S::paths, &Paths::window>(), BindAt<&S::user, &S::paths, &Paths::user>(),
+        BindAt<&S::self, &S::paths, &Paths::self>(),     BindAt<&S::title, &S::paths, &Paths::title>(),
+        BindAt<&S::usergo, &S::paths, &Paths::usergo>(), BindAt<&S::selfgo, &S::paths, &Paths::selfgo>(),
+    };
+    return table;
 }
-} // namespace
 
-std::vector<BoundChild> LoginGameInfos::BoundChildren() {
-    const Paths p;
-    return {BoundObject(p.window), Bound<ui::Button>(p.user), Bound<ui::Button>(p.self),
-            Bound<ui::Text>(p.title), BoundObject(p.usergo), BoundObject(p.selfgo)};
+const engine::Properties<LoginGameInfos>& LoginGameInfos::TemplateProperties() {
+    using S = LoginGameInfos;
+    static const engine::Properties<LoginGameInfos> table{
+        engine::Field<&S::paths, &Paths::window>("window"), engine::Field<&S::paths, &Paths::user>("user"),
+        engine::Field<&S::paths, &Paths::self>("self"),     engine::Field<&S::paths, &Paths::title>("title"),
+        engine::Field<&S::paths, &Paths::usergo>("usergo"), engine::Field<&S::paths, &Paths::selfgo>("selfgo"),
+    };
+    return table;
 }
 
 void LoginGameInfos::OnCreated() {
     BasePanel::OnCreated();
-    window = FindChild(paths.window);
-    user = Find<ui::Button>(paths.user);
-    self = Find<ui::Button>(paths.self);
-    title = Find<ui::Text>(paths.title);
-    usergo = FindChild(paths.usergo);
-    selfgo = FindChild(paths.selfgo);
+    BindChildren(*this, Children());
     if (window) window->SetActive(exist);
     if (title) title->SetText("隐私政策");
     if (selfgo) selfgo->SetActive(true);

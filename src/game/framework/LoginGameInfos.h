@@ -5,7 +5,8 @@
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 namespace ui {
 class Button;
@@ -28,7 +29,8 @@ public:
     };
     Paths paths;
     // The children the default paths name, with their widgets.
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<LoginGameInfos>& Children();
+    static const engine::Properties<LoginGameInfos>& TemplateProperties();
 
     engine::Ref<engine::Object> window;
     ui::Button* user = nullptr;  // shows the user agreement

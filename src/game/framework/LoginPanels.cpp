@@ -23,36 +23,37 @@
 
 using Common::SumSave;
 
-std::vector<BoundChild> LoginPanels::BoundChildren() {
-    const TemplateRefs r;
-    return {Bound<ui::Button>(kLoginBtnPath),     Bound<ui::Button>(kOkPath),
-            Bound<ui::Image>(kShowParPath),        Bound<ui::Button>(kSelectParBtnPath),
-            Bound<ui::Text>(kSelectInfoPath),      Bound<ui::Text>(kBaseUserIdPath),
-            Bound<ui::Toggle>(r.toggle),           Bound<ui::Button>(r.haoyouLoginBtn),
-            BoundChild{r.crtInfo, "object", [](const engine::Object&) { return true; }}};
+const Bindings<LoginPanels>& LoginPanels::Children() {
+    using R = TemplateRefs;
+    static const Bindings<LoginPanels> table{
+        Bind<&LoginPanels::LoginBtn>("TapLoginBtn", &LoginPanels::GameLoginFun),
+        Bind<&LoginPanels::Ok>("OkButton", &LoginPanels::Verification, AudioManager::Click),
+        Bind<&LoginPanels::show_par>("show_par"),
+        Bind<&LoginPanels::Select_Par_Btn>("show_par/Select_Par_Btn", &LoginPanels::Select_Par),
+        Bind<&LoginPanels::Select_info>("show_par/select_info"),
+        Bind<&LoginPanels::baseUserIdShow>("BaseUserID"),
+        BindAt<&LoginPanels::Toggle, &LoginPanels::refs, &R::toggle>(),
+        BindAt<&LoginPanels::crt_haoyouLoginBtn, &LoginPanels::refs, &R::haoyouLoginBtn>(),
+        BindAt<&LoginPanels::crt_info, &LoginPanels::refs, &R::crtInfo>(),
+    };
+    return table;
+}
+
+const engine::Properties<LoginPanels>& LoginPanels::TemplateProperties() {
+    using R = TemplateRefs;
+    static const engine::Properties<LoginPanels> table{
+        engine::Field<&LoginPanels::refs, &R::toggle>("Toggle"),
+        engine::Field<&LoginPanels::refs, &R::haoyouLoginBtn>("crt_haoyouLoginBtn"),
+        engine::Field<&LoginPanels::refs, &R::crtInfo>("crt_info"),
+        engine::Field<&LoginPanels::refs, &R::paritemPrefab>("paritemPrefab"),
+        engine::Field<&LoginPanels::refs, &R::type>("type"),
+    };
+    return table;
 }
 
 void LoginPanels::OnCreated() {
-    LoginBtn = Find<ui::Button>(kLoginBtnPath);
-    show_par = Find<ui::Image>(kShowParPath);
+    BindChildren(*this, Children());
     if (show_par) show_par->object()->SetActive(false);
-    if (LoginBtn) LoginBtn->onClick.AddListener([this] { GameLoginFun(); });
-
-    Ok = Find<ui::Button>(kOkPath);
-    if (Ok) {
-        Ok->onClick.AddListener([this] {
-            AudioManager::Play(ClipEnum::购买物品);
-            Verification();
-        });
-    }
-
-    Select_Par_Btn = Find<ui::Button>(kSelectParBtnPath);
-    Select_info = Find<ui::Text>(kSelectInfoPath);
-    if (Select_Par_Btn) Select_Par_Btn->onClick.AddListener([this] { Select_Par(); });
-
-    Toggle = Find<ui::Toggle>(refs.toggle);
-    crt_haoyouLoginBtn = Find<ui::Button>(refs.haoyouLoginBtn);
-    crt_info = FindChild(refs.crtInfo);
     paritemPrefab = engine::Resources::Load<engine::Template>(refs.paritemPrefab);
     if (!paritemPrefab) engine::Log::Error(DisplayText() + ": no zone row template at " + refs.paritemPrefab);
 
@@ -86,8 +87,6 @@ void LoginPanels::OnCreated() {
         show(Ok, true);
         break;
     }
-
-    baseUserIdShow = Find<ui::Text>(kBaseUserIdPath);
 }
 
 void LoginPanels::StartTester() {

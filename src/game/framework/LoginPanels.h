@@ -9,7 +9,8 @@
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/LoginPanelsRules.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 class paritem;
 
@@ -26,12 +27,6 @@ class Toggle;
 class LoginPanels : public BasePanel {
 public:
     // The children the screen binds when it is created.
-    static constexpr const char* kLoginBtnPath = "TapLoginBtn";
-    static constexpr const char* kOkPath = "OkButton";
-    static constexpr const char* kShowParPath = "show_par";
-    static constexpr const char* kSelectParBtnPath = "show_par/Select_Par_Btn";
-    static constexpr const char* kSelectInfoPath = "show_par/select_info";
-    static constexpr const char* kBaseUserIdPath = "BaseUserID";
     static constexpr const char* BaseUserID = LoginPanelsRules::BaseUserID;  // "默认登陆id"
 
     // Login modes (`type`).
@@ -51,7 +46,8 @@ public:
     };
     TemplateRefs refs;
     // Every child above (template references included) with its widget.
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<LoginPanels>& Children();
+    static const engine::Properties<LoginPanels>& TemplateProperties();
 
     ui::Toggle* Toggle = nullptr;
     ui::Button* Ok = nullptr;

@@ -38,13 +38,14 @@ std::string_view KindName(CurrencyEnum kind) {
 std::string HeroName() { return SumSave::crtHero ? SumSave::crtHero->Name : std::string(); }
 } // namespace
 
-std::vector<BoundChild> MenuPanel::BoundChildren() {
-    return {BoundChild{kResParentPath, "object", [](const engine::Object&) { return true; }}};
+const Bindings<MenuPanel>& MenuPanel::Children() {
+    static const Bindings<MenuPanel> table{Bind<&MenuPanel::resParent>("ResourcesBar")};
+    return table;
 }
 
 void MenuPanel::OnCreated() {
     ResourcesInfoList.clear();
-    resParent = FindChild(kResParentPath);
+    BindChildren(*this, Children());
     HookOwner() = this;
     // Held weakly: the hook outlives a scene that goes away without its destruction hooks.
     engine::Ref<MenuPanel> self = this;

@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 class ResourcesItem;
 
@@ -25,10 +25,9 @@ enum class CurrencyEnum {
 // sign-in ("加载主界面的数据"), which holds the menu's widgets from the scene.
 class MenuPanel : public BasePanel {
 public:
-    static constexpr const char* kResParentPath = "ResourcesBar";
     static constexpr const char* kResourcesItemPath = "PanelPrefab/Item/ResourcesItem";
     // The children the menu binds, with their widgets.
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<MenuPanel>& Children();
 
     std::map<CurrencyEnum, engine::Ref<ResourcesItem>> ResourcesInfoList;
     engine::Ref<engine::Object> resParent;

@@ -7,14 +7,17 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-std::vector<BoundChild> ResourcesItem::BoundChildren() {
-    return {Bound<ui::Image>(kIconPath), Bound<ui::Text>(kNumberPath), Bound<ui::Button>(kPlusPath)};
+const Bindings<ResourcesItem>& ResourcesItem::Children() {
+    static const Bindings<ResourcesItem> table{
+        Bind<&ResourcesItem::Icon>("Icon"),
+        Bind<&ResourcesItem::Number>("Number"),
+        Bind<&ResourcesItem::Plus>("Plus"),
+    };
+    return table;
 }
 
 void ResourcesItem::OnCreated() {
-    Icon = Find<ui::Image>(kIconPath);
-    Number = Find<ui::Text>(kNumberPath);
-    Plus = Find<ui::Button>(kPlusPath);
+    BindChildren(*this, Children());
     // The plus button has no purchase behind it yet.
     if (Plus) Plus->onClick.AddListener([] {});
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/framework/BaseMono.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class Button;
@@ -16,10 +16,7 @@ class Text;
 // plus button.
 class ResourcesItem : public MVC::BaseMono {
 public:
-    static constexpr const char* kIconPath = "Icon";
-    static constexpr const char* kNumberPath = "Number";
-    static constexpr const char* kPlusPath = "Plus";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<ResourcesItem>& Children();
 
     ui::Image* Icon = nullptr;
     ui::Text* Number = nullptr;

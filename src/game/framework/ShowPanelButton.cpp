@@ -8,6 +8,66 @@
 #include "game/model/SumSave.h"
 #include "ui/Button.h"
 
+using nlohmann::json;
+
+namespace {
+
+struct PanelsCodec {
+    static void Read(const json& value, Panels& out, std::string_view /*key*/) {
+        if (value.is_number_integer()) {
+            const int v = value.get<int>();
+            if (v >= 0 && v < kPanelCount) {
+                out = static_cast<Panels>(v);
+                return;
+            }
+        } else if (value.is_string()) {
+            if (auto p = ParsePanels(value.get<std::string>())) {
+                out = *p;
+                return;
+            }
+        }
+        throw std::invalid_argument("property \"p\": no screen " + value.dump());
+    }
+    static json Write(Panels p) { return std::string(EnumName(p)); }
+};
+
+struct StoreTypeCodec {
+    static void Read(const json& value, Store_Type& out, std::string_view /*key*/) {
+        static const char* const names[] = {"Consume", "Skill", "tailor", "jewelry", "Weapon", "Material"};
+        if (value.is_number_integer()) {
+            const int v = value.get<int>();
+            if (v >= 0 && v < 6) {
+                out = static_cast<Store_Type>(v);
+                return;
+            }
+        } else if (value.is_string()) {
+            for (int i = 0; i < 6; ++i) {
+                if (value.get<std::string>() == names[i]) {
+                    out = static_cast<Store_Type>(i);
+                    return;
+                }
+            }
+        }
+        throw std::invalid_argument("property \"stores\": no shop kind " + value.dump());
+    }
+    static json Write(Store_Type s) { return static_cast<int>(s); }
+};
+
+}  // namespace
+
+const engine::Properties<ShowPanelButton>& ShowPanelButton::TemplateProperties() {
+    static const engine::Properties<ShowPanelButton> table{engine::Field<&ShowPanelButton::p>("p", PanelsCodec{})};
+    return table;
+}
+
+const engine::Properties<ShowStorePanelButton>& ShowStorePanelButton::TemplateProperties() {
+    static const engine::Properties<ShowStorePanelButton> table{
+        engine::Field<&ShowStorePanelButton::p>("p", PanelsCodec{}),
+        engine::Field<&ShowStorePanelButton::stores>("stores", StoreTypeCodec{}),
+    };
+    return table;
+}
+
 void ShowPanelButton::OnCreated() {
     btn = object()->GetComponent<ui::Button>();
     if (!btn) return;

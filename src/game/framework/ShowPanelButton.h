@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Panels.h"
 #include "game/model/Store_Type.h"
@@ -15,6 +16,8 @@ class ShowPanelButton : public BasePanel {
 public:
     ui::Button* btn = nullptr;
     Panels p = Panels::LoginPanels;
+    // "p": the screen, by name or number (saved by name).
+    static const engine::Properties<ShowPanelButton>& TemplateProperties();
 
     // The title centre's pet switch (称号中心.OpenPet, which re-reads the server switches). The
     // title-centre issue installs it; until then no switch closes the pet screen.
@@ -31,6 +34,8 @@ public:
     ui::Button* btn = nullptr;
     Panels p = Panels::Store;
     Store_Type stores = Store_Type::Consume;
+    // "p" as ShowPanelButton's; "stores": the shop kind, by name or number (saved by number).
+    static const engine::Properties<ShowStorePanelButton>& TemplateProperties();
 
     void OnCreated() override;
     void ShowPanel();

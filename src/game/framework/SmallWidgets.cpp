@@ -5,6 +5,11 @@
 #include "ui/Dropdown.h"
 #include "ui/Text.h"
 
+const engine::Properties<mrtItem>& mrtItem::TemplateProperties() {
+    static const engine::Properties<mrtItem> table{engine::Accessor("Name", &mrtItem::Name, &mrtItem::SetName)};
+    return table;
+}
+
 engine::Object* mrtItem::Content() {
     if (!content_) content_ = object()->Find(kContentPath);
     return content_.get();

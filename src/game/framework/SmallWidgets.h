@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
 
 namespace ui {
@@ -21,6 +22,7 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    static const engine::Properties<mrtItem>& TemplateProperties();
     // The content object, found once and kept.
     engine::Object* Content();
 

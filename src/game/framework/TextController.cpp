@@ -3,6 +3,14 @@
 #include "engine/Engine.h"
 #include "ui/Text.h"
 
+const engine::Properties<TextController>& TextController::TemplateProperties() {
+    static const engine::Properties<TextController> table{
+        engine::Field<&TextController::speed>("speed"),
+        engine::Field<&TextController::Info>("Info"),
+    };
+    return table;
+}
+
 void TextController::OnStarted() { object()->Destroy(2.0f); }
 
 void TextController::OnFrame() {

@@ -4,9 +4,12 @@
 
 #include "ui/Text.h"
 
-std::vector<BoundChild> btn_item::BoundChildren() { return {Bound<ui::Text>(kInfoPath)}; }
+const Bindings<btn_item>& btn_item::Children() {
+    static const Bindings<btn_item> table{Bind<&btn_item::info>("info")};
+    return table;
+}
 
-void btn_item::OnCreated() { info = Find<ui::Text>(kInfoPath); }
+void btn_item::OnCreated() { BindChildren(*this, Children()); }
 
 void btn_item::SetInfo(const std::string& str, std::any value) {
     if (info) info->SetText(str);

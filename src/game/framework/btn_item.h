@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/framework/BaseMono.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class Text;
@@ -15,9 +15,7 @@ class Text;
 // The selectable text button of lists: shows a text and carries what the list attached to it.
 class btn_item : public MVC::BaseMono {
 public:
-    static constexpr const char* kInfoPath = "info";
-
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<btn_item>& Children();
 
     std::any index;         // what the list reads back when the button is clicked
     std::string index_str;  // not set by the game

@@ -4,9 +4,12 @@
 #include "game/model/BasePar.h"
 #include "ui/Text.h"
 
-std::vector<BoundChild> paritem::BoundChildren() { return {Bound<ui::Text>(kInfoPath)}; }
+const Bindings<paritem>& paritem::Children() {
+    static const Bindings<paritem> table{Bind<&paritem::info>("baseinfo")};
+    return table;
+}
 
-void paritem::OnCreated() { info = Find<ui::Text>(kInfoPath); }
+void paritem::OnCreated() { BindChildren(*this, Children()); }
 
 void paritem::SetData(std::shared_ptr<BasePar> zone) {
     data = std::move(zone);

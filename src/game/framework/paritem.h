@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/framework/BaseMono.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 class BasePar;
 
@@ -15,8 +15,7 @@ class Text;
 // One row of the sign-in screen's zone list: the zone it was built with and its label ("3区").
 class paritem : public MVC::BaseMono {
 public:
-    static constexpr const char* kInfoPath = "baseinfo";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<paritem>& Children();
 
     ui::Text* info = nullptr;
     std::shared_ptr<BasePar> data;

@@ -10,18 +10,25 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-void BagConsumableItem::Bind() {
+const Bindings<BagConsumableItem>& BagConsumableItem::Children() {
+    static const Bindings<BagConsumableItem> table{
+        Bind<&BagConsumableItem::icon>("icon"),
+        Bind<&BagConsumableItem::number>("number"),
+    };
+    return table;
+}
+
+void BagConsumableItem::BindOnce() {
     if (bound_) return;
     bound_ = true;
-    icon = Find<ui::Image>("icon");
-    number = Find<ui::Text>("number");
+    BindChildren(*this, Children());
     button = object()->GetComponent<ui::Button>();
 }
 
-void BagConsumableItem::OnCreated() { Bind(); }
+void BagConsumableItem::OnCreated() { BindOnce(); }
 
 void BagConsumableItem::SetData(std::shared_ptr<Bag_Consumables_VO> value) {
-    Bind();
+    BindOnce();
     data = std::move(value);
     if (!data) return;
     if (number) number->SetText(std::to_string(data->number));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class Bag_Consumables_VO;
 namespace ui {
@@ -14,6 +15,8 @@ class Text;
 // One stack of a consumable or material: its icon and its number.
 class BagConsumableItem : public MVC::BaseMono {
 public:
+    // The children the cell binds, with the members that keep them.
+    static const Bindings<BagConsumableItem>& Children();
     std::shared_ptr<Bag_Consumables_VO> data;
     ui::Image* icon = nullptr;
     ui::Text* number = nullptr;
@@ -24,6 +27,6 @@ public:
     void SetData(std::shared_ptr<Bag_Consumables_VO> value);
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
 };

@@ -9,18 +9,25 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-void BagGemItem::Bind() {
+const Bindings<BagGemItem>& BagGemItem::Children() {
+    static const Bindings<BagGemItem> table{
+        Bind<&BagGemItem::icon>("icon"),
+        Bind<&BagGemItem::number>("number"),
+    };
+    return table;
+}
+
+void BagGemItem::BindOnce() {
     if (bound_) return;
     bound_ = true;
-    icon = Find<ui::Image>("icon");
-    number = Find<ui::Text>("number");
+    BindChildren(*this, Children());
     button = object()->GetComponent<ui::Button>();
 }
 
-void BagGemItem::OnCreated() { Bind(); }
+void BagGemItem::OnCreated() { BindOnce(); }
 
 void BagGemItem::SetData(std::shared_ptr<Gem_VO> value) {
-    Bind();
+    BindOnce();
     data = std::move(value);
     if (!data) return;
     if (number) number->SetText(data->name);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 #include "ui/text/Color.h"
 
 class Gem_VO;
@@ -15,6 +16,8 @@ class Text;
 // One gem: its icon by level, tinted by its type, and its name.
 class BagGemItem : public MVC::BaseMono {
 public:
+    // The children the cell binds, with the members that keep them.
+    static const Bindings<BagGemItem>& Children();
     std::shared_ptr<Gem_VO> data;
     ui::Image* icon = nullptr;
     ui::Text* number = nullptr;
@@ -26,6 +29,6 @@ public:
     static ui::Color show_Color(int i);
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
 };

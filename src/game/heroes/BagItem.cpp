@@ -14,25 +14,32 @@ void SetShown(ui::Image* image, bool shown) {
 }
 }  // namespace
 
-void BagItem::Bind() {
+const Bindings<BagItem>& BagItem::Children() {
+    static const Bindings<BagItem> table{
+        Bind<&BagItem::frame>("frame"),
+        Bind<&BagItem::icon>("icon"),
+        Bind<&BagItem::LockOn>("LockOn"),
+        Bind<&BagItem::Strengthen>("Strengthen"),
+        Bind<&BagItem::selectedBorder>("show/selectedBorder"),
+        Bind<&BagItem::suit>("show/suit"),
+        Bind<&BagItem::good>("show/good"),
+        Bind<&BagItem::state>("state"),
+    };
+    return table;
+}
+
+void BagItem::BindOnce() {
     if (bound_) return;
     bound_ = true;
-    frame = Find<ui::Image>("frame");
-    icon = Find<ui::Image>("icon");
-    LockOn = Find<ui::Image>("LockOn");
-    Strengthen = Find<ui::Text>("Strengthen");
-    selectedBorder = Find<ui::Image>("show/selectedBorder");
-    suit = Find<ui::Image>("show/suit");
-    good = Find<ui::Image>("show/good");
-    state = Find<ui::Image>("state");
+    BindChildren(*this, Children());
     button = object()->GetComponent<ui::Button>();
     if (button) button->onClick.AddListener([] { EquipPopups::isShow = true; });
 }
 
-void BagItem::OnCreated() { Bind(); }
+void BagItem::OnCreated() { BindOnce(); }
 
 void BagItem::SetData(std::shared_ptr<Bag_Base_VO> value) {
-    Bind();
+    BindOnce();
     data = std::move(value);
     if (data && data->quality <= 6) {
         if (engine::Object* str = object()->Find("str")) str->SetActive(false);
@@ -67,12 +74,12 @@ void BagItem::GetList() {
 }
 
 void BagItem::SetSelected(bool value) {
-    Bind();
+    BindOnce();
     if (icon) icon->SetColor(value ? ui::Color{1, 0, 0, 1} : ui::Color{1, 1, 1, 1});
 }
 
 void BagItem::Show_State() {
-    Bind();
+    BindOnce();
     SetShown(state, true);
 }
 

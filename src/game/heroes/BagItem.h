@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 #include "ui/text/Color.h"
 
 class Bag_Base_VO;
@@ -18,6 +19,8 @@ class Text;
 // `button`; the cell also tells the equipment popup that a cell was tapped.
 class BagItem : public MVC::BaseMono {
 public:
+    // The children the cell binds, with the members that keep them.
+    static const Bindings<BagItem>& Children();
     static constexpr const char* kAtlas = "Show_Icon/icon/";
 
     std::shared_ptr<Bag_Base_VO> data;
@@ -41,7 +44,7 @@ public:
     static ui::Color show_Color(int i);
 
 private:
-    void Bind();
+    void BindOnce();
     void GetList();
     bool bound_ = false;
 };

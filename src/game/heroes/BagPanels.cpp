@@ -14,6 +14,7 @@
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/ScreenParts.h"
+#include "game/heroes/rules/BagPanelsRules.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
@@ -26,13 +27,29 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> BagPanels::BoundChildren() {
-    return {Bound<InventoryPopup>(kPopupPath),   Bound<ui::Button>(kEquipTabPath), Bound<ui::Button>(kMaterialTabPath),
-            Bound<ui::Button>(kHouseTabPath),    Bound<ui::Button>(kUplvPath),     Bound<ui::Button>(kSalePath),
-            Bound<ui::Text>(kInfoPath)};
+const Bindings<BagPanels>& BagPanels::Children() {
+    static const Bindings<BagPanels> table{
+        Bind<&BagPanels::inventoryPopup>("InventoryPopup"),
+        OnClick("bagBG/UpFunction/equip", &BagPanels::OpenEquip),
+        OnClick("bagBG/UpFunction/Material", &BagPanels::OpenMaterial),
+        OnClick("bagBG/UpFunction/house", &BagPanels::OpenHouse),
+        OnClick("bagBG/DownFunction/uplv", &BagPanels::OpenUplv),
+        OnClick("bagBG/DownFunction/Sale", &BagPanels::OpenSale),
+        Bind<&BagPanels::info>("bagBG/DownFunction/info"),
+    };
+    return table;
 }
 
-void BagPanels::Bind() {
+const engine::Properties<BagPanels>& BagPanels::TemplateProperties() {
+    static const engine::Properties<BagPanels> table{
+        engine::Field<&BagPanels::containerPath>("container"),
+        engine::Field<&BagPanels::equipPrefabPath>("equipPrefab"),
+        engine::Field<&BagPanels::consumablePrefabPath>("consumablePrefab"),
+    };
+    return table;
+}
+
+void BagPanels::BindTemplates() {
     if (bound_) return;
     bound_ = true;
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
@@ -42,19 +59,8 @@ void BagPanels::Bind() {
 
 void BagPanels::OnCreated() {
     BasePanel::OnCreated();
-    Bind();
-    inventoryPopup = Find<InventoryPopup>(kPopupPath);
-    if (auto* b = Find<ui::Button>(kEquipTabPath)) b->onClick.AddListener([this] { OpenEquip(); });
-    if (auto* b = Find<ui::Button>(kMaterialTabPath)) {
-        b->onClick.AddListener([this] {
-            showInfoNumber = 2;
-            Show();
-        });
-    }
-    if (auto* b = Find<ui::Button>(kHouseTabPath)) b->onClick.AddListener([this] { OpenHouse(); });
-    if (auto* b = Find<ui::Button>(kUplvPath)) b->onClick.AddListener([this] { OpenUplv(); });
-    if (auto* b = Find<ui::Button>(kSalePath)) b->onClick.AddListener([this] { OpenSale(); });
-    info = Find<ui::Text>(kInfoPath);
+    BindTemplates();
+    BindChildren(*this, Children());
     // The material popup answers "GetConsumables" when it closes.
     RegisterMethod("GetConsumables", [this] { GetConsumables(); });
 }
@@ -74,10 +80,7 @@ void ByQuality(std::optional<Common::SumSave::List<Bag_Base_VO>>& list) {
     if (list) ArrayHelper::OrderDescding(*list, [](const std::shared_ptr<Bag_Base_VO>& b) { return b->quality; });
 }
 // Before the account is read (or in a screen test without one) the bag shows the starting pages.
-std::string Capacity() {
-    const int pages = SumSave::UserBase ? SumSave::UserBase->BagPage : UserBaseVO{}.BagPage;
-    return std::to_string(pages * 60);
-}
+int Pages() { return SumSave::UserBase ? SumSave::UserBase->BagPage : UserBaseVO{}.BagPage; }
 }  // namespace
 
 void BagPanels::OpenEquip() {
@@ -108,23 +111,23 @@ void BagPanels::ListEquipment(const std::vector<std::shared_ptr<Bag_Base_VO>>& l
 }
 
 void BagPanels::GetUseBagList() {
-    Bind();
+    BindTemplates();
     if (!SumSave::AllDropBags.empty()) {
         SendNotification(NotiList::CrateEquips, SumSave::AllDropBags);
         SumSave::AllDropBags.clear();
     }
     heroes_ui::Clear(container.get());
     const std::size_t n = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
-    if (info) info->SetText("装备 " + std::to_string(n) + "/" + Capacity());
+    if (info) info->SetText(BagPanelsRules::CountText("装备", n, Pages()));
     if (SumSave::CrtAllBag) ListEquipment(*SumSave::CrtAllBag);
 }
 
 void BagPanels::GetConsumables() {
-    Bind();
+    BindTemplates();
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     heroes_ui::Clear(container.get());
     const std::size_t n = SumSave::CrtAllConsumables ? SumSave::CrtAllConsumables->size() : 0;
-    if (info) info->SetText("材料 " + std::to_string(n) + "/" + Capacity());
+    if (info) info->SetText(BagPanelsRules::CountText("材料", n, Pages()));
     if (!SumSave::CrtAllConsumables) return;
     for (const auto& stack : *SumSave::CrtAllConsumables) {
         BagConsumableItem* cell = heroes_ui::MakeCell<BagConsumableItem>(consumablePrefab, container.get());
@@ -135,33 +138,15 @@ void BagPanels::GetConsumables() {
 }
 
 void BagPanels::GetHouse() {
-    Bind();
+    BindTemplates();
     heroes_ui::Clear(container.get());
     const std::size_t n = SumSave::CrtAllHouse ? SumSave::CrtAllHouse->size() : 0;
-    if (info) info->SetText("仓库 " + std::to_string(n) + "/" + Capacity());
+    if (info) info->SetText(BagPanelsRules::CountText("仓库", n, Pages()));
     if (SumSave::CrtAllHouse) ListEquipment(*SumSave::CrtAllHouse);
 }
 
 bool BagPanels::Judgment_State(const Bag_Base_VO& data) {
-    std::shared_ptr<Bag_Base_VO> worn;
-    for (const auto& e : SumSave::CrtAllEquip) {
-        if (e && e->StdMode == data.StdMode) {
-            worn = e;
-            break;
-        }
-    }
-    if (!worn) return true;
-    const int type = SumSave::crtHero ? SumSave::crtHero->Type : 0;
-    const auto sum = [type](const Bag_Base_VO& b) {
-        switch (type) {
-            case 1: return b.dc + b.dc2 + b.baseDc + b.baseDc2;
-            case 2: return b.mc + b.mc2 + b.baseMc + b.baseMc2;
-            case 3: return b.sc + b.sc2 + b.baseSc + b.baseSc2;
-            default: return 0;
-        }
-    };
-    if (type < 1 || type > 3) return false;
-    return sum(data) > sum(*worn);
+    return BagPanelsRules::BeatsWorn(data, SumSave::CrtAllEquip, SumSave::crtHero ? SumSave::crtHero->Type : 0);
 }
 
 void BagPanels::ShowEquip(const std::shared_ptr<Bag_Base_VO>& it) {
@@ -181,33 +166,22 @@ void BagPanels::Select(BagConsumableItem* item) {
 }
 
 void BagPanels::OpenUplv() {
-    const int page = SumSave::UserBase->BagPage;
-    if (page > 3) {
+    const auto price = BagPanelsRules::ExpansionPriceText(SumSave::UserBase->BagPage);
+    if (!price) {
         AlertDec::Show("已经达到最大扩容");
         return;
     }
-    std::string price;
-    if (page == 2) price = "1000w金币扩容";
-    if (page == 3) price = "500元宝 扩容";
-    Alert::Show("扩容", "是否花费" + price, [this](const std::any&) { ConfirmUplv(); });
+    Alert::Show("扩容", "是否花费" + *price, [this](const std::any&) { ConfirmUplv(); });
 }
 
 void BagPanels::ConfirmUplv() {
     auto& user = *SumSave::UserBase;
-    if (user.BagPage == 2) {
-        if (user.Money < 10000000) return;
-        user.BagPage = 3;
-        SendNotification(NotiList::BagPageUpdate);
-        SendNotification(NotiList::Add_Money, -10000000);
-    } else if (user.BagPage == 3) {
-        // The price the dialog names in yuanbao is paid from silver.
-        if (user.Silver < 500) return;
-        user.BagPage = 4;
-        SendNotification(NotiList::BagPageUpdate);
-        SendNotification(NotiList::silverCoin, -500);
-    } else {
-        return;
-    }
+    const auto expansion = BagPanelsRules::ExpansionFor(user.BagPage, user.Money, user.Silver);
+    if (!expansion) return;
+    user.BagPage = expansion->nextPages;
+    SendNotification(NotiList::BagPageUpdate);
+    if (expansion->gold > 0) SendNotification(NotiList::Add_Money, -expansion->gold);
+    if (expansion->silver > 0) SendNotification(NotiList::silverCoin, -expansion->silver);
     AlertDec::Show("扩容成功");
     Show();
 }
@@ -217,33 +191,15 @@ void BagPanels::OpenSale() {
 }
 
 void BagPanels::Confirm() {
-    std::vector<std::shared_ptr<Bag_Base_VO>> sold;
-    int silver = 0;
-    int exploits = 0;
-    int gold = 0;
-    if (SumSave::CrtAllBag) {
-        for (const auto& item : *SumSave::CrtAllBag) {
-            if (item->overLap > 0) continue;
-            sold.push_back(item);
-            if (item->quality >= 7) {
-                if (item->Shape >= 5) {
-                    silver += 1;
-                } else {
-                    exploits += 5;
-                }
-            }
-            gold += Common::CrateStditems::GetMoeny(*item);
-        }
-    }
-    SendNotification(NotiList::Sale_Equips, sold);
-    if (silver > 0) SendNotification(NotiList::silverCoin, silver);
-    if (exploits > 0) {
-        SumSave::UserBase->MilitaryExploits += exploits;
+    const BagPanelsRules::Recycle r =
+        SumSave::CrtAllBag ? BagPanelsRules::RecycleOf(*SumSave::CrtAllBag) : BagPanelsRules::Recycle{};
+    SendNotification(NotiList::Sale_Equips, r.sold);
+    if (r.silver > 0) SendNotification(NotiList::silverCoin, r.silver);
+    if (r.exploits > 0) {
+        SumSave::UserBase->MilitaryExploits += r.exploits;
         SendNotification(NotiList::MilitaryExploits);
     }
-    SendNotification(NotiList::Add_Money, gold);
+    SendNotification(NotiList::Add_Money, r.gold);
     Show();
-    Alert::Show("回收完成",
-                "回收装备" + std::to_string(sold.size()) + "件/n收获金币 * " + std::to_string(gold) + "\n收获Boss点 * " +
-                    std::to_string(exploits) + "\n收获元宝 * " + std::to_string(silver));
+    Alert::Show("回收完成", BagPanelsRules::RecycleText(r));
 }

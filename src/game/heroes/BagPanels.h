@@ -7,7 +7,8 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 class Bag_Base_VO;
 class BagItem;
@@ -22,14 +23,8 @@ class Text;
 // piece for gold, silver and military exploits.
 class BagPanels : public BasePanel {
 public:
-    static constexpr const char* kPopupPath = "InventoryPopup";
-    static constexpr const char* kEquipTabPath = "bagBG/UpFunction/equip";
-    static constexpr const char* kMaterialTabPath = "bagBG/UpFunction/Material";
-    static constexpr const char* kHouseTabPath = "bagBG/UpFunction/house";
-    static constexpr const char* kUplvPath = "bagBG/DownFunction/uplv";
-    static constexpr const char* kSalePath = "bagBG/DownFunction/Sale";
-    static constexpr const char* kInfoPath = "bagBG/DownFunction/info";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<BagPanels>& Children();
+    static const engine::Properties<BagPanels>& TemplateProperties();
 
     int showInfoNumber = 1;  // 1 bag, 2 materials, 3 warehouse
     // Set in the screen template: the cell holder and the two cell templates.
@@ -62,7 +57,7 @@ public:
     void Select(BagConsumableItem* item);
 
 private:
-    void Bind();
+    void BindTemplates();
     void ListEquipment(const std::vector<std::shared_ptr<Bag_Base_VO>>& list);
     bool bound_ = false;
 };

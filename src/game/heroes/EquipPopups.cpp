@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Random.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/UIManager.h"
@@ -12,6 +11,7 @@
 #include "game/heroes/EquipDescription.h"
 #include "game/heroes/Panel_Bag.h"
 #include "game/heroes/ScreenParts.h"
+#include "game/heroes/rules/EquipPopupsRules.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
@@ -24,35 +24,38 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> EquipPopups::BoundChildren() {
-    return {Bound<ui::Text>(kNamePath),   Bound<ui::Text>(kQualityPath),  Bound<ui::Text>(kInfoPath),
-            Bound<ui::Image>(kCellHolderPath), Bound<ui::Button>(kEquipPath), Bound<ui::Button>(kHousePath),
-            Bound<ui::Button>(kSalePath), Bound<ui::Button>(kLockPath),   Bound<ui::Text>(kLockTextPath),
-            Bound<ui::Button>(kIdentifyPath), Bound<ui::Button>(kComparePath)};
+const Bindings<EquipPopups>& EquipPopups::Children() {
+    static const Bindings<EquipPopups> table{
+        Bind<&EquipPopups::Equipname>("list/Bg/basename"),
+        Bind<&EquipPopups::qualityinfo>("list/Bg/baseinfo"),
+        Bind<&EquipPopups::BaseInfo>("list/Bg/Info/base"),
+        Bind<&EquipPopups::bgPos>("list/Bg/bg"),
+        Bind<&EquipPopups::Equip>("list/Bg/Function/Equip", &EquipPopups::OnEquip),
+        Bind<&EquipPopups::House>("list/Bg/Function/House", &EquipPopups::OnHouse),
+        Bind<&EquipPopups::seal>("list/Bg/Function/Sale", &EquipPopups::OnSale),
+        Bind<&EquipPopups::Lock>("list/Bg/Function/Lock", &EquipPopups::LockOutEquip),
+        Bind<&EquipPopups::LockInfo>("list/Bg/Function/Lock/Text"),
+        // Identification, and the comparison while the control is held.
+        OnClick("list/Bg/Identify", &EquipPopups::blacksmithequip),
+        OnPress("list/Bg/Compare", &EquipPopups::DownCompare, &EquipPopups::UpCompare),
+    };
+    return table;
+}
+
+const engine::Properties<EquipPopups>& EquipPopups::TemplateProperties() {
+    static const engine::Properties<EquipPopups> table{
+        engine::Field<&EquipPopups::itemPrefabPath>("itemPrefab"),
+        engine::Field<&EquipPopups::starPath>("star"),
+        engine::Field<&EquipPopups::starPosPath>("starPos"),
+    };
+    return table;
 }
 
 EquipPopups::EquipPopups() : tempBag(std::make_shared<Bag_Base_VO>()) {}
 
 void EquipPopups::OnCreated() {
     BasePanel::OnCreated();
-    Equipname = Find<ui::Text>(kNamePath);
-    qualityinfo = Find<ui::Text>(kQualityPath);
-    BaseInfo = Find<ui::Text>(kInfoPath);
-    bgPos = Find<ui::Image>(kCellHolderPath);
-    Equip = Find<ui::Button>(kEquipPath);
-    House = Find<ui::Button>(kHousePath);
-    seal = Find<ui::Button>(kSalePath);
-    Lock = Find<ui::Button>(kLockPath);
-    LockInfo = Find<ui::Text>(kLockTextPath);
-    if (Equip) Equip->onClick.AddListener([this] { OnEquip(); });
-    if (House) House->onClick.AddListener([this] { OnHouse(); });
-    if (seal) seal->onClick.AddListener([this] { OnSale(); });
-    if (Lock) Lock->onClick.AddListener([this] { LockOutEquip(); });
-    if (auto* identify = Find<ui::Button>(kIdentifyPath)) identify->onClick.AddListener([this] { blacksmithequip(); });
-    if (auto* compare = Find<ui::Button>(kComparePath)) {
-        compare->onPress.AddListener([this] { DownCompare(); });
-        compare->onRelease.AddListener([this] { UpCompare(); });
-    }
+    BindChildren(*this, Children());
     itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
     star = heroes_ui::LoadTemplate(starPath, DisplayText());
     if (!starPosPath.empty()) starPos = ui::ResolveObjectPath(object(), starPosPath);
@@ -107,8 +110,8 @@ void EquipPopups::ShowBag() {
 void EquipPopups::OnEquip() {
     heroes_ui::Click();
     if (!data) return;
-    if (data->Appraisal == 1) {
-        AlertDec::Show("请先取出仓库");
+    if (auto refusal = EquipPopupsRules::EquipRefusal(*data)) {
+        AlertDec::Show(*refusal);
         return;
     }
     if (data->HeroUid != SumSave::UserBase->uid) {
@@ -128,21 +131,16 @@ void EquipPopups::OnHouse() {
     heroes_ui::Click();
     if (!data) return;
     if (!SumSave::CrtAllHouse) SendNotification(NotiList::Read_House);
-    const std::size_t capacity = static_cast<std::size_t>(std::max(0, SumSave::UserBase->BagPage * 60));
     const std::size_t inBag = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
     const std::size_t inHouse = SumSave::CrtAllHouse ? SumSave::CrtAllHouse->size() : 0;
+    if (auto refusal = EquipPopupsRules::HouseRefusal(*data, inBag, inHouse, SumSave::UserBase->BagPage)) {
+        AlertDec::Show(*refusal);
+        return;
+    }
     if (data->Appraisal == 1) {
-        if (inBag >= capacity) {
-            AlertDec::Show("背包已满，请先清理背包");
-            return;
-        }
         data->Appraisal = 0;
         SendNotification(NotiList::EquipUseHouse, data);
     } else if (data->Appraisal == 0) {
-        if (inHouse >= capacity) {
-            AlertDec::Show("仓库已满，请先清理仓库");
-            return;
-        }
         data->Appraisal = 1;
         SendNotification(NotiList::EquipWareHouse, data);
     }
@@ -153,16 +151,8 @@ void EquipPopups::OnHouse() {
 void EquipPopups::OnSale() {
     heroes_ui::Click();
     if (!data) return;
-    if (data->overLap > 0) {
-        AlertDec::Show("当前物品已锁定");
-        return;
-    }
-    if (data->Appraisal == 1) {
-        AlertDec::Show("仓库物品不可出售");
-        return;
-    }
-    if (data->HeroUid != SumSave::UserBase->uid) {
-        AlertDec::Show("请先脱下装备");
+    if (auto refusal = EquipPopupsRules::SaleRefusal(*data, SumSave::UserBase->uid)) {
+        AlertDec::Show(*refusal);
         return;
     }
     SendNotification(NotiList::Sale_Only_Equip, data);
@@ -181,38 +171,13 @@ void EquipPopups::LockOutEquip() {
 
 void EquipPopups::blacksmithequip() {
     if (!data) return;
-    int price = data->StdMode == "Weapon" ? 2500000 : 1000000;
-    if (data->Shape > 5) price *= 2;
-    const int vip = SumSave::UserBase->EquityNumberLv;
-    if (vip <= 7) price -= vip * (price / 10);
+    const int price = EquipPopupsRules::IdentifyPrice(*data, SumSave::UserBase->EquityNumberLv);
     if (SumSave::UserBase->Money < price) {
         AlertDec::Show("金币不足");
         return;
     }
     SendNotification(NotiList::Add_Money, -price);
-    if (data->StdMode == "Weapon" || data->Shape > 3 || data->quality > 6) {
-        const int r = engine::Random::Range(1, 100);
-        if (r <= 80) {
-            data->suitequiptype = 1;
-            data->suitValue = engine::Random::Range(5, 21);
-        } else if (r <= 95) {
-            data->suitequiptype = 2;
-            data->suitValue = engine::Random::Range(1, 6);
-        } else {
-            data->suitequiptype = 3;
-            data->suitValue = engine::Random::Range(10, 51);
-        }
-    }
-    if (data->overLap == 99 || data->overLap == 100) {
-        const int chance = data->quality >= 7 ? 100 : std::max(100 - 5 * data->Shape, 10);
-        if (engine::Random::Range(0, 100) < chance) {
-            data->suitType = engine::Random::Range(1, 10);
-            AlertDec::Show("鉴定成功");
-        } else {
-            AlertDec::Show("鉴定失败");
-        }
-    }
-    data->overLap = 1;
+    if (auto toast = EquipPopupsRules::Identify(*data)) AlertDec::Show(*toast);
     SendNotification(NotiList::RefreshEquip, data);
     ShowBag();
     Refresh();

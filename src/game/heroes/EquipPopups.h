@@ -7,7 +7,8 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 class Bag_Base_VO;
 class BagPanels;
@@ -23,20 +24,10 @@ class Text;
 // the worn piece of the same kind while the compare control is held.
 class EquipPopups : public BasePanel {
 public:
-    static constexpr const char* kNamePath = "list/Bg/basename";
-    static constexpr const char* kQualityPath = "list/Bg/baseinfo";
-    static constexpr const char* kInfoPath = "list/Bg/Info/base";
-    static constexpr const char* kCellHolderPath = "list/Bg/bg";
-    static constexpr const char* kEquipPath = "list/Bg/Function/Equip";
-    static constexpr const char* kHousePath = "list/Bg/Function/House";
-    static constexpr const char* kSalePath = "list/Bg/Function/Sale";
-    static constexpr const char* kLockPath = "list/Bg/Function/Lock";
-    static constexpr const char* kLockTextPath = "list/Bg/Function/Lock/Text";
     // Controls the template binds to identification and to the comparison (press and release).
-    static constexpr const char* kIdentifyPath = "list/Bg/Identify";
-    static constexpr const char* kComparePath = "list/Bg/Compare";
     static constexpr const char* kStrengthenLabelPath = "list/Bg/bg/BagItem(Clone)/Strengthen";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<EquipPopups>& Children();
+    static const engine::Properties<EquipPopups>& TemplateProperties();
 
     std::shared_ptr<Bag_Base_VO> data;
     std::shared_ptr<Bag_Base_VO> tempBag;

@@ -7,6 +7,14 @@
 #include "game/heroes/ScreenParts.h"
 #include "ui/Button.h"
 
+const engine::Properties<EquipUIItem>& EquipUIItem::TemplateProperties() {
+    static const engine::Properties<EquipUIItem> table{
+        engine::Field<&EquipUIItem::itemPrefabPath>("itemPrefab"),
+        engine::Field<&EquipUIItem::equip_type_index>("equip_type_index"),
+    };
+    return table;
+}
+
 void EquipUIItem::OnCreated() {
     equipPopup = UIManager::I()->GetPanel<EquipPopups>();
     itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Properties.h"
 #include "engine/Template.h"
 #include "game/framework/BaseMono.h"
 
@@ -18,6 +19,7 @@ public:
     std::shared_ptr<engine::Template> itemPrefab;
     std::shared_ptr<Bag_Base_VO> data;
     int equip_type_index = 0;
+    static const engine::Properties<EquipUIItem>& TemplateProperties();
 
     void OnCreated() override;
     void Initialize();

@@ -12,6 +12,7 @@
 #include "game/heroes/Panel_Bag.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/heroes/SelectEquipHeroItem.h"
+#include "game/heroes/rules/InventoryPopupRules.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
@@ -23,27 +24,32 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> GemEquipPopups::BoundChildren() {
-    return {Bound<ui::Text>(kTitlePath),  Bound<ui::Text>(kInfoPath),   Bound<ui::Text>(kSlotPath),
-            Bound<ui::Button>(kEquipPath), Bound<ui::Button>(kSalePath), Bound<ui::Button>(kClosePath)};
+const Bindings<GemEquipPopups>& GemEquipPopups::Children() {
+    using G = GemEquipPopups;
+    static const Bindings<GemEquipPopups> table{
+        Bind<&G::baseinfo>("Bg/baseinfo"),
+        Bind<&G::base>("Bg/Info/base"),
+        Bind<&G::HideAttribute>("Bg/Info/HideAttribute"),
+        Bind<&G::SelectEquip>("SelectEquip"),
+        OnClick<G>("Bg/Function/Equip", &G::OnEquip, heroes_ui::Click),
+        OnClick<G>("Bg/Function/Sale", &G::OnSale, heroes_ui::Click),
+        OnClick<G>("CloseButton", &G::Hide, heroes_ui::Click),
+    };
+    return table;
+}
+
+const engine::Properties<GemEquipPopups>& GemEquipPopups::TemplateProperties() {
+    static const engine::Properties<GemEquipPopups> table{
+        engine::Field<&GemEquipPopups::crtShowGemPath>("crtShowGem"),
+        engine::Field<&GemEquipPopups::crtSelectHeroPath>("crtSelectHero"),
+        engine::Field<&GemEquipPopups::gemPrefabPath>("gemPrefab"),
+        engine::Field<&GemEquipPopups::heroPrefabPath>("heroPrefab"),
+    };
+    return table;
 }
 
 void GemEquipPopups::OnCreated() {
-    baseinfo = Find<ui::Text>(kTitlePath);
-    base = Find<ui::Text>(kInfoPath);
-    HideAttribute = Find<ui::Text>(kSlotPath);
-    SelectEquip = FindChild(kChooserPath);
-    const auto wire = [this](const char* path, void (GemEquipPopups::*handler)()) {
-        if (auto* b = Find<ui::Button>(path)) {
-            b->onClick.AddListener([this, handler] {
-                heroes_ui::Click();
-                (this->*handler)();
-            });
-        }
-    };
-    wire(kEquipPath, &GemEquipPopups::OnEquip);
-    wire(kSalePath, &GemEquipPopups::OnSale);
-    wire(kClosePath, &GemEquipPopups::Hide);
+    BindChildren(*this, Children());
     if (!crtShowGemPath.empty()) crtShowGem = ui::ResolveObjectPath(object(), crtShowGemPath);
     if (!crtSelectHeroPath.empty()) crtSelectHero = ui::ResolveObjectPath(object(), crtSelectHeroPath);
     gemPrefab = heroes_ui::LoadTemplate(gemPrefabPath, DisplayText());
@@ -136,8 +142,8 @@ void GemEquipPopups::selectEquip(SelectEquipHeroItem* item) {
 
 void GemEquipPopups::OnSale() {
     if (!data) return;
-    if (data->index == 0) {
-        AlertDec::Show("原石不可出售");
+    if (auto refusal = InventoryPopupRules::GemSaleRefusal(*data)) {
+        AlertDec::Show(*refusal);
         return;
     }
     SendNotification(NotiList::Sale_Gem_Only_Equip, data);

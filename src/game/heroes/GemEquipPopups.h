@@ -7,7 +7,8 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BaseMono.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 class Gem_VO;
 class Panel_Bag;
@@ -20,14 +21,8 @@ class Text;
 // (the gem that held that place goes back to the bag) or sells it for one military exploit.
 class GemEquipPopups : public MVC::BaseMono {
 public:
-    static constexpr const char* kTitlePath = "Bg/baseinfo";
-    static constexpr const char* kInfoPath = "Bg/Info/base";
-    static constexpr const char* kSlotPath = "Bg/Info/HideAttribute";
-    static constexpr const char* kEquipPath = "Bg/Function/Equip";
-    static constexpr const char* kSalePath = "Bg/Function/Sale";
-    static constexpr const char* kClosePath = "CloseButton";
-    static constexpr const char* kChooserPath = "SelectEquip";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<GemEquipPopups>& Children();
+    static const engine::Properties<GemEquipPopups>& TemplateProperties();
 
     std::shared_ptr<Gem_VO> data;
     Panel_Bag* bag = nullptr;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentTypes.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 #include "game/heroes/HeroItem.h"
 #include "game/heroes/HeroStages.h"
 #include "game/heroes/Heroes.h"
@@ -13,9 +13,7 @@ using nlohmann::json;
 
 void RegisterHeroCreationTypes() {
     ComponentTypes::Register<HeroStages>("HeroStages");
-    ComponentTypes::Register<HeroItem>(
-        "HeroItem", [](HeroItem& c, const json& p) { c.index = p.value("index", 0); },
-        [](const HeroItem& c) { return json{{"index", c.index}}; });
+    ComponentTypes::Register<HeroItem>("HeroItem", HeroItem::TemplateProperties());
     ComponentTypes::Register<Heroes>("Heroes");
-    ScreenRegistry::Add(Screen<HeroStages>("PanelPrefab/HeroStages", "MainCanvas/HeroStages", HeroStages::BoundChildren()));
+    ScreenRegistry::Add(Screen<HeroStages>("PanelPrefab/HeroStages", "MainCanvas/HeroStages"));
 }

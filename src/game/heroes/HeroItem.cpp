@@ -4,10 +4,18 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 
-std::vector<BoundChild> HeroItem::BoundChildren() { return {Bound<ui::Image>(kIconPath)}; }
+const Bindings<HeroItem>& HeroItem::Children() {
+    static const Bindings<HeroItem> table{Bind<&HeroItem::icon>("icon")};
+    return table;
+}
+
+const engine::Properties<HeroItem>& HeroItem::TemplateProperties() {
+    static const engine::Properties<HeroItem> table{engine::Field<&HeroItem::index>("index")};
+    return table;
+}
 
 void HeroItem::OnCreated() {
-    icon = Find<ui::Image>(kIconPath);
+    BindChildren(*this, Children());
     SetChosen(false);
     if (auto* button = GetComponent<ui::Button>()) {
         button->onClick.AddListener([this] {

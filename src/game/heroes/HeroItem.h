@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "game/framework/BaseMono.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 namespace ui {
 class Image;
@@ -13,9 +14,9 @@ class Image;
 // levels up) with the component message "Select".
 class HeroItem : public MVC::BaseMono {
 public:
-    static constexpr const char* kIconPath = "icon";
     static constexpr const char* kSelectMessage = "Select";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<HeroItem>& Children();
+    static const engine::Properties<HeroItem>& TemplateProperties();
 
     ui::Image* icon = nullptr;
     int index = 0;  // set in the screen template: 1 warrior, 2 mage, 3 Taoist

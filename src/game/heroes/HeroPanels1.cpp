@@ -21,37 +21,44 @@
 
 using Common::SumSave;
 
-std::vector<BoundChild> HeroPanels1::BoundChildren() {
-    return {Bound<ui::Button>(kClosePath),    Bound<ui::Button>(kClose2Path), Bound<ui::Button>(kSkillPath),
-            Bound<ui::Button>(kTitleBtnPath), Bound<ui::Button>(kHandBookPath), Bound<ui::Text>(kNamePath),
-            Bound<ui::Text>(kTitlePath),      Bound<ui::Slider>(kSliderPath)};
+namespace {
+// A sub-page button: the hero view, then the page.
+std::function<void(HeroPanels1&)> Page(int page) {
+    return [page](HeroPanels1& screen) {
+        screen.ChangeHeroView();
+        screen.ShowFunc(page);
+    };
+}
+}  // namespace
+
+const Bindings<HeroPanels1>& HeroPanels1::Children() {
+    using H = HeroPanels1;
+    // Wires its own mask and close buttons instead of the base step.
+    static const Bindings<HeroPanels1> table{
+        OnClick<H>("Mask", &H::Hide),
+        BindInherited<H, &BasePanel::closeButton>("Content/CloseButton", &H::Hide),
+        Bind<&H::closeBtn>("Content/Function/close", &H::Hide),
+        Bind<&H::SkillBtn>("Content/Function/Skill", Page(3), heroes_ui::Click),
+        Bind<&H::titleBtn>("Content/Function/title", Page(4), heroes_ui::Click),
+        Bind<&H::HandBookBtn>("Content/Function/HandBook", Page(59), heroes_ui::Click),
+        Bind<&H::HeroName>("Content/Name"),
+        Bind<&H::Title>("Content/Title/Text"),
+        Bind<&H::Widget>("Content/Widget"),
+        Bind<&H::LvSlider>("Content/Attribute/Lv/Slider"),
+    };
+    return table;
+}
+
+const engine::Properties<HeroPanels1>& HeroPanels1::TemplateProperties() {
+    static const engine::Properties<HeroPanels1> table{
+        engine::Field<&HeroPanels1::attributePath>("crt_info_attribute"),
+        engine::Field<&HeroPanels1::rowPrefabPath>("rowPrefab"),
+    };
+    return table;
 }
 
 void HeroPanels1::OnCreated() {
-    // Wires its own children instead of the base step.
-    if (auto* mask = Find<ui::Button>("Mask")) mask->onClick.AddListener([this] { Hide(); });
-    closeButton = Find<ui::Button>(kClosePath);
-    if (closeButton) closeButton->onClick.AddListener([this] { Hide(); });
-    closeBtn = Find<ui::Button>(kClose2Path);
-    if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
-    SkillBtn = Find<ui::Button>(kSkillPath);
-    titleBtn = Find<ui::Button>(kTitleBtnPath);
-    HandBookBtn = Find<ui::Button>(kHandBookPath);
-    const auto wire = [this](ui::Button* b, int page) {
-        if (!b) return;
-        b->onClick.AddListener([this, page] {
-            heroes_ui::Click();
-            ChangeHeroView();
-            ShowFunc(page);
-        });
-    };
-    wire(SkillBtn, 3);
-    wire(titleBtn, 4);
-    wire(HandBookBtn, 59);
-    HeroName = Find<ui::Text>(kNamePath);
-    Title = Find<ui::Text>(kTitlePath);
-    Widget = FindChild(kWidgetPath);
-    LvSlider = Find<ui::Slider>(kSliderPath);
+    BindChildren(*this, Children());
     if (!attributePath.empty()) crt_info_attribute = ui::ResolveObjectPath(object(), attributePath);
     rowPrefab = heroes_ui::LoadTemplate(rowPrefabPath, DisplayText());
     if (SumSave::CrtAllHero && !SumSave::CrtAllHero->empty()) crt_hero = SumSave::CrtAllHero->front();

@@ -8,7 +8,8 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 class HeroVO;
 namespace ui {
@@ -21,16 +22,8 @@ class Text;
 // attribute rows of the battle record and the buttons of the sub-pages shown inside it.
 class HeroPanels1 : public BasePanel {
 public:
-    static constexpr const char* kClosePath = "Content/CloseButton";
-    static constexpr const char* kClose2Path = "Content/Function/close";
-    static constexpr const char* kSkillPath = "Content/Function/Skill";
-    static constexpr const char* kTitleBtnPath = "Content/Function/title";
-    static constexpr const char* kHandBookPath = "Content/Function/HandBook";
-    static constexpr const char* kNamePath = "Content/Name";
-    static constexpr const char* kTitlePath = "Content/Title/Text";
-    static constexpr const char* kWidgetPath = "Content/Widget";
-    static constexpr const char* kSliderPath = "Content/Attribute/Lv/Slider";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<HeroPanels1>& Children();
+    static const engine::Properties<HeroPanels1>& TemplateProperties();
 
     ui::Text* HeroName = nullptr;
     ui::Text* Title = nullptr;

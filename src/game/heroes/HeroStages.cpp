@@ -24,27 +24,17 @@ HeroStagesRules::Heroes OwnHeroes() {
 }
 } // namespace
 
-std::vector<BoundChild> HeroStages::BoundChildren() {
-    return {Bound<ui::Button>(kCreateButtonPath), Bound<ui::Button>(kRandomNamePath),
-            Bound<ui::InputField>(kInputPath)};
+const Bindings<HeroStages>& HeroStages::Children() {
+    static const Bindings<HeroStages> table{
+        Bind<&HeroStages::createButton>("Bg/createButton", &HeroStages::CreateHero, AudioManager::Click),
+        Bind<&HeroStages::random_name>("Bg/input/random_name", &HeroStages::Random_Name, AudioManager::Click),
+        Bind<&HeroStages::input>("Bg/input/info/InputField"),
+    };
+    return table;
 }
 
 void HeroStages::OnCreated() {
-    createButton = Find<ui::Button>(kCreateButtonPath);
-    random_name = Find<ui::Button>(kRandomNamePath);
-    if (createButton) {
-        createButton->onClick.AddListener([this] {
-            AudioManager::Play(ClipEnum::购买物品);
-            CreateHero();
-        });
-    }
-    if (random_name) {
-        random_name->onClick.AddListener([this] {
-            AudioManager::Play(ClipEnum::购买物品);
-            Random_Name();
-        });
-    }
-    input = Find<ui::InputField>(kInputPath);
+    BindChildren(*this, Children());
     RegisterMethod(HeroItem::kSelectMessage, [this](const std::any& cell) {
         if (const auto* item = std::any_cast<HeroItem*>(&cell)) Select(*item);
     });

@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 class HeroItem;
 
@@ -18,10 +18,7 @@ class InputField;
 // "HeroObjects".
 class HeroStages : public BasePanel {
 public:
-    static constexpr const char* kCreateButtonPath = "Bg/createButton";
-    static constexpr const char* kRandomNamePath = "Bg/input/random_name";
-    static constexpr const char* kInputPath = "Bg/input/info/InputField";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<HeroStages>& Children();
 
     ui::Button* createButton = nullptr;
     ui::Button* random_name = nullptr;

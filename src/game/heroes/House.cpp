@@ -10,6 +10,15 @@
 #include "ui/Button.h"
 #include "ui/ObjectPath.h"
 
+const engine::Properties<House>& House::TemplateProperties() {
+    static const engine::Properties<House> table{
+        engine::Field<&House::bagContainerPath>("bagContainer"),
+        engine::Field<&House::houseContainerPath>("houseContainer"),
+        engine::Field<&House::itemPrefabPath>("itemPrefab"),
+    };
+    return table;
+}
+
 using Common::SumSave;
 using MVC::NotiList;
 

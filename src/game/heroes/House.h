@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Properties.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
 
@@ -19,6 +20,7 @@ public:
     std::string bagContainerPath;
     std::string houseContainerPath;
     std::string itemPrefabPath;
+    static const engine::Properties<House>& TemplateProperties();
     engine::Ref<engine::Object> bagContainer;
     engine::Ref<engine::Object> houseContainer;
     std::shared_ptr<engine::Template> itemPrefab;

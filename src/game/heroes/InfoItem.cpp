@@ -8,19 +8,26 @@ std::string_view EnumName(Attribute_List a) {
     return i < kAttributeNames.size() ? kAttributeNames[i] : std::string_view{};
 }
 
-void InfoItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    info = Find<ui::Text>("Value");
-    baseinfo = Find<ui::Text>("baseinfo");
+const Bindings<InfoItem>& InfoItem::Children() {
+    static const Bindings<InfoItem> table{
+        Bind<&InfoItem::info>("Value"),
+        Bind<&InfoItem::baseinfo>("baseinfo"),
+    };
+    return table;
 }
 
-void InfoItem::OnCreated() { Bind(); }
+void InfoItem::BindOnce() {
+    if (bound_) return;
+    bound_ = true;
+    BindChildren(*this, Children());
+}
+
+void InfoItem::OnCreated() { BindOnce(); }
 
 void InfoItem::Show(const std::string& value, int pos) { Show(value, EnumName(static_cast<Attribute_List>(pos))); }
 
 void InfoItem::Show(const std::string& value, std::string_view label) {
-    Bind();
+    BindOnce();
     if (info) info->SetText(value);
     if (baseinfo) baseinfo->SetText(std::string(label));
 }

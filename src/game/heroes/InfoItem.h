@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class Text;
@@ -25,6 +26,8 @@ std::string_view EnumName(Attribute_List a);
 // One attribute row: the value and the label.
 class InfoItem : public MVC::BaseMono {
 public:
+    // The children the cell binds, with the members that keep them.
+    static const Bindings<InfoItem>& Children();
     ui::Text* info = nullptr;      // child "Value"
     ui::Text* baseinfo = nullptr;  // child "baseinfo"
 
@@ -35,6 +38,6 @@ public:
     void Show(const std::string& value, std::string_view label);
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
 };

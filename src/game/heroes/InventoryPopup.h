@@ -6,7 +6,8 @@
 
 #include "engine/Template.h"
 #include "game/framework/BaseMono.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 class Bag_Consumables_VO;
 namespace ui {
@@ -19,11 +20,8 @@ class Text;
 // bars can be turned into gold here.
 class InventoryPopup : public MVC::BaseMono {
 public:
-    static constexpr const char* kCellHolderPath = "bg";
-    static constexpr const char* kSalePath = "ButtonSale";
-    static constexpr const char* kClosePath = "CloseButton";
-    static constexpr const char* kInfoPath = "bgImage/Info";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<InventoryPopup>& Children();
+    static const engine::Properties<InventoryPopup>& TemplateProperties();
 
     std::shared_ptr<Bag_Consumables_VO> data;
     std::string itemPrefabPath;  // set in the template: the stack-cell template

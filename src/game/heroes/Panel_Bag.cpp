@@ -19,6 +19,7 @@
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/ScreenParts.h"
+#include "game/heroes/rules/Panel_BagRules.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -39,14 +40,54 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> Panel_Bag::BoundChildren() {
-    return {Bound<InventoryPopup>(kPopupPath),   Bound<ui::Button>(kEquipTabPath),  Bound<ui::Button>(kMaterialTabPath),
-            Bound<ui::Button>(kGemTabPath),      Bound<ui::Button>(kZodiacTabPath), Bound<ui::Button>(kSalePath),
-            Bound<ui::Button>(kNextPagePath),    Bound<ui::Text>(kPageInfoPath),    Bound<ui::Text>(kCountPath),
-            Bound<ui::Text>(kNamePath),          Bound<ui::Image>(kTypePath),       Bound<ui::Button>(kTypePath),
-            Bound<ui::Image>(kBattlePath),       Bound<ui::Text>(kExploitsPath),    Bound<ui::Text>(kLvPath),
-            Bound<ui::Text>(kPowerPath),         Bound<ui::Button>(kFormationPath), Bound<ui::Image>(kAttributePath),
-            Bound<ui::Button>(kWhiteMaskPath),   Bound<ui::Text>(kAttrLvTextPath),  Bound<ui::Slider>(kAttrSliderPath)};
+const Bindings<Panel_Bag>& Panel_Bag::Children() {
+    using P = Panel_Bag;
+    static const Bindings<Panel_Bag> table{
+        Bind<&P::inventoryPopup>("InventoryPopup"),
+        OnClick("base_bag/UpFunction/equip", &P::OpenEquip, heroes_ui::Click),
+        OnClick("base_bag/UpFunction/Material", &P::OpenMaterial, heroes_ui::Click),
+        OnClick("base_bag/UpFunction/gem", &P::OpenGem, heroes_ui::Click),
+        OnClick("base_bag/UpFunction/ZodiacBaseMaterial", &P::OpenZodiacBaseMaterial, heroes_ui::Click),
+        OnClick("base_bag/DownFunction/Sale", &P::OpenSale, heroes_ui::Click),
+        OnClick("base_bag/DownFunction/NextPage", &P::SelectNextPage, heroes_ui::Click),
+        OnClick("base_hero/HeroEquip/Formation", &P::Select_Formation, heroes_ui::Click),
+        Bind<&P::pageInfo>("base_bag/DownFunction/info"),
+        Bind<&P::countText>("base_bag/UpFunction/Text"),
+        Bind<&P::heroName>("base_hero/HeroEquip/Name"),
+        Bind<&P::typeImage>("base_hero/type"),
+        OnClick("base_hero/type", &P::SelectPlayer, heroes_ui::Click),
+        Bind<&P::battleMark>("base_hero/type/battle"),
+        Bind<&P::exploitsText>("base_hero/HeroEquip/MilitaryExploits"),
+        Bind<&P::lvText>("base_hero/HeroLv"),
+        Bind<&P::powerText>("base_hero/Power"),
+        Bind<&P::attribute, ui::Image>("Attribute"),
+        OnClick<P>(
+            "Attribute/WhiteMask",
+            [](P& screen) {
+                if (screen.attribute) screen.attribute->SetActive(false);
+            },
+            heroes_ui::Click),
+        Bind<&P::attrLvText>("Attribute/Lv/Text"),
+        Bind<&P::attrSlider>("Attribute/Lv/Slider"),
+    };
+    return table;
+}
+
+const engine::Properties<Panel_Bag>& Panel_Bag::TemplateProperties() {
+    using P = Panel_Bag;
+    static const engine::Properties<Panel_Bag> table{
+        engine::Field<&P::containerPath>("container"),
+        engine::Field<&P::equipPrefabPath>("equipPrefab"),
+        engine::Field<&P::consumablePrefabPath>("consumablePrefab"),
+        engine::Field<&P::gemPrefabPath>("gemPrefab"),
+        engine::Field<&P::attributeHolderPath>("crt_info_attribute"),
+        engine::Field<&P::rowPrefabPath>("rowPrefab"),
+        engine::Field<&P::crtWingPath>("crtWing"),
+        engine::Field<&P::crtAgePath>("crtAge"),
+        engine::Field<&P::checkAttributePath>("CheckAttribute"),
+        engine::Field<&P::transHeroPath>("TransHero"),
+    };
+    return table;
 }
 
 Panel_Bag::Panel_Bag() {
@@ -71,40 +112,7 @@ void Panel_Bag::OnCreated() {
     consumablePrefab = heroes_ui::LoadTemplate(consumablePrefabPath, DisplayText());
     gemPrefab = heroes_ui::LoadTemplate(gemPrefabPath, DisplayText());
     rowPrefab = heroes_ui::LoadTemplate(rowPrefabPath, DisplayText());
-    inventoryPopup = Find<InventoryPopup>(kPopupPath);
-
-    const auto wire = [this](ui::Button* b, auto handler) {
-        if (!b) return;
-        b->onClick.AddListener([this, handler] {
-            heroes_ui::Click();
-            (this->*handler)();
-        });
-    };
-    wire(Find<ui::Button>(kEquipTabPath), &Panel_Bag::OpenEquip);
-    wire(Find<ui::Button>(kMaterialTabPath), &Panel_Bag::OpenMaterial);
-    wire(Find<ui::Button>(kGemTabPath), &Panel_Bag::OpenGem);
-    wire(Find<ui::Button>(kZodiacTabPath), &Panel_Bag::OpenZodiacBaseMaterial);
-    wire(Find<ui::Button>(kSalePath), &Panel_Bag::OpenSale);
-    wire(Find<ui::Button>(kNextPagePath), &Panel_Bag::SelectNextPage);
-    wire(Find<ui::Button>(kTypePath), &Panel_Bag::SelectPlayer);
-    wire(Find<ui::Button>(kFormationPath), &Panel_Bag::Select_Formation);
-    pageInfo = Find<ui::Text>(kPageInfoPath);
-    countText = Find<ui::Text>(kCountPath);
-    heroName = Find<ui::Text>(kNamePath);
-    typeImage = Find<ui::Image>(kTypePath);
-    battleMark = Find<ui::Image>(kBattlePath);
-    exploitsText = Find<ui::Text>(kExploitsPath);
-    lvText = Find<ui::Text>(kLvPath);
-    powerText = Find<ui::Text>(kPowerPath);
-    attribute = FindChild(kAttributePath);
-    attrLvText = Find<ui::Text>(kAttrLvTextPath);
-    attrSlider = Find<ui::Slider>(kAttrSliderPath);
-    if (auto* white = Find<ui::Button>(kWhiteMaskPath)) {
-        white->onClick.AddListener([this] {
-            heroes_ui::Click();
-            if (attribute) attribute->SetActive(false);
-        });
-    }
+    BindChildren(*this, Children());
     if (auto* b = checkAttributePath.empty() ? nullptr : obj(checkAttributePath)) {
         if (auto* button = b->GetComponent<ui::Button>()) {
             button->onClick.AddListener([this] {
@@ -131,7 +139,7 @@ void Panel_Bag::OnCreated() {
 
 int Panel_Bag::Pages() {
     const auto& user = *SumSave::UserBase;
-    return user.BagPage + (user.EquityNumberLv > 3 ? 1 : 0);
+    return Panel_BagRules::Pages(user.BagPage, user.EquityNumberLv);
 }
 
 std::shared_ptr<HeroVO> Panel_Bag::ShownHero() const {
@@ -418,8 +426,8 @@ void Panel_Bag::Select_Formation() {
 }
 
 void Panel_Bag::CrateHero() {
-    if (FormationCount() > 1) {
-        AlertDec::Show("当前上阵角色已满,请下阵后再上");
+    if (auto refusal = Panel_BagRules::JoinRefusal(FormationCount())) {
+        AlertDec::Show(*refusal);
         return;
     }
     auto hero = ShownHero();
@@ -430,8 +438,8 @@ void Panel_Bag::CrateHero() {
 }
 
 void Panel_Bag::RemoveHero() {
-    if (FormationCount() < 2) {
-        AlertDec::Show("当前只有一个角色,不可取消");
+    if (auto refusal = Panel_BagRules::LeaveRefusal(FormationCount())) {
+        AlertDec::Show(*refusal);
         return;
     }
     auto hero = ShownHero();
@@ -473,17 +481,10 @@ void Panel_Bag::OpenSale() {
 }
 
 void Panel_Bag::Confirm() {
-    std::vector<std::shared_ptr<Bag_Base_VO>> sold;
-    int gold = 0;
-    if (SumSave::CrtAllBag) {
-        for (const auto& item : *SumSave::CrtAllBag) {
-            if (item->overLap > 0 || item->suitequiptype > 0 || item->suitType > 0) continue;
-            sold.push_back(item);
-            gold += 50 * item->quality;
-        }
-    }
-    SendNotification(NotiList::Sale_Equips, sold);
-    SendNotification(NotiList::Add_Money, gold);
+    const Panel_BagRules::Recycle r =
+        SumSave::CrtAllBag ? Panel_BagRules::RecycleOf(*SumSave::CrtAllBag) : Panel_BagRules::Recycle{};
+    SendNotification(NotiList::Sale_Equips, r.sold);
+    SendNotification(NotiList::Add_Money, r.gold);
     Show_Bag();
     AlertDec::Show("回收完成");
     const int n = SumSave::CrtAllBag ? static_cast<int>(SumSave::CrtAllBag->size()) : 0;

@@ -8,7 +8,8 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
+#include "engine/Properties.h"
 
 class Bag_Base_VO;
 class BagConsumableItem;
@@ -33,27 +34,8 @@ class Text;
 // putting heroes into the battle formation and taking them out.
 class Panel_Bag : public BasePanel {
 public:
-    static constexpr const char* kPopupPath = "InventoryPopup";
-    static constexpr const char* kEquipTabPath = "base_bag/UpFunction/equip";
-    static constexpr const char* kMaterialTabPath = "base_bag/UpFunction/Material";
-    static constexpr const char* kGemTabPath = "base_bag/UpFunction/gem";
-    static constexpr const char* kZodiacTabPath = "base_bag/UpFunction/ZodiacBaseMaterial";
-    static constexpr const char* kSalePath = "base_bag/DownFunction/Sale";
-    static constexpr const char* kNextPagePath = "base_bag/DownFunction/NextPage";
-    static constexpr const char* kPageInfoPath = "base_bag/DownFunction/info";
-    static constexpr const char* kCountPath = "base_bag/UpFunction/Text";
-    static constexpr const char* kNamePath = "base_hero/HeroEquip/Name";
-    static constexpr const char* kTypePath = "base_hero/type";
-    static constexpr const char* kBattlePath = "base_hero/type/battle";
-    static constexpr const char* kExploitsPath = "base_hero/HeroEquip/MilitaryExploits";
-    static constexpr const char* kLvPath = "base_hero/HeroLv";
-    static constexpr const char* kPowerPath = "base_hero/Power";
-    static constexpr const char* kFormationPath = "base_hero/HeroEquip/Formation";
-    static constexpr const char* kAttributePath = "Attribute";
-    static constexpr const char* kWhiteMaskPath = "Attribute/WhiteMask";
-    static constexpr const char* kAttrLvTextPath = "Attribute/Lv/Text";
-    static constexpr const char* kAttrSliderPath = "Attribute/Lv/Slider";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<Panel_Bag>& Children();
+    static const engine::Properties<Panel_Bag>& TemplateProperties();
 
     int select_hero_index = 0;
     int showInfoNumber = 1;  // 1 equipment, 2 materials, 3 gems, 4 soul-ring materials

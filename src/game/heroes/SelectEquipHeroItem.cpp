@@ -5,17 +5,24 @@
 #include "ui/Button.h"
 #include "ui/Text.h"
 
-void SelectEquipHeroItem::Bind() {
+const Bindings<SelectEquipHeroItem>& SelectEquipHeroItem::Children() {
+    static const Bindings<SelectEquipHeroItem> table{
+        Bind<&SelectEquipHeroItem::text>("Text"),
+    };
+    return table;
+}
+
+void SelectEquipHeroItem::BindOnce() {
     if (bound_) return;
     bound_ = true;
-    text = Find<ui::Text>("Text");
+    BindChildren(*this, Children());
     button = object()->GetComponent<ui::Button>();
 }
 
-void SelectEquipHeroItem::OnCreated() { Bind(); }
+void SelectEquipHeroItem::OnCreated() { BindOnce(); }
 
 void SelectEquipHeroItem::SetData(std::shared_ptr<HeroVO> value) {
-    Bind();
+    BindOnce();
     data = std::move(value);
     if (data && text) text->SetText(data->Name);
 }

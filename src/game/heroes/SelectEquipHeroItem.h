@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class HeroVO;
 namespace ui {
@@ -14,6 +15,8 @@ class Text;
 // tap target.
 class SelectEquipHeroItem : public MVC::BaseMono {
 public:
+    // The children the cell binds, with the members that keep them.
+    static const Bindings<SelectEquipHeroItem>& Children();
     std::shared_ptr<HeroVO> data;
     ui::Text* text = nullptr;
     ui::Button* button = nullptr;
@@ -23,6 +26,6 @@ public:
     void SetData(std::shared_ptr<HeroVO> value);
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
 };

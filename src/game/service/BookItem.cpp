@@ -12,18 +12,23 @@
 
 using Common::SumSave;
 
-void BookItem::Bind() {
+const Bindings<BookItem>& BookItem::Children() {
+    static const Bindings<BookItem> table{Bind<&BookItem::info>("info")};
+    return table;
+}
+
+void BookItem::BindOnce() {
     if (bound_) return;
     bound_ = true;
+    BindChildren(*this, Children());
     icon = object()->GetComponent<ui::Image>();
-    info = Find<ui::Text>(kInfoPath);
     button = object()->GetComponent<ui::Button>();
 }
 
-void BookItem::OnCreated() { Bind(); }
+void BookItem::OnCreated() { BindOnce(); }
 
 void BookItem::SetData(std::shared_ptr<Bag_Consumables_VO> value) {
-    Bind();
+    BindOnce();
     data_ = std::move(value);
     if (!data_) return;
     if (info) info->SetText(data_->name + "(" + std::to_string(data_->number) + ")\n");

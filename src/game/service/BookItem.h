@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class Bag_Consumables_VO;
 namespace ui {
@@ -14,7 +15,7 @@ class Text;
 // One stack of skill books: the skill's icon tinted by the book's grade, the name and the count.
 class BookItem : public MVC::BaseMono {
 public:
-    static constexpr const char* kInfoPath = "info";
+    static const Bindings<BookItem>& Children();
 
     ui::Image* icon = nullptr;  // the cell's own image
     ui::Text* info = nullptr;
@@ -25,7 +26,7 @@ public:
     void SetData(std::shared_ptr<Bag_Consumables_VO> value);
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
     std::shared_ptr<Bag_Consumables_VO> data_;
 };

@@ -27,34 +27,34 @@ const SkillRules::Skills& Learned() { return SumSave::AllHeroSkills ? *SumSave::
 void Click() { AudioManager::Play(ClipEnum::购买物品); }
 } // namespace
 
-std::vector<BoundChild> BookStores::BoundChildren() {
-    return {Bound<ui::Image>(kRealizationPath), Bound<ui::Button>(kCloseRealizationPath), Bound<ui::Text>(kInfoPath),
-            Bound<ui::Text>(kBaseInfoPath),     Bound<ui::Button>(kSelectPath),           Bound<ui::Button>(kStudyPath),
-            Bound<ui::Button>(kUpExpPath)};
+const Bindings<BookStores>& BookStores::Children() {
+    using B = BookStores;
+    static const Bindings<BookStores> table{
+        Bind<&B::Realization>("Realization"),
+        Bind<&B::closeRealization>("Realization/CloseButton", &B::CloseRealization, Click),
+        Bind<&B::info>("Realization/info/Text"),
+        Bind<&B::baseInfo>("Realization/riseBg/Text"),
+        Bind<&B::select>("Realization/determine", &B::SelectHero, Click),
+        Bind<&B::study>("Bg/list/study", [](B& b) { b.SelectBtn(1); }, Click),
+        Bind<&B::upexp>("Bg/list/upexp", [](B& b) { b.SelectBtn(2); }, Click),
+    };
+    return table;
+}
+
+const engine::Properties<BookStores>& BookStores::TemplateProperties() {
+    static const engine::Properties<BookStores> table{
+        engine::Field<&BookStores::containerPath>("container"),
+        engine::Field<&BookStores::bookPrefabPath>("bookPrefab"),
+    };
+    return table;
 }
 
 void BookStores::OnCreated() {
     BasePanel::OnCreated();
-    Realization = Find<ui::Image>(kRealizationPath);
-    closeRealization = Find<ui::Button>(kCloseRealizationPath);
-    info = Find<ui::Text>(kInfoPath);
-    baseInfo = Find<ui::Text>(kBaseInfoPath);
-    select = Find<ui::Button>(kSelectPath);
-    study = Find<ui::Button>(kStudyPath);
-    upexp = Find<ui::Button>(kUpExpPath);
+    BindChildren(*this, Children());
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
     bookPrefab_ = heroes_ui::LoadTemplate(bookPrefabPath, DisplayText());
     if (Realization) Realization->object()->SetActive(false);
-    const auto wire = [](ui::Button* b, std::function<void()> f) {
-        if (b) b->onClick.AddListener([f] {
-            Click();
-            f();
-        });
-    };
-    wire(study, [this] { SelectBtn(1); });
-    wire(upexp, [this] { SelectBtn(2); });
-    wire(select, [this] { SelectHero(); });
-    wire(closeRealization, [this] { CloseRealization(); });
 }
 
 void BookStores::SelectBtn(int type) {

@@ -7,7 +7,8 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "engine/Properties.h"
+#include "game/framework/Bindings.h"
 
 class BookItem;
 class HeroVO;
@@ -22,14 +23,8 @@ class Text;
 class BookStores : public BasePanel {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/BookStores";
-    static constexpr const char* kRealizationPath = "Realization";
-    static constexpr const char* kCloseRealizationPath = "Realization/CloseButton";
-    static constexpr const char* kInfoPath = "Realization/info/Text";
-    static constexpr const char* kBaseInfoPath = "Realization/riseBg/Text";
-    static constexpr const char* kSelectPath = "Realization/determine";
-    static constexpr const char* kStudyPath = "Bg/list/study";
-    static constexpr const char* kUpExpPath = "Bg/list/upexp";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<BookStores>& Children();
+    static const engine::Properties<BookStores>& TemplateProperties();
 
     int selectType = 0;  // 0 no list, 1 learning, 2 experience
     std::shared_ptr<HeroVO> hero;

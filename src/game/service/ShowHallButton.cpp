@@ -4,6 +4,11 @@
 #include "game/framework/UIManager.h"
 #include "ui/Button.h"
 
+const engine::Properties<ShowHallButton>& ShowHallButton::TemplateProperties() {
+    static const engine::Properties<ShowHallButton> table{engine::Field<&ShowHallButton::panel>("panel")};
+    return table;
+}
+
 void ShowHallButton::OnCreated() {
     btn = object()->GetComponent<ui::Button>();
     if (!btn) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
 
 namespace ui {
@@ -12,6 +13,8 @@ class Button;
 // hall) by its object name.
 class ShowHallButton : public BasePanel {
 public:
+    static const engine::Properties<ShowHallButton>& TemplateProperties();
+
     std::string panel = "服务中心";
     ui::Button* btn = nullptr;
 

@@ -9,25 +9,29 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-void SkillItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    icon = Find<ui::Image>(kIconPath);
-    info = Find<ui::Text>(kInfoPath);
-    Tips = Find<ui::Text>(kTipsPath);
-    EquipBtn = Find<ui::Button>(kEquipPath);
-    button = object()->GetComponent<ui::Button>();
-    if (EquipBtn) {
-        EquipBtn->onClick.AddListener([this] {
-            object()->SendMessageToAncestor(kScreenDepth, "Equip_Skill", static_cast<SkillItem*>(this));
-        });
-    }
+const Bindings<SkillItem>& SkillItem::Children() {
+    static const Bindings<SkillItem> table{
+        Bind<&SkillItem::icon>("icon"),
+        Bind<&SkillItem::info>("bg/info"),
+        Bind<&SkillItem::Tips>("Up/Text"),
+        Bind<&SkillItem::EquipBtn>("Up", &SkillItem::SendEquip),
+    };
+    return table;
 }
 
-void SkillItem::OnCreated() { Bind(); }
+void SkillItem::BindOnce() {
+    if (bound_) return;
+    bound_ = true;
+    BindChildren(*this, Children());
+    button = object()->GetComponent<ui::Button>();
+}
+
+void SkillItem::SendEquip() { object()->SendMessageToAncestor(kScreenDepth, "Equip_Skill", this); }
+
+void SkillItem::OnCreated() { BindOnce(); }
 
 void SkillItem::SetData(std::shared_ptr<SkillVO> value) {
-    Bind();
+    BindOnce();
     data_ = std::move(value);
     if (!data_) return;
     if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/", data_->show_name));

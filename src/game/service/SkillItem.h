@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
 
 class SkillVO;
 namespace ui {
@@ -15,10 +16,7 @@ class Text;
 // tells the screen four levels up ("Equip_Skill" with the cell).
 class SkillItem : public MVC::BaseMono {
 public:
-    static constexpr const char* kIconPath = "icon";
-    static constexpr const char* kInfoPath = "bg/info";
-    static constexpr const char* kTipsPath = "Up/Text";
-    static constexpr const char* kEquipPath = "Up";
+    static const Bindings<SkillItem>& Children();
     static constexpr int kScreenDepth = 4;  // cell, list content, view port, scroll view, screen
 
     ui::Image* icon = nullptr;
@@ -32,9 +30,11 @@ public:
     void SetData(std::shared_ptr<SkillVO> value);
     // Redraws the equip label only.
     void EquipSkill();
+    // The equip button: the screen above decides.
+    void SendEquip();
 
 private:
-    void Bind();
+    void BindOnce();
     bool bound_ = false;
     std::shared_ptr<SkillVO> data_;
 };

@@ -17,21 +17,18 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> SkillOffect::BoundChildren() {
-    return {Bound<ui::Text>(kNamePath), Bound<ui::Text>(kInfoPath), Bound<ui::Button>(kUpExpPath),
-            Bound<ui::Button>(kUpLvPath)};
+const Bindings<SkillOffect>& SkillOffect::Children() {
+    static const Bindings<SkillOffect> table{
+        Bind<&SkillOffect::skillName>("riseBg/Text"),
+        Bind<&SkillOffect::info>("info/Text"),
+        Bind<&SkillOffect::closeButton>("CloseButton", &SkillOffect::Hide),
+        Bind<&SkillOffect::upexp>("btn_list/upexp", &SkillOffect::Up_Exp),
+        Bind<&SkillOffect::up_lv>("btn_list/up_lv", &SkillOffect::Up_Lv),
+    };
+    return table;
 }
 
-void SkillOffect::OnCreated() {
-    skillName = Find<ui::Text>(kNamePath);
-    info = Find<ui::Text>(kInfoPath);
-    if (engine::Object* close = object()->Find(kClosePath)) closeButton = close->GetComponent<ui::Button>();
-    if (closeButton) closeButton->onClick.AddListener([this] { Hide(); });
-    upexp = Find<ui::Button>(kUpExpPath);
-    if (upexp) upexp->onClick.AddListener([this] { Up_Exp(); });
-    up_lv = Find<ui::Button>(kUpLvPath);
-    if (up_lv) up_lv->onClick.AddListener([this] { Up_Lv(); });
-}
+void SkillOffect::OnCreated() { BindChildren(*this, Children()); }
 
 void SkillOffect::SetData(std::shared_ptr<SkillVO> value) {
     data_ = std::move(value);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/framework/BaseMono.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 class Bag_Consumables_VO;
 class SkillVO;
@@ -18,12 +18,7 @@ class Text;
 // ("parent_skill") after every change.
 class SkillOffect : public MVC::BaseMono {
 public:
-    static constexpr const char* kNamePath = "riseBg/Text";
-    static constexpr const char* kInfoPath = "info/Text";
-    static constexpr const char* kClosePath = "CloseButton";
-    static constexpr const char* kUpExpPath = "btn_list/upexp";
-    static constexpr const char* kUpLvPath = "btn_list/up_lv";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<SkillOffect>& Children();
 
     ui::Text* skillName = nullptr;
     ui::Text* info = nullptr;

@@ -22,38 +22,58 @@
 using Common::SumSave;
 using MVC::NotiList;
 
-std::vector<BoundChild> SkillPanels::BoundChildren() {
-    return {Bound<ui::Button>(kSelectHeroPath), Bound<SkillOffect>(kOffectPath), Bound<ui::Button>(kStudyPath),
-            Bound<ui::Button>(kCloseStudyPath), Bound<ui::Image>(kRealizationPath)};
+const Bindings<SkillPanels>& SkillPanels::Children() {
+    using S = SkillPanels;
+    static const Bindings<SkillPanels> table{
+        Bind<&S::selectHero>("Function/selectHero", &S::TapSelectHero),
+        Bind<&S::offect>("SkillOffect"),
+        Bind<&S::EquipedSkillParent>("SkillItem/Layout"),
+        Bind<&S::study>("study", &S::TapStudy),
+        Bind<&S::closeRealization>("Realization/CloseButton", &S::TapCloseRealization),
+        Bind<&S::Realization>("Realization"),
+    };
+    return table;
+}
+
+const engine::Properties<SkillPanels>& SkillPanels::TemplateProperties() {
+    using S = SkillPanels;
+    static const engine::Properties<SkillPanels> table{
+        engine::Field<&S::SetSkill>("SetSkill"),
+        engine::Field<&S::containerPath>("container"),
+        engine::Field<&S::crtStudyPath>("crt_study"),
+        engine::Field<&S::skillPrefabPath>("skillPrefab"),
+        engine::Field<&S::battlePrefabPath>("battlePrefab"),
+        engine::Field<&S::bookPrefabPath>("bookPrefab"),
+    };
+    return table;
 }
 
 void HandBookPanels::Click() const { AudioManager::Play(ClipEnum::购买物品); }
 
-void SkillPanels::Wire(ui::Button* button, void (SkillPanels::*action)()) {
-    if (!button) return;
-    button->onClick.AddListener([this, action] {
-        Click();
-        (this->*action)();
-    });
+void SkillPanels::TapSelectHero() {
+    Click();
+    OpenSelectHero();
+}
+
+void SkillPanels::TapStudy() {
+    Click();
+    Open_Study();
+}
+
+void SkillPanels::TapCloseRealization() {
+    Click();
+    CloseRealization();
 }
 
 void SkillPanels::OnCreated() {
     BasePanel::OnCreated();
-    selectHero = Find<ui::Button>(kSelectHeroPath);
-    offect = Find<SkillOffect>(kOffectPath);
-    EquipedSkillParent = FindChild(kBattleRowPath);
+    BindChildren(*this, Children());
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
     if (!crtStudyPath.empty()) crt_study = ui::ResolveObjectPath(object(), crtStudyPath);
-    study = Find<ui::Button>(kStudyPath);
-    closeRealization = Find<ui::Button>(kCloseStudyPath);
-    Realization = Find<ui::Image>(kRealizationPath);
     if (Realization) Realization->object()->SetActive(false);
     skillPrefab_ = heroes_ui::LoadTemplate(skillPrefabPath, DisplayText());
     battlePrefab_ = heroes_ui::LoadTemplate(battlePrefabPath, DisplayText());
     bookPrefab_ = heroes_ui::LoadTemplate(bookPrefabPath, DisplayText());
-    Wire(selectHero, &SkillPanels::OpenSelectHero);
-    Wire(study, &SkillPanels::Open_Study);
-    Wire(closeRealization, &SkillPanels::CloseRealization);
     RegisterMethod("Equip_Skill", [this](const std::any& cell) {
         if (const auto* item = std::any_cast<SkillItem*>(&cell)) Equip_Skill(*item);
     });

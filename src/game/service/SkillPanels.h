@@ -7,7 +7,8 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "engine/Properties.h"
+#include "game/framework/Bindings.h"
 
 class BookItem;
 class SkillBattleItem;
@@ -25,14 +26,9 @@ class Image;
 class SkillPanels : public BasePanel {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/HeroPanels/SkillPanels";
-    static constexpr const char* kSelectHeroPath = "Function/selectHero";
-    static constexpr const char* kOffectPath = "SkillOffect";
-    static constexpr const char* kBattleRowPath = "SkillItem/Layout";
-    static constexpr const char* kStudyPath = "study";
-    static constexpr const char* kCloseStudyPath = "Realization/CloseButton";
-    static constexpr const char* kRealizationPath = "Realization";
     static constexpr int kHeroScreenDepth = 3;  // screen, widget area, content, hero screen
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<SkillPanels>& Children();
+    static const engine::Properties<SkillPanels>& TemplateProperties();
 
     bool SetSkill = false;  // set in the template: a click on a skill only hints
     ui::Button* selectHero = nullptr;
@@ -72,7 +68,10 @@ protected:
     virtual int Slots() const { return 5; }
     virtual bool RefusesPassive() const { return false; }
     virtual void Click() const {}
-    void Wire(ui::Button* button, void (SkillPanels::*action)());
+    // The buttons of the screen: the variant's click sound, then the operation.
+    void TapSelectHero();
+    void TapStudy();
+    void TapCloseRealization();
 
 private:
     std::shared_ptr<engine::Template> skillPrefab_;

@@ -13,8 +13,13 @@
 
 using Common::SumSave;
 
-std::vector<BoundChild> 服务中心::BoundChildren() {
-    return {Bound<ui::Button>(kClosePath)};
+const Bindings<服务中心>& 服务中心::Children() {
+    static const Bindings<服务中心> table{
+        Bind<&服务中心::centerPanel>("Center"),
+        Bind<&服务中心::Buttons>("Buttons"),
+        Bind<&服务中心::Cbu>("CloseButton", &服务中心::closeAll),
+    };
+    return table;
 }
 
 void 服务中心::OnCreated() {
@@ -24,11 +29,8 @@ void 服务中心::OnCreated() {
 }
 
 void 服务中心::Instance2() {
-    centerPanel = FindChild(kCenterPath);
+    BindChildren(*this, Children());
     Panel = centerPanel.get();
-    Buttons = FindChild(kButtonsPath);
-    Cbu = Find<ui::Button>(kClosePath);
-    if (Cbu) Cbu->onClick.AddListener([this] { closeAll(); });
     PanelDic.clear();
     ButtonDic.clear();
     if (engine::Object* row = Buttons.get()) {

@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
-#include "game/framework/ScreenRegistry.h"
+#include "game/framework/Bindings.h"
 
 namespace ui {
 class Button;
@@ -18,10 +18,7 @@ class Button;
 class 服务中心 : public BasePanel {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/服务中心";
-    static constexpr const char* kCenterPath = "Center";
-    static constexpr const char* kButtonsPath = "Buttons";
-    static constexpr const char* kClosePath = "CloseButton";
-    static std::vector<BoundChild> BoundChildren();
+    static const Bindings<服务中心>& Children();
 
     engine::Ref<engine::Object> centerPanel;
     engine::Ref<engine::Object> Panel;

@@ -17,6 +17,7 @@
 #include "game/framework/Tags.h"
 #include "game/framework/TextController.h"
 #include "support/GameHarness.h"
+#include "support/TemplateCheck.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -28,20 +29,9 @@ TEST(ScreenKitScreensTest, EveryRegisteredScreenTemplateBindsItsChildren) {
     ASSERT_FALSE(ScreenRegistry::All().empty());
     engine::Engine engine;
     for (const ScreenInfo& screen : ScreenRegistry::All()) {
-        SCOPED_TRACE(screen.name + " (" + screen.templatePath + ")");
-        auto prefab = engine::Resources::Load<engine::Template>(screen.templatePath);
-        ASSERT_NE(prefab, nullptr) << "the screen has no template";
-        engine::LogCapture log;
-        engine::Object* built = engine::Instantiate(*prefab, nullptr);
-        EXPECT_TRUE(screen.isScreen(*built)) << "the template's root does not carry " << screen.name;
-        for (const BoundChild& child : screen.bound) {
-            engine::Object* o = built->Find(child.path);
-            ASSERT_NE(o, nullptr) << "no child " << child.path;
-            EXPECT_TRUE(child.carries(*o)) << child.path << " has no " << child.component;
-        }
-        // Creation found everything: no "子对象 ... 没有找到!" and no component left out.
-        EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
-        EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << log.Texts(engine::LogLevel::Warning).front();
+        SCOPED_TRACE(screen.name);
+        // Creation finds everything: no "子对象 ... 没有找到!" and no component left out.
+        testsupport::ExpectTemplateBinds(screen.templatePath, screen.isScreen, screen.bound);
     }
 }
 

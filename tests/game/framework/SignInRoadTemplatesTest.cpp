@@ -18,41 +18,20 @@
 #include "game/framework/paritem.h"
 #include "game/heroes/Heroes.h"
 #include "game/service/ShowHallButton.h"
+#include "support/TemplateCheck.h"
 
 namespace {
-
-struct Case {
-    const char* path;
-    std::vector<BoundChild> bound;
-    bool (*carries)(const engine::Object&);
-};
 
 TEST(SignInRoadTemplates, CellsAndTheMenuHoldWhatTheirClassesBind) {
     app::RegisterGameTypes();
     engine::Engine engine;
-    const std::vector<Case> cases{
-        {"PanelPrefab/Item/paritem", paritem::BoundChildren(),
-         [](const engine::Object& o) { return o.GetComponent<paritem>() != nullptr; }},
-        {"PanelPrefab/Item/ResourcesItem", ResourcesItem::BoundChildren(),
-         [](const engine::Object& o) { return o.GetComponent<ResourcesItem>() != nullptr; }},
-        // The menu's component comes at sign-in; its template holds the widgets.
-        {"PanelPrefab/MenuPanel", MenuPanel::BoundChildren(), [](const engine::Object&) { return true; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        auto prefab = engine::Resources::Load<engine::Template>(c.path);
-        ASSERT_NE(prefab, nullptr);
-        engine::LogCapture log;
-        engine::Object* built = engine::Instantiate(*prefab, nullptr);
-        EXPECT_TRUE(c.carries(*built));
-        for (const BoundChild& child : c.bound) {
-            engine::Object* o = built->Find(child.path);
-            ASSERT_NE(o, nullptr) << child.path;
-            EXPECT_TRUE(child.carries(*o)) << child.path << " has no " << child.component;
-        }
-        EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
-        EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << log.Texts(engine::LogLevel::Warning).front();
-    }
+    testsupport::ExpectTemplateBinds("PanelPrefab/Item/paritem", testsupport::Carries<paritem>,
+                                     BoundChildren(paritem::Children()));
+    testsupport::ExpectTemplateBinds("PanelPrefab/Item/ResourcesItem", testsupport::Carries<ResourcesItem>,
+                                     BoundChildren(ResourcesItem::Children()));
+    // The menu's component comes at sign-in; its template holds the widgets.
+    testsupport::ExpectTemplateBinds("PanelPrefab/MenuPanel", [](const engine::Object&) { return true; },
+                                     BoundChildren(MenuPanel::Children()));
 }
 
 TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
