@@ -26,6 +26,7 @@
 #include <fmt/format.h>
 #include <mysql.h>
 
+#include "app/Composition.h"
 #include "db/MysqlDbAccess.h"
 #include "db/StatementObserver.h"
 #include "engine/Guid.h"
@@ -36,8 +37,8 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/Addition.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/StditemsVO.h"
@@ -54,11 +55,6 @@ constexpr int kBagItems = 120;  // two bag pages of 60
 constexpr int kWornItems = 32;  // eight pieces for each of the four heroes
 constexpr int kStacks = 40;
 
-const char* const kProxies[] = {"UserProxy", "BagProxy", "HeroProxy", "StoreProxy",
-                                "PetProxy",  "SkillProxy", "MonsterProxy", "MySqlProxy"};
-const char* const kMediators[] = {"UserMediator", "BagMediator", "HeroMediator", "MainMediator", "StoreMediator",
-                                  "PetMediator",  "SkillMediator", "MonsterMediator", "MySqlMediator"};
-
 std::string g_tapid;
 
 struct Statement {
@@ -74,12 +70,12 @@ void Send(const std::string& name, const std::any& body = {}) { MVC::AppFacade::
 void StartClient() {
     SumSave::ResetForTests();
     称号中心::SetInstance(nullptr);
+    app::Compose();
     MVC::AppFacade::I()->Startup();
 }
 
 void StopClient() {
-    for (const char* m : kMediators) MVC::AppFacade::I()->RemoveMediator(m);
-    for (const char* p : kProxies) MVC::AppFacade::I()->RemoveProxy(p);
+    app::Unregister();
     称号中心::SetInstance(nullptr);
 }
 

@@ -8,11 +8,21 @@ function(guaji_warnings target)
   endif()
 endfunction()
 
-# guaji_layer(<target> <folder> [LINKS <libs>...]): one static library made of every source below
-# the folder. A folder that has no sources yet gives an interface library, so the tree always builds.
-function(guaji_layer target folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+# The sources below a folder, without those below its EXCLUDE subfolders (each their own library).
+function(guaji_sources out folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(sub IN LISTS ARGN)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/${sub}(/|$)")
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# guaji_layer(<target> <folder> [EXCLUDE <subfolders>...] [LINKS <libs>...]): one static library made
+# of every source below the folder, except those below the EXCLUDE subfolders. A folder that has no
+# sources yet gives an interface library, so the tree always builds.
+function(guaji_layer target folder)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINKS" ${ARGN})
+  guaji_sources(sources ${folder} ${ARG_EXCLUDE})
   if(sources)
     add_library(${target} STATIC ${sources})
     guaji_warnings(${target})
@@ -25,11 +35,12 @@ function(guaji_layer target folder)
   endif()
 endfunction()
 
-# guaji_test(<name> <folder> [LINKS <libs>...]): one GoogleTest binary made of every source below
-# tests/<folder>, registered with CTest as one test. Database tests get their own database per binary.
+# guaji_test(<name> <folder> [EXCLUDE <subfolders>...] [LINKS <libs>...]): one GoogleTest binary made
+# of every source below tests/<folder> (but its EXCLUDE subfolders), registered with CTest as one
+# test with a time limit. Database tests get their own database per binary.
 function(guaji_test name folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINKS" ${ARGN})
+  guaji_sources(sources tests/${folder} ${ARG_EXCLUDE})
   if(NOT sources)
     return()
   endif()
@@ -40,7 +51,8 @@ function(guaji_test name folder)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "GUAJI_SOURCE_DIR=${CMAKE_SOURCE_DIR};GUAJI_TEST_NAME=${name}")
+    ENVIRONMENT "GUAJI_SOURCE_DIR=${CMAKE_SOURCE_DIR};GUAJI_TEST_NAME=${name}"
+    TIMEOUT ${GUAJI_TEST_TIMEOUT})
 endfunction()
 
 # guaji_bench(<name> <sources...> [LINKS <libs>...]): one Google Benchmark program in bin/.

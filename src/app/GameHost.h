@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Composition.h"
 #include "app/GameTypes.h"
 #include "backend/Backend.h"
 #include "engine/Engine.h"
@@ -24,13 +25,13 @@ struct HostOptions {
 };
 
 // The running game: the platform backend, the engine with its scene, touch routing and the test
-// driver, wired together. The program and the test harness both run the game through it. (Kept
-// in the header: tests use it without linking the program.)
+// driver, wired together. The program and the test harness both run the game through it. It
+// composes the process first (the facade, the registration list, the hooks).
 class GameHost {
 public:
     // Throws std::runtime_error when a window is asked for and none can be opened.
     explicit GameHost(const HostOptions& options)
-        : options_(options), backend_(std::make_unique<backend::Backend>(BackendOptionsOf(options))) {
+        : options_(options), backend_((Compose(), std::make_unique<backend::Backend>(BackendOptionsOf(options)))) {
         RegisterGameTypes();
         engine_ = std::make_unique<engine::Engine>();
         router_ = std::make_unique<ui::TouchRouter>(*engine_);

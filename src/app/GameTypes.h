@@ -2,7 +2,7 @@
 
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
-#include "game/framework/SignInTypes.h"
+#include "game/framework/screens/SignInTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
 #include "game/service/ServiceTypes.h"

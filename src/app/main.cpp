@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Composition.h"
 #include "app/GameHost.h"
 #include "db/DbConnectionSetting.h"
 #include "db/MysqlDbAccess.h"
@@ -35,6 +36,7 @@ bool Set(const char* variable) {
 bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
 
 int Run(const app::CommandLine& line) {
+    app::Compose();  // the facade, the start-up list and the hooks, before anything reaches them
     const engine::Settings settings = engine::Settings::Load(line.config);
     if (settings.assetsDir) engine::Application::SetAssetsPath(*settings.assetsDir);
     engine::Log::Info("settings:\n" + settings.Describe());

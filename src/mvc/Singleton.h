@@ -18,7 +18,8 @@
 // A subclass of T may own T's slot: a class D deriving from T fills the slot through
 // InstanceAs<D>(), after which Singleton<T>::I() returns that same D object. The game's facade
 // uses this so that Singleton<Facade>::I() and AppFacade::I() are one object; whichever road is
-// taken first decides the slot's dynamic type for the rest of the process.
+// taken first decides the slot's dynamic type for the rest of the process, so the game's
+// composition root takes its road before anything else runs.
 template <typename T>
 class Singleton {
 public:

@@ -44,12 +44,16 @@ inline Outcome RunCommand(const std::string& command) {
     return run;
 }
 
+// Seconds a run of the program may take before it is stopped (status 124): a program that hangs
+// fails its test instead of holding the whole run.
+inline constexpr int kRunSeconds = 120;
+
 // The program with `arguments` in `folder`, with the data folder `data` and no sound or video
 // device; everything else (the database settings) comes from this process's environment.
 inline Outcome Run(const fs::path& folder, const fs::path& data, const std::string& arguments) {
     return RunCommand("cd '" + folder.string() + "' && GUAJI_DATA_DIR='" + data.string() +
-                      "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + Program().string() + "' " + arguments +
-                      " 2>&1");
+                      "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout --kill-after=5 " +
+                      std::to_string(kRunSeconds) + " '" + Program().string() + "' " + arguments + " 2>&1");
 }
 
 // The program on a script, without a window.

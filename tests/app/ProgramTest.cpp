@@ -87,8 +87,8 @@ TEST_F(ProgramTest, HelpAndBadOptions) {
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedProgramSaysSoAndStops) {
     const std::string command = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY GUAJI_DATA_DIR='" +
-                                (folder / "data").string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 '" +
-                                Program().string() + "' --frames 1 2>&1";
+                                (folder / "data").string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 timeout --kill-after=5 " +
+                                std::to_string(programrun::kRunSeconds) + " '" + Program().string() + "' --frames 1 2>&1";
     const Outcome run = programrun::RunCommand(command);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;

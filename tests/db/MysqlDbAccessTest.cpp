@@ -260,6 +260,9 @@ TEST_F(MysqlDbAccessTest, NamesAndOperatorsOutsideTheRulesAreRefusedBeforeAnythi
 }
 
 TEST_F(MysqlDbAccessTest, SelectTimeFindsTheRowsOfTheServersCurrentDay) {
+    // The session's clock stands still at noon, so the day read here is the day the select sees,
+    // whenever the test runs.
+    access_->ExecuteQuery("SET timestamp = UNIX_TIMESTAMP(CONCAT(CURDATE(), ' 12:00:00'))");
     auto now = access_->QueryTime();
     ASSERT_EQ(now->FieldCount(), 1);
     ASSERT_TRUE(now->Read());
@@ -274,6 +277,7 @@ TEST_F(MysqlDbAccessTest, SelectTimeFindsTheRowsOfTheServersCurrentDay) {
     row(3, today.Date());
     row(4, today.AddDays(1).Date());
     EXPECT_EQ(Ids(access_->SelectTime("t_items", "at")), (std::vector<int>{1, 3}));
+    access_->ExecuteQuery("SET timestamp = DEFAULT");
 }
 
 TEST_F(MysqlDbAccessTest, SelectOrderSortsAscendingAndDescending) {

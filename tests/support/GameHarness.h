@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Composition.h"
 #include "app/GameHost.h"
 #include "backend/AssetLocator.h"
 #include "backend/Audio.h"
@@ -243,34 +244,6 @@ inline GameHarness::~GameHarness() {
     std::filesystem::remove_all(dataDir_, ignored);
 }
 
-inline void GameHarness::ResetProcessState() {
-    // What start-up registered: a later start-up would otherwise add second subscriptions. A
-    // start-up that ran twice (CheckDB starts up again) replaced the map entries, but the mediators
-    // it replaced stay subscribed and out of reach of RemoveMediator; each is unsubscribed here
-    // from the interests of its class, which a probe instance gives.
-    auto& center = DruvanMVC::NotificationCenter::I();
-    for (const auto& r : MVC::AppFacade::Registrations()) {
-        if (r.kind == MVC::AppFacade::Registration::Kind::Mediator) {
-            if (r.mediator) {
-                for (const std::string& interest : r.mediator()->ListNotificationInterests()) {
-                    for (const auto& observer : center.ObserversOf(interest)) {
-                        const auto* mediator = dynamic_cast<const DruvanMVC::IMediator*>(observer.get());
-                        if (mediator && mediator->MediatorName() == r.name) center.RemoveObserver(interest, observer.get());
-                    }
-                }
-            }
-            MVC::AppFacade::I()->RemoveMediator(r.name);
-        } else {
-            MVC::AppFacade::I()->RemoveProxy(r.name);
-        }
-    }
-    Common::SumSave::ResetForTests();
-    stand_in::AndroidBridge::Reset();
-    stand_in::Analytics::Reset();
-    AudioManager::Clipdic().clear();
-    AudioManager::BGMdic().clear();
-    ui::TouchRouter::ForgetLastPress();
-    engine::Application::ClearQuitRequest();
-}
+inline void GameHarness::ResetProcessState() { app::ResetProcessState(); }
 
 }  // namespace testsupport

@@ -8,7 +8,7 @@
 #include "game/cloud/RowReads.h"
 #include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/OpenBoolVO.h"

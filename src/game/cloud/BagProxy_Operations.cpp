@@ -7,10 +7,10 @@
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/BagProxy.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
@@ -63,7 +63,7 @@ void BagProxy::Refresh_hero_equip(const std::shared_ptr<Bag_Base_VO>& bag) {
 
 void BagProxy::WornChanged() {
     SendNotification(NotiList::Refresh);
-    cloud::HeroHooks::UpdateCurrency(kCurrencyEquip);
+    framework::HeroHooks::UpdateCurrency(kCurrencyEquip);
 }
 
 void BagProxy::WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag) {

@@ -12,7 +12,7 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/MySqlTableName.h"

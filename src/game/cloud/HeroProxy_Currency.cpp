@@ -8,10 +8,10 @@
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/HeroProxy.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/UndoOnFailure.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -43,7 +43,7 @@ void HeroProxy::AddMoney(int v) {
     base.Money = money;
     // The menu's gold counter is drawn once at start; without this it kept showing the gold of
     // the sign-in after every grant and spend.
-    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyMoney);
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyMoney);
 }
 
 void HeroProxy::MilitaryExploits() {

@@ -1,10 +1,10 @@
 // The battle record of the player's hero and the five shares of the power figure.
 #include <memory>
 
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
@@ -46,7 +46,7 @@ void HeroProxy::UpdateCrtMaxHero() {
         SumSave::crtHeroMaxs->push_back(record);
     }
     SumSave::BattleState->exp += 100;
-    cloud::HeroHooks::UpdateBattle();
+    framework::HeroHooks::UpdateBattle();
     SendNotification(NotiList::UpdateHeroPower);
     SendNotification(NotiList::UpdateSpecialPropPower);
     // Without a hero the record is blank: it must not become an entry of the zone's leaderboard.
@@ -67,8 +67,8 @@ void HeroProxy::UpdateAttributePower() {
     }
     SumSave::heroPower = sum;
     SumShares();
-    cloud::HeroHooks::BagPowerValue(SumSave::totalPower);
-    cloud::HeroHooks::GuideCheckPower();
+    framework::HeroHooks::BagPowerValue(SumSave::totalPower);
+    framework::HeroHooks::GuideCheckPower();
 }
 
 // The shares below are the sum over what the player has now: a list that is missing or empty, or
@@ -82,7 +82,7 @@ void HeroProxy::UpdateSkillPower() {
     }
     SumSave::skillPower = sum;
     SumShares();
-    cloud::HeroHooks::BagPowerValue(SumSave::totalPower);
+    framework::HeroHooks::BagPowerValue(SumSave::totalPower);
 }
 
 void HeroProxy::UpdatePetPower() {
@@ -94,7 +94,7 @@ void HeroProxy::UpdatePetPower() {
     }
     SumSave::petPower = sum;
     SumShares();
-    cloud::HeroHooks::BagPowerValue(SumSave::totalPower);
+    framework::HeroHooks::BagPowerValue(SumSave::totalPower);
 }
 
 void HeroProxy::UpdateAnimalRingPower() {
@@ -106,7 +106,7 @@ void HeroProxy::UpdateAnimalRingPower() {
     }
     SumSave::animalRingPower = sum;
     SumShares();
-    cloud::HeroHooks::BagPowerValue(SumSave::totalPower);
+    framework::HeroHooks::BagPowerValue(SumSave::totalPower);
 }
 
 void HeroProxy::UpdateSpecialPropPower() {

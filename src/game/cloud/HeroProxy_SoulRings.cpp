@@ -5,7 +5,7 @@
 
 #include "db/Transaction.h"
 #include "engine/Log.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
@@ -56,7 +56,7 @@ void HeroProxy::ReadAnimalRing() {
         SumSave::CrtAllAnimalRings->push_back(ring);
     }
     CloseMySqlDB();
-    cloud::HeroHooks::ZodiacReferences();
+    framework::HeroHooks::ZodiacReferences();
 }
 
 void HeroProxy::CrateAnimalRingsSetting(const std::shared_ptr<Animal_Ring_VO>& ring) {
@@ -94,7 +94,7 @@ void HeroProxy::RefreshAnimalRings(const std::shared_ptr<Animal_Ring_VO>& ring) 
                                       ring->SetUptadeString(), "uid", ring->uid);
     CloseMySqlDB();
     if (inBag) return;
-    cloud::HeroHooks::ZodiacReferences();
+    framework::HeroHooks::ZodiacReferences();
     UpdateCrtMaxHero();
     SendNotification(NotiList::RefreshSkillMax);
 }
@@ -137,10 +137,10 @@ void HeroProxy::OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring) {
     undo.Keep();
     CloseMySqlDB();
 
-    cloud::HeroHooks::ZodiacReferences();
+    framework::HeroHooks::ZodiacReferences();
     UpdateCrtMaxHero();
     SendNotification(NotiList::RefreshSkillMax);
-    cloud::HeroHooks::GuideCheckAnimalRings();
+    framework::HeroHooks::GuideCheckAnimalRings();
 }
 
 void HeroProxy::Transfer(const std::shared_ptr<HeroVO>& hero) {

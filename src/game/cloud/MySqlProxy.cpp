@@ -8,7 +8,7 @@
 #include "game/cloud/RowReads.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/FestivalActivity_VO.h"

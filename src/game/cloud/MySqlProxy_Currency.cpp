@@ -7,7 +7,7 @@
 #include "engine/DeviceClock.h"
 #include "db/Transaction.h"
 #include "engine/Log.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/cloud/MySqlProxy.h"
 #include "game/cloud/称号中心.h"
 #include "game/model/JournalVO.h"
@@ -80,7 +80,7 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
     ledger.Commit();
     SumSave::UserBase->VIPDiamonds = diamonds;
-    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencyGold);
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
     CloseMySqlDB();
 }
 
@@ -125,7 +125,7 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
     CloseMySqlDB();
     // The title centre's spending counter (its own connection) follows the stored spend.
     if (amount < 0) 称号中心::Instance().AddSliverCount(amount);
-    cloud::HeroHooks::UpdateCurrency(cloud::HeroHooks::CurrencySilverCoin);
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencySilverCoin);
 }
 
 void MySqlProxy::BagPageUpdate() {

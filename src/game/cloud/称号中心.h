@@ -21,7 +21,7 @@ public:
     // SumSave::AllDbTitles. Absent until the base tables are loaded.
     std::optional<model::OrderedMap<std::string, std::shared_ptr<TitleVO>>> timeTitleDic;
     // Shape codes of the permanent titles whose text fields carry battle bonuses.
-    const std::vector<int> titleShapeList{19, 18, 17, 16, 15, 27, 26, 25, 24, 34};
+    inline static const std::vector<int> titleShapeList{19, 18, 17, 16, 15, 27, 26, 25, 24, 34};
     int MapIndexTiele = 0;
     std::string txdyTemp = "第一战士";
     int tempTapMoney = 0;
@@ -45,9 +45,6 @@ public:
     std::function<void()> TapTextAction;
     // The condition row "Buff免广告" (the reward's settings), looked up on the first reward.
     std::shared_ptr<Condition_VO> MianVO;
-
-    // Installs what the battle record and the pet button ask of the title centre.
-    称号中心();
 
     // True when any owned title's name contains "转生".
     static bool CheckDaoShi();

@@ -11,8 +11,7 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
-#include "game/framework/ShowPanelButton.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/OpenBoolVO.h"
@@ -47,15 +46,6 @@ constexpr std::array<const char*, 21> kTesterMaterials{
     "熔炼神石", "封神石",   "神之碎片", "Boss召唤卷", "金条",   "合成卷轴", "幸运符"};
 
 } // namespace
-
-称号中心::称号中心() {
-    // The hooks look the title centre up when they run, so a replaced instance answers.
-    auto& hooks = Addition::TitleCentre();
-    hooks.ReadOpenBool = [] { 称号中心::Instance().ReadOpenBool(); };
-    hooks.MzAdd3 = [](const std::string& name) { return SkillProxy::MzAdd3(name); };
-    hooks.titleShapeList = titleShapeList;
-    ShowPanelButton::OpenPet = [] { return 称号中心::Instance().OpenPet(); };
-}
 
 bool 称号中心::CheckDaoShi() {
     if (!SumSave::AllHeroTitles) return false;

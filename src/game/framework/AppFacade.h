@@ -15,7 +15,10 @@ namespace MVC {
 // mediators and proxies) and AppFacade::I() (used by scene components) are the one object.
 class AppFacade : public DruvanMVC::Facade {
 public:
-    // The facade, created as an AppFacade on first use; null when a plain Facade took the slot.
+    // Fills the Facade slot with the AppFacade. The composition root calls it before anything
+    // else reaches the facade; throws std::logic_error when a plain Facade took the slot first.
+    static AppFacade& Install();
+    // The facade the composition root installed (made here when a program part runs without it).
     static AppFacade* I() { return dynamic_cast<AppFacade*>(&InstanceAs<AppFacade>()); }
 
     // One entry of the start-up registration: a proxy or a mediator, by its class name. A null
@@ -32,9 +35,11 @@ public:
                                        std::function<std::shared_ptr<DruvanMVC::IMediator>()> make);
     };
 
-    // The game's proxies and mediators in registration order: all proxies first, because each
-    // mediator looks its proxy up by name when it is built.
+    // The game's proxies and mediators in registration order, as the composition root hands them
+    // over (empty before): all proxies first, because each mediator looks its proxy up by name
+    // when it is built.
     static const std::vector<Registration>& Registrations();
+    static void SetRegistrations(std::vector<Registration> registrations);
 
     // Logs "启动MVC框架" and registers Registrations(): the proxies in list order, then the
     // mediators in list order. Runs once, at start-up.

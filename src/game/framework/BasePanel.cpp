@@ -9,7 +9,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/Tags.h"
-#include "game/heroes/Addition.h"
+#include "game/framework/HeroHooks.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -95,7 +95,7 @@ bool BasePanel::RefreshConsumables() {
             for (const auto& stack : *SumSave::CrtAllConsumables) {
                 if (!stack || stack->name != key) continue;
                 if (stack->number < need) return refuse();
-                Common::Addition::DropBag(key, -need, 3, 1);
+                framework::HeroHooks::DropBag(key, -need, 3, 1);
                 ++met;
             }
         }

@@ -26,7 +26,7 @@ public:
             static_cast<MonoSingleton*>(found)->Initialize();
             return found;
         }
-        engine::Object* holder = engine::Object::Create("Singleton of " + framework_detail::FullTypeName<T>());
+        engine::Object* holder = engine::Object::Create("Singleton of " + framework::detail::FullTypeName<T>());
         holder->AddComponent<T>();  // its creation hook makes it the instance
         return instance.get();
     }

@@ -16,7 +16,7 @@ struct BoundChild {
 
 template <class T>
 BoundChild Bound(std::string path) {
-    return BoundChild{std::move(path), framework_detail::ShortTypeName<T>(),
+    return BoundChild{std::move(path), framework::detail::ShortTypeName<T>(),
                       [](const engine::Object& child) { return child.GetComponent<T>() != nullptr; }};
 }
 
@@ -31,7 +31,7 @@ struct ScreenInfo {
 
 template <class T>
 ScreenInfo Screen(std::string templatePath, std::string scenePath, std::vector<BoundChild> bound) {
-    return ScreenInfo{framework_detail::ShortTypeName<T>(), std::move(templatePath), std::move(scenePath),
+    return ScreenInfo{framework::detail::ShortTypeName<T>(), std::move(templatePath), std::move(scenePath),
                       std::move(bound), [](const engine::Object& o) { return o.GetComponent<T>() != nullptr; }};
 }
 

@@ -38,7 +38,7 @@ private:
     static std::string DoubleText(double value);
 };
 
-namespace show_color_detail {
+namespace detail {
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -62,11 +62,11 @@ concept NamedEnum = std::is_enum_v<E> && requires(E value) {
     { EnumName(value) } -> std::convertible_to<std::string_view>;
 };
 
-} // namespace show_color_detail
+} // namespace detail
 
 template <class T>
 std::string ShowColor::TextOf(const T& value) {
-    using namespace show_color_detail;
+    using namespace detail;
     if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_pointer_v<T>) {

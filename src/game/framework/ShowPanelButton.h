@@ -20,7 +20,7 @@ public:
     static const engine::Properties<ShowPanelButton>& TemplateProperties();
 
     // The title centre's pet switch (称号中心.OpenPet, which re-reads the server switches). The
-    // title-centre issue installs it; until then no switch closes the pet screen.
+    // composition root installs it; while it is unset no switch closes the pet screen.
     inline static std::function<bool()> OpenPet;
 
     // Replaces the base hook: no mask or close wiring.

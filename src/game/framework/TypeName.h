@@ -6,7 +6,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace framework_detail {
+namespace framework::detail {
 
 // The C++ name of T ("MVC::BaseMono"), and the same without its namespace ("BaseMono").
 template <class T>
@@ -31,4 +31,4 @@ std::string ShortTypeName() {
     return full.substr(cut);
 }
 
-} // namespace framework_detail
+} // namespace framework::detail

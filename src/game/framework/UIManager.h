@@ -32,7 +32,7 @@ public:
     // with no object throws std::invalid_argument.
     template <class T>
     T* GetPanel(std::string name = "") {
-        if (name.empty()) name = framework_detail::ShortTypeName<T>();
+        if (name.empty()) name = framework::detail::ShortTypeName<T>();
         engine::Object* panel = PanelObject(name);
         return panel->GetComponent<T>();
     }

@@ -10,7 +10,7 @@
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagConsumableItem.h"
 #include "game/heroes/BagItem.h"
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/ScreenParts.h"

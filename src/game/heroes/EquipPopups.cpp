@@ -8,7 +8,7 @@
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/BagPanels.h"
-#include "game/heroes/EquipDescription.h"
+#include "game/heroes/rules/EquipDescription.h"
 #include "game/heroes/Panel_Bag.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/heroes/rules/EquipPopupsRules.h"

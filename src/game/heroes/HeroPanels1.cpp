@@ -6,7 +6,7 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/Panels.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/HeroVO.h"

@@ -8,7 +8,7 @@
 #include "game/framework/GetNameHelper.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/HeroItem.h"
-#include "game/heroes/HeroStagesRules.h"
+#include "game/heroes/rules/HeroStagesRules.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"

@@ -8,7 +8,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/heroes/BagConsumableItem.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/heroes/rules/InventoryPopupRules.h"

@@ -9,7 +9,7 @@
 #include "game/framework/ArrayHelper.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/UIManager.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/heroes/BagConsumableItem.h"
 #include "game/heroes/BagGemItem.h"
 #include "game/heroes/BagItem.h"

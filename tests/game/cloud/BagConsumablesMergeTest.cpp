@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "BagTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Wearing, taking off, selling and locking equipment against the real server: every change is in
 // the stored list rows at once, and a restart reads them back as they were.
-#include "game/heroes/HeroStagesRules.h"
+#include "game/heroes/rules/HeroStagesRules.h"
 #include "BagTestSupport.h"
 
 namespace {

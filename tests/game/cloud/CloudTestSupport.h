@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared set-up of the cloud-record tests: the test database with the base content, a fresh game
-// state, the eight proxies and nine mediators registered with the facade as start-up does, and a
+// state, the proxies and mediators of the start-up list registered with the facade as start-up does, and a
 // recorder in place of the dialogs, toasts, sounds and the scheduler.
 
 #include <gtest/gtest.h>
@@ -17,28 +17,20 @@
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/cloud/BagMediator.h"
+#include "app/Composition.h"
 #include "game/cloud/BagProxy.h"
-#include "game/cloud/HeroMediator.h"
 #include "game/cloud/HeroProxy.h"
-#include "game/cloud/MainMediator.h"
-#include "game/cloud/MonsterMediator.h"
 #include "game/cloud/MonsterProxy.h"
-#include "game/cloud/MySqlMediator.h"
 #include "game/cloud/MySqlProxy.h"
-#include "game/cloud/PetMediator.h"
 #include "game/cloud/PetProxy.h"
 #include "game/cloud/ScreenCalls.h"
-#include "game/cloud/SkillMediator.h"
 #include "game/cloud/SkillProxy.h"
-#include "game/cloud/StoreMediator.h"
 #include "game/cloud/StoreProxy.h"
-#include "game/cloud/UserMediator.h"
 #include "game/cloud/UserProxy.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -65,11 +57,7 @@ protected:
     static void SetUpTestSuite() { testsupport::Database().LoadContent(); }
 
     void SetUp() override {
-        Common::SumSave::ResetForTests();
-        AddLv::ResetTables();
-        称号中心::SetInstance(nullptr);
-        BaseProxy::SetConnectionFactory(nullptr);
-        engine::Application::ClearQuitRequest();
+        app::ResetProcessState();
         engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(7));
         screens = std::make_shared<Screens>();
         auto s = screens;
@@ -84,50 +72,12 @@ protected:
         Register();
     }
 
-    void TearDown() override {
-        Unregister();
-        cloud::ScreenCalls::Set({});
-        engine::Random::SetSource(nullptr);
-        engine::Guid::SetScript(nullptr);
-        称号中心::SetInstance(nullptr);
-        Common::SumSave::ResetForTests();
-        AddLv::ResetTables();
-        engine::Application::ClearQuitRequest();
-    }
+    void TearDown() override { app::ResetProcessState(); }
 
     // The registration of start-up, in its order: all proxies, then the mediators.
-    void Register() {
-        auto& facade = *MVC::AppFacade::I();
-        facade.RegisterProxy(std::make_shared<UserProxy>());
-        facade.RegisterProxy(std::make_shared<BagProxy>());
-        facade.RegisterProxy(std::make_shared<HeroProxy>());
-        facade.RegisterProxy(std::make_shared<StoreProxy>());
-        facade.RegisterProxy(std::make_shared<PetProxy>());
-        facade.RegisterProxy(std::make_shared<SkillProxy>());
-        facade.RegisterProxy(std::make_shared<MonsterProxy>());
-        facade.RegisterProxy(std::make_shared<MySqlProxy>());
-        facade.RegisterMediator(std::make_shared<UserMediator>());
-        facade.RegisterMediator(std::make_shared<BagMediator>());
-        facade.RegisterMediator(std::make_shared<HeroMediator>());
-        facade.RegisterMediator(std::make_shared<MainMediator>());
-        facade.RegisterMediator(std::make_shared<StoreMediator>());
-        facade.RegisterMediator(std::make_shared<PetMediator>());
-        facade.RegisterMediator(std::make_shared<SkillMediator>());
-        facade.RegisterMediator(std::make_shared<MonsterMediator>());
-        facade.RegisterMediator(std::make_shared<MySqlMediator>());
-    }
+    void Register() { MVC::AppFacade::I()->Startup(app::Registrations()); }
 
-    void Unregister() {
-        auto& facade = *MVC::AppFacade::I();
-        for (const char* m : {"UserMediator", "BagMediator", "HeroMediator", "MainMediator", "StoreMediator",
-                              "PetMediator", "SkillMediator", "MonsterMediator", "MySqlMediator"}) {
-            facade.RemoveMediator(m);
-        }
-        for (const char* p : {"UserProxy", "BagProxy", "HeroProxy", "StoreProxy", "PetProxy", "SkillProxy",
-                              "MonsterProxy", "MySqlProxy"}) {
-            facade.RemoveProxy(p);
-        }
-    }
+    void Unregister() { app::Unregister(); }
 
     template <class P>
     std::shared_ptr<P> Proxy(const std::string& name) {

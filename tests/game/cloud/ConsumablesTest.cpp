@@ -2,7 +2,7 @@
 // written back whole with its change text in the ledger.
 #include <string>
 
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/User_Achieve_VO.h"
 #include "CloudTestSupport.h"

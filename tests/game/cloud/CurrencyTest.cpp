@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/DeviceClock.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/model/FormatError.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "CloudTestSupport.h"
@@ -25,13 +25,12 @@ protected:
         engine::DeviceClock::Set(std::make_shared<engine::FixedDeviceClock>(engine::DateTime::ParseOrThrow(kNow)));
         currencies = std::make_shared<std::vector<int>>();
         auto c = currencies;
-        cloud::HeroHooks::Get().updateCurrency = [c](int kind) { c->push_back(kind); };
+        framework::HeroHooks::Get().updateCurrency = [c](int kind) { c->push_back(kind); };
         Bootstrap();
         EnterZone(FreshTapid(), 3);
         uid = SumSave::AccountUid();
     }
     void TearDown() override {
-        cloud::HeroHooks::Get() = {};
         engine::DeviceClock::Set(nullptr);
         CloudTest::TearDown();
     }
@@ -109,7 +108,7 @@ TEST_F(Currency, EveryGoldChangeRedrawsTheMenuCounter) {
     SetGold(1000);
     Send(NotiList::Add_Money, 500);
     Send(NotiList::Add_Money, -200);
-    EXPECT_EQ(*currencies, (std::vector<int>(2, cloud::HeroHooks::CurrencyMoney)));
+    EXPECT_EQ(*currencies, (std::vector<int>(2, framework::HeroHooks::CurrencyMoney)));
     currencies->clear();
     SetGold(HeroProxy::GoldCap + 10);
     Send(NotiList::Add_Money, 5);  // a gain above the cap changes nothing, so nothing is redrawn
@@ -224,7 +223,7 @@ TEST_F(Currency, YuanbaoSpendWritesJournalAndTotals) {
     EXPECT_EQ(totals[0].at("expenditure"), "90");
     EXPECT_EQ(totals[0].at("balance"), "-90");
     EXPECT_EQ(totals[0].at("number"), "1");
-    EXPECT_EQ(*currencies, std::vector<int>{cloud::HeroHooks::CurrencyGold});
+    EXPECT_EQ(*currencies, std::vector<int>{framework::HeroHooks::CurrencyGold});
 
     // A negative amount gives yuanbao back and lowers the spent total; text after a second "+"
     // is dropped from the reason.
@@ -268,7 +267,7 @@ TEST_F(Currency, SilverGainSpendAndZero) {
     const std::string t(kNow);
     EXPECT_EQ(Ledger(), (std::vector<std::string>{t + " 元宝 300 总 1300", t + " 元宝 -500 总 800",
                                                  t + " 元宝 0 总 800"}));
-    EXPECT_EQ(*currencies, (std::vector<int>(3, cloud::HeroHooks::CurrencySilverCoin)));
+    EXPECT_EQ(*currencies, (std::vector<int>(3, framework::HeroHooks::CurrencySilverCoin)));
 }
 
 TEST_F(Currency, SilverCounterRowKeepsTheTotalWhenTheSmithyLoweredTheCounter) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "BagTestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SkillVO.h"
@@ -25,10 +25,9 @@ protected:
     void SetUp() override {
         CloudTest::SetUp();
         auto shown = bagPower;
-        cloud::HeroHooks::Get().bagPowerValue = [shown](float total) { *shown = total; };
+        framework::HeroHooks::Get().bagPowerValue = [shown](float total) { *shown = total; };
     }
     void TearDown() override {
-        cloud::HeroHooks::Get() = {};
         CloudTest::TearDown();
     }
     std::shared_ptr<float> bagPower = std::make_shared<float>(-1);

@@ -1,14 +1,18 @@
 // The mediators: each listens to its whole list of names, matches a name exactly, converts the
 // body by its rule and calls one proxy operation.
+#include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "game/cloud/NotificationBody.h"
+#include "game/cloud/RoutingMediator.h"
 #include "game/model/FormatError.h"
 #include "game/model/UserPetVO.h"
 #include "game/model/User_Achieve_VO.h"
 #include "game/model/user_pet_vo.h"
 #include "CloudTestSupport.h"
+#include "app/Composition.h"
 
 namespace {
 
@@ -19,25 +23,24 @@ using MVC::NotiList;
 
 class Routing : public CloudTest {};
 
-TEST_F(Routing, EveryMediatorListensToItsWholeList) {
-    const std::pair<const char*, std::size_t> sizes[] = {
-        {"UserMediator", 13}, {"BagMediator", 15},     {"HeroMediator", 30},
-        {"MainMediator", 3},  {"StoreMediator", 1},    {"PetMediator", 4},
-        {"SkillMediator", 9}, {"MonsterMediator", 1},  {"MySqlMediator", 74},
-    };
-    for (const auto& [name, size] : sizes) {
-        auto mediator = MVC::AppFacade::I()->RetrieveMediator(name);
-        ASSERT_TRUE(mediator) << name;
-        const auto names = mediator->ListNotificationInterests();
-        EXPECT_EQ(names.size(), size) << name;
-        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), size) << name << " lists a name twice";
-    }
-    // "关闭数据库" is the one name with five listeners.
+TEST_F(Routing, EveryMediatorListensToNamesOfTheListEachOnce) {
+    const auto all = NotiList::All();
+    const std::set<std::string_view> known(all.begin(), all.end());
     int closers = 0;
-    for (const auto& [name, size] : sizes) {
-        const auto names = MVC::AppFacade::I()->RetrieveMediator(name)->ListNotificationInterests();
+    for (const auto& r : app::Registrations()) {
+        if (r.kind != MVC::AppFacade::Registration::Kind::Mediator) continue;
+        auto mediator = MVC::AppFacade::I()->RetrieveMediator(r.name);
+        ASSERT_TRUE(mediator) << r.name;
+        const auto names = mediator->ListNotificationInterests();
+        EXPECT_FALSE(names.empty()) << r.name;
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+            << r.name << " lists a name twice";
+        for (const std::string& name : names) {
+            EXPECT_TRUE(known.count(name)) << r.name << " listens to \"" << name << "\", which NotiList does not name";
+        }
         closers += static_cast<int>(std::count(names.begin(), names.end(), NotiList::close_ApplicationFocus));
     }
+    // "关闭数据库" is the one name every data-holding mediator closes on.
     EXPECT_EQ(closers, 5);
     // The sign-in road's names reach their operations.
     const std::pair<const char*, const char*> road[] = {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "CloudTestSupport.h"
 

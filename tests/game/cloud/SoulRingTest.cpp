@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "db/StatementObserver.h"
-#include "game/cloud/HeroHooks.h"
+#include "game/framework/HeroHooks.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "CloudTestSupport.h"
@@ -28,10 +28,9 @@ protected:
         Send(NotiList::CREATE_HERO, hero);
         hero = SumSave::CrtAllHero->front();
         auto count = references;
-        cloud::HeroHooks::Get().zodiacReferences = [count] { ++*count; };
+        framework::HeroHooks::Get().zodiacReferences = [count] { ++*count; };
     }
     void TearDown() override {
-        cloud::HeroHooks::Get() = {};
         db::StatementObserver::Set(nullptr);
         CloudTest::TearDown();
     }

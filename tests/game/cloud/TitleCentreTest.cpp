@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/framework/ShowPanelButton.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/OpenBoolVO.h"
 #include "game/model/TitleVO.h"
@@ -140,6 +140,18 @@ TEST_F(TitleCentre, SwitchesAreReadAgainFromTheServer) {
     ASSERT_TRUE(hooks.MzAdd3);
     EXPECT_EQ(hooks.MzAdd3("三次转生"), 15);
     EXPECT_EQ(hooks.titleShapeList, (std::vector<int>{19, 18, 17, 16, 15, 27, 26, 25, 24, 34}));
+}
+
+TEST_F(TitleCentre, TheBattleRecordsHooksStandBeforeAnyTitleCentreIsMade) {
+    // A fresh process: the composition root installed the hooks, no title centre exists yet, so a
+    // record computed now already counts the title bonuses.
+    const auto& hooks = Common::Addition::TitleCentre();
+    ASSERT_TRUE(hooks.MzAdd3);
+    EXPECT_EQ(hooks.MzAdd3("三次转生"), 15);
+    EXPECT_EQ(hooks.titleShapeList, 称号中心::titleShapeList);
+    EXPECT_FALSE(hooks.titleShapeList.empty());
+    EXPECT_TRUE(hooks.ReadOpenBool);
+    EXPECT_TRUE(ShowPanelButton::OpenPet);
 }
 
 TEST_F(TitleCentre, GrantsAndRemovals) {

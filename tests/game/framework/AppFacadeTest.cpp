@@ -1,3 +1,4 @@
+#include "app/Composition.h"
 #include "game/framework/AppFacade.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(AppFacadeTest, TheGameListNamesEveryProxyThenEveryMediatorInStartupOrder)
     std::vector<std::string> proxies;
     std::vector<std::string> mediators;
     bool mediatorSeen = false;
-    for (const auto& r : AppFacade::Registrations()) {
+    for (const auto& r : app::Registrations()) {
         if (r.kind == AppFacade::Registration::Kind::Proxy) {
             EXPECT_FALSE(mediatorSeen) << r.name << " stands after a mediator";
             proxies.push_back(r.name);

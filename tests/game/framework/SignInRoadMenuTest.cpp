@@ -6,9 +6,9 @@
 
 #include "engine/Log.h"
 #include "game/framework/AppFacade.h"
-#include "game/framework/MenuPanel.h"
+#include "game/framework/screens/MenuPanel.h"
 #include "game/framework/NotiList.h"
-#include "game/framework/ResourcesItem.h"
+#include "game/framework/screens/ResourcesItem.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/UIManager.h"
 #include "game/model/UserBaseVO.h"

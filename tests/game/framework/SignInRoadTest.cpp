@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "game/framework/LoginGameInfos.h"
-#include "game/framework/LoginPanels.h"
-#include "game/framework/MenuPanel.h"
-#include "game/framework/MenuPanelRules.h"
+#include "game/framework/screens/LoginGameInfos.h"
+#include "game/framework/screens/LoginPanels.h"
+#include "game/framework/screens/MenuPanel.h"
+#include "game/framework/screens/MenuPanelRules.h"
 #include "game/model/HeroVO.h"
 #include "game/model/UserBaseVO.h"
 #include "game/framework/SignInRoadTestSupport.h"

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Composition.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -24,7 +25,7 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/GameLogin.h"
-#include "game/heroes/AddLv.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/model/SumSave.h"
 #include "mvc/NotificationCenter.h"
 #include "stand_in/TapTapAntiAddiction.h"
@@ -195,11 +196,7 @@ private:
         std::filesystem::path path;
     };
 
-    static void ResetShared() {
-        称号中心::SetInstance(nullptr);
-        AddLv::ResetTables();
-        BaseProxy::SetConnectionFactory(nullptr);
-    }
+    static void ResetShared() { app::ResetProcessState(); }
 
     // A start-up run twice in this process (the start-up tests do so) replaces the registered
     // mediators but leaves the replaced ones subscribed, so every notification would be handled
@@ -207,7 +204,7 @@ private:
     // listens to a game mediator's notifications is such a leftover.
     static void ForgetReplacedMediators() {
         auto& centre = DruvanMVC::NotificationCenter::I();
-        for (const auto& r : MVC::AppFacade::Registrations()) {
+        for (const auto& r : app::Registrations()) {
             if (r.kind != MVC::AppFacade::Registration::Kind::Mediator || !r.mediator) continue;
             for (const std::string& name : r.mediator()->ListNotificationInterests()) {
                 for (const auto& observer : centre.ObserversOf(name)) centre.RemoveObserver(name, observer.get());

@@ -1,5 +1,5 @@
-#include "game/framework/LoginPanelsRules.h"
-#include "game/framework/MenuPanelRules.h"
+#include "game/framework/screens/LoginPanelsRules.h"
+#include "game/framework/screens/MenuPanelRules.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Composition.h"
 #include "game/framework/AppFacade.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -46,7 +47,7 @@ inline std::shared_ptr<Bag_Consumables_VO> Stack(const std::string& name, const 
 }
 
 inline void RemoveGameMediators() {
-    for (const auto& r : MVC::AppFacade::Registrations()) {
+    for (const auto& r : app::Registrations()) {
         if (r.kind == MVC::AppFacade::Registration::Kind::Mediator) MVC::AppFacade::I()->RemoveMediator(r.name);
     }
 }

@@ -1,4 +1,4 @@
-#include "game/heroes/HeroStagesRules.h"
+#include "game/heroes/rules/HeroStagesRules.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ namespace {
 struct RecordKind {
     std::string name;
     std::function<std::unique_ptr<BaseVO>()> make;
-    std::vector<std::string> propertyNames;  // as the record's design lists them
+    std::vector<std::string> propertyNames;  // in the order the record stores them
     std::string integerParts;                // "T" text, "I" integer, in order
 };
 

@@ -1,6 +1,6 @@
 #include "game/heroes/rules/BagPanelsRules.h"
 
-#include "game/heroes/CrateStditems.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 
 std::string BagPanelsRules::CountText(const std::string& tab, std::size_t count, int bagPages) {

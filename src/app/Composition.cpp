@@ -1,0 +1,136 @@
+#include "app/Composition.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/DeviceClock.h"
+#include "engine/Guid.h"
+#include "engine/Random.h"
+#include "game/cloud/BagMediator.h"
+#include "game/cloud/BagProxy.h"
+#include "game/cloud/BaseProxy.h"
+#include "game/cloud/HeroMediator.h"
+#include "game/cloud/HeroProxy.h"
+#include "game/cloud/MainMediator.h"
+#include "game/cloud/MonsterMediator.h"
+#include "game/cloud/MonsterProxy.h"
+#include "game/cloud/MySqlMediator.h"
+#include "game/cloud/MySqlProxy.h"
+#include "game/cloud/PetMediator.h"
+#include "game/cloud/PetProxy.h"
+#include "game/cloud/ScreenCalls.h"
+#include "game/cloud/SkillMediator.h"
+#include "game/cloud/SkillProxy.h"
+#include "game/cloud/StoreMediator.h"
+#include "game/cloud/StoreProxy.h"
+#include "game/cloud/UserMediator.h"
+#include "game/cloud/UserProxy.h"
+#include "game/cloud/称号中心.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/HeroHooks.h"
+#include "game/framework/ShowPanelButton.h"
+#include "game/framework/screens/MenuPanel.h"
+#include "game/heroes/rules/AddLv.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/model/SumSave.h"
+#include "mvc/NotificationCenter.h"
+#include "stand_in/Analytics.h"
+#include "stand_in/AndroidBridge.h"
+#include "ui/TouchRouter.h"
+
+namespace app {
+
+std::vector<MVC::AppFacade::Registration> Registrations() {
+    using R = MVC::AppFacade::Registration;
+    return {
+        R::OfProxy("UserProxy", [] { return std::make_shared<UserProxy>(); }),
+        R::OfProxy("BagProxy", [] { return std::make_shared<BagProxy>(); }),
+        R::OfProxy("HeroProxy", [] { return std::make_shared<HeroProxy>(); }),
+        R::OfProxy("StoreProxy", [] { return std::make_shared<StoreProxy>(); }),
+        R::OfProxy("PetProxy", [] { return std::make_shared<PetProxy>(); }),
+        R::OfProxy("SkillProxy", [] { return std::make_shared<SkillProxy>(); }),
+        R::OfProxy("MonsterProxy", [] { return std::make_shared<MonsterProxy>(); }),
+        R::OfProxy("MySqlProxy", [] { return std::make_shared<MySqlProxy>(); }),
+        R::OfMediator("UserMediator", [] { return std::make_shared<UserMediator>(); }),
+        R::OfMediator("BagMediator", [] { return std::make_shared<BagMediator>(); }),
+        R::OfMediator("HeroMediator", [] { return std::make_shared<HeroMediator>(); }),
+        R::OfMediator("MainMediator", [] { return std::make_shared<MainMediator>(); }),
+        R::OfMediator("StoreMediator", [] { return std::make_shared<StoreMediator>(); }),
+        R::OfMediator("PetMediator", [] { return std::make_shared<PetMediator>(); }),
+        R::OfMediator("SkillMediator", [] { return std::make_shared<SkillMediator>(); }),
+        R::OfMediator("MonsterMediator", [] { return std::make_shared<MonsterMediator>(); }),
+        R::OfMediator("MySqlMediator", [] { return std::make_shared<MySqlMediator>(); }),
+    };
+}
+
+namespace {
+
+void InstallHooks() {
+    // The hooks look the title centre up when they run, so a replaced instance answers.
+    auto& title = Common::Addition::TitleCentre();
+    title.ReadOpenBool = [] { 称号中心::Instance().ReadOpenBool(); };
+    title.MzAdd3 = [](const std::string& name) { return SkillProxy::MzAdd3(name); };
+    title.titleShapeList = 称号中心::titleShapeList;
+    ShowPanelButton::OpenPet = [] { return 称号中心::Instance().OpenPet(); };
+
+    auto& hero = framework::HeroHooks::Get();
+    hero.updateCurrency = [](int kind) { MenuPanel::UpdateShownCurrency(kind); };
+    hero.dropBag = [](const std::string& name, int number, int type, int antoUse) {
+        Common::Addition::DropBag(name, number, type, antoUse);
+    };
+}
+
+} // namespace
+
+// Removes what start-up registered. A start-up that ran twice (CheckDB starts up again) replaced
+// the map entries, but the mediators it replaced stay subscribed and out of reach of
+// RemoveMediator; each is unsubscribed here from the interests of its class, which a probe
+// instance gives.
+void Unregister() {
+    auto& centre = DruvanMVC::NotificationCenter::I();
+    auto& facade = MVC::AppFacade::Install();
+    for (const auto& r : Registrations()) {
+        if (r.kind == MVC::AppFacade::Registration::Kind::Mediator) {
+            for (const std::string& interest : r.mediator()->ListNotificationInterests()) {
+                for (const auto& observer : centre.ObserversOf(interest)) {
+                    const auto* mediator = dynamic_cast<const DruvanMVC::IMediator*>(observer.get());
+                    if (mediator && mediator->MediatorName() == r.name) centre.RemoveObserver(interest, observer.get());
+                }
+            }
+            facade.RemoveMediator(r.name);
+        } else {
+            facade.RemoveProxy(r.name);
+        }
+    }
+}
+
+void Compose() {
+    MVC::AppFacade::Install();
+    MVC::AppFacade::SetRegistrations(Registrations());
+    InstallHooks();
+}
+
+void ResetProcessState() {
+    Unregister();
+    Common::SumSave::ResetForTests();
+    AddLv::ResetTables();
+    称号中心::SetInstance(nullptr);
+    BaseProxy::SetConnectionFactory(nullptr);
+    cloud::ScreenCalls::Set({});
+    framework::HeroHooks::Get() = {};
+    Common::Addition::TitleCentre() = {};
+    ShowPanelButton::OpenPet = nullptr;
+    stand_in::AndroidBridge::Reset();
+    stand_in::Analytics::Reset();
+    AudioManager::Clipdic().clear();
+    AudioManager::BGMdic().clear();
+    engine::Random::SetSource(nullptr);
+    engine::DeviceClock::Set(nullptr);
+    engine::Guid::SetScript(nullptr);
+    ui::TouchRouter::ForgetLastPress();
+    engine::Application::ClearQuitRequest();
+    Compose();
+}
+
+} // namespace app

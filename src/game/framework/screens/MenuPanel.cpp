@@ -1,0 +1,117 @@
+#include "game/framework/screens/MenuPanel.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "game/framework/NotiList.h"
+#include "game/framework/ResManger.h"
+#include "game/framework/screens/ResourcesItem.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+
+using Common::SumSave;
+
+namespace {
+// The menu whose counters follow the currency hook, so that a second menu going away does not
+// take it. Held weakly: a scene may go away without its destruction hooks.
+engine::Ref<MenuPanel>& HookOwner() {
+    static engine::Ref<MenuPanel> owner;
+    return owner;
+}
+
+std::string_view KindName(CurrencyEnum kind) {
+    switch (kind) {
+    case CurrencyEnum::Hero: return "Hero";
+    case CurrencyEnum::Money: return "Money";
+    case CurrencyEnum::Gold: return "Gold";
+    case CurrencyEnum::Physical: return "Physical";
+    case CurrencyEnum::MilitaryExploits: return "MilitaryExploits";
+    case CurrencyEnum::SilverCoin: return "SilverCoin";
+    case CurrencyEnum::Equip: return "Equip";
+    }
+    return "";
+}
+
+std::string HeroName() { return SumSave::crtHero ? SumSave::crtHero->Name : std::string(); }
+} // namespace
+
+const Bindings<MenuPanel>& MenuPanel::Children() {
+    static const Bindings<MenuPanel> table{Bind<&MenuPanel::resParent>("ResourcesBar")};
+    return table;
+}
+
+void MenuPanel::OnCreated() {
+    ResourcesInfoList.clear();
+    BindChildren(*this, Children());
+    HookOwner() = this;
+}
+
+void MenuPanel::UpdateShownCurrency(int kind) {
+    if (MenuPanel* menu = HookOwner().get()) menu->UpdateCurrency(static_cast<CurrencyEnum>(kind));
+}
+
+void MenuPanel::OnStarted() { InitResourceList(); }
+
+void MenuPanel::OnShown() {
+    BasePanel::OnShown();
+    SendNotification(MVC::NotiList::Open_mysq);
+}
+
+void MenuPanel::OnDestroyed() {
+    if (HookOwner().get() != this) return;
+    HookOwner() = nullptr;
+}
+
+void MenuPanel::InitResourceList() {
+    engine::Object* parent = resParent.get();
+    auto add = [&](CurrencyEnum kind, auto init) {
+        ResManger::LoadPrefabInstance(
+            kResourcesItemPath,
+            [&](engine::Object* counter) {
+                auto* item = counter ? counter->GetComponent<ResourcesItem>() : nullptr;
+                if (!item) {
+                    engine::Log::Error(DisplayText() + ": the counter template has no ResourcesItem");
+                    return;
+                }
+                // Named after its kind, so that scripts and tests can tell the counters apart.
+                counter->SetName(std::string(KindName(kind)));
+                ResourcesInfoList[kind] = item;
+                init(*item);
+            },
+            parent, false);
+    };
+    add(CurrencyEnum::Hero, [](ResourcesItem& item) { item.InitHero("ResourcesBagImg/hero", HeroName()); });
+    add(CurrencyEnum::Money, [](ResourcesItem& item) {
+        item.Init("ResourcesBagImg/金币", static_cast<float>(SumSave::UserBase ? SumSave::UserBase->Money : 0));
+    });
+    add(CurrencyEnum::SilverCoin, [](ResourcesItem& item) {
+        item.Init("ResourcesBagImg/元宝", static_cast<float>(SumSave::UserBase ? SumSave::UserBase->Silver : 0));
+    });
+}
+
+void MenuPanel::UpdateCurrency(CurrencyEnum kind) {
+    auto it = ResourcesInfoList.find(kind);
+    ResourcesItem* item = it == ResourcesInfoList.end() ? nullptr : it->second.get();
+    if (!item) return;
+    const auto& account = SumSave::UserBase;
+    switch (kind) {
+    case CurrencyEnum::Hero: item->UpdateHero(HeroName()); break;
+    case CurrencyEnum::Money:
+        if (account) item->UpdateNumber(static_cast<float>(account->Money));
+        break;
+    case CurrencyEnum::Gold:
+        if (account) item->UpdateNumber(static_cast<float>(static_cast<std::int64_t>(account->VIPDiamonds)));
+        break;
+    case CurrencyEnum::MilitaryExploits:
+        if (account) item->UpdateNumber(static_cast<float>(account->MilitaryExploits));
+        break;
+    case CurrencyEnum::SilverCoin:
+        if (account) item->UpdateNumber(static_cast<float>(account->Silver));
+        break;
+    case CurrencyEnum::Equip:
+    case CurrencyEnum::Physical: break;
+    }
+}

@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "game/heroes/rules/Addition.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/SumSave.h"
+#include "game/model/crtMaxHeroVO.h"
+
+namespace Common {
+
+namespace {
+
+int ScalePercent(int value, int percent) {
+    const std::int64_t scaled = static_cast<std::int64_t>(value) * (100 + static_cast<std::int64_t>(percent)) / 100;
+    return static_cast<int>(std::clamp<std::int64_t>(scaled, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The suit sums of one pass: percentages of attack, defence and MP, flat regeneration and HP.
+struct SuitSums {
+    int Ac = 0;
+    int Mac = 0;
+    int Dc = 0;
+    int Mc = 0;
+    int Sc = 0;
+    int Mp = 0;
+    int Heal = 0;
+    int Meal = 0;
+    int MaxHP = 0;
+};
+
+// The bonus that strengthening adds to an item's upper bounds.
+int StrengthenBonus(const Bag_Base_VO& item) {
+    const int level = item.strengthenLv;
+    if (level < 1) return 0;
+    const int largest = std::max({item.ac, item.ac2, item.mac, item.mac2, item.mc2, item.dc2, item.sc2});
+    int step = 1;
+    if (item.StdMode == "Weapon") {
+        step = largest / 2 + 1;
+    } else if (item.StdMode == "Clothes") {
+        step = 1 + largest / 3;
+    }
+    int extra = -5;
+    if (item.Shape >= 4 && item.quality >= 7) {
+        step = step + item.Shape - 3;
+        extra = item.Shape - 8;
+    }
+    int bonus = level * step;
+    for (int n = 11; n <= level; ++n) bonus += n - 1 + extra;
+    return bonus;
+}
+
+bool IsDragonPearl(std::string_view name) {
+    static constexpr std::array<std::string_view, 5> names{"龍珠", "龍珠[人]", "龍珠[鬼]", "龍珠[魔]", "龍珠[神]"};
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void NamedItem(crtMaxHeroVO& record, SuitSums& sums, const Bag_Base_VO& item) {
+    const std::string& name = item.Name;
+    const int level = item.strengthenLv;
+    bool sealed = false;
+    if (name == "Tarvesh腰牌[人]") {
+        record.Drop += 1;
+    } else if (name == "Tarvesh腰牌[鬼]") {
+        record.Drop += 3;
+    } else if (name == "Tarvesh腰牌[魔]") {
+        record.Drop += 5;
+    } else if (name == "Tarvesh腰牌[神]") {
+        record.Drop += 10;
+    } else if (name == "kestrunvale斗笠[封神]") {
+        sums.Dc += level;
+        sums.Mc += level;
+        sums.Sc += level;
+        sealed = true;
+    } else if (name == "kestrunvale盾牌[封神]") {
+        sums.Ac += level;
+        sums.Mac += level;
+        sealed = true;
+    } else if (name == "kestrunvale战鼓[封神]") {
+        sums.Heal += 10 * level;
+        sums.Meal += 10 * level;
+        sealed = true;
+    } else if (name == "kestrunvale玫瑰[封神]") {
+        record.ysHP += level;
+        sealed = true;
+    }
+    if (sealed && level >= 10) record.AttackSpeed += level / 10;
+}
+
+} // namespace
+
+int Addition::WornEquipment(crtMaxHeroVO& record) {
+    SuitSums sums;
+    for (const auto& entry : SumSave::CrtAllEquip) {
+        if (!entry) continue;
+        const Bag_Base_VO& item = *entry;
+        const bool weapon = item.StdMode == "Weapon";
+        const bool clothes = item.StdMode == "Clothes";
+        const bool fashion = item.StdMode == "fashion";
+        const int sb = StrengthenBonus(item);
+
+        const int dc2 = item.dc2 + item.baseDc2;
+        const int mc2 = item.mc2 + item.baseMc2;
+        const int sc2 = item.sc2 + item.baseSc2;
+        const int ac2 = item.ac2 + item.baseAc2;
+        const int mac2 = item.mac2 + item.baseMac2;
+        record.DamageMin += item.dc + item.baseDc;
+        record.Damage += dc2 + (dc2 >= 1 && !clothes ? sb : 0);
+        record.MagicAttackMin += item.mc + item.baseMc;
+        record.MagicAttack += mc2 + (mc2 >= 1 && !clothes ? sb : 0);
+        record.TaoismMin += item.sc + item.baseSc;
+        record.Taoism += sc2 + (sc2 >= 1 && !clothes ? sb : 0);
+        record.DefMin += item.ac + item.baseAc;
+        record.Def += ac2 + (ac2 >= 1 && !weapon ? sb : 0);
+        record.MagicDefMin += item.mac + item.baseMac;
+        record.MagicDef += mac2 + (mac2 >= 1 && !weapon ? sb : 0);
+
+        if (weapon && item.Anicount <= 7) record.Lucky += item.Anicount;
+        if (item.StdMode == "Necklace" && item.Anicount <= 3) record.Lucky += item.Anicount;
+        if (item.StdMode == "Medal" && item.quality >= 7) record.Hit += 3 * item.Shape;
+
+        record.protectionLv = std::max(record.protectionLv, item.ProtectionLv);
+
+        if (!fashion) {
+            record.paralysis += item.paralysis;
+            sums.Ac += item.tzAc;
+            sums.Mac += item.tzMac;
+            sums.Dc += item.tzDc;
+            sums.Mc += item.tzMc;
+            sums.Sc += item.tzSc;
+            sums.Mp += item.tzMp;
+            sums.Heal += item.tzHeal;
+            sums.Meal += item.tzmeal;
+            sums.MaxHP += item.tzmaxhp;
+            record.ysHP += item.tzhp + item.addHealth;
+            record.CritRate += item.baoji;
+            record.Double += item.addAttack;
+            record.ysImmune += item.attackReduction;
+            record.ysResistance += item.magicReduction;
+        }
+
+        if (IsDragonPearl(item.Name)) record.Hit += 3 * item.tzDc;
+        NamedItem(record, sums, item);
+        if (fashion) FashionCollection(item);
+    }
+
+    // Only the upper bounds of the attack pairs scale; both bounds of the defence pairs do.
+    record.Damage = ScalePercent(record.Damage, sums.Dc);
+    record.Taoism = ScalePercent(record.Taoism, sums.Sc);
+    record.MagicAttack = ScalePercent(record.MagicAttack, sums.Mc);
+    record.MaxHP += sums.MaxHP;
+    record.HPHeal += sums.Heal;
+    record.MPHeal += sums.Meal;
+    record.DefMin = ScalePercent(record.DefMin, sums.Ac);
+    record.Def = ScalePercent(record.Def, sums.Ac);
+    record.MagicDefMin = ScalePercent(record.MagicDefMin, sums.Mac);
+    record.MagicDef = ScalePercent(record.MagicDef, sums.Mac);
+    return sums.Mp;
+}
+
+} // namespace Common
