@@ -5,7 +5,7 @@
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/Addition.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SkillVO.h"
