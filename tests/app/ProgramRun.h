@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TestDatabase.h"
+
 namespace programrun {
 
 namespace fs = std::filesystem;
@@ -87,6 +89,20 @@ protected:
 
 private:
     std::string prefix_;
+};
+
+// A test that runs the program on the scripts of tests/app against the test database with its
+// base content.
+class ScriptFixture : public ProgramFixture {
+protected:
+    using ProgramFixture::ProgramFixture;
+
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
+        testsupport::Database().LoadContent();
+    }
+    static fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
 };
 
 } // namespace programrun

@@ -18,16 +18,9 @@ namespace fs = std::filesystem;
 using programrun::Outcome;
 using programrun::RunScript;
 
-fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
-
-class SignInScript : public programrun::ProgramFixture {
+class SignInScript : public programrun::ScriptFixture {
 protected:
-    SignInScript() : ProgramFixture("guaji-signin-") {}
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        if (HasFatalFailure()) return;
-        testsupport::Database().LoadContent();
-    }
+    SignInScript() : ScriptFixture("guaji-signin-") {}
 };
 
 TEST_F(SignInScript, ANewPlayerReachesTheMainMenuAndComesBackStraightToIt) {

@@ -19,16 +19,9 @@ namespace fs = std::filesystem;
 using programrun::Outcome;
 using programrun::RunScript;
 
-fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
-
-class SkillScript : public programrun::ProgramFixture {
+class SkillScript : public programrun::ScriptFixture {
 protected:
-    SkillScript() : ProgramFixture("guaji-skills-") {}
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        if (HasFatalFailure()) return;
-        testsupport::Database().LoadContent();
-    }
+    SkillScript() : ScriptFixture("guaji-skills-") {}
 };
 
 TEST_F(SkillScript, ASlottedSkillStaysInItsSlotWithItsHeroAcrossARestart) {
