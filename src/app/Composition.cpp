@@ -7,6 +7,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Guid.h"
 #include "engine/Random.h"
+#include "game/battle/ConfigBattle.h"
 #include "game/cloud/BagMediator.h"
 #include "game/cloud/BagProxy.h"
 #include "game/cloud/BaseProxy.h"
@@ -33,6 +34,7 @@
 #include "game/framework/screens/MenuPanel.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "mvc/NotificationCenter.h"
 #include "stand_in/Analytics.h"
@@ -76,6 +78,7 @@ void InstallHooks() {
 
     auto& hero = framework::HeroHooks::Get();
     hero.updateCurrency = [](int kind) { MenuPanel::UpdateShownCurrency(kind); };
+    hero.updateBattle = [] { Zeph_Panel_Battle::UpdateShownBattle(); };
     hero.dropBag = [](const std::string& name, int number, int type, int antoUse) {
         Common::Addition::DropBag(name, number, type, antoUse);
     };
@@ -121,6 +124,8 @@ void ResetProcessState() {
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = nullptr;
+    ConfigBattle::Reset();
+    Zeph_Panel_Battle::ResetStatics();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

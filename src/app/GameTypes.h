@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/battle/BattleTypes.h"
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/screens/SignInTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
+#include "game/maps/MapsTypes.h"
 #include "game/service/ServiceTypes.h"
 
 namespace app {
@@ -18,6 +20,8 @@ inline void RegisterGameTypes() {
         RegisterSignInTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
+        RegisterBattleTypes();
+        RegisterMapsTypes();
         RegisterServiceTypes();
         return true;
     }();

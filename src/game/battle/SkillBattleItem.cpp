@@ -1,34 +1,79 @@
 #include "game/battle/SkillBattleItem.h"
 
-#include <string>
+#include <fmt/format.h>
 
-#include "game/framework/UIManager.h"
+#include "engine/Engine.h"
+#include "game/battle/rules/BattleRules.h"
 #include "game/model/SkillVO.h"
-#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
 const Bindings<SkillBattleItem>& SkillBattleItem::Children() {
     static const Bindings<SkillBattleItem> table{
-        Bind<&SkillBattleItem::icon>("icon"),
-        Bind<&SkillBattleItem::info>("Text"),
+        Bind<&SkillBattleItem::info>("info"),
+        Bind<&SkillBattleItem::time>("time"),
     };
     return table;
 }
 
-void SkillBattleItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
+void SkillBattleItem::OnCreated() {
+    icon = GetComponent<ui::Image>();
     BindChildren(*this, Children());
-    button = object()->GetComponent<ui::Button>();
 }
 
-void SkillBattleItem::OnCreated() { BindOnce(); }
-
-void SkillBattleItem::SetData(std::shared_ptr<SkillVO> value) {
-    BindOnce();
-    data_ = std::move(value);
-    if (!data_) return;
-    if (info) info->SetText(data_->magName + "LV." + std::to_string(data_->expLv));
-    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/", data_->show_name));
+void SkillBattleItem::SetData(std::shared_ptr<SkillVO> skill) {
+    data = std::move(skill);
+    if (!data) return;
+    if (info != nullptr) info->SetText(data->magName + "LV." + std::to_string(data->expLv));
+    if (icon != nullptr) icon->SetSpritePath("AAANew/Skill/" + data->show_name);
 }
+
+void SkillBattleItem::ShowTime() {
+    if (time != nullptr) time->SetText(fmt::format("{:.1f}s", data->CD));
+}
+
+void SkillBattleItem::BattleMode(int index) {
+    if (!data) return;
+    if (index == 1) battle::rules::BattleNumbers(*data);
+    if (time != nullptr) time->object()->SetActive(true);
+    ShowTime();
+    ProduceMonster();
+}
+
+void SkillBattleItem::UseSkill() {
+    if (!data) return;
+    data->isCoding = false;
+    data->CD = battle::rules::FullCoolDown(*data);
+    ProduceMonster();
+}
+
+void SkillBattleItem::ProduceMonster() {
+    // A button that is gone or hidden runs no countdown (a routine would not start there either).
+    if (!data || destroyed() || !object()->activeInHierarchy()) return;
+    counting_ = true;
+    CountStep();
+}
+
+void SkillBattleItem::CountStep() {
+    if (data->CD > 0.0f) {
+        data->CD -= 0.1f;
+        waited_ = 0.0f;
+        armed_ = engine::Time::frameCount();
+        return;
+    }
+    if (time != nullptr) time->SetText(std::string());
+    data->isCoding = true;
+    counting_ = false;
+}
+
+void SkillBattleItem::OnFrame() {
+    if (!data) return;
+    if (!data->isCoding && data->CD <= 0.0f) data->isCoding = true;
+    if (!counting_ || engine::Time::frameCount() <= armed_) return;
+    waited_ += engine::Time::deltaTime();
+    if (waited_ < 0.1f) return;
+    ShowTime();
+    CountStep();
+}
+
+void SkillBattleItem::OnHidden() { counting_ = false; }

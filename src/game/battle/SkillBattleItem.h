@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "game/framework/BaseMono.h"
@@ -7,27 +8,40 @@
 
 class SkillVO;
 namespace ui {
-class Button;
 class Image;
 class Text;
 }  // namespace ui
 
-// The battle-skill button: the skill's name and level and its icon. The screen that makes it
-// wires its click.
+// One skill of the battle bar: the skill's battle numbers, its cool-down label and its ready
+// flag. The record is the one held in SumSave::AllHeroSkills, shared with every other holder.
 class SkillBattleItem : public MVC::BaseMono {
 public:
-    static const Bindings<SkillBattleItem>& Children();
-
     ui::Image* icon = nullptr;
     ui::Text* info = nullptr;
-    ui::Button* button = nullptr;
+    ui::Text* time = nullptr;
+    std::shared_ptr<SkillVO> data;
+
+    // The children the button binds, with the members that keep them.
+    static const Bindings<SkillBattleItem>& Children();
 
     void OnCreated() override;
-    const std::shared_ptr<SkillVO>& Data() const { return data_; }
-    void SetData(std::shared_ptr<SkillVO> value);
+    void OnFrame() override;
+    void OnHidden() override;
+
+    void SetData(std::shared_ptr<SkillVO> skill);
+    // 1 (a hero skill) works out the battle numbers; then the label and the cool-down start.
+    void BattleMode(int index);
+    // After a cast: not ready, the full cool-down, the countdown (a running one is replaced).
+    void UseSkill();
+    // The countdown: CD falls by 0.1 every 0.1 s, the label shows it, at 0 the skill is ready.
+    void ProduceMonster();
+    bool CountingDown() const { return counting_; }
 
 private:
-    void BindOnce();
-    bool bound_ = false;
-    std::shared_ptr<SkillVO> data_;
+    void CountStep();
+    void ShowTime();
+
+    bool counting_ = false;
+    float waited_ = 0.0f;
+    std::int64_t armed_ = 0;
 };

@@ -228,9 +228,11 @@ void UserProxy::ReadOffMapSetting() {
         }
     } else {
         mysqlReader = MysqlDb->InsertInto(kMapTable, {"0", Zone(), Uid(), "1", ""});
-        const int maps = SumSave::db_map_lists ? static_cast<int>(SumSave::db_map_lists->size()) : 0;
         const std::string refreshed = SumSave::nowTime.AddSeconds(-3600).ToString();
-        for (int i = 1; i < maps; ++i) {
+        // One state for every map of the list, the last one included.
+        const auto maps = SumSave::db_map_lists ? *SumSave::db_map_lists : SumSave::List<::db_map_lists>{};
+        for (const auto& map : maps) {
+            const int i = map->map_index;
             auto state = std::make_shared<user_map_setting_state_vo>();
             state->index = i;
             state->map_time = refreshed;

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentTypes.h"
-#include "game/battle/SkillBattleItem.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/service/BookItem.h"
 #include "game/service/BookStores.h"
@@ -20,7 +19,6 @@ using engine::ComponentTypes;
 using nlohmann::json;
 
 void RegisterServiceTypes() {
-    ComponentTypes::Register<SkillBattleItem>("SkillBattleItem");
     ComponentTypes::Register<SkillItem>("SkillItem");
     ComponentTypes::Register<BookItem>("BookItem");
     ComponentTypes::Register<SkillOffect>("SkillOffect");

@@ -116,8 +116,8 @@ void SkillPanels::ShowPos() {
         auto* button = heroes_ui::MakeCell<SkillBattleItem>(battlePrefab_, EquipedSkillParent.get());
         if (!button) continue;
         button->SetData(skill);
-        if (button->button) {
-            button->button->onClick.AddListener([this, button] {
+        if (auto* tap = button->object()->GetComponent<ui::Button>()) {
+            tap->onClick.AddListener([this, button] {
                 Click();
                 SelectBattleSkill(button);
             });
@@ -152,8 +152,8 @@ void SkillPanels::Equip_Skill(SkillItem* cell) {
 }
 
 void SkillPanels::SelectBattleSkill(SkillBattleItem* button) {
-    if (!button || !button->Data()) return;
-    const std::shared_ptr<SkillVO> skill = button->Data();
+    if (!button || !button->data) return;
+    const std::shared_ptr<SkillVO> skill = button->data;
     skill->isselet = 0;
     SendNotification(NotiList::RefreshSkill, skill);
     SendNotification(NotiList::UpdateSkillPower);

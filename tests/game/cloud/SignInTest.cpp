@@ -111,8 +111,8 @@ TEST_F(SignInRoad, NewAccountGetsEveryDefaultRowWithItsDefaults) {
     ASSERT_TRUE(SumSave::user_OffLine);
     EXPECT_EQ(SumSave::user_OffLine->RefreshNumber, 2);
 
-    // One map state per map after the first, every monster of the map at 0, refreshed an hour
-    // before the sign-in, automatic battle on.
+    // One map state for every map of the list, the last included, every monster of the map at 0,
+    // refreshed an hour before the sign-in, automatic battle on.
     const auto maps = Query("SELECT * FROM `user_map_time` WHERE `userid` = ?", {uid});
     ASSERT_EQ(maps.size(), 1u);
     EXPECT_EQ(maps[0].at("state"), "1");
@@ -120,7 +120,7 @@ TEST_F(SignInRoad, NewAccountGetsEveryDefaultRowWithItsDefaults) {
     const std::size_t bar = value.find('|');
     ASSERT_NE(bar, std::string::npos);
     const auto records = Pieces(value.substr(0, bar));
-    const std::size_t expectedMaps = SumSave::db_map_lists->size() - 1;
+    const std::size_t expectedMaps = SumSave::db_map_lists->size();
     ASSERT_EQ(records.size(), expectedMaps);
     std::string flags;
     for (std::size_t i = 0; i < expectedMaps; ++i) flags += "1;";
@@ -137,6 +137,7 @@ TEST_F(SignInRoad, NewAccountGetsEveryDefaultRowWithItsDefaults) {
     ASSERT_TRUE(SumSave::user_map_setting);
     EXPECT_EQ(SumSave::user_map_setting->size(), expectedMaps);
     EXPECT_EQ(SumSave::user_map_setting->front()->antomap, 1);
+    EXPECT_EQ(SumSave::user_map_setting->back()->index, SumSave::db_map_lists->back()->map_index);
 
     std::string achieves;
     for (const auto& a : *SumSave::AllDbAchieves) {

@@ -43,8 +43,15 @@ protected:
         second = engine::Guid::NewText();
         testsupport::Database().RunSql("INSERT INTO `user_base_hero` VALUES (0, 1, '" + uid + "', '" + second +
                                        "', '二刀', 1, 1, 0, 1, 0);");
-        ReturnToTheMenu();
+        BackToTheMenu();
         ASSERT_EQ(SumSave::CrtAllHero->size(), 2u);
+    }
+
+    // A restart with the menu's map battle stopped: these tests are about the skill screens, and
+    // the battle view loops within one frame once a hero without a battle record stands in it.
+    void BackToTheMenu() {
+        ReturnToTheMenu();
+        if (engine::Object* battle = game->Find(std::string(kMenu) + "/zeph_Panel_battle")) battle->SetActive(false);
     }
 
     // Books and materials come from drops and shops; here they are granted the same way.
@@ -189,11 +196,14 @@ TEST_F(SkillRoad, LearningLevellingAndTheFiveSlotsSurviveARestartPerHero) {
     EXPECT_EQ(SumSave::skillPower, 20 * 4 + 40) << "four slotted skills at level 0 and 横冲直撞 at level 1";
 
     // Freeing slot 2 and equipping the sixth puts it there.
-    auto* slot2 = CellIn<SkillBattleItem>(std::string(kSkills) + "/SkillItem/Layout",
-                                          [](const SkillVO& s) { return s.isselet == 2; });
+    SkillBattleItem* slot2 = nullptr;
+    for (engine::Object* child : game->Find(std::string(kSkills) + "/SkillItem/Layout")->Children()) {
+        auto* item = child->GetComponent<SkillBattleItem>();
+        if (item && item->data && item->data->isselet == 2) slot2 = item;
+    }
     ASSERT_NE(slot2, nullptr);
-    const auto freed = slot2->Data();
-    slot2->button->Click();
+    const auto freed = slot2->data;
+    slot2->object()->GetComponent<ui::Button>()->Click();
     game->Step();
     EXPECT_EQ(freed->isselet, 0);
     SkillCell(sixth)->EquipBtn->Click();
@@ -205,7 +215,7 @@ TEST_F(SkillRoad, LearningLevellingAndTheFiveSlotsSurviveARestartPerHero) {
     Tap(std::string(kSkills) + "/CloseButton");
 
     // After a restart: both heroes' skills, the level, the cap and the slots as they were.
-    ReturnToTheMenu();
+    BackToTheMenu();
     ASSERT_EQ(SumSave::AllHeroSkills->size(), 7u);
     EXPECT_EQ(SkillsOf(first).size(), 6u);
     ASSERT_EQ(SkillsOf(second).size(), 1u);
@@ -268,7 +278,7 @@ TEST_F(SkillRoad, TheBookStoreLearnsAndFeedsForTheChosenHeroAcrossARestart) {
     Tap(std::string(kStore) + "/CloseButton");
 
     // After a restart the second hero's experience list holds its own skill, and the book is refused again.
-    ReturnToTheMenu();
+    BackToTheMenu();
     Tap(std::string(kMenu) + "/Buttons/BookStoresBtn");
     EXPECT_EQ(SkillOf(first, "横冲直撞")->exp, 30);
     Tap(std::string(kStore) + "/Bg/list/upexp");

@@ -58,6 +58,13 @@ void MenuPanel::OnStarted() { InitResourceList(); }
 void MenuPanel::OnShown() {
     BasePanel::OnShown();
     SendNotification(MVC::NotiList::Open_mysq);
+    Instance_Hero();
+}
+
+void MenuPanel::Instance_Hero() {
+    // The map battle view lives in the maps subsystem; it answers the message by name.
+    if (!SumSave::crtHeroMaxs) return;
+    if (engine::Object* battle = object()->Find(kMapBattlePath)) battle->SendMessage("Show");
 }
 
 void MenuPanel::OnDestroyed() {

@@ -41,6 +41,10 @@ public:
     void OnShown() override;
     void OnDestroyed() override;
 
+    // Shows the map battle of the child "zeph_Panel_battle" while hero records exist.
+    void Instance_Hero();
+    static constexpr const char* kMapBattlePath = "zeph_Panel_battle";
+
     void InitResourceList();
     // Redraws the counter of that kind from the game state, when the bar has one.
     void UpdateCurrency(CurrencyEnum kind);

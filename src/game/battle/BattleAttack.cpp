@@ -1,0 +1,194 @@
+#include "game/battle/BattleAttack.h"
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "game/battle/BattleHealth.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/PlayMovementController.h"
+#include "game/model/SumSave.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "ui/Image.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+using Common::SumSave;
+namespace {
+
+// The nearest entry in the x-y plane; the first listed wins a tie.
+BattleHealth* Nearest(const std::vector<BattleHealth*>& list, engine::Vec3 from) {
+    BattleHealth* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (BattleHealth* h : list) {
+        const engine::Vec3 p = h->object()->position();
+        const float dx = p.x - from.x;
+        const float dy = p.y - from.y;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (best == nullptr || d < bestDistance) {
+            best = h;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void BattleAttack::SetData(std::shared_ptr<crtMaxHeroVO> record) {
+    data = std::move(record);
+    if (!data) return;
+    ++life_;
+    // A unit placed under a parent that is not shown yet has not run its creation hook.
+    if (target == nullptr) BindParts();
+    if (play_move == nullptr) play_move = GetComponent<PlayMovementController>();
+    if (play_move != nullptr) play_move->Instantiate(*this, true);
+}
+
+void BattleAttack::OnCreated() {
+    BindParts();
+    RegisterMethod("newValueClear", [this] { newValueClear(); });
+    RegisterMethod("StateMonsterRepeating", [this] { StateMonsterRepeating(); });
+}
+
+const Bindings<BattleAttack>& BattleAttack::Children() {
+    static const Bindings<BattleAttack> table{
+        Bind<&BattleAttack::icon>("icon"),
+        Bind<&BattleAttack::Name>("nameinfo"),
+        Bind<&BattleAttack::Speed>("SliderSpeed"),
+        Bind<&BattleAttack::damageInfo>("damageInfo"),
+    };
+    return table;
+}
+
+void BattleAttack::BindParts() {
+    target = GetComponent<BattleHealth>();
+    play_move = GetComponent<PlayMovementController>();
+    frame = GetComponent<ui::Image>();
+    BindChildren(*this, Children());
+}
+
+bool BattleAttack::HeroSide() const {
+    if (!data) return false;
+    const MonsterTypes kind = data->monsterTypes;
+    return kind == MonsterTypes::player || kind == MonsterTypes::Call || kind == MonsterTypes::Pet;
+}
+
+bool BattleAttack::HasScreen(int depth) const { return screen.get() != nullptr || object()->Ancestor(depth) != nullptr; }
+
+void BattleAttack::SendToScreen(int depth, std::string_view name, const std::any& arg) const {
+    if (engine::Object* s = screen.get()) {
+        s->SendMessage(name, arg);
+        return;
+    }
+    SendMessageToAncestor(depth, name, arg);
+}
+
+void BattleAttack::OnAuto() {
+    if (frame != nullptr) frame->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    if (play_move != nullptr) play_move->anto_State();
+    StartWhiten();
+}
+
+void BattleAttack::StartWhiten() {
+    if (whiteningCount_ == static_cast<int>(whitening_.size())) {
+        // Several whitenings due at once look like one: keep the latest.
+        whitening_[static_cast<std::size_t>(whiteningCount_ - 1)] = {0.0f, engine::Time::frameCount()};
+        return;
+    }
+    whitening_[static_cast<std::size_t>(whiteningCount_++)] = {0.0f, engine::Time::frameCount()};
+}
+
+void BattleAttack::RunWhitening() {
+    const std::int64_t now = engine::Time::frameCount();
+    const float dt = engine::Time::deltaTime();
+    int kept = 0;
+    for (int i = 0; i < whiteningCount_; ++i) {
+        Whiten w = whitening_[static_cast<std::size_t>(i)];
+        if (now > w.armed) w.elapsed += dt;
+        if (w.elapsed >= 0.5f) {
+            if (frame != nullptr) frame->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+            continue;
+        }
+        whitening_[static_cast<std::size_t>(kept++)] = w;
+    }
+    whiteningCount_ = kept;
+}
+
+void BattleAttack::OnFrame() {
+    RunWhitening();
+    if (!data) return;
+    if (play_move != nullptr && play_move->Battle_state) OnAuto();
+    BattleHealth* t = Terget.get();
+    if (t == nullptr || t->HP <= 0.0f || !t->object()->activeInHierarchy()) Find_Terget();
+    RedrawLabel();
+}
+
+void BattleAttack::Find_Terget() {
+    if (HeroSide()) {
+        if (SumSave::battleMonsterHealths.empty()) {
+            OnAuto();
+            return;
+        }
+        BattleHealth* nearest = Nearest(SumSave::battleMonsterHealths, object()->position());
+        Terget = nearest;
+        if (auto* m = nearest->GetComponent<MonsterBattleAttack>()) m->LockTerget();
+    } else {
+        if (SumSave::battleHealths.empty() && HasScreen(3) && SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty()) {
+            SendToScreen(4, "Game_Over");
+            return;
+        }
+        Terget = Nearest(SumSave::battleHealths, object()->position());
+    }
+    if (!Terget) {
+        StartWhiten();
+    } else if (play_move != nullptr) {
+        play_move->target = Terget.get();
+    }
+}
+
+void BattleAttack::RedrawLabel() {
+    if (damageInfo == nullptr || target == nullptr) return;
+    const std::array<long long, 5> shown{static_cast<long long>(target->add_hp > 0.0f ? target->add_hp : -1.0f),
+                                         static_cast<long long>(target->HP), static_cast<long long>(target->maxHP),
+                                         static_cast<long long>(target->MP), static_cast<long long>(target->maxMP)};
+    if (shown == labelShown_) return;
+    labelShown_ = shown;
+    // Built in one reused buffer: the label changes with every hit and every regeneration.
+    std::string& text = labelBuffer_;
+    text.clear();
+    if (target->add_hp > 0.0f) fmt::format_to(std::back_inserter(text), "<color=red>[盾{}]</color>", target->add_hp);
+    fmt::format_to(std::back_inserter(text), "{}/{}<color=blue>", shown[1], shown[2]);
+    if (target->maxMP > 0.0f) fmt::format_to(std::back_inserter(text), "\n{}/{}", shown[3], shown[4]);
+    text += "</color>";
+    damageInfo->SetText(text);
+}
+
+void BattleAttack::Show_Info(const std::string& dec) {
+    if (HasScreen(4)) SendToScreen(4, "show_info", dec);
+}
+
+void BattleAttack::newValueClear() {
+    newValueDef = 0.0f;
+    newValueHP = 0.0f;
+    Def = 0;
+    tempAttack.reset();
+    CancelInvoke("StateMonsterRepeating");
+}
+
+void BattleAttack::StateMonsterRepeating() {
+    if (!tempAttack || tempAttack->empty()) {
+        CancelInvoke("StateMonsterRepeating");
+        return;
+    }
+    // A poisoned monster that died (or came back from the pool as another) takes no more ticks.
+    const std::vector<Poisoned> entries = *tempAttack;
+    for (const Poisoned& e : entries) {
+        MonsterBattleAttack* m = e.monster.get();
+        if (m == nullptr || m->life() != e.life || m->target == nullptr || m->target->HP <= 0.0f) continue;
+        m->StateMonster(e.value, newValueDef, newValueHP);
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+#include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
+
+class BattleHealth;
+class MonsterBattleAttack;
+class PlayMovementController;
+class SkillBattleItem;
+class crtMaxHeroVO;
+class playerBattleAttack;
+namespace ui {
+class Image;
+class Slider;
+class Text;
+}  // namespace ui
+
+// The acting component of a battle unit (a pooled object that also carries its BattleHealth and
+// its PlayMovementController): the stat record, target choice, the per-frame driver, the label,
+// the turn flash and the poison ticks this unit casts.
+//
+// Whatever a unit reports goes to the screen that placed it (`screen`), by method name; a unit
+// placed without one falls back to the ancestor the message names by depth.
+class BattleAttack : public MVC::BaseMono {
+public:
+    // One entry of the poisoned set: the tick value and the monster, in the life it was poisoned.
+    struct Poisoned {
+        float value = 0.0f;
+        engine::Ref<MonsterBattleAttack> monster;
+        int life = 0;
+    };
+
+    BattleHealth* target = nullptr;  // own health
+    int base_pos = 0;                // 1 or 99: a front unit that charges
+    engine::Ref<BattleHealth> Terget;
+    PlayMovementController* play_move = nullptr;
+    ui::Image* frame = nullptr;
+    ui::Image* icon = nullptr;
+    engine::Ref<ui::Image> targetIcon;
+    int Def = 0;
+    int Damage = 0;
+    int RedDrop = 0;
+    int AttackSpeed = 0;
+    int add_hp = 0;
+    int paralysis = 0;
+    bool Zodiac = true;
+    std::vector<MonsterBattleAttack*> monsters;
+    std::vector<playerBattleAttack*> players;
+    // The skill buttons in bar order; a button the screen destroyed reads as null and is passed over.
+    std::vector<engine::Ref<SkillBattleItem>> skills;
+    ui::Text* Name = nullptr;
+    std::string sliderInfo;
+    ui::Text* damageInfo = nullptr;
+    ui::Slider* Speed = nullptr;
+    int SkillInfo = 0;
+    float baseSpeed = 2.0f;
+    float newValueDef = 0.0f;
+    float newValueHP = 0.0f;
+    std::optional<std::vector<Poisoned>> tempAttack;
+    engine::Ref<engine::Object> screen;  // the screen that placed the unit
+
+    const std::shared_ptr<crtMaxHeroVO>& Data() const { return data; }
+    // Stores the record; a record also resets the cadence (PlayMovementController::Instantiate).
+    void SetData(std::shared_ptr<crtMaxHeroVO> record);
+    // Counts the unit's placements, so a poison tick never reaches a reused object's next life.
+    int life() const { return life_; }
+
+    // The children every unit binds, with the members that keep them.
+    static const Bindings<BattleAttack>& Children();
+
+    void OnCreated() override;
+    // Takes the unit's own components and widgets.
+    void BindParts();
+    void OnFrame() override;
+    virtual void OnAuto();
+    virtual void Instace() {}
+    void Lose_Terget() { Find_Terget(); }
+    virtual void Find_Terget();
+    virtual void Show_Info(const std::string& dec);
+
+    void newValueClear();
+    void StateMonsterRepeating();
+
+    // player, Call and Pet fight for the player.
+    bool HeroSide() const;
+
+    // Whether a message of that depth reaches anyone, and the message itself.
+    bool HasScreen(int depth) const;
+    void SendToScreen(int depth, std::string_view name, const std::any& arg = {}) const;
+
+protected:
+    // The 0.5 s whitening of the frame after a turn step or a failed target search.
+    void StartWhiten();
+    void RedrawLabel();
+
+    std::shared_ptr<crtMaxHeroVO> data;
+
+private:
+    void RunWhitening();
+
+    int life_ = 0;
+    struct Whiten {
+        float elapsed = 0.0f;
+        std::int64_t armed = 0;
+    };
+    std::array<Whiten, 4> whitening_{};
+    int whiteningCount_ = 0;
+    // What the label shows, so an unchanged label is not rebuilt every frame.
+    std::array<long long, 5> labelShown_{-1, -1, -1, -1, -1};
+    std::string labelBuffer_;
+};

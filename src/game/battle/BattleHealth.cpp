@@ -1,0 +1,157 @@
+#include "game/battle/BattleHealth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "game/battle/BattleTexts.h"
+#include "game/battle/ConfigBattle.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/playerBattleAttack.h"
+#include "game/battle/rules/BattleRules.h"
+#include "game/battle/rules/DamageList.h"
+#include "game/framework/AlertDec.h"
+#include "game/framework/ObjectPoolManager.h"
+#include "game/model/HeroVO.h"
+#include "game/model/StateVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/User_OffLineSettingVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "game/model/usermilitaryexploitstaskVO.h"
+
+using Common::SumSave;
+namespace {
+
+int OpenShow() { return SumSave::user_OffLine ? SumSave::user_OffLine->OpenShow : 0; }
+
+std::string KindName(int aMAGE) { return std::string(EnumName(static_cast<DamageList>(aMAGE))); }
+
+std::string Whole(float value) { return std::to_string(static_cast<long long>(value)); }
+
+}  // namespace
+
+void BattleHealth::OnCreated() {
+    HP = maxHP;
+    MP = maxMP;
+}
+
+std::vector<BattleHealth*>* BattleHealth::List() const {
+    if (GetComponent<playerBattleAttack>() != nullptr) return &SumSave::battleHealths;
+    if (GetComponent<MonsterBattleAttack>() != nullptr) return &SumSave::battleMonsterHealths;
+    return nullptr;
+}
+
+void BattleHealth::OnDestroyed() {
+    std::vector<BattleHealth*>* list = List();
+    if (list == nullptr) return;
+    list->erase(std::remove(list->begin(), list->end(), this), list->end());
+}
+
+void BattleHealth::OnHidden() {
+    StopAllRoutines();
+    pooling_ = false;
+}
+
+void BattleHealth::OnFrame() {
+    if (!pooling_ || engine::Time::frameCount() <= poolArmed_) return;
+    poolElapsed_ += engine::Time::deltaTime();
+    if (poolElapsed_ < 0.3f) return;
+    pooling_ = false;
+    if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) {
+        pools->PushObjectToPool(poolName_, object());
+    } else {
+        object()->SetActive(false);
+    }
+}
+
+void BattleHealth::Clear() {
+    if (auto* unit = GetComponent<BattleAttack>()) unit->skills.clear();
+    if (!object()->activeInHierarchy()) return;
+    StopAllRoutines();
+    pooling_ = false;
+    OnDestroyed();
+    auto* unit = GetComponent<BattleAttack>();
+    WaitAndDestory(unit != nullptr && unit->Data() ? unit->Data()->Name : std::string());
+}
+
+void BattleHealth::UseMp(float value) { MP = std::max(0.0f, MP - std::fabs(value)); }
+
+void BattleHealth::HealConsumables(float value, int type, const std::string&) {
+    if (type == 1 || type == 3) HP = std::min(maxHP, HP + value);
+    if (type == 2 || type == 3) MP = std::min(maxMP, MP + value);
+}
+
+void BattleHealth::RegainHP(float value) { HP = std::min(maxHP, HP + value); }
+
+void BattleHealth::TakeDamage(float damage, playerBattleAttack& hero, int aMAGE) {
+    if (HP <= 0.0f) return;
+    if (add_hp > 0.0f) {
+        if (add_hp >= damage) {
+            add_hp -= damage;
+            return;
+        }
+        damage -= add_hp;
+        add_hp = 0.0f;
+    }
+    HP -= damage;
+    if (HP <= 0.0f) {
+        OnDestroyed();
+        WaitAndDestory(hero.Data() ? hero.Data()->Name : std::string());
+    }
+    if (OpenShow() != 2) Hurt(KindName(aMAGE) + "-" + Whole(damage), 1);
+}
+
+void BattleHealth::TakeDamage(float damage, MonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
+    if (HP <= 0.0f) return;
+    HP -= damage;
+    isDead = false;
+    if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing && monster.HasScreen(4)) {
+        monster.SendToScreen(4, "ShowBossSlider", &monster);
+    }
+    if (OpenShow() != 2) Hurt(skill + KindName(aMAGE) + " -" + Whole(damage), 1);
+    if (HP > 0.0f) return;
+    monster.newValueClear();
+    WaitAndDestory(monster);
+}
+
+void BattleHealth::Hurt(const std::string& dec, int type) {
+    if (OpenShow() == 2) return;
+    if (!damagePosLooked_) {
+        damagePosLooked_ = true;
+        damagePos_ = object()->Find("DamagePos");
+    }
+    DamageTextManager::Instance()->ShowDamageText(type, dec, damagePos_ != nullptr ? damagePos_ : object());
+}
+
+void BattleHealth::WaitAndDestory(MonsterBattleAttack& monster) {
+    OnDestroyed();
+    monster.OnDestroyed();
+    const std::shared_ptr<crtMaxHeroVO> record = monster.Data();
+    if (!record) return;
+    WaitAndDestory(record->Name);
+
+    const int rate = SumSave::BattleState ? SumSave::BattleState->exp : 100;
+    const std::int64_t exp = battle::rules::KillExperience(record->Exp, rate);
+    if (SumSave::crtHero) SumSave::crtHero->Exp += exp;
+    if (OpenShow() == 0) AlertDec::Show("击杀" + record->Name + " 获得经验 " + std::to_string(exp));
+
+    if (record->monsterTypes == MonsterTypes::Boss && SumSave::crtTask) {
+        const std::string& goal = SumSave::crtTask->target;
+        if (goal == record->Name || goal == MapListName(SumSave::LoadScene)) {
+            SumSave::crtTask->progressState += 1;
+            monster.SendToScreen(2, "ShowprogressState");
+        }
+    }
+    if (!monster.isDrop) return;
+    const int rolls =
+        record->monsterTypes == MonsterTypes::Boss ? battle::rules::BossRolls(SumSave::isShen || SumSave::isXShen) : 1;
+    ConfigBattle::LoadSetting(*record, rolls);
+}
+
+void BattleHealth::WaitAndDestory(const std::string& healthname) {
+    if (!object()->activeInHierarchy()) return;
+    pooling_ = true;
+    poolElapsed_ = 0.0f;
+    poolArmed_ = engine::Time::frameCount();
+    poolName_ = healthname;
+}

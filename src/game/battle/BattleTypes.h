@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the component types of the battle units, skill bar, battle texts and effects.
+void RegisterBattleTypes();

@@ -1,0 +1,202 @@
+#include "game/battle/rules/BattleRules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "engine/Random.h"
+#include "game/model/SkillVO.h"
+#include "game/model/crtMaxHeroVO.h"
+
+using engine::Random;
+
+namespace battle::rules {
+
+bool CadenceStep(float& charge, int attackSpeed) {
+    if (charge < static_cast<float>(attackSpeed)) {
+        charge += 3.0f;
+        return false;
+    }
+    return true;
+}
+
+float AfterReduction(float damage, int resistance, int redDrop) {
+    const int counted = resistance >= 1 ? std::min(65, resistance) : 0;
+    const int t = counted + redDrop;
+    if (t >= 100) return 0.0f;
+    return damage * static_cast<float>(100 - t) / 100.0f;
+}
+
+MonsterHit MonsterDamage(const crtMaxHeroVO& monster, int unitDamage, const crtMaxHeroVO& victim, int victimDef,
+                         int victimRedDrop) {
+    MonsterHit hit;
+    hit.magic = monster.MagicAttack > monster.Damage;
+    const int attack = hit.magic ? monster.MagicAttack : Random::Range(monster.DamageMin, monster.Damage);
+    const int defence = hit.magic ? Random::Range(victim.MagicDefMin, victim.MagicDef)
+                                  : Random::Range(victim.DefMin, victim.Def);
+    float d = std::max(1.0f, static_cast<float>((attack - defence) + (unitDamage - victimDef)));
+    if (Random::Range(0, 100) < monster.CritRate) {
+        hit.critical = true;
+        d = std::max(1.0f, d * static_cast<float>(monster.CritDamage) / 100.0f);
+    }
+    hit.damage = AfterReduction(d, hit.magic ? victim.ysResistance : victim.ysImmune, victimRedDrop);
+    return hit;
+}
+
+int LuckShare(int lucky) { return lucky <= 8 ? 5 * lucky : 100; }
+
+namespace {
+
+// attack - defence of one class, as a decimal.
+float ClassAttack(int low, int high, int luck, int defLow, int defHigh) {
+    const int attack = Random::Range(low + (high - low) * luck / 100, high);
+    return static_cast<float>(attack - Random::Range(defLow, defHigh));
+}
+
+float PercentOf(float value, int percent) { return value * static_cast<float>(percent) / 100.0f; }
+
+// A mage's or Taoist's (attack - magic defence) x 1.5; in the tower plus the extra range, with
+// the damage bonus.
+float MagicAttack(int low, int high, int luck, const crtMaxHeroVO& m, bool demonTower, int extraLow, int extraHigh,
+                  int bonus) {
+    float value = PercentOf(ClassAttack(low, high, luck, m.MagicDefMin, m.MagicDef), 150);
+    if (demonTower) value = PercentOf(value + static_cast<float>(Random::Range(extraLow, extraHigh)), 100 + bonus);
+    return value;
+}
+
+}  // namespace
+
+HeroHit HeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUnitDef, int monsterParalysis,
+                   const SkillVO* skill, bool demonTower) {
+    const int luck = LuckShare(a.Lucky);
+    float value = 0.0f;
+    switch (a.Type) {
+        case 1:
+            value = ClassAttack(a.DamageMin, a.Damage, luck, m.DefMin, m.Def);
+            if (demonTower) value += static_cast<float>(Random::Range(a.Hit_Damage_Dc, a.Hit_Damage_Dc2));
+            break;
+        case 2:
+            value = MagicAttack(a.MagicAttackMin, a.MagicAttack, luck, m, demonTower, a.Hit_Damage_Mc, a.Hit_Damage_Mc2,
+                                a.Double);
+            break;
+        case 3:
+            value = MagicAttack(a.TaoismMin, a.Taoism, luck, m, demonTower, a.Hit_Damage_Sc, a.Hit_Damage_Sc2, a.Double);
+            break;
+        default:
+            break;
+    }
+    float b = PercentOf(value, 100 + a.Double);
+    const bool pet = a.monsterTypes == MonsterTypes::Pet;
+    const bool physical = a.Type == 11 || (pet && a.Type == 1);
+    const bool magical = a.Type == 12 || (pet && a.Type == 2);
+    if (physical || magical) {
+        const int attack = Random::Range(a.DamageMin, a.Damage);
+        const int defence = physical ? Random::Range(m.DefMin, m.Def) : Random::Range(m.MagicDefMin, m.MagicDef);
+        b = static_cast<float>(attack - defence);
+    }
+    b += static_cast<float>(monsterUnitDef);
+    if (skill != nullptr) {
+        b = PercentOf(b, Random::Range(skill->minDamage, skill->maxDamage));
+        if (demonTower) b = PercentOf(b, 100 + a.Hit_Damage_SkillDamge);
+    }
+    HeroHit hit;
+    hit.damage = std::max(1.0f, b);
+    if (a.Hit < m.Hit && Random::Range(0, 100) < 90) {
+        hit.kind = HitKind::Miss;
+        hit.damage = 1.0f;
+        return hit;
+    }
+    if (Random::Range(0, 100) < a.CritRate) {
+        hit.kind = HitKind::Critical;
+        hit.damage = std::max(1.0f, PercentOf(hit.damage, 100 + a.CritDamage + (demonTower ? a.Hit_Damage_CritDamge : 0)));
+    }
+    if (a.paralysis >= 1 && monsterParalysis <= 2 && Random::Range(0, 100) < a.paralysis) hit.paralyses = true;
+    return hit;
+}
+
+int SkillCost(const crtMaxHeroVO& caster, int battleSpell) {
+    return std::max(1, (100 - caster.Suits[1] - caster.Hit_Point_Willpower) * battleSpell / 100);
+}
+
+float FullCoolDown(const SkillVO& skill) {
+    const float d = static_cast<float>(skill.Delay) / 10.0f;
+    const float cd = d - skill.ZodiacCD * d / 100.0f;
+    return cd <= 0.0f ? 0.0f : cd;
+}
+
+void BattleNumbers(SkillVO& skill) {
+    skill.BattleSpell = skill.Spell + skill.expLv * skill.DefSpell;
+    skill.minDamage = skill.Power + skill.expLv * skill.DefPower;
+    skill.CD = FullCoolDown(skill);
+    int m = skill.MaxPower + skill.expLv * skill.DefMaxPower;
+    if (skill.expLv >= 10) {
+        m = m * 200 / 100;
+    } else if (skill.expLv >= 7) {
+        m = m * 150 / 100;
+    } else if (skill.expLv >= 4) {
+        m = m * 120 / 100;
+    }
+    const int z = static_cast<int>(skill.ZodiacDamage * static_cast<float>(m) / 100.0f);
+    skill.maxDamage = m + z;
+}
+
+float SkillFactor(const SkillVO& skill) {
+    return Random::Range(static_cast<float>(skill.minDamage),
+                         static_cast<float>(skill.maxDamage) * (1.0f + skill.ZodiacDamage / 100.0f));
+}
+
+int TaoismDraw(const crtMaxHeroVO& caster) {
+    return Random::Range(std::min(caster.TaoismMin, caster.Taoism), std::max(caster.TaoismMin, caster.Taoism));
+}
+
+std::int64_t KillExperience(std::int64_t exp, int rate) { return exp * rate / 100; }
+
+int BossRolls(bool tycoon) { return tycoon ? Random::Range(6, 16) : Random::Range(5, 15); }
+
+namespace {
+
+bool ParseInt(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string_view> SplitBlank(std::string_view line) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t blank = line.find(' ', start);
+        const std::size_t end = blank == std::string_view::npos ? line.size() : blank;
+        parts.push_back(line.substr(start, end - start));
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+DropLine ParseDropLine(std::string_view line) {
+    DropLine out;
+    if (line.empty()) return out;
+    const std::vector<std::string_view> fields = SplitBlank(line);
+    const std::size_t slash = fields[0].find('/');
+    if (slash == std::string_view::npos) return out;
+    if (!ParseInt(fields[0].substr(slash + 1), out.chance)) return out;
+    out.valid = true;
+    if (fields.size() > 1) out.item = std::string(fields[1]);
+    if (fields.size() > 2 && !ParseInt(fields[2], out.amount)) out.amount = 0;
+    return out;
+}
+
+bool DropSucceeds(int chance, int drop) { return Random::Range(0, chance) < drop / 3 + 20; }
+
+bool DropCanSucceed(const DropLine& line, int drop) {
+    if (!line.valid) return false;
+    const int threshold = drop / 3 + 20;
+    // A chance of 1 or less always draws 0; above that the draw reaches below the threshold.
+    return threshold > 0;
+}
+
+}  // namespace battle::rules

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class crtMaxHeroVO;
+class SkillVO;
+
+// The arithmetic of a fight: cadence, damage rolls, skill numbers, kill rewards and drop lines.
+// Plain functions over records; every draw comes from engine::Random, in the order the unit
+// components evaluate their conditions, so a seed replays a fight.
+namespace battle::rules {
+
+// ---- cadence
+// One charge step of a front unit: below the attack speed the charge gains 3; at or above it the
+// unit is ready. Returns whether it is ready now.
+bool CadenceStep(float& charge, int attackSpeed);
+
+// ---- monster hits a hero-side unit
+struct MonsterHit {
+    bool magic = false;
+    bool critical = false;
+    float damage = 0.0f;  // after resistance and reduction, not rounded
+};
+// The roll of a monster with record `monster` and flat bonus `unitDamage` against the victim's
+// record and unit state (`victimDef` defence bonus, `victimRedDrop` reduction percent).
+// Draws: the physical attack (magic attacks draw none), the defence, the critical chance.
+MonsterHit MonsterDamage(const crtMaxHeroVO& monster, int unitDamage, const crtMaxHeroVO& victim, int victimDef,
+                         int victimRedDrop);
+// Damage left after a resistance r (counts as min(65, r) from 1 on) plus a reduction percent.
+float AfterReduction(float damage, int resistance, int redDrop);
+
+// ---- hero-side unit hits a monster
+enum class HitKind { Hit, Miss, Critical };
+struct HeroHit {
+    HitKind kind = HitKind::Hit;
+    float damage = 0.0f;     // c of the roll; 1 for a miss
+    bool paralyses = false;  // the monster loses one more turn
+};
+// Luck share of the attack range in percent: 5 x Lucky up to 8, else 100.
+int LuckShare(int lucky);
+// The roll of `attacker` (a hero, pet or summon) against monster record `monster` whose unit has
+// lost `monsterUnitDef` defence to poison and holds `monsterParalysis` lost turns. `skill` is null
+// for a base attack; `demonTower` adds the tower terms. Draws in order: attack, defence, tower
+// extra, skill percent, miss (only when the attacker's Hit is lower), critical, paralysis (only
+// when the attacker paralyses and the monster is at 2 or less).
+HeroHit HeroDamage(const crtMaxHeroVO& attacker, const crtMaxHeroVO& monster, int monsterUnitDef,
+                   int monsterParalysis, const SkillVO* skill, bool demonTower);
+
+// ---- skills
+// MP cost: (100 - Suits[1] - Hit_Point_Willpower) x BattleSpell / 100, at least 1.
+int SkillCost(const crtMaxHeroVO& caster, int battleSpell);
+// Full cool-down in seconds: Delay / 10 less ZodiacCD percent, 0 at most.
+float FullCoolDown(const SkillVO& skill);
+// The battle numbers of a hero skill from its level: BattleSpell, minDamage, maxDamage, CD.
+void BattleNumbers(SkillVO& skill);
+// A decimal from minDamage to maxDamage x (1 + ZodiacDamage / 100), both ends included.
+float SkillFactor(const SkillVO& skill);
+// A draw between TaoismMin and Taoism (either order; equal bounds give that bound).
+int TaoismDraw(const crtMaxHeroVO& caster);
+
+// ---- rewards
+// Experience a kill gives: Exp x rate / 100 in 64 bits, fraction cut.
+std::int64_t KillExperience(std::int64_t exp, int rate);
+// Loot rolls of a boss: 5 to 14, or 6 to 15 with the tycoon titles.
+int BossRolls(bool tycoon);
+
+// ---- drop lines ("1/200 金币 500": a chance field of which the second number N counts, the item,
+// for gold an amount)
+struct DropLine {
+    bool valid = false;  // the line has a chance field of two numbers
+    int chance = 0;      // N
+    std::string item;
+    int amount = 0;
+};
+DropLine ParseDropLine(std::string_view line);
+// A draw from 0 to N - 1 below drop / 3 + 20.
+bool DropSucceeds(int chance, int drop);
+// Whether a line can ever succeed (so a boss loop over only such lines would never end).
+bool DropCanSucceed(const DropLine& line, int drop);
+
+}  // namespace battle::rules
