@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/StatementObserver.h"
 #include "game/model/SkillVO.h"
 #include "CloudTestSupport.h"
 
@@ -22,7 +23,7 @@ protected:
     }
     void SkillRow(int zone, const std::string& value) {
         Query("INSERT INTO `lao_hero_skill` (`par`, `userid`, `heroid`, `state`, `value`) VALUES (?, ?, ?, 1, ?)",
-              {std::to_string(zone), uid, "hero-" + std::to_string(zone), value});
+              {std::to_string(zone), uid, uid, value});
     }
     std::vector<std::string> Values(int zone) {
         std::vector<std::string> values;
@@ -66,13 +67,12 @@ TEST_F(SkillRecords, LoadCompletesFromTheCatalogueAndNormalisesTheRow) {
     EXPECT_EQ(skills[0]->DefMaxPower, 8);
     EXPECT_EQ(skills[0]->L1Train, 50);
     EXPECT_EQ(skills[0]->Delay, 60);
-    EXPECT_EQ(skills[0]->HeroUid, "hero-1");
+    EXPECT_EQ(skills[0]->HeroUid, uid);
     // Unknown to the catalogue: only the stored fields.
     EXPECT_EQ(skills[1]->magName, "不在目录");
     EXPECT_EQ(skills[1]->show_name, "");
     EXPECT_EQ(skills[1]->Power, 0);
-    // The row's hero here is not the account uid, so the records now carry it as their own.
-    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,40,2,1,3,hero-1;不在目录,7,1,0,3,hero-1;"}));
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,40,2,1,3;不在目录,7,1,0,3;"}));
 
     // A second "读取技能设置" keeps the loaded list.
     SumSave::AllHeroSkills->clear();
@@ -114,7 +114,7 @@ TEST_F(SkillRecords, EachSkillKeepsItsHeroAndOldRecordsStillRead) {
     Send(NotiList::Read_Skill);
     const auto& skills = *SumSave::AllHeroSkills;
     ASSERT_EQ(skills.size(), 3u);
-    EXPECT_EQ(skills[0]->HeroUid, "hero-1") << "an old record takes its row's hero";
+    EXPECT_EQ(skills[0]->HeroUid, uid) << "an old record takes its row's hero, the account";
     EXPECT_EQ(skills[1]->HeroUid, a);
     EXPECT_EQ(skills[2]->HeroUid, b);
     EXPECT_EQ(skills[2]->exp, 9);
@@ -128,13 +128,25 @@ TEST_F(SkillRecords, EachSkillKeepsItsHeroAndOldRecordsStillRead) {
     // The listed record changed in place stays the one in the list.
     skills[1]->expLv = 3;
     Send(NotiList::RefreshSkill, skills[1]);
-    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,1,1,1,3,hero-1;刺杀战技,4,3,0,3," + a + ";刺杀战技,30,1,0,3," +
-                                                   b + ";"}));
+    // The account's own record (the hero of older rows) keeps the older form.
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,1,1,1,3;刺杀战技,4,3,0,3," + a + ";刺杀战技,30,1,0,3," + b + ";"}));
+}
 
-    // A record of the account itself (the hero of older rows) is written in the older form.
-    skills[0]->HeroUid = uid;
+// A list that reads back as it is stored is not written again; a changed one is.
+TEST_F(SkillRecords, OnlyAChangedListIsWritten) {
+    SignIn();
+    SkillRow(1, "横冲直撞,40,2,1,3;");
+    int writes = 0;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        if (sql.rfind("UPDATE `lao_hero_skill`", 0) == 0) ++writes;
+    });
+    Send(NotiList::Read_Skill);
+    EXPECT_EQ(writes, 0);
+    SumSave::AllHeroSkills->front()->exp = 41;
     Send(NotiList::Add_Skill_Exp, std::vector<std::shared_ptr<SkillVO>>{});
-    EXPECT_EQ(Values(1).at(0).substr(0, std::string("横冲直撞,1,1,1,3;").size()), "横冲直撞,1,1,1,3;");
+    db::StatementObserver::Set(nullptr);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,41,2,1,3;"}));
 }
 
 TEST_F(SkillRecords, AtMost999SkillsAreWritten) {
@@ -157,8 +169,7 @@ TEST_F(SkillRecords, EachZoneKeepsItsOwnList) {
     Send(NotiList::Read_Skill);
     ASSERT_EQ(SumSave::AllHeroSkills->size(), 1u);
     Send(NotiList::Ceate_Skill, Learned("刺杀战技", 0, 1));
-    // The record read back carries its row's hero; the new one has none of its own.
-    EXPECT_EQ(Values(2), (std::vector<std::string>{"横冲直撞,1,1,1,3,hero-2;刺杀战技,0,1,1,3;"}));
+    EXPECT_EQ(Values(2), (std::vector<std::string>{"横冲直撞,1,1,1,3;刺杀战技,0,1,1,3;"}));
     EXPECT_EQ(Values(1), (std::vector<std::string>{"火烈战法,500,3,1,3;"}));
 }
 
