@@ -30,14 +30,19 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/HeroHooks.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowPanelButton.h"
+#include "game/framework/screens/AdvertisingPanel.h"
+#include "game/framework/screens/GreenhandGuideControl.h"
 #include "game/framework/screens/MenuPanel.h"
+#include "game/framework/screens/WelfareActivityTaskControl.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "mvc/NotificationCenter.h"
+#include "stand_in/Advertisement.h"
 #include "stand_in/Analytics.h"
 #include "stand_in/AndroidBridge.h"
 #include "ui/TouchRouter.h"
@@ -83,6 +88,14 @@ void InstallHooks() {
     hero.dropBag = [](const std::string& name, int number, int type, int antoUse) {
         Common::Addition::DropBag(name, number, type, antoUse);
     };
+    hero.guideCheckPower = [] { framework::ProgressHooks::GuidePower(); };
+    hero.guideCheckAnimalRings = [] { framework::ProgressHooks::GuideAnimalRings(); };
+
+    // The counted actions reach the guide and welfare trackers; a report waits while its tracker
+    // is not loaded.
+    auto& progress = framework::ProgressHooks::Get();
+    progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
+    progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
 }
 
 } // namespace
@@ -128,6 +141,10 @@ void ResetProcessState() {
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
     Panel_Risk::ResetStatics();
+    framework::ProgressHooks::Reset();
+    AdvertisingPanel::taptapBool = false;
+    AdvertisingPanel::tapevent = nullptr;
+    stand_in::Advertisement::Reset();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

@@ -4,6 +4,7 @@
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/screens/SignInTypes.h"
+#include "game/framework/screens/TrackerTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
 #include "game/maps/MapsTypes.h"
@@ -18,6 +19,7 @@ inline void RegisterGameTypes() {
         RegisterFrameworkTypes();
         RegisterDriverProviders();
         RegisterSignInTypes();
+        RegisterTrackerTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
         RegisterBattleTypes();

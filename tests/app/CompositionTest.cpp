@@ -11,6 +11,7 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/HeroHooks.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/Panel_Risk.h"
@@ -36,6 +37,11 @@ void ExpectHooksInstalled() {
     EXPECT_TRUE(hero.updateCurrency);
     EXPECT_TRUE(hero.updateBattle);
     EXPECT_TRUE(hero.dropBag);
+    EXPECT_TRUE(hero.guideCheckPower);
+    EXPECT_TRUE(hero.guideCheckAnimalRings);
+    const auto& progress = framework::ProgressHooks::Get();
+    EXPECT_TRUE(progress.guide);
+    EXPECT_TRUE(progress.welfare);
     const auto& title = Common::Addition::TitleCentre();
     EXPECT_TRUE(title.ReadOpenBool);
     EXPECT_TRUE(title.MzAdd3);
@@ -68,6 +74,7 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     AppFacade::I()->Startup();
     Common::SumSave::Tapid = "someone";
     framework::HeroHooks::Get() = {};
+    framework::ProgressHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
     ConfigBattle::basenumber = 7;

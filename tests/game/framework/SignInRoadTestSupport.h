@@ -161,22 +161,26 @@ protected:
     }
     ui::Toggle* Toggle() { return game->Get<ui::Toggle>(std::string(kLogin) + "/Toggle"); }
 
-    // The same player in a new run (this device kept), back on the main menu of zone 1.
-    void ReturnToTheMenu() {
+    // A new account from the first frame to the hero-creation stage of zone 1.
+    void NewAccountOnTheStage() {
+        Start();
+        SignInWithTheAccountService();
+        AgreeAndConfirm();
+        EnterZone(1);
+    }
+
+    // The same device in a new run, signed in again and into zone 1.
+    void ReturningPlayer() {
         KeepDevice();
         Start(KeptAccount());
         SignInWithTheAccountService();
         AgreeAndConfirm();
         EnterZone(1);
-        ASSERT_TRUE(Shown(kMenu));
     }
 
     // A new player from the first frame to the main menu with one hero.
     void NewPlayerWithHero(int type, const std::string& name) {
-        Start();
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
+        NewAccountOnTheStage();
         CreateHero(type, name);
     }
 

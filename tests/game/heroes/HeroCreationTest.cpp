@@ -24,12 +24,15 @@ class HeroCreation : public Road {
 protected:
     // A new account standing on the hero-creation stage.
     void NewAccountOnTheStage() {
-        Start();
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
+        Road::NewAccountOnTheStage();
         ASSERT_TRUE(Shown(kStage));
         uid = SumSave::UserBase->uid;
+    }
+
+    // The same player in a new run, on the main menu.
+    void ReturnToTheMenu() {
+        ReturningPlayer();
+        ASSERT_TRUE(Shown(kMenu));
     }
 
     void AddStoredHero(const std::string& name, int type, int level) {

@@ -50,7 +50,8 @@ protected:
     // A restart with the menu's map battle stopped: these tests are about the skill screens, and
     // the battle view loops within one frame once a hero without a battle record stands in it.
     void BackToTheMenu() {
-        ReturnToTheMenu();
+        ReturningPlayer();
+        ASSERT_TRUE(Shown(kMenu));
         if (engine::Object* battle = game->Find(std::string(kMenu) + "/zeph_Panel_battle")) battle->SetActive(false);
     }
 
