@@ -1,5 +1,6 @@
 #include "app/Composition.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,7 @@
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
+#include "game/service/test.h"
 #include "mvc/NotificationCenter.h"
 #include "stand_in/Advertisement.h"
 #include "stand_in/Analytics.h"
@@ -96,6 +98,11 @@ void InstallHooks() {
     auto& progress = framework::ProgressHooks::Get();
     progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
     progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
+
+    // Delayed callbacks of the cloud records (the new account's refresh) go to the scheduler.
+    auto screens = cloud::ScreenCalls::Current();
+    screens.defer = [](std::function<void()> callback) { test::TestTitle(std::move(callback)); };
+    cloud::ScreenCalls::Set(std::move(screens));
 }
 
 } // namespace
@@ -135,6 +142,7 @@ void ResetProcessState() {
     称号中心::SetInstance(nullptr);
     BaseProxy::SetConnectionFactory(nullptr);
     cloud::ScreenCalls::Set({});
+    test::Clear();
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = nullptr;

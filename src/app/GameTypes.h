@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/BattleTypes.h"
+#include "game/crafting/CraftingTypes.h"
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/screens/SignInTypes.h"
@@ -24,6 +25,7 @@ inline void RegisterGameTypes() {
         RegisterHeroesTypes();
         RegisterBattleTypes();
         RegisterMapsTypes();
+        RegisterCraftingTypes();
         RegisterServiceTypes();
         return true;
     }();

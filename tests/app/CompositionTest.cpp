@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/ConfigBattle.h"
+#include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/HeroHooks.h"
@@ -18,6 +19,7 @@
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "game/service/test.h"
 #include "mvc/Facade.h"
 #include "mvc/NotificationCenter.h"
 
@@ -47,6 +49,7 @@ void ExpectHooksInstalled() {
     EXPECT_TRUE(title.MzAdd3);
     EXPECT_EQ(title.titleShapeList, 称号中心::titleShapeList);
     EXPECT_TRUE(ShowPanelButton::OpenPet);
+    EXPECT_TRUE(cloud::ScreenCalls::Current().defer);
 }
 
 class Composition : public testing::Test {
@@ -77,6 +80,8 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     framework::ProgressHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
+    cloud::ScreenCalls::Set({});
+    test::TestTitle([] {});
     ConfigBattle::basenumber = 7;
     ConfigBattle::CalculationBattle["鸡"] = {"1/60 金币 50"};
     Zeph_Panel_Battle::SceneIndex = std::make_shared<user_map_setting_state_vo>();
@@ -102,6 +107,7 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
         }
     }
     EXPECT_TRUE(Common::SumSave::Tapid.empty());
+    EXPECT_EQ(test::PendingActions(), 0u);
     EXPECT_EQ(ConfigBattle::basenumber, 0);
     EXPECT_TRUE(ConfigBattle::CalculationBattle.empty());
     EXPECT_FALSE(Zeph_Panel_Battle::SceneIndex);

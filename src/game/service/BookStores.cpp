@@ -5,6 +5,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -115,13 +116,17 @@ void BookStores::UpdateStudySkillList() {
 
 void BookStores::UpdateExpSkillList() {
     if (baseInfo) baseInfo->SetText("提高经验");
-    if (!SumSave::CrtAllConsumables || SumSave::CrtAllConsumables->empty() || !hero) return;
-    for (const auto& stack : *SumSave::CrtAllConsumables) {
-        if (!stack || stack->stdMode != "Skill") continue;
-        for (const auto& skill : Learned()) {
-            if (skill && skill->HeroUid == hero->HeroID && skill->magName == stack->name) AddCell(stack, &BookStores::Select_Lv);
+    if (SumSave::CrtAllConsumables && hero) {
+        for (const auto& stack : *SumSave::CrtAllConsumables) {
+            if (!stack || stack->stdMode != "Skill") continue;
+            for (const auto& skill : Learned()) {
+                if (skill && skill->HeroUid == hero->HeroID && skill->magName == stack->name) AddCell(stack, &BookStores::Select_Lv);
+            }
         }
     }
+    // Opening the experience list counts for the guide and the welfare tasks, empty or not.
+    framework::ProgressHooks::GuideTask(1047);
+    framework::ProgressHooks::Welfare(2012);
 }
 
 void BookStores::Select(BookItem* cell) {
@@ -143,6 +148,7 @@ void BookStores::Select(BookItem* cell) {
     SendNotification(NotiList::RefreshConsumables);
     SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, hero->HeroID));
     AlertDec::Show("角色 " + hero->Name + " 学习 " + book->name + " 技能成功");
+    framework::ProgressHooks::GuideSkill();
     Show();
 }
 

@@ -5,13 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentTypes.h"
+#include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/service/BookItem.h"
 #include "game/service/BookStores.h"
-#include "game/service/ShowHallButton.h"
 #include "game/service/SkillItem.h"
 #include "game/service/SkillOffect.h"
 #include "game/service/SkillPanels.h"
+#include "game/service/test.h"
+#include "game/service/titlePanels.h"
 #include "game/service/服务中心.h"
 #include "game/service/独立面.h"
 
@@ -31,9 +33,13 @@ void RegisterServiceTypes() {
     ComponentTypes::Register<BookStores>("BookStores", BookStores::TemplateProperties());
     ComponentTypes::Register<服务中心>("服务中心");
     ComponentTypes::Register<独立面>("独立面");
-    ComponentTypes::Register<ShowHallButton>("ShowHallButton", ShowHallButton::TemplateProperties());
+    ComponentTypes::Register<titlePanels>("titlePanels", titlePanels::TemplateProperties());
+    ComponentTypes::Register<TitleItem>("TitleItem");
+    ComponentTypes::Register<TitleOffect>("TitleOffect");
+    ComponentTypes::Register<test>("test");
 
     ScreenRegistry::Add(Screen<SkillPanels>(SkillPanels::kTemplatePath, "MainCanvas/SkillPanels"));
     ScreenRegistry::Add(Screen<BookStores>(BookStores::kTemplatePath, "MainCanvas/BookStores"));
     ScreenRegistry::Add(Screen<服务中心>(服务中心::kTemplatePath, "MainCanvas/服务中心"));
+    ScreenRegistry::Add(Screen<titlePanels>("PanelPrefab/HeroPanels/titlePanels", "MainCanvas/titlePanels"));
 }

@@ -6,6 +6,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
@@ -218,6 +219,7 @@ void SkillPanels::Select_Study(BookItem* cell) {
     SendNotification(NotiList::RefreshConsumables);
     SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, SelectPosUid));
     AlertDec::Show(" 学习 " + book->name + " 技能成功");
+    framework::ProgressHooks::GuideSkill();
     Open_Study();
 }
 

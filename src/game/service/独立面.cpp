@@ -5,21 +5,25 @@
 #include <string_view>
 
 #include "game/framework/AudioManager.h"
+#include "game/model/Condition_VO.h"
 #include "ui/Button.h"
+#include "ui/Text.h"
 
 namespace {
 
 // Pages whose main button only closes the page: the static pages, and the pages of features this
 // client does not offer yet, which show their "即将开放" note.
-constexpr std::array<std::string_view, 18> kClosingPages{
-    "qh", "zf", "ys", "sg", "ch", "tjp", "lbm", "ttzx",                    // static pages
-    "qd", "zs", "gw", "zz", "mysd", "ws", "fb", "txdy", "gh", "sc"};      // features still to come
+constexpr std::array<std::string_view, 17> kClosingPages{
+    "qh", "zf", "ys", "sg", "ch", "tjp", "lbm", "ttzx",              // static pages
+    "qd", "gw", "zz", "mysd", "ws", "fb", "txdy", "gh", "sc"};      // features still to come
 
 bool Closes(const std::string& code) {
     return std::find(kClosingPages.begin(), kClosingPages.end(), code) != kClosingPages.end();
 }
 
-} // namespace
+}  // namespace
+
+独立面::独立面() : zsVO(std::make_shared<Condition_VO>()) {}
 
 void 独立面::OnCreated() {
     BasePanel::OnCreated();
@@ -27,9 +31,11 @@ void 独立面::OnCreated() {
 }
 
 void 独立面::初始化() {
-    if (engine::Object* transfer = object()->Find(kMainButtonPath)) btn = transfer->GetComponent<ui::Button>();
+    btn = Find<ui::Button>(kTransfer);
     Center = object()->parent();
     const std::string& code = object()->name();
+    if (code == "zs") FindZSText();
+    InstanceShowText();
     WireMainButton(code);
     if (code == "mrt") {
         // Nothing fills the list of this page: only its empty entry is put last.
@@ -39,7 +45,9 @@ void 独立面::初始化() {
 
 void 独立面::WireMainButton(const std::string& code) {
     if (!btn) return;
-    if (Closes(code)) {
+    if (code == "zs") {
+        btn->onClick.AddListener([this] { zs功能逻辑(); });
+    } else if (Closes(code)) {
         btn->onClick.AddListener([this] {
             AudioManager::Play(ClipEnum::购买物品);
             本项功能逻辑();
@@ -51,10 +59,10 @@ void 独立面::WireMainButton(const std::string& code) {
 }
 
 void 独立面::本项功能逻辑() {
-    engine::Object* center = Center.get();
-    if (center) center->SetActive(false);
+    engine::Object* parent = Center.get();
+    if (parent) parent->SetActive(false);
     object()->SetActive(false);
-    if (!center) return;
-    const std::vector<engine::Object*> children = center->Children();
-    for (std::size_t i = 0; i + 1 < children.size(); ++i) children[i]->SetActive(false);
+    if (!parent) return;
+    const int count = parent->childCount();
+    for (int i = 0; i <= count - 2; ++i) parent->GetChild(i)->SetActive(false);
 }

@@ -17,7 +17,6 @@
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/screens/paritem.h"
 #include "game/heroes/Heroes.h"
-#include "game/service/ShowHallButton.h"
 #include "support/TemplateCheck.h"
 
 namespace {
@@ -39,6 +38,7 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
     engine::Engine engine;
     engine::Object* menu = engine::Instantiate(engine::Resources::Load<engine::Template>("PanelPrefab/MenuPanel"), nullptr);
     std::set<Panels> targets;
+    std::set<std::string> placedTargets;
     int heroes = 0;
     for (engine::Object* button : menu->Find("Buttons")->Children()) {
         SCOPED_TRACE(button->name());
@@ -48,8 +48,9 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
             EXPECT_NE(show->p, Panels::MenuPanel);
         } else if (auto* store = button->GetComponent<ShowStorePanelButton>()) {
             EXPECT_TRUE(targets.insert(store->p).second);
-        } else if (auto* hall = button->GetComponent<ShowHallButton>()) {
-            EXPECT_EQ(hall->panel, "服务中心") << "the one screen without a Panels value, by its name";
+        } else if (auto* placed = button->GetComponent<ShowObjectButton>()) {
+            EXPECT_TRUE(placedTargets.insert(placed->target).second);
+            EXPECT_FALSE(placed->target.empty());
         } else {
             EXPECT_NE(button->GetComponent<Heroes>(), nullptr) << "a button without a screen";
             ++heroes;
@@ -58,6 +59,7 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
     }
     EXPECT_EQ(heroes, 1);
     EXPECT_GE(targets.size(), 10u);
+    EXPECT_EQ(placedTargets.count("服务中心"), 1u) << "the service hall has no Panels value";
 }
 
 }  // namespace

@@ -178,6 +178,13 @@ protected:
         EnterZone(1);
     }
 
+    // The menu's map battle stopped (its object inactive): its draws and rewards stay out of a
+    // test that scripts the draws or counts the gold.
+    void StopMenuBattle() {
+        if (engine::Object* battle = game->Find(std::string(kMenu) + "/zeph_Panel_battle")) battle->SetActive(false);
+        game->Step();
+    }
+
     // A new player from the first frame to the main menu with one hero.
     void NewPlayerWithHero(int type, const std::string& name) {
         NewAccountOnTheStage();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Guid.h"
@@ -333,6 +334,12 @@ TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
         EXPECT_TRUE(Shown(page)) << code;
         // Pages with a closing main button close themselves; the others close with the hall's button.
         Tap(page + "/transfer");
+        if (std::string_view(code) == "zs") {
+            // The reincarnation page's button tries the first stage, which a new hero is refused.
+            EXPECT_EQ(TextAt(page + "/transfer/Text"), "转生");
+            EXPECT_TRUE(Toasted("当前等级不足"));
+            EXPECT_TRUE(Shown(page));
+        }
         if (Shown(page)) Tap(std::string(kHall) + "/CloseButton");
         EXPECT_FALSE(Shown(page)) << code;
         if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
