@@ -232,29 +232,22 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     EXPECT_FALSE(popup->object()->activeSelf());
 }
 
-// A page not built yet opens the screen standing in for it, named after the feature; closing it
-// leaves the hero screen as it was. A built page (the titles) opens inside the hero screen.
-TEST_F(HeroScreenTest, ThePageButtonsOpenTheirPageOrItsComingSoonScreen) {
+// The built pages (skills, titles) open inside the hero screen; a page not built yet (the
+// achievements, tapped on the road against the server) opens the screen standing in for it, named
+// after its feature.
+TEST_F(HeroScreenTest, ThePageButtonsOpenTheirPagesInsideTheHeroScreen) {
     UIManager::I()->TogglePanel(Panels::HeroPanels, true);
     game.Step();
-    const std::pair<const char*, const char*> cases[] = {{"Skill", "SkillPanels"}};
-    for (const auto& [button, screen] : cases) {
+    const std::pair<const char*, const char*> cases[] = {{"Skill", "SkillPanels"}, {"title", "titlePanels"}};
+    for (const auto& [button, page] : cases) {
         SCOPED_TRACE(button);
-        const std::string path = std::string("MainCanvas/") + screen;
         game.driver().Tap(std::string("MainCanvas/HeroPanels/Content/Function/") + button);
         game.Step();
-        ASSERT_TRUE(game.Find(path)->activeInHierarchy());
-        EXPECT_EQ(game.driver().TextAt(path + "/Bg/Text"), PlaceholderPanel::Text(screen));
-        game.driver().Tap(path + "/CloseButton");
-        game.Step();
-        EXPECT_FALSE(game.Find(path)->activeInHierarchy());
+        engine::Object* shown = game.Find(std::string("MainCanvas/HeroPanels/Content/Widget/") + page);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->activeInHierarchy());
         EXPECT_TRUE(game.Find("MainCanvas/HeroPanels")->activeInHierarchy());
     }
-    game.driver().Tap("MainCanvas/HeroPanels/Content/Function/title");
-    game.Step();
-    ASSERT_NE(game.Find("MainCanvas/HeroPanels/Content/Widget/titlePanels"), nullptr);
-    EXPECT_TRUE(game.Find("MainCanvas/HeroPanels/Content/Widget/titlePanels")->activeInHierarchy());
-    EXPECT_FALSE(game.Find("MainCanvas/titlePanels")->activeInHierarchy()) << "no second titles screen";
     EXPECT_EQ(PlaceholderPanel::Text("SkillPanels"), "技能 即将开放");
     EXPECT_EQ(PlaceholderPanel::Text("titlePanels"), "称号 即将开放");
     EXPECT_EQ(PlaceholderPanel::Text("AchievePanels"), "成就 即将开放");
