@@ -27,6 +27,8 @@
 #include "game/cloud/UserMediator.h"
 #include "game/cloud/UserProxy.h"
 #include "game/cloud/称号中心.h"
+#include "game/battle/StageKit.h"
+#include "game/battle/rules/BattleMapList.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ShowPanelButton.h"
@@ -123,6 +125,8 @@ void ResetProcessState() {
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = nullptr;
+    battle::Trackers::Reset();
+    BattleMapList::List.clear();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

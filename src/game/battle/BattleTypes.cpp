@@ -9,6 +9,7 @@
 #include "game/battle/PlayMovementController.h"
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/SkillEffects.h"
+#include "game/battle/StageKit.h"
 #include "game/battle/WalkAround.h"
 #include "game/battle/playerBattleAttack.h"
 
@@ -30,6 +31,9 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<Skill_Arrow>("Skill_Arrow");
     ComponentTypes::Register<SkillAnimationController>("SkillAnimationController");
     ComponentTypes::Register<pos_item>("pos_item");
+    ComponentTypes::Register<BattleSettingItem>("BattleSettingItem");
+    ComponentTypes::Register<Arrow>("Arrow");
+    ComponentTypes::Register<ArrowHit>("ArrowHit");
     ComponentTypes::Register<welcomePanel>("welcomePanel");
     ComponentTypes::Register<CameraFollow>("CameraFollow");
     ComponentTypes::Register<PlayerAnimation>("PlayerAnimation");

@@ -1,10 +1,14 @@
 #include "game/maps/MapsTypes.h"
 
 #include "engine/ComponentTypes.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 
 void RegisterMapsTypes() {
     engine::ComponentTypes::Register<zeph_battle_info_item>("zeph_battle_info_item");
     engine::ComponentTypes::Register<Zeph_Panel_Battle>("Zeph_Panel_Battle");
+    engine::ComponentTypes::Register<Panel_Battle>("Panel_Battle");
+    engine::ComponentTypes::Register<Panel_Card>("Panel_Card");
+    engine::ComponentTypes::Register<Panel_Pet>("Panel_Pet");
 }
