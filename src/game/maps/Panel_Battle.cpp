@@ -368,6 +368,7 @@ void Panel_Battle::WaveStep() {
         return;
     }
     bag_Consumables_number += 1;
+    ++waves_;
     ProduceMonster();
     BeginWaveRoutine(SumSave::WaitTime);
     WaveStep();
@@ -380,7 +381,8 @@ void Panel_Battle::ProduceMonster() {
 
 void Panel_Battle::AttachClick(MonsterBattleAttack& monster) {
     auto* button = monster.GetComponent<ui::Button>();
-    if (button == nullptr || !button->enabled()) return;
+    if (button == nullptr) button = monster.object()->AddComponent<ui::Button>();
+    if (!button->enabled()) return;
     // One action per unit however often the pool hands it out again.
     button->onClick.RemoveAllListeners();
     engine::Ref<MonsterBattleAttack> unit = &monster;
@@ -392,7 +394,6 @@ void Panel_Battle::AttachClick(MonsterBattleAttack& monster) {
 
 void Panel_Battle::Obtain_Monster() {
     if (SumSave::battleMonsterHealths.size() >= 10 || MonsterAttribute.empty() || !monsterTemplate_) return;
-    ++waves_;
     const engine::Vec3 a = base_Lift->position();
     const engine::Vec3 b = base_Right->position();
     for (int n = 0; n < SceneMaxRefresh; ++n) {
