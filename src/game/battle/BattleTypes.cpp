@@ -10,6 +10,7 @@
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/StageKit.h"
+#include "game/battle/BattleSettingPanels.h"
 #include "game/battle/WalkAround.h"
 #include "game/battle/playerBattleAttack.h"
 
@@ -34,6 +35,7 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<BattleSettingItem>("BattleSettingItem");
     ComponentTypes::Register<Arrow>("Arrow");
     ComponentTypes::Register<ArrowHit>("ArrowHit");
+    ComponentTypes::Register<BattleSettingPanels>("BattleSettingPanels");
     ComponentTypes::Register<welcomePanel>("welcomePanel");
     ComponentTypes::Register<CameraFollow>("CameraFollow");
     ComponentTypes::Register<PlayerAnimation>("PlayerAnimation");
