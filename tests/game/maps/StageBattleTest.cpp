@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
@@ -33,6 +37,8 @@
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 namespace {
@@ -423,6 +429,36 @@ TEST_F(StageBattle, TheCardCopyFightsTheSameRegionWithoutAskingForPotions) {
     game.StepSeconds(25.0f);
     EXPECT_GE(card->waves(), 10);
     EXPECT_FALSE(SumSave::CrtBattleSetting);
+}
+
+}  // namespace
+
+namespace {
+
+// The screen from its template under a canvas, as a player sees it on region 2.
+TEST_F(StageBattle, TheTemplateShowsTheFloorLineTheSlotsAndTheWayBack) {
+    Hero().MaxHP = 10000000;
+    engine::Object* canvas = engine::Object::Create("MainCanvas");
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>();
+    auto tpl = engine::Resources::LoadOrThrow<engine::Template>("PanelPrefab/Panel_Battle");
+    engine::Object* o = engine::Instantiate(*tpl, canvas);
+    screen = o->GetComponent<Panel_Battle>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Panel_Battle::Enter(*screen, 2));
+    EXPECT_TRUE(o->activeSelf());
+    for (const char* path : {"bg/info/info/Text", "bg/info/NextLevel/Text", "bg/pos", "bg/rect_base/base_Left",
+                             "bg/potions/5", "bg/Auxiliary_list/Arrow_info_item/base_info", "bg/setting/battle_setting"}) {
+        EXPECT_NE(o->Find(path), nullptr) << path;
+    }
+    EXPECT_NE(o->Find("bg/info/info/Text")->GetComponent<ui::Text>(), nullptr);
+    game.StepSeconds(6.0f);
+    EXPECT_FALSE(Monsters().empty());
+    if (const char* dir = std::getenv("GUAJI_SCREENSHOT_DIR")) game.Screenshot(std::string(dir) + "/stage.png");
+    // The way back hides the screen: it fights on behind the others and writes its results.
+    o->Find("bg/potions/5")->GetComponent<ui::Button>()->Click();
+    EXPECT_TRUE(o->Find("HideMask")->activeSelf());
+    EXPECT_EQ(o->GetComponent<ui::Canvas>()->sortingOrder(), 0);
 }
 
 }  // namespace
