@@ -2,6 +2,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/maps/Panel_Battle.h"
+#include "game/maps/StageDebugEntry.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 
@@ -11,4 +12,5 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<Panel_Battle>("Panel_Battle");
     engine::ComponentTypes::Register<Panel_Card>("Panel_Card");
     engine::ComponentTypes::Register<Panel_Pet>("Panel_Pet");
+    engine::ComponentTypes::Register<StageDebugEntry>("StageDebugEntry");
 }

@@ -204,7 +204,8 @@ void Panel_Battle::Show() {
 }
 
 void Panel_Battle::Hide() {
-    if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetSortingOrder(0);
+    // Below the main canvas, whose background and screens then cover the fight going on.
+    if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetSortingOrder(-1);
     if (HideMask != nullptr) HideMask->SetActive(true);
     Settlement();
 }

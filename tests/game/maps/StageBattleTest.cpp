@@ -458,7 +458,7 @@ TEST_F(StageBattle, TheTemplateShowsTheFloorLineTheSlotsAndTheWayBack) {
     // The way back hides the screen: it fights on behind the others and writes its results.
     o->Find("bg/potions/5")->GetComponent<ui::Button>()->Click();
     EXPECT_TRUE(o->Find("HideMask")->activeSelf());
-    EXPECT_EQ(o->GetComponent<ui::Canvas>()->sortingOrder(), 0);
+    EXPECT_LT(o->GetComponent<ui::Canvas>()->sortingOrder(), 0);
 }
 
 }  // namespace
