@@ -9,6 +9,8 @@
 
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
+#include "game/battle/StageKit.h"
+#include "game/battle/rules/BattleMapList.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
@@ -65,8 +67,12 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
+    battle::Trackers::Get().welfareTask = [](int) {};
+    BattleMapList::List = {"新手村"};
 
     app::ResetProcessState();
+    EXPECT_FALSE(battle::Trackers::Get().welfareTask);
+    EXPECT_TRUE(BattleMapList::List.empty());
 
     auto& centre = DruvanMVC::NotificationCenter::I();
     for (const auto& r : app::Registrations()) {
