@@ -244,7 +244,14 @@ void BM_BattleHour(benchmark::State& state) {
         Battle battle(static_cast<int>(state.range(0)));
         battle.game.Step(3000);
         const long long before = gAllocations.load();
-        battle.game.Step(108000 - 3000);
+        battle.game.Step(18000 - 3000);
+        // The pools after ten minutes, to compare with the hour.
+        long long early = 0;
+        if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) {
+            for (const auto& [name, members] : pools->pool) early += static_cast<long long>(members.size());
+        }
+        state.counters["pooled_units_10min"] = static_cast<double>(early);
+        battle.game.Step(108000 - 18000);
         const long long after = gAllocations.load();
         const double perFrame = static_cast<double>(after - before) / (108000 - 3000);
         state.counters["alloc_per_frame"] = perFrame;

@@ -7,6 +7,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Guid.h"
 #include "engine/Random.h"
+#include "game/battle/ConfigBattle.h"
 #include "game/cloud/BagMediator.h"
 #include "game/cloud/BagProxy.h"
 #include "game/cloud/BaseProxy.h"
@@ -127,6 +128,8 @@ void ResetProcessState() {
     ShowPanelButton::OpenPet = nullptr;
     battle::Trackers::Reset();
     BattleMapList::List.clear();
+    ConfigBattle::Reset();
+    Zeph_Panel_Battle::ResetStatics();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

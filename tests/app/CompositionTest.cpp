@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/ConfigBattle.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/battle/StageKit.h"
@@ -14,7 +15,9 @@
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
+#include "game/model/user_map_setting_state_vo.h"
 #include "mvc/Facade.h"
 #include "mvc/NotificationCenter.h"
 
@@ -32,6 +35,7 @@ std::vector<std::string> Names(const std::vector<AppFacade::Registration>& list)
 void ExpectHooksInstalled() {
     const auto& hero = framework::HeroHooks::Get();
     EXPECT_TRUE(hero.updateCurrency);
+    EXPECT_TRUE(hero.updateBattle);
     EXPECT_TRUE(hero.dropBag);
     const auto& title = Common::Addition::TitleCentre();
     EXPECT_TRUE(title.ReadOpenBool);
@@ -69,6 +73,10 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     ShowPanelButton::OpenPet = [] { return false; };
     battle::Trackers::Get().welfareTask = [](int) {};
     BattleMapList::List = {"新手村"};
+    ConfigBattle::basenumber = 7;
+    ConfigBattle::CalculationBattle["鸡"] = {"1/60 金币 50"};
+    Zeph_Panel_Battle::SceneIndex = std::make_shared<user_map_setting_state_vo>();
+    Zeph_Panel_Battle::temp = true;
 
     app::ResetProcessState();
     EXPECT_FALSE(battle::Trackers::Get().welfareTask);
@@ -90,6 +98,10 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
         }
     }
     EXPECT_TRUE(Common::SumSave::Tapid.empty());
+    EXPECT_EQ(ConfigBattle::basenumber, 0);
+    EXPECT_TRUE(ConfigBattle::CalculationBattle.empty());
+    EXPECT_FALSE(Zeph_Panel_Battle::SceneIndex);
+    EXPECT_FALSE(Zeph_Panel_Battle::temp);
     ExpectHooksInstalled();
     EXPECT_EQ(Names(AppFacade::Registrations()), Names(app::Registrations()));
 }

@@ -48,6 +48,14 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 
 void ConfigBattle::Instance() { CalculationBattle.clear(); }
 
+void ConfigBattle::Reset() {
+    Money = 0;
+    CalculationBattle.clear();
+    Calculations.clear();
+    basenumber = 0;
+    isDrop = true;
+}
+
 void ConfigBattle::AddReply(std::string line) {
     auto& log = SumSave::ReplyInfo;
     if (log.size() >= kReplyLimit) log.erase(log.begin(), log.begin() + static_cast<long>(log.size() - kReplyLimit + 1));

@@ -28,6 +28,8 @@ public:
 
     // Empties the cache of drop lines; every battle screen calls it when it is created.
     static void Instance();
+    // Every static back to its start value (the process reset).
+    static void Reset();
     static void LoadSetting(const crtMaxHeroVO& monster, int number);
     // A boss's guaranteed materials.
     static void Drop(const std::string& monstername);

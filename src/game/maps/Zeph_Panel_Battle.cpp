@@ -17,14 +17,17 @@
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/SummonRules.h"
 #include "game/cloud/HeroProxy.h"
+#include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
+#include "game/model/HeroVO.h"
 #include "game/model/MonsterVO.h"
 #include "game/model/OpenBoolVO.h"
 #include "game/model/Reference.h"
@@ -34,9 +37,13 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/UserVO.h"
 #include "game/model/User_OffLineSettingVO.h"
+#include "game/model/Bag_Consumables_VO.h"
 #include "game/model/crtMaxHeroVO.h"
+#include "game/model/user_pet_vo.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "game/framework/ShowColor.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -74,6 +81,19 @@ void Zeph_Panel_Battle::OnCreated() {
     lineContainer = Child("show_list/Scroll View/Viewport/Content");
     skillRow = Child("crt_skill_pos");
     if (engine::Object* text = object()->Find("battle/info/NextLevel/Text")) countdown = text->GetComponent<ui::Text>();
+    if (engine::Object* bar = object()->Find("show_list/Boss_Progress")) bossProgress = bar->GetComponent<ui::Slider>();
+    if (engine::Object* button = object()->Find("show_list/BossRefresh")) {
+        bossRefreshImage = button->GetComponent<ui::Image>();
+        if (auto* b = button->GetComponent<ui::Button>()) {
+            b->onClick.AddListener([this] {
+                Alert::Show("召唤Boss", "请确认是否召唤boss", [this](const std::any&) { Select_BossRefresh(); }, {}, {}, true);
+            });
+        }
+    }
+    if (engine::Object* bar = object()->Find("battle/EXPSlider")) {
+        expSlider = bar->GetComponent<ui::Slider>();
+        if (engine::Object* text = bar->Find("expinfo")) expInfo = text->GetComponent<ui::Text>();
+    }
     if (engine::Object* bar = object()->Find("battle/info/Slider")) {
         bossSlider = bar->GetComponent<ui::Slider>();
         if (engine::Object* text = bar->Find("Text")) bossSliderInfo = text->GetComponent<ui::Text>();
@@ -116,6 +136,13 @@ void Zeph_Panel_Battle::OnCreated() {
     shown_ = this;
 }
 
+void Zeph_Panel_Battle::ResetStatics() {
+    SceneIndex.reset();
+    indexMap = 0;
+    temp = false;
+    shown_ = nullptr;
+}
+
 void Zeph_Panel_Battle::UpdateShownBattle() {
     if (Zeph_Panel_Battle* view = shown_.get()) view->UpdateBattle();
 }
@@ -133,6 +160,7 @@ void Zeph_Panel_Battle::Console() {
     if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
     ReadOffLineSetting();
     Get_Pos_Show_Monster();
+    UpdateEXP();
 }
 
 void Zeph_Panel_Battle::Open_Map() {
@@ -216,6 +244,7 @@ void Zeph_Panel_Battle::Insance_Clear() {
     if (bossSlider != nullptr) bossSlider->object()->SetActive(false);
     crtRefresh = 0;
     reset_state = true;
+    Show_Boss_State(-1);
     for (std::size_t a = 0; a < anchors.size(); ++a) {
         for (int i = anchors[a]->childCount() - 1; i >= 0; --i) {
             if (auto* h = anchors[a]->GetChild(i)->GetComponent<BattleHealth>()) h->Clear();
@@ -481,10 +510,15 @@ void Zeph_Panel_Battle::Monster_State() {
 void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     const std::shared_ptr<crtMaxHeroVO> r = unit.Data();
     if (!r) return;
+    UpdateEXP();
     crtRefresh -= 1;
     ++kills_;
     show_info(r->Name);
     if (r->monsterTypes != MonsterTypes::Boss) return;
+    const int mapIndex = SceneIndex ? SceneIndex->index : 0;
+    const std::shared_ptr<user_pet_vo> pet =
+        SumSave::crt_pets && !SumSave::crt_pets->empty() ? SumSave::crt_pets->front() : nullptr;
+    if (pet && pet->pet_needs_state.size() > 2 && mapIndex >= 3 * pet->pet_needs_state[1]) Show_Boss_State(1);
     RefreshBossState();
     SendNotification(NotiList::ObtianTime);
     const int index = SceneIndex ? SceneIndex->index : 0;
@@ -501,8 +535,87 @@ void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
         Common::CrateStditems::Obtian_Achieve(r->show_name, 1)) {
         SendNotification("刷新成就", 0);
     }
-    if (r->Age == 99) boss_open_time = -1.0f;
+    if (r->Age == 99) {
+        boss_open_time = -1.0f;
+        if (pet && pet->pet_needs_state.size() > 2 && pet->pet_needs_state[1] <= 4) {
+            AlertDec::Show("恭喜您,击杀黄金级Boss,获得一点宠物经验");
+            pet->pet_exp += 1;
+            while (pet->pet_exp >= AddLv::Pet_Lv(pet->pet_lv)) {
+                pet->pet_exp -= AddLv::Pet_Lv(pet->pet_lv);
+                pet->pet_lv += 1;
+                pet->pet_needs_state[0] += 20;
+            }
+            SendNotification(NotiList::Refresh_Pet, pet);
+        }
+    }
     Settlement();
+}
+
+void Zeph_Panel_Battle::Show_Boss_State(int state) {
+    const std::shared_ptr<user_pet_vo> pet =
+        SumSave::crt_pets && !SumSave::crt_pets->empty() ? SumSave::crt_pets->front() : nullptr;
+    if (!pet || pet->pet_needs_state.size() < 3) return;
+    int& progress = pet->pet_needs_state[2];
+    const ui::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const ui::Color yellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    if (state == -1) {
+        if (bossRefreshImage != nullptr) bossRefreshImage->SetColor(progress >= 100 ? yellow : white);
+    } else {
+        progress += 1;
+        if (progress >= 100) {
+            progress = 100;
+            if (bossRefreshImage != nullptr) bossRefreshImage->SetColor(yellow);
+        }
+        // The full progress is written too, so it is there after a restart.
+        SendNotification(NotiList::Refresh_Pet, pet);
+    }
+    if (bossProgress != nullptr) {
+        bossProgress->SetMaxValue(100.0f);
+        bossProgress->SetValue(static_cast<float>(progress));
+    }
+}
+
+void Zeph_Panel_Battle::Select_BossRefresh() {
+    if (MonsterBoss.empty() || !monsterTemplate_) return;
+    std::shared_ptr<crtMaxHeroVO> record =
+        MonsterBoss[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterBoss.size())))];
+    const std::shared_ptr<user_pet_vo> pet =
+        SumSave::crt_pets && !SumSave::crt_pets->empty() ? SumSave::crt_pets->front() : nullptr;
+    if (pet && pet->pet_needs_state.size() > 2 && pet->pet_needs_state[2] >= 100) {
+        pet->pet_needs_state[1] += 1;
+        pet->pet_needs_state[2] = 0;
+        SendNotification(NotiList::Refresh_Pet, pet);
+        Show_Boss_State(-1);
+        record = Obtian_Super_Boss(*record, 99);
+        boss_open_time = 300.0f;
+    } else {
+        const std::string scroll = "Boss召唤卷";
+        bool held = false;
+        if (SumSave::CrtAllConsumables) {
+            for (const auto& stack : *SumSave::CrtAllConsumables) held = held || (stack->name == scroll && stack->number > 0);
+        }
+        if (!held) {
+            AlertDec::Show(scroll + "不足,召唤失败");
+            return;
+        }
+        AlertDec::Show("消耗" + scroll + " * 1");
+        Common::Addition::DropBag(scroll, -1, 3, 1);
+        SendNotification(NotiList::RefreshConsumables);
+    }
+    Spawn(record, *monsterTemplate_, 50.0f, 99);
+}
+
+void Zeph_Panel_Battle::UpdateEXP() {
+    if (!SumSave::crtHero || expSlider == nullptr) return;
+    const std::int64_t shown = SumSave::crtHero->Exp + (SumSave::Reference ? SumSave::Reference->expValue : 0);
+    try {
+        const std::int64_t needed = AddLv::LV(SumSave::crtHero->Lv);
+        expSlider->SetMaxValue(1.0f);
+        expSlider->SetValue(needed > 0 ? static_cast<float>(shown) / static_cast<float>(needed) : 0.0f);
+        if (expInfo != nullptr) expInfo->SetText(std::to_string(shown) + "/" + std::to_string(needed));
+    } catch (const std::exception&) {
+        // A level the table does not know leaves the bar as it was.
+    }
 }
 
 void Zeph_Panel_Battle::show_info(const std::string& name) {

@@ -17,6 +17,7 @@ namespace engine {
 class Template;
 }
 namespace ui {
+class Image;
 class Slider;
 class Text;
 }
@@ -58,6 +59,10 @@ public:
     engine::Object* skillRow = nullptr;       // "crt_skill_pos"
     ui::Text* countdown = nullptr;            // "battle/info/NextLevel/Text"
     ui::Slider* bossSlider = nullptr;         // "battle/info/Slider"
+    ui::Slider* expSlider = nullptr;          // "battle/EXPSlider"
+    ui::Slider* bossProgress = nullptr;       // "show_list/Boss_Progress"
+    ui::Image* bossRefreshImage = nullptr;    // "show_list/BossRefresh"
+    ui::Text* expInfo = nullptr;              // "battle/EXPSlider/expinfo"
     ui::Text* bossSliderInfo = nullptr;       // "battle/info/Slider/Text"
 
     void OnCreated() override;
@@ -79,6 +84,13 @@ public:
     void Settlement();
     void Game_Over();
     void RefreshPos(MonsterBattleAttack& unit);
+    // The experience bar: the current hero's experience of its level, and what the level needs.
+    void UpdateEXP();
+    // A boss called by the player: the golden boss when the pet's boss progress is full (300 s
+    // to kill it), else one that costs a summon scroll.
+    void Select_BossRefresh();
+    // Boss progress of the pet: -1 redraws; any other value counts a boss kill.
+    void Show_Boss_State(int state);
     void show_info(const std::string& name);
     void RefreshBoss();
     // One summoned creature of a Taoist summon skill, beside the heroes.
@@ -96,6 +108,8 @@ public:
     void UpdateBattle();
     // UpdateBattle of the map battle of the main menu, when there is one (the hero-record hook).
     static void UpdateShownBattle();
+    // The statics shared with the map rows back to their start values (the process reset).
+    static void ResetStatics();
     // Kills and waves since the view was made, for the screens and the bench.
     long long kills() const { return kills_; }
     long long waves() const { return waves_; }

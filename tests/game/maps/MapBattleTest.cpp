@@ -14,6 +14,8 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SkillVO.h"
 #include "game/model/db_map_lists.h"
+#include "game/model/user_pet_vo.h"
+#include "game/battle/MonsterBattleAttack.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
@@ -246,6 +248,41 @@ TEST(MapJumpRuleTest, TheJumpTestDividesByThePeriodItself) {
     EXPECT_EQ(maps::rules::ObtainState(s, 600, true, {}), -1);  // the spawn rule waits for 601 s
     s.crt_numbers = {5};
     EXPECT_FALSE(maps::rules::JumpQuotaOpen(s, 1199));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapBattleTest, AFullBossProgressIsWrittenAndCallsTheGoldenBoss) {
+    auto pet = std::make_shared<user_pet_vo>();
+    pet->pet_needs_state = {0, 0, 99};
+    SumSave::crt_pets.emplace();
+    SumSave::crt_pets->push_back(pet);
+    testsupport::NotificationSpy spy({"刷新宠物数据"});
+    view->Show();
+    view->Show_Boss_State(1);
+    EXPECT_EQ(pet->pet_needs_state[2], 100);
+    EXPECT_EQ(spy.Lines().size(), 1u);  // the full progress is stored as well
+    // Without a summon scroll an ordinary summon costs nothing and places nothing.
+    pet->pet_needs_state[2] = 50;
+    SumSave::CrtAllConsumables.emplace();
+    const int before = view->crtRefresh;
+    view->Select_BossRefresh();
+    EXPECT_EQ(view->crtRefresh, before);
+    // A full progress calls the golden boss, with 300 seconds to kill it.
+    pet->pet_needs_state[2] = 100;
+    view->Select_BossRefresh();
+    EXPECT_EQ(pet->pet_needs_state[1], 1);
+    EXPECT_EQ(pet->pet_needs_state[2], 0);
+    EXPECT_EQ(view->boss_open_time, 300.0f);
+    EXPECT_EQ(view->crtRefresh, before + 1);
+    bool golden = false;
+    for (BattleHealth* h : SumSave::battleMonsterHealths) {
+        auto* m = h->GetComponent<MonsterBattleAttack>();
+        golden = golden || (m->Data()->Age == 99 && m->base_pos == 99);
+    }
+    EXPECT_TRUE(golden);
 }
 
 }  // namespace
