@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 
 #include <fmt/format.h>
 #include <mysql.h>
+#include <time.h>
 
 #include "app/Composition.h"
 #include "db/MysqlDbAccess.h"
@@ -166,9 +168,11 @@ void Record() {
     db::StatementObserver::Set(nullptr);
     StopClient();
 
+    // Counts the server connections the client opens (the proxies' slots share them).
     BaseProxy::SetConnectionFactory([] {
-        ++g_connections;
-        return std::make_unique<db::MysqlDbAccess>(db::MysqlDbAccess::DefaultSetting());
+        auto access = db::MysqlDbAccess::Shared(db::MysqlDbAccess::DefaultSetting());
+        if (!access->SharesConnection()) ++g_connections;
+        return access;
     });
     StartClient();
     SignIn();
@@ -356,7 +360,15 @@ BENCHMARK(BM_GameSignInCold)->UseRealTime()->Unit(benchmark::kMillisecond)->MinT
 struct Interleaved {
     double game = 0;
     double raw = 0;
+    double gameCpu = 0;  // the client's own CPU time (this thread), not the server's
+    double rawCpu = 0;
 };
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 Interleaved MeasureInterleaved(int rounds) {
     using Clock = std::chrono::steady_clock;
@@ -368,15 +380,20 @@ Interleaved MeasureInterleaved(int rounds) {
         StopClient();
         return {};
     }
-    std::vector<double> game, raw;
+    std::vector<double> game, raw, gameCpu, rawCpu;
     for (int i = 0; i < rounds; ++i) {
         auto t0 = Clock::now();
+        const double c0 = ThreadCpuMs();
         SignIn();
         auto t1 = Clock::now();
+        const double c1 = ThreadCpuMs();
         if (!ReplayOnce(connection, error)) break;
         auto t2 = Clock::now();
+        const double c2 = ThreadCpuMs();
         game.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         raw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        gameCpu.push_back(c1 - c0);
+        rawCpu.push_back(c2 - c1);
     }
     StopClient();
     auto median = [](std::vector<double>& v) {
@@ -384,7 +401,7 @@ Interleaved MeasureInterleaved(int rounds) {
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
-    return {median(game), median(raw)};
+    return {median(game), median(raw), median(gameCpu), median(rawCpu)};
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -433,6 +450,9 @@ int main(int argc, char** argv) {
         first = false;
     }
     fmt::print("); a new client opens {} connections\n", g_connections);
+    if (std::getenv("GUAJI_BENCH_STATEMENTS") != nullptr) {
+        for (const Statement& s : g_recorded) fmt::print("  {}\n", s.sql);
+    }
     const double game = reporter.Time("BM_GameSignIn"), raw = reporter.Time("BM_RawReplay");
     const double gameCold = reporter.Time("BM_GameSignInCold"), rawCold = reporter.Time("BM_RawReplayCold");
     if (game > 0 && raw > 0) {
@@ -443,6 +463,10 @@ int main(int argc, char** argv) {
     if (turns.game > 0 && turns.raw > 0) {
         fmt::print("sign-in taken in turns (medians of 300): {:.3f} ms / {:.3f} ms = {:.2f} (aim: at most 1.3)\n",
                    turns.game, turns.raw, turns.game / turns.raw);
+    }
+    if (turns.gameCpu > 0 && turns.rawCpu > 0) {
+        fmt::print("client CPU of a sign-in in turns (medians of 300): {:.3f} ms / {:.3f} ms = {:.2f} (aim: at most 1.2)\n",
+                   turns.gameCpu, turns.rawCpu, turns.gameCpu / turns.rawCpu);
     }
     if (gameCold > 0 && rawCold > 0) {
         fmt::print("new client, game / bare client with one new connection: {:.3f} ms / {:.3f} ms = {:.2f}\n",

@@ -59,11 +59,12 @@ public:
     // Builds the first scene (its hooks run; its start hooks run with the first frame).
     std::vector<engine::Object*> LoadScene() { return FirstScene::Load(options_.scene); }
 
-    // One frame: input, the frame loop, drawing.
+    // One frame: input, the frame loop, and drawing when the scene changed (a frame in which
+    // nothing changed shows the last one again at no cost).
     void Frame() {
         HandleInput();
         engine_->Step();
-        Draw();
+        backend_->DrawChangedFrame(*engine_);
     }
 
     // The device's input since the last call: application events to the engine, touches and

@@ -89,7 +89,9 @@ std::vector<InputEvent> Backend::PollInput() {
 
 std::vector<InputEvent> Backend::PumpInto(engine::Engine& engine) {
   std::vector<InputEvent> rest;
-  for (InputEvent& e : PollInput()) {
+  std::vector<InputEvent> events = PollInput();
+  if (!events.empty()) engine.MarkChanged();
+  for (InputEvent& e : events) {
     switch (e.kind) {
       case InputKind::Back:
         engine.PressBack();
@@ -153,6 +155,15 @@ void Backend::DrawFrame(engine::Engine& engine) {
   renderer_->BeginFrame(ui::colors::kBlack);
   ui::DrawScene(engine, *renderer_);
   renderer_->EndFrame();
+}
+
+bool Backend::DrawChangedFrame(engine::Engine& engine) {
+  const bool exposed = window_ != nullptr && window_->TakeExposed();
+  if (!engine.TakeChanged() && !exposed) return false;
+  DrawFrame(engine);
+  // What the drawing's own layout pass moved is in the frame just drawn.
+  engine.TakeChanged();
+  return true;
 }
 
 void Backend::InstallScreenshotHook(engine::Engine& engine) {

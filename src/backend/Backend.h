@@ -65,6 +65,10 @@ class Backend {
 
   // Draws the engine's scene (every canvas) as one frame and shows it.
   void DrawFrame(engine::Engine& engine);
+  // The same when the scene was marked changed since the last frame drawn (engine::Engine::
+  // MarkChanged) or the window has to show its picture again; otherwise the last frame stays
+  // and nothing is drawn. Returns whether it drew.
+  bool DrawChangedFrame(engine::Engine& engine);
   // Makes the test driver's screenshots (ui::DriverHooks) draw the engine's scene and write it;
   // removed with the backend.
   void InstallScreenshotHook(engine::Engine& engine);

@@ -1,5 +1,7 @@
 #include "db/DbReader.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <limits>
 
@@ -39,8 +41,12 @@ void DbReader::CheckUsable() const {
 
 bool DbReader::Read() {
     CheckUsable();
+    next_ = 0;
     if (current_ < static_cast<std::ptrdiff_t>(rows_.rowCount)) ++current_;
-    return current_ < static_cast<std::ptrdiff_t>(rows_.rowCount);
+    const bool onRow = current_ < static_cast<std::ptrdiff_t>(rows_.rowCount);
+    width_ = rows_.columns->size();
+    row_ = onRow && width_ > 0 ? rows_.cells.data() + static_cast<std::size_t>(current_) * width_ : nullptr;
+    return onRow;
 }
 
 bool DbReader::HasRows() const {
@@ -70,6 +76,17 @@ std::string DbReader::GetName(int ordinal) const {
 
 int DbReader::GetOrdinal(std::string_view column) const {
     CheckUsable();
+    if (next_ < lookups_.size() && lookups_[next_].first == column) return lookups_[next_++].second;
+    const int ordinal = FindOrdinal(column);
+    if (lookups_.size() < 256) {
+        lookups_.insert(lookups_.begin() + static_cast<std::ptrdiff_t>(std::min(next_, lookups_.size())),
+                        {std::string(column), ordinal});
+        ++next_;
+    }
+    return ordinal;
+}
+
+int DbReader::FindOrdinal(std::string_view column) const {
     const auto& names = *rows_.columns;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == column) return static_cast<int>(i);
@@ -81,6 +98,10 @@ int DbReader::GetOrdinal(std::string_view column) const {
 }
 
 const DbReader::Cell& DbReader::CurrentCell(int ordinal) const {
+    // Read() checked the reader and the row once; a value needs only its column checked.
+    if (row_ != nullptr && ordinal >= 0 && static_cast<std::size_t>(ordinal) < width_) {
+        return row_[static_cast<std::size_t>(ordinal)];
+    }
     CheckUsable();
     if (current_ < 0 || current_ >= static_cast<std::ptrdiff_t>(rows_.rowCount)) {
         throw DbError(DbError::kCallerError,
@@ -162,6 +183,7 @@ bool DbReader::IsDBNull(int ordinal) const { return CurrentCell(ordinal).null; }
 void DbReader::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    row_ = nullptr;
     rows_.text = {};
     rows_.cells = {};
     rows_.rowCount = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -40,6 +41,9 @@ public:
     };
 
     explicit DbReader(Rows rows);
+    // Readers are shared, never copied (the current row points into the reader's own rows).
+    DbReader(const DbReader&) = delete;
+    DbReader& operator=(const DbReader&) = delete;
 
     bool Read();                 // advance to the next row; false at the end
     bool HasRows() const;
@@ -77,8 +81,16 @@ private:
     std::string_view NonNullText(int ordinal, const char* what) const;
     [[noreturn]] void ThrowConversion(int ordinal, std::string_view text, const char* what) const;
 
+    int FindOrdinal(std::string_view column) const;
+
     Rows rows_;
     std::ptrdiff_t current_ = -1;
+    const Cell* row_ = nullptr;  // the current row's cells while the reader is usable and on a row
+    std::size_t width_ = 0;
+    // Names looked up so far, in the order of the first row's lookups; a row that asks for its
+    // columns in the same order as the row before finds each at `next_` with one comparison.
+    mutable std::vector<std::pair<std::string, int>> lookups_;
+    mutable std::size_t next_ = 0;
     bool disposed_ = false;
 };
 

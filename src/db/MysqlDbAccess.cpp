@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <mysql.h>
@@ -87,6 +88,7 @@ struct MysqlDbAccess::Statement {
     std::vector<my_bool> nulls;
     std::vector<my_bool> errors;
     std::shared_ptr<const std::vector<std::string>> columns;
+    std::size_t lastTextSize = 0;  // the values of the latest result, to size the next one at once
 
     Statement() = default;
     Statement(const Statement&) = delete;
@@ -129,6 +131,52 @@ struct MysqlDbAccess::Statement {
     }
 };
 
+// One server connection and what belongs to it; shared by the objects made over it.
+struct MysqlDbAccess::Link {
+    st_mysql* conn = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> statements;  // by SQL text
+    unsigned lostCode = 0;  // set once the connection is gone
+    int transactionDepth = 0;  // transactions open on it, the outermost and the savepoints inside
+    std::string lostMessage;
+
+    Link() = default;
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+    ~Link() {
+        statements.clear();  // the statement handles go before their connection
+        if (conn != nullptr) mysql_close(conn);
+    }
+};
+
+namespace {
+// The program's shared connection and the setting it was opened with.
+std::mutex g_sharedMutex;
+DbConnectionSetting g_sharedSetting;
+std::weak_ptr<void> g_shared;
+}  // namespace
+
+st_mysql* MysqlDbAccess::Conn() const { return link_ ? link_->conn : nullptr; }
+
+std::unique_ptr<MysqlDbAccess> MysqlDbAccess::Shared(const DbConnectionSetting& setting) {
+    std::lock_guard lock(g_sharedMutex);
+    if (g_sharedSetting == setting) {
+        if (auto live = std::static_pointer_cast<Link>(g_shared.lock()); live && live->lostCode == 0) {
+            auto access = std::make_unique<MysqlDbAccess>();
+            access->link_ = std::move(live);
+            access->open_ = true;
+            return access;
+        }
+    }
+    auto access = std::make_unique<MysqlDbAccess>(setting);
+    if (access->IsOpen()) {
+        g_sharedSetting = setting;
+        g_shared = access->link_;
+    }
+    return access;
+}
+
+bool MysqlDbAccess::SharesConnection() const { return link_ && link_.use_count() > 1; }
+
 MysqlDbAccess::MysqlDbAccess(const DbConnectionSetting& setting) { Open(setting); }
 
 MysqlDbAccess::MysqlDbAccess(std::string_view connectionString) {
@@ -148,9 +196,15 @@ MysqlDbAccess::MysqlDbAccess(std::string_view, std::string_view) { Open(DefaultS
 MysqlDbAccess::MysqlDbAccess() = default;
 
 MysqlDbAccess::~MysqlDbAccess() {
+    // The connection may outlive this object: what its open transaction wrote is undone now.
+    if (inTransaction_) {
+        try {
+            Rollback();
+        } catch (const DbError&) {
+            // The server undoes it with the connection at the latest.
+        }
+    }
     DisposeReader();
-    DropStatements();
-    if (conn_ != nullptr) mysql_close(conn_);
 }
 
 void MysqlDbAccess::SetDefaultSetting(const DbConnectionSetting& setting) {
@@ -165,34 +219,37 @@ DbConnectionSetting MysqlDbAccess::DefaultSetting() {
 
 void MysqlDbAccess::Open(const DbConnectionSetting& setting) {
     EnsureClientLibrary();
-    conn_ = mysql_init(nullptr);
-    if (conn_ == nullptr) {
+    link_ = std::make_shared<Link>();
+    link_->conn = mysql_init(nullptr);
+    if (Conn() == nullptr) {
+        link_.reset();
         openError_ = "the client library could not create a connection (out of memory)";
         openErrorCode_ = 2008;
         return;
     }
     // The character set must be chosen before connecting so the handshake already uses it.
-    mysql_optionsv(conn_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_optionsv(Conn(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
     unsigned int connectTimeout = setting.connectTimeoutSeconds;
     unsigned int readTimeout = setting.readTimeoutSeconds;
     unsigned int writeTimeout = setting.writeTimeoutSeconds;
-    mysql_optionsv(conn_, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-    mysql_optionsv(conn_, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
-    mysql_optionsv(conn_, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
+    mysql_optionsv(Conn(), MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+    mysql_optionsv(Conn(), MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+    mysql_optionsv(Conn(), MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
     unsigned int localInfile = 0;
-    mysql_optionsv(conn_, MYSQL_OPT_LOCAL_INFILE, &localInfile);
+    mysql_optionsv(Conn(), MYSQL_OPT_LOCAL_INFILE, &localInfile);
     if (setting.unixSocket.empty()) {
         // "localhost" would otherwise mean the system's socket, not the configured port.
         unsigned int protocol = MYSQL_PROTOCOL_TCP;
-        mysql_optionsv(conn_, MYSQL_OPT_PROTOCOL, &protocol);
+        mysql_optionsv(Conn(), MYSQL_OPT_PROTOCOL, &protocol);
     }
     const char* database = setting.database.empty() ? nullptr : setting.database.c_str();
     const char* socket = setting.unixSocket.empty() ? nullptr : setting.unixSocket.c_str();
-    if (mysql_real_connect(conn_, setting.host.c_str(), setting.user.c_str(), setting.password.Reveal().c_str(),
+    if (mysql_real_connect(Conn(), setting.host.c_str(), setting.user.c_str(), setting.password.Reveal().c_str(),
                            database, setting.port, socket, 0) == nullptr) {
-        openErrorCode_ = mysql_errno(conn_);
-        openError_ = mysql_error(conn_);
+        openErrorCode_ = mysql_errno(Conn());
+        openError_ = mysql_error(Conn());
         open_ = false;
+        link_.reset();
         return;
     }
     open_ = true;
@@ -207,56 +264,81 @@ void MysqlDbAccess::DisposeReader() {
     }
 }
 
-void MysqlDbAccess::DropStatements() { statements_.clear(); }
+void MysqlDbAccess::DropStatements() {
+    if (link_) link_->statements.clear();
+}
 
 void MysqlDbAccess::CloseSqlConnection() {
     DisposeReader();
-    DropStatements();
-    if (conn_ != nullptr) {
-        mysql_close(conn_);
-        conn_ = nullptr;
+    // An open transaction of this object is undone first: the connection may live on.
+    if (inTransaction_) {
+        try {
+            Rollback();
+        } catch (const DbError&) {
+            // Closing goes on; the server undoes it with the connection at the latest.
+        }
     }
+    // A shared connection closes with the last object over it.
+    link_.reset();
     open_ = false;
     inTransaction_ = false;  // the server undoes an open one with the connection
     closed_ = true;
 }
 
-void MysqlDbAccess::RunPlain(const char* sql) {
+void MysqlDbAccess::RunPlain(const std::string& sql) {
     DisposeReader();
     CheckUsable();
-    if (mysql_query(conn_, sql) != 0) Fail(mysql_errno(conn_), mysql_error(conn_), mysql_sqlstate(conn_), sql);
+    if (mysql_query(Conn(), sql.c_str()) != 0) Fail(mysql_errno(Conn()), mysql_error(Conn()), mysql_sqlstate(Conn()), sql);
 }
+
+namespace {
+// The savepoint of a transaction begun inside another one on the same server connection.
+std::string SavepointName(int level) { return "guaji_level_" + std::to_string(level); }
+}  // namespace
 
 void MysqlDbAccess::Begin() {
     if (inTransaction_) throw DbError(DbError::kCallerError, "a transaction is already open on this connection");
-    RunPlain("START TRANSACTION");
+    CheckUsable();
+    const int level = link_->transactionDepth;
+    // Another object over the same connection has one open: this one nests in it.
+    RunPlain(level == 0 ? std::string("START TRANSACTION") : "SAVEPOINT " + SavepointName(level));
+    link_->transactionDepth = level + 1;
+    transactionLevel_ = level;
     inTransaction_ = true;
 }
 
 void MysqlDbAccess::Commit() {
     if (!inTransaction_) throw DbError(DbError::kCallerError, "no transaction is open on this connection");
     inTransaction_ = false;
-    RunPlain("COMMIT");
+    CheckUsable();
+    link_->transactionDepth = transactionLevel_;
+    RunPlain(transactionLevel_ == 0 ? std::string("COMMIT") : "RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
 }
 
 void MysqlDbAccess::Rollback() {
     if (!inTransaction_) return;
     inTransaction_ = false;
-    if (lostCode_ != 0 || closed_ || !open_) return;
-    RunPlain("ROLLBACK");
+    if (!link_ || link_->lostCode != 0 || closed_ || !open_) return;
+    link_->transactionDepth = transactionLevel_;
+    if (transactionLevel_ == 0) {
+        RunPlain("ROLLBACK");
+        return;
+    }
+    RunPlain("ROLLBACK TO SAVEPOINT " + SavepointName(transactionLevel_));
+    RunPlain("RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
 }
 
 void MysqlDbAccess::CheckUsable() const {
     if (closed_) throw DbError(DbError::kCallerError, "the connection was closed");
-    if (conn_ == nullptr && openErrorCode_ == 0) {
+    if (!link_ && openErrorCode_ == 0) {
         throw DbError(DbError::kCallerError, "no connection: the object was made without a connection setting");
     }
-    if (!open_) {
+    if (!open_ || !link_) {
         throw DbError(openErrorCode_, fmt::format("the connection is not open ({})", openError_));
     }
-    if (lostCode_ != 0) {
-        throw DbError(lostCode_,
-                      fmt::format("the connection was lost and is not reconnected ({})", lostMessage_));
+    if (link_->lostCode != 0) {
+        throw DbError(link_->lostCode,
+                      fmt::format("the connection was lost and is not reconnected ({})", link_->lostMessage));
     }
 }
 
@@ -264,8 +346,8 @@ void MysqlDbAccess::Fail(unsigned code, const char* message, const char* sqlStat
     std::string text = message != nullptr ? message : "unknown error";
     std::string state = sqlState != nullptr ? sqlState : "";
     if (DbError::IsConnectionLost(code)) {
-        lostCode_ = code;
-        lostMessage_ = text;
+        link_->lostCode = code;
+        link_->lostMessage = text;
         DropStatements();
     }
     // The statement text holds only names and placeholders, never a value.
@@ -274,11 +356,11 @@ void MysqlDbAccess::Fail(unsigned code, const char* message, const char* sqlStat
 }
 
 MysqlDbAccess::Statement& MysqlDbAccess::Prepare(const std::string& sql) {
-    if (auto it = statements_.find(sql); it != statements_.end()) return *it->second;
-    if (statements_.size() >= kMaxStatements) DropStatements();
+    if (auto it = link_->statements.find(sql); it != link_->statements.end()) return *it->second;
+    if (link_->statements.size() >= kMaxStatements) DropStatements();
 
-    MYSQL_STMT* raw = mysql_stmt_init(conn_);
-    if (raw == nullptr) Fail(mysql_errno(conn_), mysql_error(conn_), mysql_sqlstate(conn_), sql);
+    MYSQL_STMT* raw = mysql_stmt_init(Conn());
+    if (raw == nullptr) Fail(mysql_errno(Conn()), mysql_error(Conn()), mysql_sqlstate(Conn()), sql);
     auto st = std::make_unique<Statement>();
     st->stmt = raw;
     if (mysql_stmt_prepare(raw, sql.data(), static_cast<unsigned long>(sql.size())) != 0) {
@@ -295,7 +377,7 @@ MysqlDbAccess::Statement& MysqlDbAccess::Prepare(const std::string& sql) {
         std::memset(&b, 0, sizeof b);
         b.buffer_type = MYSQL_TYPE_STRING;
     }
-    return *statements_.emplace(sql, std::move(st)).first->second;
+    return *link_->statements.emplace(sql, std::move(st)).first->second;
 }
 
 std::shared_ptr<DbReader> MysqlDbAccess::Run(const std::string& sql, const std::string_view* values,
@@ -315,7 +397,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::Run(const std::string& sql, const std::
         // prepare it again. Only statements with a result set meet this, so nothing is written twice.
         constexpr unsigned kNewMetadata = 2057;
         if (mysql_stmt_errno(prepared->stmt) == kNewMetadata) {
-            statements_.erase(sql);
+            link_->statements.erase(sql);
             prepared = &Prepare(sql);
             BindParams(*prepared, values, count, sql);
             if (mysql_stmt_execute(prepared->stmt) != 0) FailStatement(sql);
@@ -341,13 +423,13 @@ void MysqlDbAccess::BindParams(Statement& st, const std::string_view* values, st
 
 void MysqlDbAccess::FailStatement(const std::string& sql) {
     // A failed statement may leave its handle unusable; a client-side error drops it from the cache.
-    auto it = statements_.find(sql);
-    if (it == statements_.end()) Fail(2000, "statement lost from the cache", "HY000", sql);
+    auto it = link_->statements.find(sql);
+    if (it == link_->statements.end()) Fail(2000, "statement lost from the cache", "HY000", sql);
     MYSQL_STMT* stmt = it->second->stmt;
     const unsigned code = mysql_stmt_errno(stmt);
     const std::string message = mysql_stmt_error(stmt);
     const std::string state = mysql_stmt_sqlstate(stmt);
-    if (code >= 2000) statements_.erase(it);
+    if (code >= 2000) link_->statements.erase(it);
     Fail(code, message.c_str(), state.c_str(), sql);
 }
 
@@ -373,6 +455,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::st
 
     const auto rowCount = static_cast<std::size_t>(mysql_stmt_num_rows(stmt));
     rows.cells.reserve(rowCount * fieldCount);
+    rows.text.reserve(st.lastTextSize);
     for (;;) {
         const int rc = mysql_stmt_fetch(stmt);
         if (rc == MYSQL_NO_DATA) break;
@@ -404,6 +487,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::st
         if (rebind && mysql_stmt_bind_result(stmt, st.results.data()) != 0) fail(sql);
     }
     mysql_stmt_free_result(stmt);
+    st.lastTextSize = rows.text.size();
     reader_ = std::make_shared<DbReader>(std::move(rows));
     return reader_;
 }
@@ -691,28 +775,28 @@ void MysqlDbAccess::RunScript(std::string_view sqlText, std::string_view scriptN
     CheckUsable();
     if (sqlText.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
 
-    if (mysql_set_server_option(conn_, MYSQL_OPTION_MULTI_STATEMENTS_ON) != 0) {
-        Fail(mysql_errno(conn_), mysql_error(conn_), mysql_sqlstate(conn_), {});
+    if (mysql_set_server_option(Conn(), MYSQL_OPTION_MULTI_STATEMENTS_ON) != 0) {
+        Fail(mysql_errno(Conn()), mysql_error(Conn()), mysql_sqlstate(Conn()), {});
     }
     unsigned code = 0;
     std::string message, state;
     int index = 1;
     auto capture = [&] {
-        code = mysql_errno(conn_);
-        message = mysql_error(conn_);
-        state = mysql_sqlstate(conn_);
+        code = mysql_errno(Conn());
+        message = mysql_error(Conn());
+        state = mysql_sqlstate(Conn());
     };
-    if (mysql_real_query(conn_, sqlText.data(), static_cast<unsigned long>(sqlText.size())) != 0) {
+    if (mysql_real_query(Conn(), sqlText.data(), static_cast<unsigned long>(sqlText.size())) != 0) {
         capture();
     } else {
         for (;;) {
-            if (MYSQL_RES* result = mysql_store_result(conn_)) {
+            if (MYSQL_RES* result = mysql_store_result(Conn())) {
                 mysql_free_result(result);
-            } else if (mysql_field_count(conn_) != 0) {
+            } else if (mysql_field_count(Conn()) != 0) {
                 capture();
                 break;
             }
-            const int next = mysql_next_result(conn_);
+            const int next = mysql_next_result(Conn());
             if (next == -1) break;
             ++index;
             if (next > 0) {
@@ -724,7 +808,7 @@ void MysqlDbAccess::RunScript(std::string_view sqlText, std::string_view scriptN
     constexpr unsigned kEmptyQuery = 1065;  // a trailing comment after the last statement
     if (code == kEmptyQuery) code = 0;
     if (code == 0 || !DbError::IsConnectionLost(code)) {
-        if (mysql_set_server_option(conn_, MYSQL_OPTION_MULTI_STATEMENTS_OFF) != 0 && code == 0) capture();
+        if (mysql_set_server_option(Conn(), MYSQL_OPTION_MULTI_STATEMENTS_OFF) != 0 && code == 0) capture();
     }
     if (code != 0) {
         Fail(code, fmt::format("{}, statement {}: {}", scriptName, index, message).c_str(), state.c_str(), {});

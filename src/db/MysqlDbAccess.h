@@ -31,6 +31,10 @@ namespace db {
 // not reconnected: every later statement raises DbError with ConnectionLost() until the owner
 // makes a new object.
 //
+// Several objects may share one server connection (Shared): each keeps its own reader, latest
+// statement and close; the connection and its prepared statements are common to them and end
+// with the last of them.
+//
 // Used from one thread at a time.
 class MysqlDbAccess {
 public:
@@ -52,6 +56,13 @@ public:
 
     MysqlDbAccess(const MysqlDbAccess&) = delete;
     MysqlDbAccess& operator=(const MysqlDbAccess&) = delete;
+
+    // An object over the program's one connection for `setting`: the connection the other shared
+    // objects of that setting use while it lives and is not lost, otherwise a new one (which the
+    // next calls then share). A failed open is not kept: the next call tries again.
+    static std::unique_ptr<MysqlDbAccess> Shared(const DbConnectionSetting& setting);
+    // Whether another object uses this object's server connection too.
+    bool SharesConnection() const;
 
     // The setting of the two-argument constructor; set it from the program's settings at start.
     static void SetDefaultSetting(const DbConnectionSetting& setting);
@@ -112,7 +123,10 @@ public:
     std::shared_ptr<DbReader> SelectCount(std::string_view tableName);
 
     // The transaction of this connection (see Transaction, which is how the game uses them): one
-    // at a time; Begin while one is open throws DbError (code 0) before anything is sent.
+    // at a time; Begin while one is open throws DbError (code 0) before anything is sent. On a
+    // shared connection, a transaction begun while another object's is open nests in it as a
+    // savepoint: its Commit keeps its rows for the outer one to make durable, its Rollback undoes
+    // only its own rows. Nested ones end before the one they are in (scoped use).
     void Begin();
     void Commit();
     // Undoes what the open transaction wrote; nothing when none is open. A lost connection has
@@ -134,6 +148,7 @@ public:
 
 private:
     struct Statement;
+    struct Link;
 
     void Open(const DbConnectionSetting& setting);
     void DisposeReader();
@@ -145,19 +160,19 @@ private:
     [[noreturn]] void FailStatement(const std::string& sql);
     [[noreturn]] void Fail(unsigned code, const char* message, const char* sqlState, const std::string& sql);
     void DropStatements();
-    void RunPlain(const char* sql);
+    void RunPlain(const std::string& sql);
     std::shared_ptr<DbReader> Insert(std::string_view verb, std::string_view tableName, const Values& values);
 
-    st_mysql* conn_ = nullptr;
+    st_mysql* Conn() const;
+
+    std::shared_ptr<Link> link_;  // the server connection, its prepared statements, whether lost
     bool open_ = false;
     bool closed_ = false;
     bool inTransaction_ = false;
+    int transactionLevel_ = 0;  // how many were open on the connection when this one began
     std::string openError_;
     unsigned openErrorCode_ = 0;
-    unsigned lostCode_ = 0;  // set once the connection is gone
-    std::string lostMessage_;
     std::shared_ptr<DbReader> reader_;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;  // by SQL text
     std::string sql_;  // reused to build statement texts
 };
 

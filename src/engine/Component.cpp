@@ -43,6 +43,7 @@ Engine& Component::engine() const { return object_->engine(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) object_->engine().MarkChanged();
     if (!object_ || destroyed_ || object_->destroyed()) return;
     if (!object_->activeInHierarchy()) return;
     if (enabled) {
@@ -65,6 +66,7 @@ std::string Component::DisplayText() const {
 void Component::Destroy() {
     if (destroyed_ || !object_) return;
     destroyed_ = true;
+    ++object_->componentsVersion_;
     object_->engine().QueueDestroy(this);
 }
 

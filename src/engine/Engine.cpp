@@ -127,6 +127,7 @@ void Engine::RunStarts() {
     for (Component* c : queue) {
         if (c->started_ || !c->shown_ || c->destroyed_ || c->object_->destroyed_) continue;
         c->started_ = true;
+        changed_ = true;
         Guard(c, "OnStarted", [c] { c->OnStarted(); });
     }
 }
@@ -152,6 +153,7 @@ void Engine::RunLateFrameHooks() { RunHook(lateFrameList_, "OnLateFrame", &Compo
 void Engine::RunFrameTasks() {
     std::vector<std::function<bool()>> running;
     running.swap(frameTasks_);
+    if (!running.empty()) changed_ = true;
     std::vector<std::function<bool()>> keep;
     for (auto& task : running) {
         bool done = true;
@@ -202,6 +204,7 @@ void Engine::FlushDestroyed() {
             TeardownComponent(*c);
             auto& list = o->components_;
             list.erase(std::find(list.begin(), list.end(), keep));
+            ++o->componentsVersion_;
             deadComponents.push_back(std::move(keep));
         }
         std::vector<std::shared_ptr<Object>> objects;
@@ -275,6 +278,7 @@ void Engine::TeardownObject(Object& o) {
 // ---- application events
 
 void Engine::NotifyFocus(bool focused) {
+    changed_ = true;
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c && c->created_ && c->isActiveAndEnabled()) Guard(c, "OnAppFocus", [&] { c->OnAppFocus(focused); });
@@ -282,6 +286,7 @@ void Engine::NotifyFocus(bool focused) {
 }
 
 void Engine::NotifyPause(bool paused) {
+    changed_ = true;
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c && c->created_ && c->isActiveAndEnabled()) Guard(c, "OnAppPause", [&] { c->OnAppPause(paused); });
@@ -320,6 +325,7 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::strin
 }
 
 void Engine::ResumeTask(RoutineTask& task) {
+    changed_ = true;
     task.running = true;
     task.leaf.resume();
     task.running = false;
@@ -477,6 +483,7 @@ void Engine::RunInvokes() {
                 t.due += t.interval;
             }
             bool found = true;
+            changed_ = true;
             Guard(owner, "Invoke " + name, [&] { found = owner->CallMethod(name); });
             if (!found) Log::Warningf("Invoke of {}: no method named \"{}\"", owner->DisplayText(), name);
             if (everyFrame || i >= invokes_.size() || !invokes_[i].repeating) break;

@@ -77,12 +77,29 @@ public:
     void NotifyQuit();
     // Marks the back key (Escape / Android back) pressed for the next frame, or the current one
     // when called during a frame. Cleared at the end of that frame.
-    void PressBack() { backPressed_ = true; }
+    void PressBack() {
+        backPressed_ = true;
+        changed_ = true;
+    }
     bool backPressed() const { return backPressed_; }
     // Application quit request: a flag the main loop reads.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void ClearQuitRequest() { quitRequested_ = false; }
+
+    // ---- changed scene: whatever may change what the screen shows marks it (input, application
+    // events, start hooks, timed calls that ran, routines that went on, tweens, frame tasks,
+    // objects made, moved, shown, hidden, destroyed or given components, components enabled or
+    // disabled); the frame loop draws and shows a frame only when it is marked. A new engine is
+    // marked: its first frame is drawn.
+    void MarkChanged() { changed_ = true; }
+    bool changed() const { return changed_; }
+    // Whether it was marked, and clears the mark.
+    bool TakeChanged() {
+        const bool was = changed_;
+        changed_ = false;
+        return was;
+    }
 
     // ---- scene
     // The invisible root whose children are the top-level objects. It is not an Object anyone
@@ -184,6 +201,7 @@ private:
     std::int64_t frameCount_ = 0;
     bool inFrame_ = false;
     bool backPressed_ = false;
+    bool changed_ = true;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
 };

@@ -56,6 +56,7 @@ bool Object::ParentActive() const { return parent_ != nullptr && parent_->active
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    engine_->MarkChanged();
     if (destroyed_ || isRoot_) return;
     const bool now = active && ParentActive();
     if (now != activeInHierarchy_) PropagateActive(now);
@@ -118,6 +119,8 @@ void Object::Attach(std::shared_ptr<Component> c) {
     raw->object_ = this;
     raw->objectDestroyed_ = destroyed_;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
+    engine_->MarkChanged();
     engine_->RegisterComponent(raw);
     raw->Attached();
     if (activeInHierarchy_ && !destroyed_) ActivateComponent(*raw);
@@ -141,6 +144,7 @@ void Object::MarkDestroyed() {
 
 void Object::Destroy() {
     if (destroyed_ || isRoot_) return;
+    engine_->MarkChanged();
     MarkDestroyed();
     engine_->QueueDestroy(DetachFromParent());
 }
@@ -180,6 +184,7 @@ std::shared_ptr<Object> Object::DetachFromParent() {
 }
 
 void Object::InsertChild(std::shared_ptr<Object> child, int index) {
+    engine_->MarkChanged();
     child->parent_ = this;
     if (index < 0 || index >= childCount()) {
         children_.push_back(std::move(child));
@@ -194,6 +199,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     if (destroyed_ || isRoot_) return;
     Object* target = newParent ? newParent : engine_->root_.get();
     if (target == parent_) return;
+    engine_->MarkChanged();
     if (target->IsChildOf(this)) throw std::logic_error("SetParent: an object cannot move under its own descendant");
     const Vec3 world = position();
     target->InsertChild(DetachFromParent(), -1);
@@ -242,6 +248,7 @@ int Object::siblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     if (!parent_) return;
+    engine_->MarkChanged();
     auto& siblings = parent_->children_;
     const int count = static_cast<int>(siblings.size());
     index = std::clamp(index, 0, count - 1);
@@ -288,7 +295,25 @@ Vec3 Object::position() const {
 
 void Object::SetPosition(Vec3 worldPosition) {
     const Object* up = parent();
-    localPosition_ = up ? worldPosition - up->position() : worldPosition;
+    SetLocalPosition(up ? worldPosition - up->position() : worldPosition);
+}
+
+void Object::SetLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    engine_->MarkChanged();
+}
+
+void Object::SetLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    engine_->MarkChanged();
+}
+
+void Object::SetLocalRotation(Quat q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    engine_->MarkChanged();
 }
 
 // ---- messages

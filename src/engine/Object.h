@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,14 +87,15 @@ public:
     std::string Path() const;
 
     // ---- position (no rotation; world position = sum of the local positions up the tree)
+    // A new value marks the scene changed (Engine::MarkChanged).
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 position() const;
     void SetPosition(Vec3 worldPosition);
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q);
 
     // ---- components
     template <class T, class... Args>
@@ -116,6 +118,17 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     std::vector<Component*> Components() const;
+    // Counts every change of the component list (added, destroyed, removed): a cache of what
+    // the object holds is current while the count it was made at is.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
+
+    // One cache slot for the layer above that looks up the same components of every object each
+    // frame (the interface toolkit); the engine only frees it with the object.
+    struct Annex {
+        virtual ~Annex() = default;
+    };
+    Annex* annex() const { return annex_.get(); }
+    void SetAnnex(std::unique_ptr<Annex> annex) const { annex_ = std::move(annex); }
 
     // ---- messages by method name: every component of the receiving object that registered a
     // method of that name gets the call, in component order; nobody listening drops it silently.
@@ -168,6 +181,8 @@ private:
     Object* parent_ = nullptr;  // the scene root for top-level objects
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
+    mutable std::unique_ptr<Annex> annex_;
     Vec3 localPosition_;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     Quat localRotation_;

@@ -133,6 +133,7 @@ void TweenSystem::Update(float unscaledDeltaTime, float scaledDeltaTime) {
             dt = -t->delay;  // the part of this frame after the delay
             t->delay = 0.0f;
         }
+        Engine::Current().MarkChanged();
         Engine::Current().Guard(nullptr, "Tween", [&] {
             if (!t->started) t->Start();
             t->elapsed += dt;

@@ -18,9 +18,9 @@ class Canvas : public UiComponent {
  public:
   Kind uiKind() const override { return kCanvas; }
   int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) { Assign(sortingOrder_, order); }
   bool overrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  void SetOverrideSorting(bool value) { Assign(overrideSorting_, value); }
 
   // A canvas with its own place in the drawing order: top-level, or overriding its sorting.
   bool isSortingRoot() const;
@@ -46,11 +46,11 @@ class CanvasGroup : public UiComponent {
  public:
   Kind uiKind() const override { return kCanvasGroup; }
   float alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a; }
+  void SetAlpha(float a) { Assign(alpha_, a); }
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool v) { interactable_ = v; }
+  void SetInteractable(bool v) { Assign(interactable_, v); }
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  void SetBlocksRaycasts(bool v) { Assign(blocksRaycasts_, v); }
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;

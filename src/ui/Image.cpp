@@ -29,6 +29,7 @@ const SpritePtr& Image::sprite() {
 }
 
 void Image::SetSprite(SpritePtr sprite) {
+  if (sprite != sprite_) MarkChanged();
   sprite_ = std::move(sprite);
   spritePath_ = sprite_ ? sprite_->path() : std::string();
   triedGeneration_ = UiServices::spriteGeneration();
@@ -36,17 +37,23 @@ void Image::SetSprite(SpritePtr sprite) {
 
 void Image::SetSpritePath(std::string path) {
   if (path == spritePath_ && (sprite_ || path.empty())) return;
+  MarkChanged();
   spritePath_ = std::move(path);
   sprite_.reset();
   triedGeneration_ = 0;
 }
 
-void Image::SetFillAmount(float amount) { style_.fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { Assign(style_.fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::SetNativeSize() {
   if (const SpritePtr& s = sprite()) {
     RectTransform::Of(object())->SetSize({static_cast<float>(s->width()), static_cast<float>(s->height())});
   }
+}
+
+bool Image::PaintsOpaque(float alpha) {
+  const bool whole = style_.type != ImageType::Filled || style_.fillAmount >= 1.0f;
+  return alpha >= 1.0f && drawColor().a >= 1.0f && whole && spritePath_.empty() && !sprite();
 }
 
 void Image::Draw(Painter& painter, const Rect& rect, float alpha) {

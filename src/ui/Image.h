@@ -23,22 +23,24 @@ class Image : public Graphic {
   void SetSpritePath(std::string path);
 
   ImageType type() const { return style_.type; }
-  void SetType(ImageType t) { style_.type = t; }
+  void SetType(ImageType t) { Assign(style_.type, t); }
   FillMethod fillMethod() const { return style_.fillMethod; }
-  void SetFillMethod(FillMethod m) { style_.fillMethod = m; }
+  void SetFillMethod(FillMethod m) { Assign(style_.fillMethod, m); }
   float fillAmount() const { return style_.fillAmount; }
   void SetFillAmount(float amount);
   int fillOrigin() const { return style_.fillOrigin; }
-  void SetFillOrigin(int origin) { style_.fillOrigin = origin; }
+  void SetFillOrigin(int origin) { Assign(style_.fillOrigin, origin); }
   bool fillClockwise() const { return style_.fillClockwise; }
-  void SetFillClockwise(bool v) { style_.fillClockwise = v; }
+  void SetFillClockwise(bool v) { Assign(style_.fillClockwise, v); }
   bool preserveAspect() const { return style_.preserveAspect; }
-  void SetPreserveAspect(bool v) { style_.preserveAspect = v; }
+  void SetPreserveAspect(bool v) { Assign(style_.preserveAspect, v); }
 
   // Sizes the rectangle to the picture's pixel size.
   void SetNativeSize();
 
   void Draw(Painter& painter, const Rect& rect, float alpha) override;
+  // A plain colour fill of the whole rectangle with full alpha.
+  bool PaintsOpaque(float alpha) override;
   Vec2 preferredSize() override;
 
   void LoadProperties(const nlohmann::json& p);

@@ -25,11 +25,12 @@ float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) 
 float AlignY(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 LayoutElement* ElementOf(engine::Object* o) {
-  LayoutElement* e = o->GetComponent<LayoutElement>();
+  LayoutElement* e = PartsOf(*o).element;
   return e && e->enabled() ? e : nullptr;
 }
 
 LayoutGroup* GroupOf(engine::Object* o) {
+  if (LayoutGroup* first = PartsOf(*o).layoutGroup; first && first->enabled()) return first;
   for (LayoutGroup* g : o->GetComponents<LayoutGroup>()) {
     if (g->enabled()) return g;
   }
@@ -38,7 +39,9 @@ LayoutGroup* GroupOf(engine::Object* o) {
 
 Graphic* ContentGraphicOf(engine::Object* o) {
   Graphic* first = nullptr;
-  for (Graphic* g : o->GetComponents<Graphic>()) {
+  const UiParts& parts = PartsOf(*o);
+  for (int i = 0; i < parts.graphicCount; ++i) {
+    Graphic* g = parts.graphics[i];
     if (!g->enabled()) continue;
     if (dynamic_cast<Text*>(g)) return g;
     if (!first) first = g;
@@ -161,7 +164,7 @@ void LayoutGroup::SaveGroupProperties(nlohmann::json& p) const {
 // ---- rows and columns
 
 Vec2 HorizontalOrVerticalLayoutGroup::ChildSize(engine::Object* child, Vec2 parentSize, float innerAcross) const {
-  const RectTransform* rt = child->GetComponent<RectTransform>();
+  const RectTransform* rt = PartsOf(*child).rect;
   const Vec2 current = rt ? rt->LocalRectFor(parentSize).size() : parentSize;
   const bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
   const bool controlAcross = vertical_ ? childControlWidth : childControlHeight;

@@ -13,12 +13,12 @@ namespace ui {
 namespace {
 
 struct Node {
-  UiParts parts;
+  const UiParts& parts;
 };
 
 // The objects of the tree that take part in the layout, in tree order (parents first).
 void Gather(engine::Object* o, std::vector<Node>& out) {
-  Node node{ScanUi(*o)};
+  Node node{PartsOf(*o)};
   if (node.parts.layoutGroup || node.parts.fitter || node.parts.scroll) out.push_back(node);
   for (int i = 0, n = o->childCount(); i < n; ++i) {
     engine::Object* child = o->GetChild(i);

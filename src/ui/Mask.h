@@ -13,7 +13,7 @@ class Mask : public UiComponent {
  public:
   Kind uiKind() const override { return kMask; }
   bool showMaskGraphic() const { return showMaskGraphic_; }
-  void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
+  void SetShowMaskGraphic(bool v) { Assign(showMaskGraphic_, v); }
 
   void LoadProperties(const nlohmann::json& p);
   nlohmann::json SaveProperties() const;

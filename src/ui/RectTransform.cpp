@@ -37,32 +37,38 @@ Vec2 RectTransform::anchoredPosition() {
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
+  const PlacementWatch watch(*this);
   anchorMin_ = v;
   Apply();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
+  const PlacementWatch watch(*this);
   anchorMax_ = v;
   Apply();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  const PlacementWatch watch(*this);
   anchorMin_ = min;
   anchorMax_ = max;
   Apply();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+  const PlacementWatch watch(*this);
   pivot_ = v;
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+  const PlacementWatch watch(*this);
   sizeDelta_ = v;
   Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
+  const PlacementWatch watch(*this);
   if (object() && !synced_) {
     // An explicit position replaces whatever local position the object had.
     const engine::Vec3 lp = object()->localPosition();
@@ -86,6 +92,7 @@ Vec2 RectTransform::offsetMax() {
 }
 
 void RectTransform::SetOffsets(Vec2 topLeft, Vec2 bottomRight) {
+  const PlacementWatch watch(*this);
   sizeDelta_ = bottomRight - topLeft;
   SetAnchoredPosition({topLeft.x + sizeDelta_.x * pivot_.x, topLeft.y + sizeDelta_.y * pivot_.y});
 }
@@ -96,6 +103,7 @@ Rect RectTransform::rect() {
 }
 
 void RectTransform::SetSize(Vec2 size) {
+  const PlacementWatch watch(*this);
   engine::Object* parent = object() ? object()->parent() : nullptr;
   const Vec2 ps = parent ? GeometryOf(parent).local.size() : CanvasGeometry().local.size();
   sizeDelta_ = {size.x - (anchorMax_.x - anchorMin_.x) * ps.x, size.y - (anchorMax_.y - anchorMin_.y) * ps.y};
@@ -250,15 +258,15 @@ Geometry CanvasGeometry() {
 }
 
 bool IsRootCanvas(const engine::Object& object) {
-  if (!object.GetComponent<Canvas>()) return false;
+  if (!PartsOf(object).canvas) return false;
   for (const engine::Object* o = object.parent(); o; o = o->parent()) {
-    if (o->GetComponent<Canvas>()) return false;
+    if (PartsOf(*o).canvas) return false;
   }
   return true;
 }
 
 Geometry ChildGeometry(const Geometry& parent, engine::Object& object) {
-  return ChildGeometry(parent, object, object.GetComponent<RectTransform>(), IsRootCanvas(object));
+  return ChildGeometry(parent, object, PartsOf(object).rect, IsRootCanvas(object));
 }
 
 Geometry ChildGeometry(const Geometry& parent, engine::Object& object, RectTransform* rt, bool rootCanvas) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "ui/UiComponent.h"
@@ -92,6 +94,25 @@ class RectTransform : public UiComponent {
 
  private:
   void Apply();
+
+  // Marks the scene changed when the setter it lives in moved or resized the rectangle.
+  class PlacementWatch {
+   public:
+    explicit PlacementWatch(RectTransform& rt) : rt_(rt), before_(rt.Placement()) {}
+    ~PlacementWatch() {
+      if (rt_.Placement() != before_) rt_.MarkChanged();
+    }
+    PlacementWatch(const PlacementWatch&) = delete;
+    PlacementWatch& operator=(const PlacementWatch&) = delete;
+
+   private:
+    RectTransform& rt_;
+    std::array<float, 10> before_;
+  };
+  std::array<float, 10> Placement() const {
+    return {anchorMin_.x, anchorMin_.y, anchorMax_.x, anchorMax_.y, pivot_.x,
+            pivot_.y,     sizeDelta_.x, sizeDelta_.y, anchored_.x,  anchored_.y};
+  }
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

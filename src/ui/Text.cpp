@@ -33,7 +33,7 @@ TextLayout Recolored(const TextLayout& layout, const Color& color) {
 
 Text::Text() { raycastTarget_ = false; }
 
-void Text::SetText(std::string text) { text_ = std::move(text); }
+void Text::SetText(std::string text) { Assign(text_, std::move(text)); }
 
 TextStyle Text::BaseStyle() const {
   TextStyle style;

@@ -27,19 +27,19 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void SetText(std::string text);
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size; }
+  void SetFontSize(int size) { Assign(fontSize_, size); }
   FontStyle fontStyle() const { return fontStyle_; }
-  void SetFontStyle(FontStyle s) { fontStyle_ = s; }
+  void SetFontStyle(FontStyle s) { Assign(fontStyle_, s); }
   TextAnchor alignment() const { return alignment_; }
-  void SetAlignment(TextAnchor a) { alignment_ = a; }
+  void SetAlignment(TextAnchor a) { Assign(alignment_, a); }
   bool richText() const { return richText_; }
-  void SetRichText(bool v) { richText_ = v; }
+  void SetRichText(bool v) { Assign(richText_, v); }
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float v) { lineSpacing_ = v; }
+  void SetLineSpacing(float v) { Assign(lineSpacing_, v); }
   HorizontalOverflow horizontalOverflow() const { return horizontalOverflow_; }
-  void SetHorizontalOverflow(HorizontalOverflow v) { horizontalOverflow_ = v; }
+  void SetHorizontalOverflow(HorizontalOverflow v) { Assign(horizontalOverflow_, v); }
   VerticalOverflow verticalOverflow() const { return verticalOverflow_; }
-  void SetVerticalOverflow(VerticalOverflow v) { verticalOverflow_ = v; }
+  void SetVerticalOverflow(VerticalOverflow v) { Assign(verticalOverflow_, v); }
 
   // The text without its rich-text tags (what a player reads).
   std::string visibleText() const;

@@ -92,6 +92,7 @@ std::optional<Rect> TouchRouter::LastPressedRect() { return LastPress(); }
 void TouchRouter::ForgetLastPress() { LastPress().reset(); }
 
 void TouchRouter::PointerDown(Vec2 position, int pointerId) {
+  engine_.MarkChanged();  // input may change anything on screen
   if (presses_.count(pointerId)) PointerUp(position, pointerId);  // a lost release
   RunLayout(engine_);
   Press press;
@@ -124,6 +125,7 @@ void TouchRouter::PointerDown(Vec2 position, int pointerId) {
 }
 
 void TouchRouter::PointerMove(Vec2 position, int pointerId) {
+  engine_.MarkChanged();  // input may change anything on screen
   auto it = presses_.find(pointerId);
   if (it == presses_.end()) return;
   Press& press = it->second;
@@ -153,6 +155,7 @@ void TouchRouter::PointerMove(Vec2 position, int pointerId) {
 }
 
 engine::Object* TouchRouter::PointerUp(Vec2 position, int pointerId) {
+  engine_.MarkChanged();  // input may change anything on screen
   auto it = presses_.find(pointerId);
   if (it == presses_.end()) return nullptr;
   if (it->second.last.x != position.x || it->second.last.y != position.y) PointerMove(position, pointerId);
@@ -190,6 +193,7 @@ engine::Object* TouchRouter::PointerUp(Vec2 position, int pointerId) {
 }
 
 void TouchRouter::Wheel(Vec2 position, Vec2 delta) {
+  engine_.MarkChanged();  // input may change anything on screen
   engine::Component* c = nullptr;
   ScrollHandler* handler = FindHandler<ScrollHandler>(Raycast(position), &c);
   if (!handler) return;
@@ -212,14 +216,17 @@ void TouchRouter::SetFocus(InputField* field) {
 }
 
 void TouchRouter::TypeText(std::string_view utf8) {
+  engine_.MarkChanged();  // input may change anything on screen
   if (InputField* f = focused()) Guard("typing", f, [&] { f->Type(utf8); });
 }
 
 void TouchRouter::Backspace() {
+  engine_.MarkChanged();  // input may change anything on screen
   if (InputField* f = focused()) Guard("typing", f, [&] { f->Backspace(); });
 }
 
 void TouchRouter::Submit() {
+  engine_.MarkChanged();  // input may change anything on screen
   InputField* f = focused();
   if (!f) return;
   if (f->lineType() == InputField::LineType::MultiLine) {

@@ -1,5 +1,6 @@
 #include "ui/UiComponent.h"
 
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "ui/Canvas.h"
 #include "ui/Graphic.h"
@@ -9,6 +10,35 @@
 #include "ui/ScrollRect.h"
 
 namespace ui {
+
+void UiComponent::MarkChanged() const {
+  if (engine::Object* o = object()) o->engine().MarkChanged();
+}
+
+namespace {
+
+struct PartsAnnex : engine::Object::Annex {
+  UiParts parts;
+  std::uint32_t version = 0;
+};
+
+}  // namespace
+
+const UiParts& PartsOf(const engine::Object& object) {
+  // The toolkit is the only user of the slot.
+  auto* annex = static_cast<PartsAnnex*>(object.annex());
+  if (!annex) {
+    auto made = std::make_unique<PartsAnnex>();
+    annex = made.get();
+    annex->parts = ScanUi(object);
+    annex->version = object.componentsVersion();
+    object.SetAnnex(std::move(made));
+  } else if (annex->version != object.componentsVersion()) {
+    annex->parts = ScanUi(object);
+    annex->version = object.componentsVersion();
+  }
+  return annex->parts;
+}
 
 UiParts ScanUi(const engine::Object& object) {
   UiParts parts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Properties.h"
 
@@ -36,6 +38,17 @@ class UiComponent : public engine::Component {
     kLayoutElement = 1u << 8,
   };
   virtual Kind uiKind() const = 0;
+
+ protected:
+  // Sets a property that drawing or layout reads; a new value marks the scene changed, so the
+  // next frame is drawn (engine::Engine::MarkChanged).
+  template <class T, class V>
+  void Assign(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    MarkChanged();
+  }
+  void MarkChanged() const;
 };
 
 // The toolkit's components on one object (the first of each kind; enabled or not).
@@ -54,5 +67,9 @@ struct UiParts {
 };
 
 UiParts ScanUi(const engine::Object& object);
+
+// The same, found once per change of the object's component list and kept with the object: the
+// layout, the drawing and the touches ask for every object of the shown screens each frame.
+const UiParts& PartsOf(const engine::Object& object);
 
 }  // namespace ui

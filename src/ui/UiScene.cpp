@@ -32,7 +32,7 @@ bool StartsLayer(const UiParts& parts, bool underCanvas) {
 
 void FindLayers(engine::Object* o, bool underCanvas, int& index, std::vector<Layer>& out) {
   const int myIndex = index++;
-  const UiParts parts = ScanUi(*o);
+  const UiParts& parts = PartsOf(*o);
   if (StartsLayer(parts, underCanvas)) out.push_back(Layer{o, parts.canvas->sortingOrder(), myIndex});
   const bool below = underCanvas || (parts.canvas && parts.canvas->enabled());
   for (int i = 0, n = o->childCount(); i < n; ++i) {
@@ -72,7 +72,7 @@ void Visit(engine::Object* o, const UiParts& parts, const Geometry& g, bool clip
   for (int i = 0, n = o->childCount(); i < n; ++i) {
     engine::Object* child = o->GetChild(i);
     if (!child->activeSelf()) continue;
-    const UiParts childParts = ScanUi(*child);
+    const UiParts& childParts = PartsOf(*child);
     if (StartsLayer(childParts, true)) continue;  // drawn as a canvas of its own
     Visit(child, childParts, ChildGeometry(g, *child, childParts.rect, false), clipped, clip, alpha, blocks, out);
   }
@@ -106,14 +106,28 @@ std::vector<SceneItem> CollectScene(engine::Engine& engine) {
     float alpha = 1.0f;
     bool blocks = true;
     Inherited(layer.root, alpha, blocks);
-    Visit(layer.root, ScanUi(*layer.root), GeometryOf(layer.root), false, Rect{}, alpha, blocks, out);
+    Visit(layer.root, PartsOf(*layer.root), GeometryOf(layer.root), false, Rect{}, alpha, blocks, out);
   }
   return out;
 }
 
+std::size_t FirstVisibleItem(const std::vector<SceneItem>& items) {
+  const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const SceneItem& item = items[i];
+    if (!item.drawn || Intersect(item.rect, canvas) != canvas) continue;
+    if (item.clipped && Intersect(item.clip, canvas) != canvas) continue;
+    if (item.graphic->PaintsOpaque(item.alpha)) return i;
+  }
+  return 0;
+}
+
 void DrawScene(engine::Engine& engine, Painter& painter) {
   RunLayout(engine);
-  for (const SceneItem& item : CollectScene(engine)) {
+  const std::vector<SceneItem> items = CollectScene(engine);
+  // What an opaque fill of the whole canvas covers is never seen.
+  for (std::size_t i = FirstVisibleItem(items); i < items.size(); ++i) {
+    const SceneItem& item = items[i];
     if (!item.drawn) continue;
     if (item.clipped) painter.PushClip(item.clip);
     try {

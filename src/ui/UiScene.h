@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "ui/Geometry.h"
@@ -30,7 +31,11 @@ struct SceneItem {
 // Graphics wholly outside their clip are left out. Does not run the layout.
 std::vector<SceneItem> CollectScene(engine::Engine& engine);
 
-// Runs the layout, then draws every canvas of the scene.
+// The first item of a scene drawn in this order that can be seen: the last one that paints the
+// whole canvas opaquely, or the first.
+std::size_t FirstVisibleItem(const std::vector<SceneItem>& items);
+
+// Runs the layout, then draws every canvas of the scene (from its first visible item).
 void DrawScene(engine::Engine& engine, Painter& painter);
 
 }  // namespace ui

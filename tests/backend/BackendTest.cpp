@@ -65,6 +65,31 @@ TEST_F(BackendTest, AppEventsGoToTheEngineAndTouchesToTheInterface) {
   EXPECT_TRUE(backend.PollInput().empty());
 }
 
+// A frame is drawn only when the scene was marked changed; an opaque fill comes out exactly as
+// blended (no blend is needed for it).
+TEST_F(BackendTest, OnlyChangedFramesAreDrawnAndOpaqueFillsKeepTheirColour) {
+  engine::Engine engine;
+  backend::Backend backend(Headless());
+  EXPECT_TRUE(backend.DrawChangedFrame(engine));  // a new engine's first frame
+  EXPECT_FALSE(backend.DrawChangedFrame(engine));
+  engine.Step();
+  EXPECT_FALSE(backend.DrawChangedFrame(engine));
+  backend::InputEvent wheel;
+  wheel.kind = backend::InputKind::Wheel;
+  backend.Inject(wheel);
+  backend.PumpInto(engine);
+  EXPECT_TRUE(backend.DrawChangedFrame(engine));
+  EXPECT_FALSE(backend.DrawChangedFrame(engine));
+
+  backend::Renderer& r = backend.renderer();
+  r.BeginFrame(ui::colors::kBlack);
+  r.FillRect(ui::Rect{0, 0, 40, 40}, ui::Color::FromRgb24(0x161A24));
+  r.FillRect(ui::Rect{10, 10, 20, 20}, ui::Color{1, 0, 0, 0.5f});
+  r.EndFrame();
+  EXPECT_EQ(r.ReadPixel(2, 2) | 0xFF, 0x161A24FFu);
+  EXPECT_EQ(r.ReadPixel(15, 15) >> 24, 0x8Au);  // the half red still blends over what lies below
+}
+
 // SDL's dummy video driver opens a window without a screen: the window backend draws its canvas
 // into a texture and shows it letterboxed.
 TEST_F(BackendTest, WindowBackendOnTheDummyVideoDriver) {

@@ -471,6 +471,43 @@ TEST_F(MysqlDbAccessTest, ALostConnectionRaisesAndStaysLost) {
     EXPECT_EQ(Ids(testsupport::Database().Connect()->ReadFullTable("t_items")), (std::vector<int>{1}));
 }
 
+// Objects over the shared connection: one server session, their own readers and closes, and a
+// fresh session for the next object once the shared one is lost.
+TEST_F(MysqlDbAccessTest, SharedObjectsUseOneSessionKeepTheirReadersAndReconnectAfterALoss) {
+    Insert(1, 1, "a");
+    const db::DbConnectionSetting& setting = testsupport::Database().Connection();
+    auto sessionOf = [](MysqlDbAccess& a) {
+        auto r = a.ExecuteQuery("SELECT CONNECTION_ID()");
+        r->Read();
+        return r->GetValueText(0);
+    };
+    auto first = MysqlDbAccess::Shared(setting);
+    auto second = MysqlDbAccess::Shared(setting);
+    ASSERT_TRUE(first->IsOpen());
+    ASSERT_TRUE(second->IsOpen());
+    EXPECT_TRUE(first->SharesConnection());
+    const std::string session = sessionOf(*first);
+    EXPECT_EQ(sessionOf(*second), session);
+
+    // A statement of one object leaves the other's reader readable.
+    const auto kept = first->ReadFullTable("t_items");
+    second->ReadFullTable("t_items");
+    ASSERT_TRUE(kept->Read());
+    EXPECT_EQ(kept->GetInt32("id"), 1);
+
+    // Closing one object leaves the connection to the other.
+    first->CloseSqlConnection();
+    EXPECT_THROW(first->ReadFullTable("t_items"), DbError);
+    EXPECT_EQ(Ids(second->ReadFullTable("t_items")), (std::vector<int>{1}));
+    EXPECT_FALSE(second->SharesConnection());
+
+    db::SqlScript::Run(*access_, "KILL CONNECTION " + session, "kill");
+    EXPECT_THROW(second->ReadFullTable("t_items"), DbError);
+    auto third = MysqlDbAccess::Shared(setting);
+    EXPECT_NE(sessionOf(*third), session);
+    EXPECT_EQ(Ids(third->ReadFullTable("t_items")), (std::vector<int>{1}));
+}
+
 TEST_F(MysqlDbAccessTest, ScriptsRunEveryStatementAndNameTheOneThatFails) {
     db::SqlScript::Run(*access_, R"(
         INSERT INTO `t_items` VALUES (1, 1, 'a;b', 'it''s', 0, NULL, NULL);

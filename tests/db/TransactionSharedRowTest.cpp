@@ -75,6 +75,43 @@ TEST_F(TransactionTest, RowsLandTogetherOrNotAtAll) {
     EXPECT_EQ(Value("a"), "3");
 }
 
+// Two objects over one shared connection (two proxies of a client): the inner transaction nests in
+// the outer one; undone, it takes only its own rows back; the outer commit makes the rest durable.
+TEST_F(TransactionTest, OnASharedConnectionAnInnerTransactionNestsInTheOuterOne) {
+    const auto& setting = testsupport::Database().Connection();
+    auto bag = MysqlDbAccess::Shared(setting);
+    auto hero = MysqlDbAccess::Shared(setting);
+    ASSERT_TRUE(hero->SharesConnection());
+    {
+        Transaction outer(*bag);
+        bag->InsertInto("t_rows", {"0", "a", "1", "0"});
+        {
+            Transaction kept(*hero);
+            hero->InsertInto("t_rows", {"0", "b", "2", "0"});
+            kept.Commit();
+        }
+        {
+            Transaction undone(*hero);
+            hero->InsertInto("t_rows", {"0", "c", "3", "0"});
+        }
+        EXPECT_EQ(Value("b"), "(none)");  // durable only with the outer commit
+        outer.Commit();
+    }
+    EXPECT_EQ(Value("a"), "1");
+    EXPECT_EQ(Value("b"), "2");
+    EXPECT_EQ(Value("c"), "(none)");
+    // An object that goes with its transaction open undoes it; the connection goes on.
+    {
+        auto gone = MysqlDbAccess::Shared(setting);
+        gone->Begin();
+        gone->InsertInto("t_rows", {"0", "d", "4", "0"});
+    }
+    EXPECT_FALSE(bag->InTransaction());
+    bag->InsertInto("t_rows", {"0", "e", "5", "0"});
+    EXPECT_EQ(Value("d"), "(none)");
+    EXPECT_EQ(Value("e"), "5");
+}
+
 TEST_F(TransactionTest, ASecondTransactionOnTheSameConnectionIsRefused) {
     Transaction outer(*one);
     try {

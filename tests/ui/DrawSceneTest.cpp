@@ -1,6 +1,9 @@
 #include "UiTestSupport.h"
 
+#include <functional>
 #include <map>
+
+#include "engine/Tween.h"
 
 namespace {
 
@@ -144,6 +147,72 @@ TEST_F(DrawSceneTest, AnInteractableSliderFollowsTheFinger) {
   EXPECT_FLOAT_EQ(slider->value(), 8.0f);
   router.PointerUp({400, 10});
   EXPECT_FLOAT_EQ(slider->value(), 10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawSceneTest, WhatAnOpaqueFillOfTheWholeCanvasCoversIsNotDrawn) {
+  Build(Node("Under", {json{{"type", "Canvas"}}},
+             {Node("Old", {uitest::Rect(0, 0, 100, 100), json{{"type", "Image"}, {"color", "red"}}})}));
+  Build(Node("Over", {json{{"type", "Canvas"}, {"sortingOrder", 1}}},
+             {Node("Veil", {uitest::Rect(0, 0, 720, 1280), json{{"type", "Image"}, {"color", {0, 0, 0, 0.5}}}}),
+              Node("Panel", {uitest::Rect(0, 0, 720, 1280), json{{"type", "Image"}, {"color", "black"}}}),
+              Node("Label", {uitest::Rect(10, 10, 100, 40), json{{"type", "Text"}, {"text", "上层"}}})}));
+  ui::DrawScene(engine, painter);
+  // The half-transparent veil hides nothing; the opaque panel hides the veil and the canvas below.
+  EXPECT_EQ(painter.calls, (std::vector<std::string>{"rect 0,0 720x1280 a=255", "text 10,10 20x20 a=255 上层"}));
+
+  painter.calls.clear();
+  engine::Object::FindByPath("Over/Panel")->GetComponent<ui::Image>()->SetAlpha(0.9f);
+  ui::DrawScene(engine, painter);
+  EXPECT_EQ(painter.calls.size(), 4u);  // nothing covers the whole canvas opaquely any more
+}
+
+// The changed-scene mark the frame loop draws by: what changes the picture sets it, a frame in
+// which nothing changes leaves it clear.
+TEST_F(DrawSceneTest, WhatChangesThePictureMarksTheSceneChanged) {
+  engine::Object* canvas = Canvas({Node("Label", {uitest::Rect(0, 0, 100, 40), json{{"type", "Text"}, {"text", "一"}}}),
+                                   Node("Box", {uitest::Rect(0, 100, 50, 50), json{{"type", "Image"}}})});
+  engine::Object* label = canvas->Find("Label");
+  engine::Object* box = canvas->Find("Box");
+  auto* text = label->GetComponent<ui::Text>();
+  auto* image = box->GetComponent<ui::Image>();
+  auto* rect = ui::RectTransform::Of(box);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool marks;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"the same text", [&] { text->SetText("一"); }, false},
+      {"a new text", [&] { text->SetText("二"); }, true},
+      {"a new font size", [&] { text->SetFontSize(30); }, true},
+      {"a new colour", [&] { image->SetColor(ui::Color{1, 0, 0, 1}); }, true},
+      {"the same colour", [&] { image->SetColor(ui::Color{1, 0, 0, 1}); }, false},
+      {"a new size", [&] { rect->SetSizeDelta({60, 60}); }, true},
+      {"the same size", [&] { rect->SetSizeDelta({60, 60}); }, false},
+      {"hidden", [&] { box->SetActive(false); }, true},
+      {"hidden again", [&] { box->SetActive(false); }, false},
+      {"shown", [&] { box->SetActive(true); }, true},
+      {"the same position", [&] { label->SetLocalPosition(label->localPosition()); }, false},
+      {"a move", [&] { engine::Tweens::MoveLocal(*label, {5, 5, 0}, 1.0f); }, true},
+      {"a touch", [&] { router.PointerDown({1, 1}); router.PointerUp({1, 1}); }, true},
+      {"a new object", [&] { engine::Object::Create("More", canvas); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.Step();
+    engine.TakeChanged();
+    c.change();
+    engine.Step();
+    EXPECT_EQ(engine.TakeChanged(), c.marks);
+  }
+  // A running tween keeps marking every frame it moves.
+  engine.Step();
+  EXPECT_TRUE(engine.TakeChanged());
 }
 
 }  // namespace

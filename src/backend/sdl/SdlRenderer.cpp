@@ -167,7 +167,11 @@ void SdlRenderer::FillRect(const ui::Rect& rect, const ui::Color& color) {
   if (ClippedOut() || rect.empty() || color.a <= 0) return;
   SDL_SetRenderDrawColor(renderer_.get(), color.R8(), color.G8(), color.B8(), color.A8());
   const SDL_FRect r = ToSdl(rect);
+  // An opaque colour blends to itself: written straight, it costs a copy, not a blend, per pixel.
+  const bool opaque = color.A8() == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_.get(), &r);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawRect(const ui::Rect& rect, const ui::Color& color, float thickness) {

@@ -116,6 +116,7 @@ void WindowRenderer::PollInput(std::vector<InputEvent>& out) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       UpdateWindowSize();
     }
+    if (event.type == SDL_WINDOWEVENT) exposed_ = true;
     input_.Translate(event, out);
   }
 }

@@ -35,6 +35,13 @@ class WindowRenderer : private detail::WindowHolder, public SdlRenderer {
 
   // Appends the input events waiting since the last call (keeps the canvas mapping current).
   void PollInput(std::vector<InputEvent>& out);
+  // Whether the window was shown, uncovered or resized since the last call: its picture has to
+  // be shown again even when the scene did not change.
+  bool TakeExposed() {
+    const bool was = exposed_;
+    exposed_ = false;
+    return was;
+  }
   const CanvasMapping& mapping() const { return input_.mapping(); }
   SDL_Window* window() const { return window_; }
   // Typed text (and the on-screen keyboard where there is one) only while a field is edited.
@@ -49,6 +56,7 @@ class WindowRenderer : private detail::WindowHolder, public SdlRenderer {
 
   SDL_Texture* canvas_texture_ = nullptr;
   SdlInputTranslator input_;
+  bool exposed_ = true;
 };
 
 }  // namespace backend

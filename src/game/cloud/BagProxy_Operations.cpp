@@ -75,12 +75,29 @@ void BagProxy::WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag) {
     }
     if (wearers.empty() && bag) wearers.push_back(bag->HeroUid);
     mysqlReader = MysqlDb->Select("lao_hero_equip", "userid", Uid());
+    // Each wearer's stored text: a row that already holds what it would be given is not written.
     std::vector<std::string> rows;
-    while (mysqlReader->Read()) rows.push_back(mysqlReader->GetString("heroid"));
+    std::vector<std::string> stored;
+    while (mysqlReader->Read()) {
+        rows.push_back(mysqlReader->GetString("heroid"));
+        stored.push_back(mysqlReader->GetValueText("value"));
+    }
     mysqlReader.reset();
+    auto holds = [&](const std::string& hero, const std::string& text) {
+        bool any = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] != hero) continue;
+            if (stored[i] != text) return false;
+            any = true;
+        }
+        return any;
+    };
     for (const std::string& row : rows) {
-        if (std::find(wearers.begin(), wearers.end(), row) != wearers.end()) continue;
+        if (std::find(wearers.begin(), wearers.end(), row) != wearers.end() || holds(row, "")) continue;
         mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {""}, "userid", Uid(), "heroid", row);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] == row) stored[i].clear();
+        }
     }
     for (const std::string& hero : wearers) {
         SumSave::List<Bag_Base_VO> pieces;
@@ -88,6 +105,7 @@ void BagProxy::WriteWorn(const std::shared_ptr<Bag_Base_VO>& bag) {
             if (piece && piece->HeroUid == hero) pieces.push_back(piece);
         }
         const std::string text = Instance_Wirte(pieces, kListLimit);
+        if (holds(hero, text)) continue;
         if (std::find(rows.begin(), rows.end(), hero) != rows.end()) {
             mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_equip", {"value"}, {text}, "userid", Uid(), "heroid", hero);
         } else {

@@ -36,7 +36,7 @@ void BaseProxy::SetConnectionFactory(ConnectionFactory factory) { Factory() = st
 
 std::unique_ptr<::db::MysqlDbAccess> BaseProxy::Connect() {
     std::unique_ptr<::db::MysqlDbAccess> connection =
-        Factory() ? Factory()() : std::make_unique<::db::MysqlDbAccess>(::db::MysqlDbAccess::DefaultSetting());
+        Factory() ? Factory()() : ::db::MysqlDbAccess::Shared(::db::MysqlDbAccess::DefaultSetting());
     if (connection && connection->IsOpen()) return connection;
     // The client library's message names host and user, never the password.
     engine::Log::Warningf("{}: the game database did not open: {}", ProxyName(),

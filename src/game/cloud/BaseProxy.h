@@ -10,8 +10,10 @@
 #include "game/model/BaseVO.h"
 #include "mvc/Proxy.h"
 
-// Base of the game's proxies: the two server connections of the proxy, the single-login rule on
-// every open, the value and list texts of the statements, and the currency ledger.
+// Base of the game's proxies: the two connection slots of the proxy, the single-login rule on
+// every open, the value and list texts of the statements, and the currency ledger. The slots of
+// every proxy share the client's one server connection (db::MysqlDbAccess::Shared); each slot
+// still opens, checks and closes on its own.
 //
 // Single login: every sign-in draws a new login number into the player's `user` row. Each later
 // open of a connection reads that number back; when it is no longer this client's number the proxy
@@ -83,8 +85,8 @@ public:
     void SetFileInfo();
     void GetFileInfo() {}
 
-    // How the proxies make their connections: by default from MysqlDbAccess::DefaultSetting(),
-    // which start-up sets from the settings. Tests may put another maker in its place.
+    // How the proxies make their connections: by default over the shared connection of
+    // MysqlDbAccess::DefaultSetting(), which start-up sets from the settings. Tests may put another maker in its place.
     using ConnectionFactory = std::function<std::unique_ptr<::db::MysqlDbAccess>()>;
     static void SetConnectionFactory(ConnectionFactory factory);
 

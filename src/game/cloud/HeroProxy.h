@@ -55,6 +55,8 @@ public:
     void MilitaryExploits();
     // "增加经验": shares `v` over the heroes, levels them up from AddLv, writes `Lv` and `Exp`.
     void AddExp(std::int64_t v);
+    // Stores one level and experience for the heroes, in one statement.
+    void WriteLevelAndExp(int lv, std::int64_t exp, const std::vector<std::string>& heroIds);
 
     // "刷新数据": rebuilds SumSave::crtHeroMaxs (one record) and SumSave::BattleState, the power
     // shares, and reads the ranking once per run.

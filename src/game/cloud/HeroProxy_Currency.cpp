@@ -4,6 +4,7 @@
 #include <memory>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "db/Transaction.h"
 #include "engine/Log.h"
@@ -60,6 +61,22 @@ void HeroProxy::MilitaryExploits() {
     CloseMySqlDB();
 }
 
+void HeroProxy::WriteLevelAndExp(int lv, std::int64_t exp, const std::vector<std::string>& heroIds) {
+    if (heroIds.size() == 1) {
+        mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"Lv", "Exp"}, {std::to_string(lv), std::to_string(exp)},
+                                          "HeroID", heroIds.front());
+        return;
+    }
+    std::string sql = "UPDATE `user_base_hero` SET `Lv` = ?, `Exp` = ? WHERE `HeroID` IN (";
+    ::db::MysqlDbAccess::Values values{std::to_string(lv), std::to_string(exp)};
+    for (const std::string& id : heroIds) {
+        sql += values.size() == 2 ? "?" : ", ?";
+        values.push_back(id);
+    }
+    sql += ")";
+    mysqlReader = MysqlDb->ExecuteQuery(sql, values);
+}
+
 void HeroProxy::AddExp(std::int64_t v) {
     if (!SumSave::CrtAllHero || SumSave::CrtAllHero->empty()) return;
     auto& heroes = *SumSave::CrtAllHero;
@@ -81,9 +98,18 @@ void HeroProxy::AddExp(std::int64_t v) {
     if (write) rows = std::make_unique<db::Transaction>(*MysqlDb);
     bool levelled = false;
     int levels = 0;
+    // Heroes that end with the same level and experience share one statement.
+    struct Written {
+        int lv;
+        std::int64_t exp;
+        std::vector<std::string> ids;
+    };
+    std::vector<Written> writes;
     for (const auto& hero : heroes) {
         if (!hero) continue;
         undo.Save(hero->Exp).Save(hero->Lv);
+        const int lvBefore = hero->Lv;
+        const std::int64_t expBefore = hero->Exp;
         hero->Exp += s;
         // A level whose table entry is 0 or less (a bad `db_lv` row) would level forever.
         while (AddLv::LV(hero->Lv) > 0 && hero->Exp >= AddLv::LV(hero->Lv)) {
@@ -92,11 +118,14 @@ void HeroProxy::AddExp(std::int64_t v) {
             ++levels;
             levelled = true;
         }
-        if (write) {
-            mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"Lv", "Exp"},
-                                              {std::to_string(hero->Lv), std::to_string(hero->Exp)}, "HeroID",
-                                              hero->HeroID);
-        }
+        if (hero->Lv == lvBefore && hero->Exp == expBefore) continue;  // nothing to store
+        auto same = std::find_if(writes.begin(), writes.end(),
+                                 [&](const Written& w) { return w.lv == hero->Lv && w.exp == hero->Exp; });
+        if (same == writes.end()) same = writes.insert(writes.end(), Written{hero->Lv, hero->Exp, {}});
+        same->ids.push_back(hero->HeroID);
+    }
+    if (write) {
+        for (const Written& w : writes) WriteLevelAndExp(w.lv, w.exp, w.ids);
     }
     if (rows) rows->Commit();
     undo.Keep();

@@ -125,6 +125,10 @@ void SkillProxy::Refresh() {
         mysqlReader = MysqlDb->InsertInto("lao_hero_skill", {"0", Zone(), Uid(), Uid(), "1", text});
         return;
     }
+    // A list that reads back as it is stored needs no write.
+    bool unchanged = true;
+    while (mysqlReader->Read()) unchanged = unchanged && mysqlReader->GetValueText("value") == text;
+    if (unchanged) return;
     mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_skill", {"value"}, {text}, "userid", Uid(), "par", Zone());
 }
 

@@ -12,8 +12,9 @@ std::string PropertyText(const PropertyValue& value) {
     return std::visit(Visitor{}, value);
 }
 
-PropertyValue ParseProperty(PropertyType type, std::string_view part, std::string_view propertyName) {
-    const std::string what = "record property " + std::string(propertyName);
+namespace {
+
+PropertyValue ParseAs(PropertyType type, std::string_view part, std::string_view what) {
     switch (type) {
     case PropertyType::Text:
         return std::string(part);
@@ -24,7 +25,19 @@ PropertyValue ParseProperty(PropertyType type, std::string_view part, std::strin
     case PropertyType::Bool:
         return ParseBool(part, what);
     }
-    throw FormatError(what + ": unknown property kind");
+    throw FormatError(std::string(what) + ": unknown property kind");
+}
+
+} // namespace
+
+PropertyValue ParseProperty(PropertyType type, std::string_view part, std::string_view propertyName) {
+    if (type == PropertyType::Text) return std::string(part);
+    try {
+        return ParseAs(type, part, "record property");
+    } catch (const FormatError&) {
+        // Only a part that does not read pays for the message that names its property.
+    }
+    return ParseAs(type, part, "record property " + std::string(propertyName));
 }
 
 } // namespace model

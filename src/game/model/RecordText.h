@@ -33,7 +33,7 @@ std::string WriteRecordText(std::span<const BasicRecordProperty<Base>> propertie
 template <class Base>
 void ReadRecordText(std::span<const BasicRecordProperty<Base>> properties, Base& record, std::string_view text,
                     bool keepMissingIntegers) {
-    const std::vector<std::string> parts = Split(text, ',');
+    const std::vector<std::string_view> parts = SplitViews(text, ',');
     for (std::size_t i = 0; i < properties.size(); ++i) {
         const BasicRecordProperty<Base>& property = properties[i];
         if (i >= parts.size()) {

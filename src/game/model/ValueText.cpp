@@ -127,18 +127,23 @@ bool ParseBool(std::string_view text, std::string_view what) {
     Fail(what, text);
 }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
+std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(separator, start);
         if (end == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
+            parts.push_back(text.substr(start));
             return parts;
         }
-        parts.emplace_back(text.substr(start, end - start));
+        parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    const std::vector<std::string_view> parts = SplitViews(text, separator);
+    return std::vector<std::string>(parts.begin(), parts.end());
 }
 
 std::vector<int> ParseIntList(std::string_view text, char separator, std::string_view what) {

@@ -30,6 +30,8 @@ bool ParseBool(std::string_view text, std::string_view what = "boolean");
 
 // Splits at every separator; empty parts are kept, so "" gives one empty part and ",," three.
 std::vector<std::string> Split(std::string_view text, char separator);
+// The same parts as views into `text` (which must outlive them).
+std::vector<std::string_view> SplitViews(std::string_view text, char separator);
 
 // Each part of `text` split at `separator`, parsed as ParseInt32. Empty parts are errors.
 std::vector<int> ParseIntList(std::string_view text, char separator, std::string_view what = "integer list");

@@ -1,5 +1,6 @@
 // Wearing, taking off, selling and locking equipment against the real server: every change is in
 // the stored list rows at once, and a restart reads them back as they were.
+#include "db/StatementObserver.h"
 #include "game/heroes/rules/HeroStagesRules.h"
 #include "BagTestSupport.h"
 
@@ -36,6 +37,24 @@ TEST_F(BagTest, EachHeroWearsItsOwnWeaponAndOnlyItsOwnIsDisplaced) {
     EXPECT_EQ(StoredWorn(hero2->HeroID), WornText(hero2->HeroID));
     EXPECT_NE(StoredWorn(hero2->HeroID), "");
     EXPECT_EQ(Stored("lao_bag_equip"), BaseProxy::Instance_Wirte(*SumSave::CrtAllBag, 999));
+}
+
+// Only the worn row whose text changes is written: the other hero's row already holds its list.
+TEST_F(BagTest, WearingWritesOnlyTheWornRowThatChanges) {
+    SignedInWithHero();
+    auto hero2 = SecondHero();
+    Wear(Created("木剑"), hero2);
+    Wear(Find(*SumSave::CrtAllBag, "新手剑"), hero1);
+    std::vector<std::string> wornWrites;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view* values, std::size_t count) {
+        if (sql.find("lao_hero_equip") == std::string_view::npos || sql.rfind("SELECT", 0) == 0) return;
+        wornWrites.push_back(count > 0 ? std::string(values[count - 1]) : std::string());
+    });
+    Wear(Created("青铜剑"), hero1);
+    db::StatementObserver::Set(nullptr);
+    EXPECT_EQ(wornWrites, std::vector<std::string>{hero1->HeroID});
+    EXPECT_EQ(StoredWorn(hero1->HeroID), WornText(hero1->HeroID));
+    EXPECT_EQ(StoredWorn(hero2->HeroID), WornText(hero2->HeroID));
 }
 
 TEST_F(BagTest, RingsHaveTwoPlacesPerHero) {

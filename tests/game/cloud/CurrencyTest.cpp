@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/StatementObserver.h"
 #include "engine/DeviceClock.h"
 #include "game/framework/HeroHooks.h"
 #include "game/model/FormatError.h"
@@ -137,24 +138,32 @@ TEST_F(Currency, ExperienceShares) {
         std::vector<int> levels;
         std::int64_t amount;
         std::int64_t share;
+        int statements;  // one per distinct level and experience
     };
     // Levels stay below their next step: the shares only add up.
     AddLv::NeedLvExp.fill(1000000000);
     const Case cases[] = {
-        {{10, 12, 15}, 1000, 333},
-        {{120}, 1000, 200},  // divisor 5 from level 100
-        {{1, 1}, 7, 3},      // the remainder is lost
-        {{39}, 1000, 1000},
-        {{59, 2}, 1000, 500},
-        {{80, 1}, 1000, 250},  // level 80: divisor 4
-        {{5}, -30, -30},       // a negative grant lowers the experience, never the level
+        {{10, 12, 15}, 1000, 333, 3},
+        {{120}, 1000, 200, 1},  // divisor 5 from level 100
+        {{1, 1}, 7, 3, 1},      // the remainder is lost; both heroes in one statement
+        {{39}, 1000, 1000, 1},
+        {{59, 2}, 1000, 500, 2},
+        {{80, 1}, 1000, 250, 2},  // level 80: divisor 4
+        {{5}, -30, -30, 1},       // a negative grant lowers the experience, never the level
+        {{7, 7}, 1, 0, 0},        // a share of 0 changes nothing and writes nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         Heroes(c.levels);
         SumSave::crtHeroMaxs.emplace();
         SumSave::crtHeroMaxs->push_back(std::make_shared<crtMaxHeroVO>());
+        int statements = 0;
+        db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+            if (sql.rfind("UPDATE `user_base_hero`", 0) == 0) ++statements;
+        });
         Send(NotiList::Add_Exp, std::to_string(c.amount));
+        db::StatementObserver::Set(nullptr);
+        EXPECT_EQ(statements, c.statements);
         for (std::size_t i = 0; i < c.levels.size(); ++i) {
             const auto& hero = (*SumSave::CrtAllHero)[i];
             EXPECT_EQ(hero->Exp, c.share);

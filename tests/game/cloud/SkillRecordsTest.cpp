@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/StatementObserver.h"
 #include "game/model/SkillVO.h"
 #include "CloudTestSupport.h"
 
@@ -102,6 +103,23 @@ TEST_F(SkillRecords, ChangesRoundTripThroughTheRow) {
     SumSave::AllHeroSkills->clear();
     Send(NotiList::RefreshSkill);
     EXPECT_EQ(Values(1), (std::vector<std::string>{""}));
+}
+
+// A list that reads back as it is stored is not written again; a changed one is.
+TEST_F(SkillRecords, OnlyAChangedListIsWritten) {
+    SignIn();
+    SkillRow(1, "横冲直撞,40,2,1,3;");
+    int writes = 0;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        if (sql.rfind("UPDATE `lao_hero_skill`", 0) == 0) ++writes;
+    });
+    Send(NotiList::Read_Skill);
+    EXPECT_EQ(writes, 0);
+    SumSave::AllHeroSkills->front()->exp = 41;
+    Send(NotiList::Add_Skill_Exp, std::vector<std::shared_ptr<SkillVO>>{});
+    db::StatementObserver::Set(nullptr);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,41,2,1,3;"}));
 }
 
 TEST_F(SkillRecords, AtMost999SkillsAreWritten) {
