@@ -1,6 +1,7 @@
 #include "game/maps/MapsTypes.h"
 
 #include "engine/ComponentTypes.h"
+#include "game/framework/Bindings.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/StageDebugEntry.h"
 #include "game/maps/Zeph_Panel_Battle.h"
@@ -13,4 +14,5 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<Panel_Card>("Panel_Card");
     engine::ComponentTypes::Register<Panel_Pet>("Panel_Pet");
     engine::ComponentTypes::Register<StageDebugEntry>("StageDebugEntry");
+    ScreenRegistry::Add(Screen<Panel_Battle>("PanelPrefab/Panel_Battle", "MainCanvas/Panel_Battle"));
 }

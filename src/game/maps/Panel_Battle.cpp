@@ -103,53 +103,69 @@ ui::Text* Panel_Battle::TextAt(const std::string& path) {
     return text != nullptr ? text : o->AddComponent<ui::Text>();
 }
 
+const Bindings<Panel_Battle>& Panel_Battle::Children() {
+    static const Bindings<Panel_Battle> table{
+        Bind<&Panel_Battle::crt_pos>("bg/pos"),
+        Bind<&Panel_Battle::skill_Pos1>("bg/skill/1"),
+        Bind<&Panel_Battle::skill_Pos2>("bg/skill/2"),
+        Bind<&Panel_Battle::PetSkillPos>("bg/petSkill"),
+        Bind<&Panel_Battle::base_Lift>("bg/rect_base/base_Left"),
+        Bind<&Panel_Battle::base_Right>("bg/rect_base/base_Right"),
+        Bind<&Panel_Battle::HideMask>("HideMask"),
+        Bind<&Panel_Battle::bgMap>("bg"),
+        Bind<&Panel_Battle::CounterInfo>("bg/info/NextLevel/Text"),
+        Bind<&Panel_Battle::WaitTimeInfo>("bg/info/info/Text"),
+        Bind<&Panel_Battle::TimeInfo>("bg/setting/TimeInfo"),
+        Bind<&Panel_Battle::showtimeText>("bg/info/showtime"),
+        Bind<&Panel_Battle::arrow_Info>("bg/Auxiliary_list/Arrow_info_item/base_info"),
+        Bind<&Panel_Battle::bossSlider>("bg/info/Slider"),
+        Bind<&Panel_Battle::bossSliderInfo>("bg/info/Slider/Text"),
+        OnClick<Panel_Battle>("bg/Auxiliary_list/Arrow_info_item",
+                              [](Panel_Battle& s) {
+                                  s.ClickSound();
+                                  s.Select_Arrow_Number();
+                              }),
+        OnClick<Panel_Battle>("bg/setting/battle_setting",
+                              [](Panel_Battle& s) {
+                                  s.ClickSound();
+                                  s.HangUpSelet();
+                              }),
+        OnClick<Panel_Battle>("bg/potions/5",
+                              [](Panel_Battle& s) {
+                                  if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::回城);
+                                  s.Hide();
+                              }),
+    };
+    return table;
+}
+
 void Panel_Battle::OnCreated() {
     if (created_) return;
     created_ = true;
     BasePanel::OnCreated();
-    crt_pos = Child("bg/pos");
-    skill_Pos1 = Child("bg/skill/1");
-    skill_Pos2 = Child("bg/skill/2");
-    PetSkillPos = Child("bg/petSkill");
-    base_Lift = Child("bg/rect_base/base_Left");
-    base_Right = Child("bg/rect_base/base_Right");
-    HideMask = Child("HideMask");
+    BindChildren(*this, Children());
+    // A screen built without its template makes the parts it needs.
+    const auto need = [this](engine::Object*& member, const char* path) {
+        if (member == nullptr) member = Child(path);
+    };
+    need(crt_pos, "bg/pos");
+    need(skill_Pos1, "bg/skill/1");
+    need(skill_Pos2, "bg/skill/2");
+    need(PetSkillPos, "bg/petSkill");
+    need(base_Lift, "bg/rect_base/base_Left");
+    need(base_Right, "bg/rect_base/base_Right");
+    need(HideMask, "HideMask");
     HangSelect = object()->Find("HangSelect");
-    CounterInfo = TextAt("bg/info/NextLevel/Text");
-    WaitTimeInfo = TextAt("bg/info/info/Text");
-    TimeInfo = TextAt("bg/setting/TimeInfo");
-    showtimeText = TextAt("bg/info/showtime");
-    arrow_Info = TextAt("bg/Auxiliary_list/Arrow_info_item/base_info");
-    bgMap = Child("bg")->GetComponent<ui::Image>();
-    if (engine::Object* bar = object()->Find("bg/info/Slider")) {
-        bossSlider = bar->GetComponent<ui::Slider>();
-        if (engine::Object* text = bar->Find("Text")) bossSliderInfo = text->GetComponent<ui::Text>();
-        bar->SetActive(false);
-    }
-    if (auto* counter = Child("bg/Auxiliary_list/Arrow_info_item")->GetComponent<ui::Button>()) {
-        counter->onClick.AddListener([this] {
-            ClickSound();
-            Select_Arrow_Number();
-        });
-    }
-    if (auto* setting = Child("bg/setting/battle_setting")->GetComponent<ui::Button>()) {
-        setting->onClick.AddListener([this] {
-            ClickSound();
-            HangUpSelet();
-        });
-    }
+    if (CounterInfo == nullptr) CounterInfo = TextAt("bg/info/NextLevel/Text");
+    if (WaitTimeInfo == nullptr) WaitTimeInfo = TextAt("bg/info/info/Text");
+    if (TimeInfo == nullptr) TimeInfo = TextAt("bg/setting/TimeInfo");
+    if (showtimeText == nullptr) showtimeText = TextAt("bg/info/showtime");
+    if (arrow_Info == nullptr) arrow_Info = TextAt("bg/Auxiliary_list/Arrow_info_item/base_info");
+    if (bossSlider != nullptr) bossSlider->object()->SetActive(false);
     // The potion anchors: the first of a kind wins; kind 5 is the way back.
     for (int kind = 1; kind <= 5; ++kind) {
         engine::Object* anchor = Child("bg/potions/" + std::to_string(kind));
         keyValuePairs.emplace(kind, anchor);
-        if (kind == 5) {
-            if (auto* back = anchor->GetComponent<ui::Button>()) {
-                back->onClick.AddListener([this] {
-                    if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::回城);
-                    Hide();
-                });
-            }
-        }
     }
     engine::Object* launcher = Child("bg/arrows");
     Arrow = launcher->GetComponent<ArrowHit>();

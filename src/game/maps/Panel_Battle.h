@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
 
 class BattleSettingItem;
 class ArrowHit;
@@ -72,6 +73,9 @@ public:
     // The running 300-second countdown of a timed mode.
     bool BOSSTimes = false;
 
+    // The children the screen binds from its template; a screen built without one makes them.
+    static const Bindings<Panel_Battle>& Children();
+
     void OnCreated() override;
     void OnFrame() override;
     void Show() override;
@@ -114,6 +118,8 @@ public:
     std::string FloorName() const;
     long long waves() const { return waves_; }
     long long gameOvers() const { return gameOvers_; }
+    // The click sound, which the pet copy leaves out.
+    void ClickSound();
 
 protected:
     // What the card and pet copies change.
@@ -130,7 +136,6 @@ private:
     void BeginWaveRoutine(float time);
     void WaveStep();
     void CountDownStep();
-    void ClickSound();
     void ShowArrowCounter();
     void AttachClick(MonsterBattleAttack& monster);
     std::vector<engine::Ref<SkillBattleItem>> RefreshSkill(const std::string& uid, int n);
