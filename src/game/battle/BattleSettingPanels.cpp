@@ -5,6 +5,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/BattleSettingVO.h"
 #include "game/model/SumSave.h"
@@ -21,20 +22,7 @@ void Click() {
 }
 }  // namespace
 
-engine::Object* BattleSettingPanels::Child(const std::string& path) {
-    if (engine::Object* found = object()->Find(path)) return found;
-    engine::Object* at = object();
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        engine::Object* next = at->Find(name);
-        at = next != nullptr ? next : engine::Object::Create(name, at);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
-}
+engine::Object* BattleSettingPanels::Child(const std::string& path) { return framework::FindOrCreate(object(), path); }
 
 void BattleSettingPanels::OnCreated() {
     if (created_) return;

@@ -23,6 +23,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ScreenParts.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
@@ -81,21 +82,7 @@ bool Panel_Battle::Enter(Panel_Battle& screen, int index) {
     return true;
 }
 
-engine::Object* Panel_Battle::Child(const std::string& path) {
-    if (engine::Object* found = object()->Find(path)) return found;
-    // A screen built without its template gets the parts it needs.
-    engine::Object* at = object();
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        engine::Object* next = at->Find(name);
-        at = next != nullptr ? next : engine::Object::Create(name, at);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
-}
+engine::Object* Panel_Battle::Child(const std::string& path) { return framework::FindOrCreate(object(), path); }
 
 ui::Text* Panel_Battle::TextAt(const std::string& path) {
     engine::Object* o = Child(path);
