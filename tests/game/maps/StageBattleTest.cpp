@@ -426,8 +426,18 @@ TEST_F(StageBattle, TheCardCopyFightsTheSameRegionWithoutAskingForPotions) {
     EXPECT_FALSE(SumSave::CrtBattleSetting);
     ASSERT_TRUE(Panel_Battle::Enter(*card, 2));
     EXPECT_EQ(FloorLine(), "半兽人古墓一层(1/6) (0/50)");
-    game.StepSeconds(25.0f);
-    EXPECT_GE(card->waves(), 10);
+    auto recorder = std::make_shared<SettlementRecorder>();
+    MVC::AppFacade::I()->RegisterMediator(recorder);
+    SumSave::Reference->moenyValue = 7;
+    // Nine waves come before anything is written; the tenth settles.
+    game.StepSeconds(5.0f + 8 * 2.0f + 0.5f);
+    EXPECT_EQ(card->waves(), 9);
+    EXPECT_TRUE(std::find(recorder->names.begin(), recorder->names.end(), std::string(NotiList::Add_Money)) ==
+                recorder->names.end());
+    game.StepSeconds(2.0f);
+    EXPECT_EQ(card->waves(), 10);
+    EXPECT_TRUE(std::find(recorder->names.begin(), recorder->names.end(), std::string(NotiList::Add_Money)) !=
+                recorder->names.end());
     EXPECT_FALSE(SumSave::CrtBattleSetting);
 }
 
