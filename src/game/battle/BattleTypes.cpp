@@ -35,6 +35,7 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<BattleSettingItem>("BattleSettingItem");
     ComponentTypes::Register<Arrow>("Arrow");
     ComponentTypes::Register<ArrowHit>("ArrowHit");
+    ComponentTypes::Register<battle_info_item>("battle_info_item");
     ComponentTypes::Register<BattleSettingPanels>("BattleSettingPanels");
     ComponentTypes::Register<welcomePanel>("welcomePanel");
     ComponentTypes::Register<CameraFollow>("CameraFollow");

@@ -139,6 +139,41 @@ void BattleSettingItem::OnFrame() {
     }
 }
 
+void battle_info_item::OnCreated() {
+    info_value = GetComponent<ui::Text>();
+    if (info_value == nullptr) info_value = object()->AddComponent<ui::Text>();
+}
+
+void battle_info_item::show_info(const std::string& text) {
+    if (info_value == nullptr) OnCreated();
+    info_value->SetText(text);
+    shown_ = 0.0f;
+}
+
+void battle_info_item::OnFrame() {
+    if (shown_ < 0.0f) return;
+    shown_ += engine::Time::deltaTime();
+    if (shown_ + kEpsilon < 30.0f) return;
+    shown_ = -1.0f;
+    if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) {
+        pools->PushObjectToPool("battle_info", object());
+    } else {
+        object()->SetActive(false);
+    }
+}
+
+battle_info_item* battle_info_item::Take(engine::Object& prototype, engine::Object* parent) {
+    ObjectPoolManager* pools = ObjectPoolManager::instance.get();
+    if (pools == nullptr) {
+        engine::Object::Create("ObjectPoolManager")->AddComponent<ObjectPoolManager>();
+        pools = ObjectPoolManager::instance.get();
+    }
+    engine::Object* o = pools->GetObjectFormPool("battle_info", prototype, parent->position(), {}, parent);
+    o->SetActive(true);
+    auto* line = o->GetComponent<battle_info_item>();
+    return line != nullptr ? line : o->AddComponent<battle_info_item>();
+}
+
 void Arrow::Receive(MonsterBattleAttack& monster) {
     target = &monster;
     number = 0;

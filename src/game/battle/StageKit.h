@@ -63,6 +63,21 @@ private:
     float waited_ = 0.0f;
 };
 
+// One pooled log line of a stage battle: shows its text for 30 s, then goes back to pool
+// "battle_info".
+class battle_info_item : public MVC::BaseMono {
+public:
+    ui::Text* info_value = nullptr;
+    void OnCreated() override;
+    void OnFrame() override;
+    void show_info(const std::string& text);
+    // A line under `parent` from the pool, made from a prototype the caller keeps.
+    static battle_info_item* Take(engine::Object& prototype, engine::Object* parent);
+
+private:
+    float shown_ = -1.0f;
+};
+
 // One soul arrow in flight to its monster; one hit per launch.
 class Arrow : public MVC::BaseMono {
 public:

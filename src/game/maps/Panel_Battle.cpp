@@ -47,6 +47,7 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
+#include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -489,11 +490,18 @@ void Panel_Battle::ShowMapBg(bool exist) {
 void Panel_Battle::show_info(const std::string& text) {
     if (text.empty()) return;
     engine::Object* lines = Child("bg/battle_info");
-    engine::Object* line = engine::Object::Create("battle_info", lines);
-    line->AddComponent<ui::Text>()->SetText(text);
-    line->SetAsLastSibling();
-    // Lines stay 30 s; the oldest goes when the list outgrows what 30 s of notices hold.
-    while (lines->childCount() > 30) lines->GetChild(0)->Destroy();
+    engine::Object* prototype = linePrototype_.get();
+    if (prototype == nullptr) {
+        prototype = engine::Object::Create("battle_info-prototype", object());
+        prototype->SetActive(false);
+        prototype->AddComponent<ui::RectTransform>()->SetSize({260, 20});
+        prototype->AddComponent<ui::Text>();
+        prototype->AddComponent<battle_info_item>();
+        linePrototype_ = prototype;
+    }
+    battle_info_item* line = battle_info_item::Take(*prototype, lines);
+    line->object()->SetAsLastSibling();
+    line->show_info(text);
 }
 
 void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {

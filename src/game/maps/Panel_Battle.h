@@ -146,6 +146,7 @@ private:
     std::shared_ptr<engine::Template> heroTemplate_;
     std::shared_ptr<engine::Template> monsterTemplate_;
     std::shared_ptr<engine::Template> skillTemplate_;
+    engine::Ref<engine::Object> linePrototype_;
     bool created_ = false;
     float tick_ = 0.0f;
     float waveTime_ = 0.0f;

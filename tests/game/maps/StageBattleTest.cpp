@@ -472,3 +472,32 @@ TEST_F(StageBattle, TheTemplateShowsTheFloorLineTheSlotsAndTheWayBack) {
 }
 
 }  // namespace
+
+namespace {
+
+int ActiveLines(engine::Object* lines) {
+    int n = 0;
+    for (int i = 0; i < lines->childCount(); ++i) n += lines->GetChild(i)->activeSelf() ? 1 : 0;
+    return n;
+}
+
+TEST_F(StageBattle, LogLinesStayThirtySecondsAndAreReused) {
+    Panel_Battle& s = Make();
+    ASSERT_TRUE(Panel_Battle::Enter(s, 1));
+    engine::Object* lines = s.object()->Find("bg/battle_info");
+    const int before = lines != nullptr ? ActiveLines(lines) : 0;
+    s.show_info("");
+    s.show_info("鸡 中毒降低3防御");
+    s.show_info("鹿 中毒降低2防御");
+    lines = s.object()->Find("bg/battle_info");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(ActiveLines(lines), before + 2);
+    game.StepSeconds(30.2f);
+    EXPECT_EQ(ActiveLines(lines), 0);
+    const int made = lines->childCount();
+    s.show_info("羊 中毒降低1防御");
+    EXPECT_EQ(lines->childCount(), made);  // a pooled line came back
+    EXPECT_EQ(ActiveLines(lines), 1);
+}
+
+}  // namespace
