@@ -375,8 +375,15 @@ TEST_F(StageBattle, TheBattlePetFightsWithItsSkill) {
     EXPECT_EQ(button->info->text(), "虎啸四野LV.3");
     EXPECT_EQ(button->data->minDamage, 240);
     EXPECT_EQ(s.PetSkillPos->childCount(), 1);
-    game.StepSeconds(10.2f);
-    EXPECT_TRUE(button->data->isCoding || button->data->CD < 10.0f);
+    // Ready after 10 s; the pet casts it at its next turn, which starts the cool-down again.
+    bool cast = false;
+    bool ready = false;
+    for (int frame = 0; frame < 30 * 20 && !cast; ++frame) {
+        game.Step();
+        ready = ready || button->data->isCoding;
+        cast = ready && !button->data->isCoding;
+    }
+    EXPECT_TRUE(cast);
 }
 
 // Soul arrows: a tap fires one volley of the chosen size however often the monster was placed;
