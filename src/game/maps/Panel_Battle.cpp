@@ -195,6 +195,14 @@ void Panel_Battle::OnCreated() {
     Console();
 }
 
+void Panel_Battle::OnDestroyed() {
+    const auto mine = [this](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(object()); };
+    auto& heroes = SumSave::battleHealths;
+    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), mine), heroes.end());
+    auto& monsters = SumSave::battleMonsterHealths;
+    monsters.erase(std::remove_if(monsters.begin(), monsters.end(), mine), monsters.end());
+}
+
 void Panel_Battle::Show() {
     BasePanel::Show();
     if (!created_) OnCreated();

@@ -78,6 +78,8 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
+    // The units it placed leave the shared unit lists with the screen.
+    void OnDestroyed() override;
     void Show() override;
     void Hide() override;
 

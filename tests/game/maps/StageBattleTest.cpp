@@ -24,6 +24,8 @@
 #include "game/cloud/RoutingMediator.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Base_VO.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/AudioSource.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/BattleSettingVO.h"
@@ -505,6 +507,39 @@ TEST_F(StageBattle, LogLinesStayThirtySecondsAndAreReused) {
     s.show_info("羊 中毒降低1防御");
     EXPECT_EQ(lines->childCount(), made);  // a pooled line came back
     EXPECT_EQ(ActiveLines(lines), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The pet copy fires its volleys without the click sound the stage battle plays.
+TEST_F(StageBattle, ThePetCopyTapsWithoutASound) {
+    engine::Object* sound = engine::Object::Create("AudioManager");
+    sound->AddComponent<AudioSource>();
+    sound->AddComponent<AudioManager>();
+    game.Step();
+    Hero().DamageMin = Hero().Damage = 0;
+    Hero().MaxHP = 10000000;
+    const auto tap = [this](Panel_Battle& s) {
+        ASSERT_TRUE(Panel_Battle::Enter(s, 1));
+        std::vector<MonsterBattleAttack*> monsters = Monsters();
+        ASSERT_FALSE(monsters.empty());
+        const int stock = s.arrow_bullet;
+        monsters.front()->GetComponent<ui::Button>()->Click();
+        EXPECT_EQ(s.arrow_bullet, stock - 1);
+    };
+    const int before = game.audio().Count("购买物品");
+    auto* pet = engine::Object::Create("Panel_Pet")->AddComponent<Panel_Pet>();
+    screen = pet;
+    tap(*pet);
+    EXPECT_EQ(game.audio().Count("购买物品"), before);
+    pet->object()->Destroy();
+    game.Step();
+    auto* stage = engine::Object::Create("Panel_Battle")->AddComponent<Panel_Battle>();
+    screen = stage;
+    tap(*stage);
+    EXPECT_EQ(game.audio().Count("购买物品"), before + 1);
 }
 
 }  // namespace
