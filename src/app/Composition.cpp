@@ -36,6 +36,7 @@
 #include "game/framework/screens/MenuPanel.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "mvc/NotificationCenter.h"
@@ -130,6 +131,7 @@ void ResetProcessState() {
     BattleMapList::List.clear();
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
+    Panel_Risk::ResetStatics();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

@@ -16,9 +16,11 @@ struct DbConnectionSetting {
     std::string user;
     engine::Secret password;
     std::string unixSocket;        // when set, connect through this socket instead of TCP
-    unsigned connectTimeoutSeconds = 5;
-    unsigned readTimeoutSeconds = 30;   // a server that stops answering raises instead of hanging
-    unsigned writeTimeoutSeconds = 30;
+    // Short waits: statements run inside a frame, so a server that stops answering (or a host that
+    // cannot be reached) fails the operation within a couple of seconds instead of freezing the game.
+    unsigned connectTimeoutSeconds = 2;
+    unsigned readTimeoutSeconds = 2;
+    unsigned writeTimeoutSeconds = 2;
 
     static DbConnectionSetting FromSettings(const engine::Settings& settings);
 

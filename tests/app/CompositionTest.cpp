@@ -15,6 +15,7 @@
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "game/model/user_map_setting_state_vo.h"
@@ -77,6 +78,8 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     ConfigBattle::CalculationBattle["鸡"] = {"1/60 金币 50"};
     Zeph_Panel_Battle::SceneIndex = std::make_shared<user_map_setting_state_vo>();
     Zeph_Panel_Battle::temp = true;
+    Panel_Risk::SceneIndex = std::make_shared<user_map_setting_state_vo>();
+    Panel_Risk::temp = true;
 
     app::ResetProcessState();
     EXPECT_FALSE(battle::Trackers::Get().welfareTask);
@@ -102,6 +105,8 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     EXPECT_TRUE(ConfigBattle::CalculationBattle.empty());
     EXPECT_FALSE(Zeph_Panel_Battle::SceneIndex);
     EXPECT_FALSE(Zeph_Panel_Battle::temp);
+    EXPECT_FALSE(Panel_Risk::SceneIndex);
+    EXPECT_FALSE(Panel_Risk::temp);
     ExpectHooksInstalled();
     EXPECT_EQ(Names(AppFacade::Registrations()), Names(app::Registrations()));
 }

@@ -134,7 +134,7 @@ TEST(Placeholders, PanelsAreOpaqueSoNothingShowsThrough) {
 
 TEST(Placeholders, MarksAndCountersAreDrawnNotBlank) {
   backend::PlaceholderArt art{backend_test::Fonts()};
-  for (const char* path : {"UIKit/mark_lock", "UIKit/mark_up", "UIKit/mark_tick", "ResourcesBagImg/hero",
+  for (const char* path : {"UIKit/mark_lock", "UIKit/mark_up", "UIKit/mark_tick", "UIKit/mark_target", "ResourcesBagImg/hero",
                            "ResourcesBagImg/金币", "ResourcesBagImg/元宝"}) {
     SDL_Surface* s = art.Draw(*backend::PlaceholderFor(path));
     ASSERT_NE(s, nullptr) << path;
@@ -187,6 +187,7 @@ TEST(Placeholders, RulesFollowTheFolders) {
       {"UIKit/mark_lock", PlaceholderKind::Mark, "lock", 0},
       {"UIKit/mark_up", PlaceholderKind::Mark, "up", 0},
       {"UIKit/mark_tick", PlaceholderKind::Mark, "tick", 0},
+      {"UIKit/mark_target", PlaceholderKind::Mark, "target", 0},
       {"ResourcesBagImg/金币", PlaceholderKind::CurrencyIcon, "金币", 0},
       {"ResourcesBagImg/元宝", PlaceholderKind::CurrencyIcon, "元宝", 0},
       {"ResourcesBagImg/hero", PlaceholderKind::Portrait, "hero", 0},

@@ -2,7 +2,10 @@
 // (the shared-row helper), against the real server with two connections.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "db/DbError.h"
@@ -161,6 +164,40 @@ TEST_F(TransactionTest, TheSharedRowHelperLosesNoChangeOfAnotherClient) {
     // A missing row that is not to be made.
     EXPECT_EQ(SharedRow::Update(*one, {"t_rows", "k", "nowhere", "v", {}}, [](const std::string& s) { return s; }),
               std::nullopt);
+}
+
+// Players arriving together on a zone without its row, each on its own connection and thread, each
+// adding entries: one row is made and every entry lands in it.
+TEST_F(TransactionTest, ClientsRacingOnAMissingRowMakeOneRowWithEveryEntry) {
+    constexpr int kClients = 16;
+    constexpr int kEntries = 3;
+    const SharedRow::Row row{"t_rows", "k", "race", "v", {"0", "race", "", "0"}};
+    std::vector<std::unique_ptr<MysqlDbAccess>> clients;
+    for (int c = 0; c < kClients; ++c) clients.push_back(testsupport::Database().Connect());
+    std::vector<std::thread> threads;
+    std::atomic<int> stored{0};
+    for (int c = 0; c < kClients; ++c) {
+        threads.emplace_back([&, c] {
+            for (int e = 0; e < kEntries; ++e) {
+                const std::string entry = "<" + std::to_string(c) + "." + std::to_string(e) + ">";
+                if (SharedRow::Update(*clients[c], row, [&](const std::string& s) { return s + entry; })) ++stored;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    auto count = other->ExecuteQuery("SELECT COUNT(*) FROM `t_rows` WHERE `k` = 'race'");
+    ASSERT_TRUE(count->Read());
+    const int rows = count->GetInt32(0);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(stored.load(), kClients * kEntries);
+    const std::string value = Value("race");
+    for (int c = 0; c < kClients; ++c) {
+        for (int e = 0; e < kEntries; ++e) {
+            const std::string entry = "<" + std::to_string(c) + "." + std::to_string(e) + ">";
+            EXPECT_NE(value.find(entry), std::string::npos) << entry;
+        }
+    }
+    std::printf("race: %d clients, %d entries stored, %d row(s)\n", kClients, stored.load(), rows);
 }
 
 TEST_F(TransactionTest, AnAdditiveUpdateKeepsBothClientsChanges) {

@@ -65,6 +65,9 @@ TestDatabase::TestDatabase() : sourceDir_(FindSourceDir()) {
 
     db::DbConnectionSetting serverOnly = db::DbConnectionSetting::FromSettings(settings_);
     serverOnly.database.clear();
+    // Loading the schema and content of a test database may wait on a busy shared machine; the
+    // game's own short waits are for the game's statements.
+    serverOnly.readTimeoutSeconds = serverOnly.writeTimeoutSeconds = 60;
     admin_ = std::make_unique<db::MysqlDbAccess>(serverOnly);
     if (!admin_->IsOpen()) {
         throw std::runtime_error(fmt::format(

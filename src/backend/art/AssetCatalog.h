@@ -33,8 +33,9 @@ inline constexpr std::array<std::string_view, 13> kIconNames{
     "技能书", "展示魂环", "展示翅膀"};
 
 // The interface kit: sliced buttons and panels ("UIKit/" + name).
-inline constexpr std::array<std::string_view, 12> kKitSprites{
+inline constexpr std::array<std::string_view, 13> kKitSprites{
     "button_yellow", "button_blue", "button_red", "button_green", "button_grey", "panel_dark",
-    "panel_light",   "panel_cell",  "panel_title", "mark_lock",   "mark_up",     "mark_tick"};
+    "panel_light",   "panel_cell",  "panel_title", "mark_lock",   "mark_up",     "mark_tick",
+    "mark_target"};
 
 }  // namespace backend::catalog

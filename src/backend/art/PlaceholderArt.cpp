@@ -534,6 +534,18 @@ void DrawMark(Canvas& c, std::string_view kind) {
     };
     c.Fill([&](float px, float py) { return arrow(px, py) - s * 0.06f; }, ink);
     c.Fill(arrow, [&](float, float py) { return Mix(Lighter(green, 0.35f), Darker(green, 0.2f), py / s); });
+  } else if (kind == "target") {
+    // The mark of the monster a hero has locked on: a red ring with four ticks.
+    const Color red = Color::FromRgb24(0xFF4040);
+    auto ring = [s](float px, float py) { return std::fabs(Circle(px, py, s * 0.5f, s * 0.5f, s * 0.3f)) - s * 0.06f; };
+    auto ticks = [s](float px, float py) {
+      return std::min({Segment(px, py, s * 0.5f, s * 0.04f, s * 0.5f, s * 0.26f, s * 0.05f),
+                       Segment(px, py, s * 0.5f, s * 0.74f, s * 0.5f, s * 0.96f, s * 0.05f),
+                       Segment(px, py, s * 0.04f, s * 0.5f, s * 0.26f, s * 0.5f, s * 0.05f),
+                       Segment(px, py, s * 0.74f, s * 0.5f, s * 0.96f, s * 0.5f, s * 0.05f)});
+    };
+    c.Fill([&](float px, float py) { return std::min(ring(px, py), ticks(px, py)) - s * 0.04f; }, ink);
+    c.Fill([&](float px, float py) { return std::min(ring(px, py), ticks(px, py)); }, red);
   } else {
     const Color green = Color::FromRgb24(0x2EAA55);
     auto disc = [s](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.5f, s * 0.44f); };

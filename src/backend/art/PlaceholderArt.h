@@ -27,7 +27,7 @@ enum class PlaceholderKind {
   Button,         // a sliced button in the colour named by `label`
   Panel,          // a sliced panel background
   Generic,        // a neutral tile with the first character
-  Mark,           // a small sign on a cell: "lock" (a padlock), "up" (an arrow), "tick"
+  Mark,           // a small sign: "lock" (a padlock), "up" (an arrow), "tick", "target" (a red ring)
   Portrait,       // a head and shoulders (the hero counter)
 };
 

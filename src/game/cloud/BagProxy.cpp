@@ -61,6 +61,10 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
     SumSave::List<Bag_Base_VO> items;
     const ItemTables tables = ItemTables::Current();
     bool any = false;
+    // What was read replaces what an earlier read kept of this list.
+    for (auto it = unreadable_.begin(); it != unreadable_.end();) {
+        it = it->first.starts_with(table) ? unreadable_.erase(it) : std::next(it);
+    }
     while (mysqlReader->Read()) {
         any = true;
         Bag_Base_VO row;
@@ -73,9 +77,12 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
             if (piece.empty()) continue;
             auto item = std::make_shared<Bag_Base_VO>();
             item->HeroUid = worn ? row.HeroUid : Uid();
-            // A piece that does not read is left out with a log line; stopping at it would leave a
-            // list without the pieces after it, and the next write would store that shorter list.
-            if (!cloud::TakeRow(table, [&] { item->SetPropertyValue(piece); })) continue;
+            // A piece that does not read is left out of the list with a log line, and its stored
+            // text is kept to be written back unchanged: the next write must not destroy it.
+            if (!cloud::TakeRow(table, [&] { item->SetPropertyValue(piece); })) {
+                unreadable_[UnreadableKey(table, worn ? row.HeroUid : std::string())] += piece + ';';
+                continue;
+            }
             if (house) item->Appraisal = 1;
             Machining(*item, tables);
             items.push_back(item);
@@ -104,6 +111,7 @@ void BagProxy::ReadHouse() {
 void BagProxy::RefreshConsumables() {
     mysqlReader = MysqlDb->SelectWhere("lao_bag_consumables", {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
     SumSave::CrtAllConsumables.emplace();
+    unreadable_.erase(UnreadableKey("lao_bag_consumables", {}));
     auto& stacks = *SumSave::CrtAllConsumables;
     while (mysqlReader->Read()) {
         Bag_Base_VO row;
@@ -111,7 +119,10 @@ void BagProxy::RefreshConsumables() {
         for (const std::string& piece : model::Split(row.base_value, ';')) {
             if (piece.empty()) continue;
             auto stack = std::make_shared<Bag_Consumables_VO>();
-            if (!cloud::TakeRow("lao_bag_consumables", [&] { stack->SetPropertyValue(piece); })) continue;
+            if (!cloud::TakeRow("lao_bag_consumables", [&] { stack->SetPropertyValue(piece); })) {
+                unreadable_[UnreadableKey("lao_bag_consumables", {})] += piece + ';';
+                continue;
+            }
             if (stack->name == "1") continue;
             const bool known = std::any_of(stacks.begin(), stacks.end(), [&](const auto& s) {
                 return s->name == stack->name && s->antoUse == stack->antoUse;
@@ -121,15 +132,35 @@ void BagProxy::RefreshConsumables() {
     }
 }
 
+std::string BagProxy::UnreadableKey(std::string_view table, const std::string& hero) {
+    return hero.empty() ? std::string(table) : std::string(table) + "/" + hero;
+}
+
+std::string BagProxy::WithUnreadable(std::string text, std::string_view table, const std::string& hero) const {
+    const auto kept = unreadable_.find(UnreadableKey(table, hero));
+    if (kept != unreadable_.end()) text += kept->second;
+    return text;
+}
+
+void BagProxy::StoreList(const char* table, const std::string& listText) {
+    const std::string text = WithUnreadable(listText, table, {});
+    mysqlReader = MysqlDb->UpdateInto(table, {"value"}, {text}, "userid", Uid());
+    if (mysqlReader->RecordsAffected() > 0) return;
+    // 0 rows: the row held this text already, or it is missing (a creation cut short); a missing
+    // row is made with the list, so the write is never lost without a word.
+    mysqlReader = MysqlDb->Select(table, "userid", Uid());
+    if (mysqlReader->HasRows()) return;
+    engine::Log::Warningf("{}: the player's list row is missing; it is made with the list", table);
+    mysqlReader = MysqlDb->InsertInto(table, {"0", Zone(), Uid(), "1", text});
+}
+
 void BagProxy::Refresh_bag_equip(int IsHouse) {
-    const std::string text = SumSave::CrtAllBag ? Instance_Wirte(*SumSave::CrtAllBag, kListLimit) : "";
-    mysqlReader = MysqlDb->UpdateInto("lao_bag_equip", {"value"}, {text}, "userid", Uid());
+    StoreList("lao_bag_equip", SumSave::CrtAllBag ? Instance_Wirte(*SumSave::CrtAllBag, kListLimit) : "");
     if (IsHouse > 0) SumSave::HouseIndex = IsHouse;
 }
 
 void BagProxy::Refresh_House_equip(int IsHouse) {
-    const std::string text = SumSave::CrtAllHouse ? Instance_Wirte(*SumSave::CrtAllHouse, kListLimit) : "";
-    mysqlReader = MysqlDb->UpdateInto("lao_house_equip", {"value"}, {text}, "userid", Uid());
+    StoreList("lao_house_equip", SumSave::CrtAllHouse ? Instance_Wirte(*SumSave::CrtAllHouse, kListLimit) : "");
     if (IsHouse > 0) SumSave::HouseIndex = IsHouse;
 }
 
@@ -140,7 +171,7 @@ void BagProxy::Refresh_bag_Consumables(const std::string& dec) {
     if (!MysqlDb && !OpenMySqlDB()) return;
     // The list and its ledger line land together, on the connection of the ledger.
     db::Transaction both(*MysqlDb);
-    mysqlReader = MysqlDb->UpdateInto("lao_bag_consumables", {"value"}, {text}, "userid", Uid());
+    StoreList("lao_bag_consumables", text);
     LogList(dec);
     both.Commit();
     CloseDB();
@@ -264,11 +295,11 @@ void BagProxy::RefreshConsumable() {
             bool hit = false;
             if (s->name == p->name) {
                 if (s->stdMode != "Skill") {
-                    s->number += p->number;
+                    s->AddNumber(p->number);
                     text += std::to_string(s->number) + ",";
                     hit = true;
                 } else if (s->antoUse == p->antoUse) {
-                    s->number += p->number;
+                    s->AddNumber(p->number);
                     hit = true;
                 }
             }

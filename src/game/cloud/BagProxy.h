@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,5 +97,12 @@ public:
     // ---- end bag operations
 
 private:
+    // Writes a whole list into the player's row of `table`, making the row when it is missing.
+    void StoreList(const char* table, const std::string& text);
     void ReadEquipmentList(const char* table, bool worn, bool house);
+    // Stored pieces that did not read, by list row (table, and the wearer for the worn rows):
+    // their texts go back into the row unchanged with every write of that list.
+    static std::string UnreadableKey(std::string_view table, const std::string& hero);
+    std::string WithUnreadable(std::string text, std::string_view table, const std::string& hero) const;
+    std::map<std::string, std::string> unreadable_;
 };

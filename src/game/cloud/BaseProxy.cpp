@@ -92,6 +92,21 @@ bool BaseProxy::LoginNumberMatches(std::unique_ptr<::db::MysqlDbAccess>& connect
     return SumSave::Cheating == 0 || SumSave::Cheating == number;
 }
 
+bool BaseProxy::LoginHeld(::db::MysqlDbAccess& connection) {
+    if (!SumSave::UserBase || SumSave::Cheating == 0) return true;
+    auto row = connection.ExecuteQuery("SELECT `Cheating` FROM `user` WHERE `uid` = ? LOCK IN SHARE MODE",
+                                       {SumSave::UserBase->uid});
+    if (!row->HasRows()) return true;
+    int number = 0;
+    while (row->Read()) number = row->GetInt32("Cheating");
+    row.reset();
+    if (number == SumSave::Cheating) return true;
+    engine::Log::Warningf("{}: the account signed in on another device; nothing is written", ProxyName());
+    game_open = false;
+    cloud::ScreenCalls::Alert("警告", "游戏已经在其他地方登陆");
+    return false;
+}
+
 void BaseProxy::openmysql() {
     mysqlReader.reset();
     MysqlDb.reset();

@@ -44,6 +44,13 @@ public:
     // operation may use it; an operation sends no statement when this is false.
     bool OpenMySqlDB();
     bool OpenDB();
+    // The single-login check inside the operation's transaction, as its first statement: reads
+    // this client's login number with a shared lock on the player's `user` row, so a second
+    // device's sign-in (which writes that row) waits until the transaction ends, or the operation
+    // sees the new number and stops this proxy ("游戏已经在其他地方登陆") before writing anything.
+    // Call right after opening the db::Transaction on `connection`; false: write nothing.
+    bool LoginHeld(::db::MysqlDbAccess& connection);
+
     // The connection stays open for the next operation.
     void CloseMySqlDB() {}
     void CloseDB() {}

@@ -56,10 +56,20 @@ void HeroProxy::CreateHero(const std::shared_ptr<HeroVO>& hero) {
         return;
     }
     if (!OpenMySqlDB()) return;
-    mysqlReader = MysqlDb->InsertInto("user_base_hero", hero->GetString());
+    {
+        // The first hero and the player's list rows land together: a hero row without them would
+        // send the next sign-in to the menu with lists that no write reaches.
+        db::Transaction rows(*MysqlDb);
+        mysqlReader = MysqlDb->InsertInto("user_base_hero", hero->GetString());
+        if (hero->SelectPos == 1) MakeListRows();
+        rows.Commit();
+    }
     CloseMySqlDB();
     SumSave::crtHero = hero;
-    if (hero->SelectPos == 1) Instance();
+    if (hero->SelectPos == 1) {
+        InstaceSkill();
+        InstaceEquip();
+    }
     UpdateData();
     SendNotification(NotiList::HIDE_HERO_STAGE);
 }
@@ -95,6 +105,14 @@ void HeroProxy::Instance() {
 
 void HeroProxy::InstaceBag() {
     if (!OpenMySqlDB()) return;
+    // All five rows or none: a half-made set would leave lists that later writes cannot reach.
+    db::Transaction rows(*MysqlDb);
+    MakeListRows();
+    rows.Commit();
+    CloseMySqlDB();
+}
+
+void HeroProxy::MakeListRows() {
     const std::string uid = Uid();
     const std::string zone = Zone();
     // Each list row is made only when the player has none: a second row would be read as a second
@@ -107,15 +125,11 @@ void HeroProxy::InstaceBag() {
         }
         mysqlReader = MysqlDb->InsertInto(table, values);
     };
-    // All five rows or none: a half-made set would leave lists that later writes cannot reach.
-    db::Transaction rows(*MysqlDb);
     insertOnce("lao_bag_consumables", {"0", zone, uid, "1", ""});
     insertOnce("lao_bag_equip", {"0", zone, uid, "1", ""});
     insertOnce("lao_hero_skill", {"0", zone, uid, uid, "1", ""});
     insertOnce("lao_hero_equip", {"0", zone, uid, uid, ""});
     insertOnce(std::string(ToString(MySqlTableName::lao_hero_title)), {"0", zone, uid, ""});
-    rows.Commit();
-    CloseMySqlDB();
 }
 
 void HeroProxy::InstaceSkill() {

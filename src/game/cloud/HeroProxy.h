@@ -35,6 +35,8 @@ public:
     // tag, and two timed titles.
     void Instance();
     void InstaceBag();
+    // The player's five list rows, each made when missing, inside the caller's transaction.
+    void MakeListRows();
     void InstaceSkill();
     void InstaceEquip();
     // Sends "创建称号" with the class's first-of-class title; no mediator stores it. No caller.

@@ -88,7 +88,10 @@ void EquipPopups::Refresh() {
     if (LockInfo) LockInfo->SetText(data->overLap > 0 ? "解锁" : "锁定");
     if (starPos) {
         heroes_ui::Clear(starPos.get());
-        for (int i = 0; i < data->strengthenLv && star; ++i) engine::Instantiate(*star, starPos.get());
+        // One star per level, but never more than the row of stars holds (the smithy stops at
+        // 15): the level is a stored number.
+        const int stars = std::clamp(data->strengthenLv, 0, kMaxStars);
+        for (int i = 0; i < stars && star; ++i) engine::Instantiate(*star, starPos.get());
     }
     if (Equipname) Equipname->SetText(data->Name);
     const bool bagOpen = bag && bag->object()->activeInHierarchy();
@@ -117,9 +120,9 @@ void EquipPopups::OnEquip() {
     if (data->HeroUid != SumSave::UserBase->uid) {
         SendNotification(NotiList::TakeEquip, data);
     } else {
-        // Which hero would wear it is not asked: with several heroes the button does nothing.
+        // Which hero would wear it is not asked: with several heroes the button does nothing. The
+        // operation names the wearer once the piece is stored as worn.
         if (!SumSave::CrtAllHero || SumSave::CrtAllHero->size() != 1) return;
-        data->HeroUid = SumSave::CrtAllHero->front()->HeroID;
         SendNotification(NotiList::OnEquip, data);
     }
     ShowBag();
@@ -137,11 +140,10 @@ void EquipPopups::OnHouse() {
         AlertDec::Show(*refusal);
         return;
     }
+    // The operation marks the piece once both rows are stored; the record is not touched here.
     if (data->Appraisal == 1) {
-        data->Appraisal = 0;
         SendNotification(NotiList::EquipUseHouse, data);
     } else if (data->Appraisal == 0) {
-        data->Appraisal = 1;
         SendNotification(NotiList::EquipWareHouse, data);
     }
     ShowBag();

@@ -24,6 +24,8 @@ class Text;
 // the worn piece of the same kind while the compare control is held.
 class EquipPopups : public BasePanel {
 public:
+    // Stars shown for the strengthening level: as many as the popup's row has room for.
+    static constexpr int kMaxStars = 15;
     // Controls the template binds to identification and to the comparison (press and release).
     static constexpr const char* kStrengthenLabelPath = "list/Bg/bg/BagItem(Clone)/Strengthen";
     static const Bindings<EquipPopups>& Children();

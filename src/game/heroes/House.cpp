@@ -61,9 +61,9 @@ void House::Select(BagItem* cell) {
     }
     SumSave::HouseIndex = 0;
     auto piece = cell->Data();
-    piece->Appraisal = 1;
-    AlertDec::Show("存入物品");
+    // The operation marks the piece once both rows are stored; a failed move leaves it unmarked.
     SendNotification(NotiList::EquipWareHouse, piece);
+    if (piece->Appraisal == 1) AlertDec::Show("存入物品");
     Show();
 }
 
@@ -71,8 +71,7 @@ void House::SelectHouse(BagItem* cell) {
     if (!cell || !cell->Data()) return;
     SumSave::HouseIndex = 0;
     auto piece = cell->Data();
-    piece->Appraisal = 0;
-    AlertDec::Show("取出物品");
     SendNotification(NotiList::EquipUseHouse, piece);
+    if (piece->Appraisal == 0) AlertDec::Show("取出物品");
     Show();
 }

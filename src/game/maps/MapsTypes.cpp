@@ -4,6 +4,7 @@
 #include "game/framework/Bindings.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/StageDebugEntry.h"
+#include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 
@@ -15,4 +16,5 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<Panel_Pet>("Panel_Pet");
     engine::ComponentTypes::Register<StageDebugEntry>("StageDebugEntry");
     ScreenRegistry::Add(Screen<Panel_Battle>("PanelPrefab/Panel_Battle", "MainCanvas/Panel_Battle"));
+    engine::ComponentTypes::Register<Panel_Risk>("Panel_Risk");
 }

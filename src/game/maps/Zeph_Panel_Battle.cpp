@@ -1,6 +1,7 @@
 #include "game/maps/Zeph_Panel_Battle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "engine/DateTime.h"
@@ -25,6 +26,7 @@
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/HeroVO.h"
@@ -54,25 +56,69 @@ namespace {
 
 bool Tycoon() { return SumSave::isShen || SumSave::isXShen; }
 
-std::string Tenths(float seconds) { return fmt::format("{:.1f}", seconds); }
+// A countdown that reached its end shows 0.0, not -0.0.
+std::string Tenths(float seconds) { return fmt::format("{:.1f}", std::max(0.0f, seconds)); }
+
+// The field's layout: heroes in one column of rows, their summons in the next column, the five
+// spawn anchors as five rows of monster slots to the right. Units are 84 x 104.
+constexpr float kRow = 106.0f;
+constexpr float kSlot = 88.0f;
+constexpr int kSlotsPerRow = 5;
+constexpr int kRows = 5;
+constexpr float kSummonColumn = 100.0f;
+
+engine::Vec3 HeroRow(int i) { return {0.0f, static_cast<float>(i - 1) * kRow, 0.0f}; }
+
+// A cell of the monster grid (five rows of five), in the monster parent's coordinates.
+engine::Vec3 Cell(int row, int column) {
+    return {44.0f + kSlot * static_cast<float>(column), 52.0f + kRow * static_cast<float>(row), 0.0f};
+}
+
+// Puts a monster on the first free cell of its anchor's row, else of the nearest row with one,
+// so that no two living monsters share a cell; with every cell taken, on its row's first cell.
+void TakeFreeCell(engine::Object& unit, engine::Object& monsterParent) {
+    engine::Object* anchor = unit.parent();
+    if (anchor == nullptr) return;
+    const engine::Vec3 origin = anchor == &monsterParent ? engine::Vec3{} : anchor->localPosition();
+    const int home = std::clamp(static_cast<int>(std::lround(origin.y / kRow)), 0, kRows - 1);
+    std::vector<engine::Vec3> taken;
+    const auto collect = [&](engine::Object& holder, engine::Vec3 offset) {
+        for (int i = 0; i < holder.childCount(); ++i) {
+            engine::Object* other = holder.GetChild(i);
+            if (other == &unit || !other->activeSelf() || other->GetComponent<MonsterBattleAttack>() == nullptr) continue;
+            const engine::Vec3 q = other->localPosition();
+            taken.push_back({q.x + offset.x, q.y + offset.y, 0.0f});
+        }
+    };
+    collect(monsterParent, {});
+    for (int i = 0; i < monsterParent.childCount(); ++i) {
+        engine::Object* a = monsterParent.GetChild(i);
+        if (a->GetComponent<MonsterBattleAttack>() == nullptr) collect(*a, a->localPosition());
+    }
+    const auto isFree = [&](const engine::Vec3& c) {
+        return std::none_of(taken.begin(), taken.end(), [&](const engine::Vec3& q) {
+            return std::abs(q.x - c.x) < 1.0f && std::abs(q.y - c.y) < 1.0f;
+        });
+    };
+    engine::Vec3 cell = Cell(home, 0);
+    bool found = false;
+    for (int d = 0; d < kRows && !found; ++d) {
+        for (int row : {home - d, home + d}) {
+            if (row < 0 || row >= kRows || found || (d == 0 && row != home)) continue;
+            for (int column = 0; column < kSlotsPerRow && !found; ++column) {
+                if (isFree(Cell(row, column))) {
+                    cell = Cell(row, column);
+                    found = true;
+                }
+            }
+        }
+    }
+    unit.SetLocalPosition({cell.x - origin.x, cell.y - origin.y, 0.0f});
+}
 
 }  // namespace
 
-engine::Object* Zeph_Panel_Battle::Child(const std::string& path) {
-    if (engine::Object* found = object()->Find(path)) return found;
-    // A view built without its template gets the parts it needs.
-    engine::Object* at = object();
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        engine::Object* next = at->Find(name);
-        at = next != nullptr ? next : engine::Object::Create(name, at);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
-}
+engine::Object* Zeph_Panel_Battle::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }
 
 void Zeph_Panel_Battle::OnCreated() {
     BasePanel::OnCreated();
@@ -106,33 +152,14 @@ void Zeph_Panel_Battle::OnCreated() {
     for (int i = 0; i < 5; ++i) {
         engine::Object* anchor = engine::Object::Create("pos_item", monsterParent);
         anchor->AddComponent<pos_item>();
-        anchor->SetLocalPosition({static_cast<float>(i % 3) * 120.0f, static_cast<float>(i) * 90.0f - 180.0f, 0.0f});
+        anchor->SetLocalPosition({0.0f, static_cast<float>(i) * kRow, 0.0f});
         anchors.push_back(anchor);
         monster_pos.push_back(0);
     }
     SumSave::IsOpenAutoMap2 = true;
     ConfigBattle::Instance();
-    RegisterMethod("RefreshPos", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            RefreshPos(**unit);
-        }
-    });
-    RegisterMethod("Game_Over", [this] { Game_Over(); });
-    RegisterMethod("show_info", [this](const std::any& arg) {
-        if (const auto* text = std::any_cast<std::string>(&arg)) show_info(*text);
-    });
-    RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
-    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            ShowBossSlider(**unit);
-        }
-    });
+    maps::RegisterUnitMessages(*this);
     RegisterMethod("Show", [this] { Show(); });
-    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            CrateCallSkill(*skill);
-        }
-    });
     shown_ = this;
 }
 
@@ -171,15 +198,7 @@ void Zeph_Panel_Battle::Open_Map() {
     Console();
 }
 
-bool Zeph_Panel_Battle::InstanceSceneIndex() {
-    if (SceneIndex) return true;
-    if (!SumSave::user_map_setting || indexMap < 0 ||
-        static_cast<std::size_t>(indexMap) >= SumSave::user_map_setting->size()) {
-        return false;
-    }
-    SceneIndex = (*SumSave::user_map_setting)[static_cast<std::size_t>(indexMap)];
-    return static_cast<bool>(SceneIndex);
-}
+bool Zeph_Panel_Battle::InstanceSceneIndex() { return maps::EnsureSceneIndex(SceneIndex, indexMap); }
 
 int Zeph_Panel_Battle::Obtain_number(const user_map_setting_state_vo* state) const {
     const user_map_setting_state_vo* s = state != nullptr ? state : SceneIndex.get();
@@ -226,11 +245,14 @@ void Zeph_Panel_Battle::Refreshlocation() {
     if (SumSave::crtHeroMaxs && heroTemplate_) {
         // One bar for the whole formation: every hero holds the buttons of the last build.
         const std::vector<engine::Ref<SkillBattleItem>> bar = RefreshSkill();
+        int row = 0;
         for (const auto& record : *SumSave::crtHeroMaxs) {
             if (record->index <= 0) continue;
             BattleField::Placement where{object(), record->Name, heroTemplate_.get(), playerParent,
                                          playerParent->position(), 1, bar};
-            BattleField::PlaceHeroSide(where, record);
+            if (playerBattleAttack* hero = BattleField::PlaceHeroSide(where, record)) {
+                hero->object()->SetLocalPosition(HeroRow(row++));
+            }
         }
     }
     Obtain_Monster();
@@ -318,6 +340,7 @@ engine::Object* Zeph_Panel_Battle::Spawn(const std::shared_ptr<crtMaxHeroVO>& re
     const int pos = base_pos != 0 ? base_pos : (a >= 0 && monster_pos[static_cast<std::size_t>(a)] == 0 ? 1 : 0);
     BattleField::Placement where{object(), record->Name, &unit, parent, at, pos, {}};
     MonsterBattleAttack* placed = BattleField::PlaceMonster(where, record, SumSave::isye);
+    if (placed != nullptr) TakeFreeCell(*placed->object(), *monsterParent);
     if (a >= 0) monster_pos[static_cast<std::size_t>(a)] += 1;
     crtRefresh += 1;
     return placed != nullptr ? placed->object() : nullptr;
@@ -458,7 +481,10 @@ void Zeph_Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     at.x += 150.0f;
     at.y += static_cast<float>(call_pos) * 50.0f;
     BattleField::Placement where{object(), skill->magName, heroTemplate_.get(), playerParent, at, 1, {}};
-    BattleField::PlaceHeroSide(where, record);
+    if (playerBattleAttack* creature = BattleField::PlaceHeroSide(where, record)) {
+        // Beside the hero rows: row 1 is the top one.
+        creature->object()->SetLocalPosition({kSummonColumn, static_cast<float>(-call_pos) * kRow, 0.0f});
+    }
     if (skill->ZodiacNumber > 0) {
         call_pos = call_pos <= -1 ? 1 : call_pos - 1;
     } else {
@@ -636,17 +662,7 @@ void Zeph_Panel_Battle::Settlement() {
     ++settlements_;
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     SendNotification(NotiList::Add_Exp, std::int64_t{0});
-    if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {
-        const int rate = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
-        SendNotification(NotiList::Add_Money,
-                         maps::rules::SettlementGold(SumSave::Reference->moenyValue, rate, HeroProxy::GoldCap));
-        SumSave::Reference->moenyValue = 0;
-    }
-    if (!SumSave::AllDropBags.empty()) {
-        const std::vector<std::shared_ptr<Bag_Base_VO>> items = SumSave::AllDropBags;
-        SumSave::AllDropBags.clear();
-        SendNotification(NotiList::CrateEquips, items);
-    }
+    maps::SettleGoldAndEquipment(*this);
     if (SceneIndex && SceneIndex->instance) {
         if (SumSave::isye) SendNotification(NotiList::RefreshMapSetting);
         SceneIndex->instance = false;

@@ -1,5 +1,8 @@
 #include "game/model/Bag_Consumables_VO.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/model/SumSave.h"
 #include "game/model/ValueText.h"
 
@@ -14,6 +17,11 @@ const RecordProperty kBag_Consumables_VOProperties[] = {
 
 std::span<const RecordProperty> Bag_Consumables_VO::Properties() { return kBag_Consumables_VOProperties; }
 std::span<const RecordProperty> Bag_Consumables_VO::RecordProperties() const { return Properties(); }
+
+void Bag_Consumables_VO::AddNumber(std::int64_t amount) {
+    number = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{number} + amount, std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max()));
+}
 
 std::vector<std::string> Bag_Consumables_VO::SetInstaceString() const {
     return model::ValueList("0", uid, name, stdMode, number, antoUse);

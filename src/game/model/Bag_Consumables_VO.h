@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     int ReplyType = 0;
     bool list = true;  // not stored
     int index = 1;  // not stored
+
+    // Adds `amount` (negative spends) in 64 bits, held inside int: a stack at the largest count
+    // stays there instead of wrapping negative and being dropped.
+    void AddNumber(std::int64_t amount);
 
     std::vector<std::string> SetInstaceString() const override;
     std::vector<std::string> SetUptadeString() const override;

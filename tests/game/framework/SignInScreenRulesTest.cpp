@@ -54,7 +54,19 @@ TEST_F(SignInScreenRulesTest, TheAgreementGatesTheConfirmButton) {
     EXPECT_FALSE(LoginPanelsRules::Verification(false, effects_));
     EXPECT_EQ(log_, std::vector<std::string>{"toast 请先阅读并勾选同意协议"});
     log_.clear();
-    EXPECT_TRUE(LoginPanelsRules::Verification(true, effects_));
+    // The sends stand in for the proxies: the base read sets the server time, the zone read the list.
+    bool answering = false;
+    effects_.send = [this, &answering](const std::string& n) {
+        log_.push_back(n);
+        if (!answering) return;
+        if (n == "获取基准网络数据") SumSave::OpenDateTime = true;
+        if (n == "读取服务器列表") SumSave::user_Pars.emplace(1, std::make_shared<BasePar>(Zone(1, 1)));
+    };
+    EXPECT_FALSE(LoginPanelsRules::Verification(true, effects_)) << "the server did not answer: the step stays";
+    EXPECT_EQ(log_, (std::vector<std::string>{"获取基准网络数据"}));
+    log_.clear();
+    answering = true;
+    EXPECT_TRUE(LoginPanelsRules::Verification(true, effects_)) << "confirm again once the server answers";
     EXPECT_EQ(log_, (std::vector<std::string>{"获取基准网络数据", "读取服务器列表"}));
 }
 

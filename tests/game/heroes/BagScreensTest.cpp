@@ -32,16 +32,19 @@ protected:
         RemoveGameMediators();
         FillPlayer();
         // Stands in for the bag proxy: moves the piece between the lists the way the stored
-        // lists change, and the worn sword adds its attack to the battle record.
-        spy.OnNotification([](const std::string& name, const std::any& body) {
+        // lists change and marks it as the operation does once stored (wearer, warehouse flag),
+        // and the worn sword adds its attack to the battle record.
+        spy.OnNotification([this](const std::string& name, const std::any& body) {
             const auto* p = std::any_cast<std::shared_ptr<Bag_Base_VO>>(&body);
             if (!p) return;
             auto item = *p;
+            if (failing) return;  // the write failed: the operation left lists and record as stored
             auto& bag = *SumSave::CrtAllBag;
             auto& house = *SumSave::CrtAllHouse;
             auto take = [&](SumSave::List<Bag_Base_VO>& from) { from.erase(std::remove(from.begin(), from.end(), item), from.end()); };
             if (name == NotiList::OnEquip) {
                 take(bag);
+                if (item->HeroUid == kUid) item->HeroUid = kHero;
                 SumSave::CrtAllEquip.push_back(item);
                 SumSave::crtHeroMaxs->front()->Damage += item->baseDc2;
             } else if (name == NotiList::TakeEquip) {
@@ -50,9 +53,11 @@ protected:
                 bag.push_back(item);
             } else if (name == NotiList::EquipWareHouse) {
                 take(bag);
+                item->Appraisal = 1;
                 house.push_back(item);
             } else if (name == NotiList::EquipUseHouse) {
                 take(house);
+                item->Appraisal = 0;
                 bag.push_back(item);
             } else if (name == NotiList::Sale_Only_Equip) {
                 take(bag);
@@ -85,6 +90,7 @@ protected:
         return names;
     }
 
+    bool failing = false;
     testsupport::GameHarness game;
     testsupport::NotificationSpy spy{{NotiList::OnEquip, NotiList::TakeEquip, NotiList::EquipWareHouse, NotiList::EquipUseHouse,
                                       NotiList::Sale_Only_Equip, NotiList::Lock_On, NotiList::Read_House, NotiList::BagPageUpdate,
@@ -146,6 +152,30 @@ TEST_F(BagScreensTest, TappingAPieceShowsThePopupWithItsDescription) {
     EXPECT_FALSE(EquipPopups::isShow);
 }
 
+// The popup changes nothing of the piece itself: when the operation fails the piece is exactly as
+// stored, so a retry stores it (not "takes it out" a second time) and it stays wearable and sellable.
+TEST_F(BagScreensTest, AFailedWearOrStoreLeavesThePieceAsStored) {
+    failing = true;
+    OpenBag();
+    TapCell(0);
+    const auto piece = UIManager::I()->GetPanel<EquipPopups>()->Data();
+    ASSERT_TRUE(piece);
+    game.driver().Tap(std::string(kPopup) + "/list/Bg/Function/Equip");
+    game.Step();
+    EXPECT_EQ(piece->HeroUid, kUid);
+    TapCell(0);
+    game.driver().Tap(std::string(kPopup) + "/list/Bg/Function/House");
+    game.Step();
+    EXPECT_EQ(piece->Appraisal, 0);
+    failing = false;
+    TapCell(0);
+    game.driver().Tap(std::string(kPopup) + "/list/Bg/Function/House");
+    game.Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"穿上装备", "存入仓库", "存入仓库"})) << "the retry stores again";
+    EXPECT_EQ(piece->Appraisal, 1);
+    EXPECT_EQ(SumSave::CrtAllHouse->size(), 1u);
+}
+
 TEST_F(BagScreensTest, WearTakeOffStoreTakeBackLockAndSell) {
     OpenBag();
     TapCell(0);
@@ -153,7 +183,7 @@ TEST_F(BagScreensTest, WearTakeOffStoreTakeBackLockAndSell) {
     game.Step();
     ASSERT_EQ(spy.sent().size(), 1u);
     EXPECT_EQ(spy.sent()[0].name, "穿上装备");
-    EXPECT_EQ(SumSave::CrtAllEquip.front()->HeroUid, kHero) << "the wearer is set before the send";
+    EXPECT_EQ(SumSave::CrtAllEquip.front()->HeroUid, kHero) << "the operation named the wearer";
     EXPECT_FALSE(game.Find(kPopup)->activeSelf());
     EXPECT_EQ(Cells()->childCount(), 1) << "the bag was redrawn";
 
@@ -300,3 +330,24 @@ TEST_F(BagScreensTest, ExpansionAndRecycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The popup draws one star per strengthening level, never more than its row holds: the level is a
+// stored number, and a far one must not stall the tap.
+TEST_F(BagScreensTest, StarsStopAtWhatThePopupHolds) {
+    for (const int level : {0, 7, 15, 100000, 2147483647}) {
+        SCOPED_TRACE(level);
+        auto piece = Piece("新手剑", "Weapon", 3, 6);
+        piece->strengthenLv = level;
+        OpenBag();
+        TapCell(0);
+        UIManager::I()->GetPanel<EquipPopups>()->SetData(piece);
+        game.Step();
+        engine::Object* stars = game.Find(std::string(kPopup) + "/list/Bg/stars");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->childCount(), std::min(level, EquipPopups::kMaxStars));
+    }
+}
+
+} // namespace

@@ -104,6 +104,8 @@ TEST_F(HeroCreation, NamesAreCheckedBeforeAnythingIsSent) {
         {"a;b", "角色名称不能有非法字符!"},
         {"Band", "角色名称不能有非法字符!"},  // "and" inside a longer word, any case
         {"SELECT", "角色名称不能有非法字符!"},
+        {"<size=99>大", "角色名称不能有非法字符!"},  // markup would be drawn in every player's view
+        {"大>", "角色名称不能有非法字符!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

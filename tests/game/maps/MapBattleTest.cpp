@@ -189,7 +189,7 @@ TEST_F(MapBattleTest, TaoistSummonsStandBesideTheHeroesInRows) {
     skill->expLv = 1;
     skill->ZodiacNumber = 1;
     view->Show();
-    const float heroY = SumSave::battleHealths.front()->object()->position().y;
+    const engine::Vec3 anchor = view->playerParent->position();
     for (int i = 0; i < 3; ++i) view->CrateCallSkill(skill);
     ASSERT_EQ(SumSave::battleHealths.size(), 4u);
     std::vector<float> rows;
@@ -197,9 +197,11 @@ TEST_F(MapBattleTest, TaoistSummonsStandBesideTheHeroesInRows) {
         BattleHealth* h = SumSave::battleHealths[i];
         EXPECT_EQ(h->maxHP, 21000.0f);
         EXPECT_EQ(h->GetComponent<playerBattleAttack>()->base_pos, 1);
-        rows.push_back(h->object()->position().y - heroY);
+        EXPECT_GT(h->object()->position().x, anchor.x);  // a column of their own beside the heroes
+        rows.push_back(h->object()->position().y - anchor.y);
     }
-    EXPECT_EQ(rows, (std::vector<float>{50.0f, 0.0f, -50.0f}));
+    // Rows +1, 0 and -1 from the hero anchor, one unit height apart, the first at the top.
+    EXPECT_EQ(rows, (std::vector<float>{-106.0f, 0.0f, 106.0f}));
 }
 
 }  // namespace

@@ -30,8 +30,18 @@ bool LoginPanelsRules::Verification(bool agreed, const Effects& effects) {
         effects.toast("请先阅读并勾选同意协议");
         return false;
     }
+    // A server that did not answer (the failure was shown once) leaves the sign-in step as it was:
+    // confirm may be pressed again, and succeeds once the server answers.
     effects.send(NotiList::MySql_Base_Db);
+    if (!SumSave::OpenDateTime) {
+        engine::Log::Warning("sign-in: the game's base tables were not read; the sign-in step stays");
+        return false;
+    }
     effects.send(NotiList::Read_Par);
+    if (!SumSave::user_Pars || SumSave::user_Pars->empty()) {
+        engine::Log::Warning("sign-in: no zone was read; the sign-in step stays");
+        return false;
+    }
     return true;
 }
 

@@ -39,7 +39,7 @@ Addition::Stacks& Addition::DropBag(Stacks& lists, std::string_view name, int nu
     bool merged = false;
     for (const auto& stack : lists) {
         if (stack && stack->name == name) {
-            stack->number += number;
+            stack->AddNumber(number);
             merged = true;
         }
     }

@@ -13,9 +13,15 @@ namespace Common {
 
 namespace {
 
+int Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Sums over stored levels stay inside int: a damaged row must not wrap a bonus negative.
+void AddSaturated(int& to, std::int64_t value) { to = Saturated(static_cast<std::int64_t>(to) + value); }
+
 int ScalePercent(int value, int percent) {
-    const std::int64_t scaled = static_cast<std::int64_t>(value) * (100 + static_cast<std::int64_t>(percent)) / 100;
-    return static_cast<int>(std::clamp<std::int64_t>(scaled, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return Saturated(static_cast<std::int64_t>(value) * (100 + static_cast<std::int64_t>(percent)) / 100);
 }
 
 // The suit sums of one pass: percentages of attack, defence and MP, flat regeneration and HP.
@@ -47,9 +53,12 @@ int StrengthenBonus(const Bag_Base_VO& item) {
         step = step + item.Shape - 3;
         extra = item.Shape - 8;
     }
-    int bonus = level * step;
-    for (int n = 11; n <= level; ++n) bonus += n - 1 + extra;
-    return bonus;
+    // level × step, plus (n − 1 + extra) for every n from 11 to level, in closed form: the stored
+    // level is any int, so no loop may run to it.
+    const std::int64_t lv = level;
+    std::int64_t bonus = lv * step;
+    if (lv >= 11) bonus += (lv - 1) * lv / 2 - 45 + (lv - 10) * extra;
+    return Saturated(bonus);
 }
 
 bool IsDragonPearl(std::string_view name) {
@@ -59,7 +68,7 @@ bool IsDragonPearl(std::string_view name) {
 
 void NamedItem(crtMaxHeroVO& record, SuitSums& sums, const Bag_Base_VO& item) {
     const std::string& name = item.Name;
-    const int level = item.strengthenLv;
+    const std::int64_t level = item.strengthenLv;
     bool sealed = false;
     if (name == "Tarvesh腰牌[人]") {
         record.Drop += 1;
@@ -70,23 +79,23 @@ void NamedItem(crtMaxHeroVO& record, SuitSums& sums, const Bag_Base_VO& item) {
     } else if (name == "Tarvesh腰牌[神]") {
         record.Drop += 10;
     } else if (name == "kestrunvale斗笠[封神]") {
-        sums.Dc += level;
-        sums.Mc += level;
-        sums.Sc += level;
+        AddSaturated(sums.Dc, level);
+        AddSaturated(sums.Mc, level);
+        AddSaturated(sums.Sc, level);
         sealed = true;
     } else if (name == "kestrunvale盾牌[封神]") {
-        sums.Ac += level;
-        sums.Mac += level;
+        AddSaturated(sums.Ac, level);
+        AddSaturated(sums.Mac, level);
         sealed = true;
     } else if (name == "kestrunvale战鼓[封神]") {
-        sums.Heal += 10 * level;
-        sums.Meal += 10 * level;
+        AddSaturated(sums.Heal, 10 * level);
+        AddSaturated(sums.Meal, 10 * level);
         sealed = true;
     } else if (name == "kestrunvale玫瑰[封神]") {
-        record.ysHP += level;
+        AddSaturated(record.ysHP, level);
         sealed = true;
     }
-    if (sealed && level >= 10) record.AttackSpeed += level / 10;
+    if (sealed && level >= 10) AddSaturated(record.AttackSpeed, level / 10);
 }
 
 } // namespace
@@ -107,15 +116,15 @@ int Addition::WornEquipment(crtMaxHeroVO& record) {
         const int ac2 = item.ac2 + item.baseAc2;
         const int mac2 = item.mac2 + item.baseMac2;
         record.DamageMin += item.dc + item.baseDc;
-        record.Damage += dc2 + (dc2 >= 1 && !clothes ? sb : 0);
+        AddSaturated(record.Damage, std::int64_t{dc2} + (dc2 >= 1 && !clothes ? sb : 0));
         record.MagicAttackMin += item.mc + item.baseMc;
-        record.MagicAttack += mc2 + (mc2 >= 1 && !clothes ? sb : 0);
+        AddSaturated(record.MagicAttack, std::int64_t{mc2} + (mc2 >= 1 && !clothes ? sb : 0));
         record.TaoismMin += item.sc + item.baseSc;
-        record.Taoism += sc2 + (sc2 >= 1 && !clothes ? sb : 0);
+        AddSaturated(record.Taoism, std::int64_t{sc2} + (sc2 >= 1 && !clothes ? sb : 0));
         record.DefMin += item.ac + item.baseAc;
-        record.Def += ac2 + (ac2 >= 1 && !weapon ? sb : 0);
+        AddSaturated(record.Def, std::int64_t{ac2} + (ac2 >= 1 && !weapon ? sb : 0));
         record.MagicDefMin += item.mac + item.baseMac;
-        record.MagicDef += mac2 + (mac2 >= 1 && !weapon ? sb : 0);
+        AddSaturated(record.MagicDef, std::int64_t{mac2} + (mac2 >= 1 && !weapon ? sb : 0));
 
         if (weapon && item.Anicount <= 7) record.Lucky += item.Anicount;
         if (item.StdMode == "Necklace" && item.Anicount <= 3) record.Lucky += item.Anicount;

@@ -9,7 +9,7 @@ namespace Common {
 void Addition::Obtain_Consumables(const std::string& base_name, int number, Stacks& bags) {
     const auto it = std::find_if(bags.begin(), bags.end(), [&](const auto& s) { return s && s->name == base_name; });
     if (it != bags.end()) {
-        (*it)->number += number;
+        (*it)->AddNumber(number);
         return;
     }
     auto stack = std::make_shared<Bag_Consumables_VO>();

@@ -48,7 +48,7 @@ void AddPending(std::string_view name, int number, std::string_view kind) {
     bool merged = false;
     for (const auto& stack : SumSave::UserConsumables) {
         if (stack && stack->name == name) {
-            stack->number += number;
+            stack->AddNumber(number);
             merged = true;
         }
     }

@@ -27,7 +27,11 @@ std::string HeroStagesRules::ClassToast(int index) {
 
 std::optional<std::string> HeroStagesRules::NameError(const std::string& name, const Heroes& heroes) {
     if (name.empty()) return "角色名称不能为空!";
-    if (!StringHelper::IsSafeSqlString(name) || StringHelper::CheckBadWord(name)) return "角色名称不能有非法字符!";
+    // "<" and ">" open the text widgets' markup: a name is shown to every player as it is typed.
+    if (!StringHelper::IsSafeSqlString(name) || StringHelper::CheckBadWord(name) ||
+        name.find_first_of("<>") != std::string::npos) {
+        return "角色名称不能有非法字符!";
+    }
     for (const auto& hero : heroes) {
         if (hero && hero->Name == name) return "角色名称重复";
     }

@@ -140,3 +140,42 @@ bool BossQuotaUsed(const user_map_setting_state_vo& s, const std::string& bossNa
 }
 
 }  // namespace maps::rules
+
+namespace maps::rules {
+
+int RiskObtainState(const user_map_setting_state_vo& s, int elapsed) {
+    const int n = static_cast<int>(s.monster_names.size());
+    if (n == 0) return -1;
+    const int i = n > 1 ? engine::Random::Range(0, n - 1) : 0;
+    const auto open = [&](int k) {
+        const auto u = static_cast<std::size_t>(k);
+        return At(s.crt_numbers, u) < Earned(At(s.monster_numbers, u), At(s.monster_times, u), elapsed);
+    };
+    if (open(i)) return i;
+    for (int j = 0; j < n; ++j) {
+        if (j != i && open(j)) return j;
+    }
+    return i;
+}
+
+RiskRecords RiskMonsterRecords(const std::vector<std::shared_ptr<MonsterVO>>& monsters, int loadScene,
+                               const std::string& zodiac) {
+    RiskRecords out;
+    for (const auto& m : monsters) {
+        if (m->Race == 1) {
+            auto r = MonsterRecord(*m, false);
+            r->AttackSpeed = m->ATTACK_SPD;
+            r->Exp = m->Exp;
+            out.ordinary.push_back(std::move(r));
+        } else if (m->Race == 199) {
+            if (loadScene == 77 || (loadScene == 88 && m->Name != zodiac)) continue;
+            auto r = MonsterRecord(*m, true);
+            r->Exp = static_cast<std::int64_t>(m->Exp) * 10;
+            if (loadScene == 88) r->monsterTypes = MonsterTypes::Zodiac;
+            out.bosses.push_back(std::move(r));
+        }
+    }
+    return out;
+}
+
+}  // namespace maps::rules

@@ -54,3 +54,24 @@ bool JumpQuotaOpen(const user_map_setting_state_vo& state, int elapsed);
 bool BossQuotaUsed(const user_map_setting_state_vo& state, const std::string& bossName, int elapsed);
 
 }  // namespace maps::rules
+
+namespace maps::rules {
+
+// The older quota battle's kind choice: one of the ordinary kinds drawn (kind 0 on a one-kind
+// map), taken while its kills are below its earnings; else the first other kind in list order
+// whose kills are below its earnings; with none open, the drawn kind all the same. Nothing on
+// the field counts, and there is no free mode.
+int RiskObtainState(const user_map_setting_state_vo& state, int elapsed);
+
+// The older quota battle's records, from every base monster rather than the map's kinds: race 1
+// gives ordinary records (the map battle's, with the base attack speed and experience), race 199
+// boss records (experience x 10; a zodiac in the demon tower, mode 88, where only `zodiac` is
+// taken; none in the world-boss mode 77).
+struct RiskRecords {
+    std::vector<std::shared_ptr<crtMaxHeroVO>> ordinary;
+    std::vector<std::shared_ptr<crtMaxHeroVO>> bosses;
+};
+RiskRecords RiskMonsterRecords(const std::vector<std::shared_ptr<MonsterVO>>& monsters, int loadScene,
+                               const std::string& zodiac);
+
+}  // namespace maps::rules

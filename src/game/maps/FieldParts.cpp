@@ -1,0 +1,54 @@
+#include "game/maps/FieldParts.h"
+
+#include "game/cloud/HeroProxy.h"
+#include "game/framework/BaseMono.h"
+#include "game/framework/NotiList.h"
+#include "game/maps/rules/MapQuota.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/Reference.h"
+#include "game/model/StateVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/user_map_setting_state_vo.h"
+
+namespace maps {
+
+engine::Object* ChildOrMade(engine::Object& root, const std::string& path) {
+    if (engine::Object* found = root.Find(path)) return found;
+    engine::Object* at = &root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        engine::Object* next = at->Find(name);
+        at = next != nullptr ? next : engine::Object::Create(name, at);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at;
+}
+
+bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int index) {
+    if (scene) return true;
+    const auto& states = Common::SumSave::user_map_setting;
+    if (!states || index < 0 || static_cast<std::size_t>(index) >= states->size()) return false;
+    scene = (*states)[static_cast<std::size_t>(index)];
+    return static_cast<bool>(scene);
+}
+
+void SettleGoldAndEquipment(MVC::BaseMono& sender) {
+    using Common::SumSave;
+    using MVC::NotiList;
+    if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {
+        const int rate = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
+        sender.SendNotification(NotiList::Add_Money,
+                                rules::SettlementGold(SumSave::Reference->moenyValue, rate, HeroProxy::GoldCap));
+        SumSave::Reference->moenyValue = 0;
+    }
+    if (!SumSave::AllDropBags.empty()) {
+        const std::vector<std::shared_ptr<Bag_Base_VO>> items = SumSave::AllDropBags;
+        SumSave::AllDropBags.clear();
+        sender.SendNotification(NotiList::CrateEquips, items);
+    }
+}
+
+}  // namespace maps

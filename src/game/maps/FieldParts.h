@@ -1,0 +1,55 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/Object.h"
+
+class MonsterBattleAttack;
+namespace MVC {
+class BaseMono;
+}
+class SkillVO;
+class user_map_setting_state_vo;
+
+// Pieces the two map-battle screens share.
+namespace maps {
+
+// The child at `path` below `root`; a screen built without its template gets the parts it needs.
+engine::Object* ChildOrMade(engine::Object& root, const std::string& path);
+
+// The map state being fought: `scene` when set, else the entry at `index` of the player's map
+// states (then kept in `scene`); false while there is none.
+bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int index);
+
+// The gold (with the gold bonus, held to the cap) and the equipment a fight collected, sent by
+// `sender` and taken out of the pending pools.
+void SettleGoldAndEquipment(MVC::BaseMono& sender);
+
+// The unit messages a map-battle screen answers, registered on it by name.
+template <class Screen>
+void RegisterUnitMessages(Screen& screen) {
+    screen.RegisterMethod("RefreshPos", [&screen](const std::any& arg) {
+        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
+            screen.RefreshPos(**unit);
+        }
+    });
+    screen.RegisterMethod("Game_Over", [&screen] { screen.Game_Over(); });
+    screen.RegisterMethod("show_info", [&screen](const std::any& arg) {
+        if (const auto* text = std::any_cast<std::string>(&arg)) screen.show_info(*text);
+    });
+    screen.RegisterMethod("RefreshBoss", [&screen] { screen.RefreshBoss(); });
+    screen.RegisterMethod("ShowBossSlider", [&screen](const std::any& arg) {
+        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
+            screen.ShowBossSlider(**unit);
+        }
+    });
+    screen.RegisterMethod("CrateCallSkill", [&screen](const std::any& arg) {
+        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
+            screen.CrateCallSkill(*skill);
+        }
+    });
+}
+
+}  // namespace maps

@@ -1,0 +1,163 @@
+// The map battle as a new player sees it in the main menu, against the real server: units on
+// their own places inside the field, the monster lines and the buttons where no unit stands, and
+// the fight going on while other screens are open over the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/BattleHealth.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/playerBattleAttack.h"
+#include "game/framework/ShowPanelButton.h"
+#include "game/framework/SignInRoadTestSupport.h"
+#include "game/framework/UIManager.h"
+#include "game/maps/Zeph_Panel_Battle.h"
+#include "game/maps/zeph_battle_info_item.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SkillVO.h"
+#include "game/model/User_OffLineSettingVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace {
+
+using namespace signin;
+using Common::SumSave;
+
+constexpr const char* kBattle = "MainCanvas/MenuPanel/zeph_Panel_battle";
+
+float Area(const ui::Rect& r) { return r.w * r.h; }
+
+class MapBattleField : public Road {
+protected:
+    void SetUp() override {
+        Road::SetUp();
+        NewPlayerWithHero(2, "布阵法师");
+        ASSERT_TRUE(Shown(kMenu));
+        view = game->Get<Zeph_Panel_Battle>(kBattle);
+        ASSERT_NE(view, nullptr);
+    }
+
+    // A hero strong enough to kill within a few waves (a screen that recomputes the hero records
+    // takes it back).
+    void StrongHero() {
+        for (const auto& hero : *SumSave::crtHeroMaxs) {
+            hero->DamageMin = hero->MagicAttackMin = 150;
+            hero->Damage = hero->MagicAttack = 200;
+            hero->AttackSpeed = 20;
+        }
+        view->UpdateBattle();
+    }
+
+    std::vector<engine::Object*> Units() const {
+        std::vector<engine::Object*> units;
+        for (BattleHealth* h : SumSave::battleHealths) units.push_back(h->object());
+        for (BattleHealth* h : SumSave::battleMonsterHealths) units.push_back(h->object());
+        return units;
+    }
+
+    // What a player must be able to read, checked at one moment.
+    void ExpectReadable(const std::string& moment) {
+        SCOPED_TRACE(moment);
+        const ui::Rect field = ui::WorldRect(game->Find(std::string(kBattle) + "/battle"));
+        const std::vector<engine::Object*> units = Units();
+        ASSERT_FALSE(units.empty());
+        std::vector<ui::Rect> rects;
+        for (engine::Object* u : units) {
+            const ui::Rect r = ui::WorldRect(u);
+            EXPECT_GE(r.x, field.x) << u->name();
+            EXPECT_GE(r.y, field.y) << u->name();
+            EXPECT_LE(r.xMax(), field.xMax()) << u->name();
+            EXPECT_LE(r.yMax(), field.yMax()) << u->name();
+            rects.push_back(r);
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                EXPECT_LT(Area(ui::Intersect(rects[i], rects[j])), 0.1f * Area(rects[i]))
+                    << units[i]->name() << " and " << units[j]->name();
+            }
+        }
+        // The monster lines, the summon button and the countdown cover no unit.
+        std::vector<engine::Object*> widgets{game->Find(std::string(kBattle) + "/show_list/BossRefresh"),
+                                             game->Find(std::string(kBattle) + "/battle/info/NextLevel/Text")};
+        for (const auto& [name, line] : view->battle_info_itemDic) {
+            if (line) widgets.push_back(line->base_info->object());
+        }
+        const ui::Rect list = ui::WorldRect(game->Find(std::string(kBattle) + "/show_list"));
+        for (engine::Object* w : widgets) {
+            ASSERT_NE(w, nullptr);
+            const ui::Rect r = ui::WorldRect(w);
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                EXPECT_TRUE(ui::Intersect(r, rects[i]).empty()) << w->Path() << " over " << units[i]->name();
+            }
+        }
+        for (const auto& [name, line] : view->battle_info_itemDic) {
+            const ui::Rect r = ui::WorldRect(line->object());
+            EXPECT_TRUE(r.x >= list.x && r.xMax() <= list.xMax() && r.y >= list.y && r.yMax() <= list.yMax()) << name;
+        }
+    }
+
+    Zeph_Panel_Battle* view = nullptr;
+};
+
+TEST_F(MapBattleField, FirstWaveCrowdedFieldSummonsAndBossAreLaidOutReadably) {
+    ASSERT_FALSE(SumSave::battleMonsterHealths.empty());
+    ExpectReadable("first wave");
+    game->Step(30 * 30);
+    ExpectReadable("after thirty seconds");
+
+    // A crowded field: twenty monsters at once, three summoned creatures beside the hero.
+    SumSave::user_OffLine->RefreshNumber = 20;
+    view->ReadOffLineSetting();
+    view->Show();
+    EXPECT_EQ(SumSave::battleMonsterHealths.size(), 20u);
+    auto skill = std::make_shared<SkillVO>();
+    skill->magName = "月灵";
+    skill->show_name = "召唤月灵";
+    skill->expLv = 1;
+    skill->ZodiacNumber = 1;
+    for (int i = 0; i < 3; ++i) view->CrateCallSkill(skill);
+    ExpectReadable("crowded");
+    StrongHero();
+    game->Step(30 * 6);
+    ExpectReadable("crowded, after kills and new waves");
+
+    // A map boss (quota mode) joins the field with its bar.
+    SumSave::isye = true;
+    view->BossBatttle = true;
+    view->reset_state = true;
+    const std::size_t before = SumSave::battleMonsterHealths.size();
+    for (int tries = 0; tries < 20 && SumSave::battleMonsterHealths.size() == before; ++tries) {
+        view->BossBatttle = true;
+        view->RefreshBoss();
+    }
+    ASSERT_EQ(SumSave::battleMonsterHealths.size(), before + 1);
+    ExpectReadable("boss");
+    EXPECT_TRUE(Shown(std::string(kBattle) + "/battle/info/Slider"));
+}
+
+TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
+    for (const char* button : {"BagPanelsBtn", "HeroPanelsBtn", "HouseBtn"}) {
+        SCOPED_TRACE(button);
+        Tap(std::string(kMenu) + "/Buttons/" + button);
+        // After the screen's own recomputation of the hero records.
+        StrongHero();
+        const long long kills = view->kills();
+        const long long waves = view->waves();
+        const std::int64_t exp = SumSave::crtHero->Exp;
+        const int level = SumSave::crtHero->Lv;
+        game->Step(30 * 20);
+        EXPECT_GT(view->waves(), waves);
+        EXPECT_GT(view->kills(), kills);
+        EXPECT_TRUE(SumSave::crtHero->Exp != exp || SumSave::crtHero->Lv != level);
+        EXPECT_TRUE(Shown(kMenu));
+        auto* show = game->Get<ShowPanelButton>(std::string(kMenu) + "/Buttons/" + button);
+        ASSERT_NE(show, nullptr);
+        EXPECT_TRUE(Shown("MainCanvas/" + std::string(EnumName(show->p))));
+        UIManager::I()->TogglePanel(show->p, false);
+    }
+}
+
+}  // namespace
