@@ -1,7 +1,6 @@
 #include "game/maps/Panel_Battle.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -23,10 +22,10 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
-#include "game/framework/ScreenParts.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/rules/StageRules.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -83,7 +82,7 @@ bool Panel_Battle::Enter(Panel_Battle& screen, int index) {
     return true;
 }
 
-engine::Object* Panel_Battle::Child(const std::string& path) { return framework::FindOrCreate(object(), path); }
+engine::Object* Panel_Battle::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }
 
 ui::Text* Panel_Battle::TextAt(const std::string& path) {
     engine::Object* o = Child(path);
@@ -163,27 +162,8 @@ void Panel_Battle::OnCreated() {
     heroTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kPlayerTemplate);
     monsterTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kMonsterTemplate);
     skillTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kSkillTemplate);
-    RegisterMethod("RefreshPos", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            RefreshPos(**unit);
-        }
-    });
-    RegisterMethod("Game_Over", [this] { Game_Over(); });
+    maps::RegisterUnitMessages(*this);
     RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
-    RegisterMethod("RefreshBoss", [this] { RefreshBoss(); });
-    RegisterMethod("show_info", [this](const std::any& arg) {
-        if (const auto* text = std::any_cast<std::string>(&arg)) show_info(*text);
-    });
-    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            ShowBossSlider(**unit);
-        }
-    });
-    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            CrateCallSkill(*skill);
-        }
-    });
     RegisterMethod("Select_Arrow_Number", [this] { Select_Arrow_Number(); });
 
     ConfigBattle::Instance();
@@ -530,20 +510,11 @@ void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
 void Panel_Battle::Settlement() {
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
-    const int goldRate = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
     if (SumSave::Reference && SumSave::Reference->expValue >= 1) {
         SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
         SumSave::Reference->expValue = 0;
     }
-    if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {
-        SendNotification(NotiList::Add_Money, rules::SettlementGold(SumSave::Reference->moenyValue, goldRate, INT_MAX));
-        SumSave::Reference->moenyValue = 0;
-    }
-    if (!SumSave::AllDropBags.empty()) {
-        const std::vector<std::shared_ptr<Bag_Base_VO>> items = SumSave::AllDropBags;
-        SumSave::AllDropBags.clear();
-        SendNotification(NotiList::CrateEquips, items);
-    }
+    maps::SettleGoldAndEquipment(*this);
 }
 
 void Panel_Battle::CountDownStep() {
