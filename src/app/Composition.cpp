@@ -29,6 +29,7 @@
 #include "game/cloud/UserMediator.h"
 #include "game/cloud/UserProxy.h"
 #include "game/cloud/称号中心.h"
+#include "game/battle/rules/BattleMapList.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ProgressHooks.h"
@@ -146,6 +147,7 @@ void ResetProcessState() {
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = nullptr;
+    BattleMapList::List.clear();
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
     Panel_Risk::ResetStatics();

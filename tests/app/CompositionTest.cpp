@@ -11,6 +11,7 @@
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
+#include "game/battle/rules/BattleMapList.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowPanelButton.h"
@@ -80,6 +81,7 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     framework::ProgressHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
+    BattleMapList::List = {"新手村"};
     cloud::ScreenCalls::Set({});
     test::TestTitle([] {});
     ConfigBattle::basenumber = 7;
@@ -90,6 +92,7 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     Panel_Risk::temp = true;
 
     app::ResetProcessState();
+    EXPECT_TRUE(BattleMapList::List.empty());
 
     auto& centre = DruvanMVC::NotificationCenter::I();
     for (const auto& r : app::Registrations()) {
