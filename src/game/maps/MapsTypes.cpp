@@ -1,6 +1,7 @@
 #include "game/maps/MapsTypes.h"
 
 #include "engine/ComponentTypes.h"
+#include "game/maps/Panel_Map.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
@@ -9,4 +10,6 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<zeph_battle_info_item>("zeph_battle_info_item");
     engine::ComponentTypes::Register<Zeph_Panel_Battle>("Zeph_Panel_Battle");
     engine::ComponentTypes::Register<Panel_Risk>("Panel_Risk");
+    engine::ComponentTypes::Register<Panel_Map>("Panel_Map");
+    engine::ComponentTypes::Register<zephmapitem>("zephmapitem");
 }
