@@ -12,4 +12,6 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<Panel_Risk>("Panel_Risk");
     engine::ComponentTypes::Register<Panel_Map>("Panel_Map");
     engine::ComponentTypes::Register<zephmapitem>("zephmapitem");
+    engine::ComponentTypes::Register<AutoMapToggle>("AutoMapToggle");
+    engine::ComponentTypes::Register<anto_select_map_item>("anto_select_map_item");
 }

@@ -18,6 +18,7 @@
 #include "game/model/user_map_setting_state_vo.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
 
 using Common::SumSave;
 using MVC::NotiList;
@@ -105,6 +106,13 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         Bind<&Panel_Map::crt_map>("Function/crt_map"),
         Bind<&Panel_Map::open_map>("btn_list/open_map", [](Panel_Map& hub) { hub.OpenField(true); }),
         Bind<&Panel_Map::open_maxmap>("btn_list/open_maxmap", [](Panel_Map& hub) { hub.OpenField(false); }),
+        OnClick<Panel_Map>("btn_list/open_auto",
+                           [](Panel_Map& hub) {
+                               Click();
+                               if (engine::Object* o = hub.object()->Find("AutoMapToggle")) {
+                                   if (auto* screen = o->GetComponent<AutoMapToggle>()) screen->Show();
+                               }
+                           }),
     };
     return table;
 }
@@ -168,4 +176,73 @@ void Panel_Map::Confirm(const std::string& text) {
     Hide();
     // The stage battle screen takes over from LoadScene once it is part of the scene.
     cloud::ScreenCalls::TogglePanel("Panel_Battle", true);
+}
+
+const Bindings<anto_select_map_item>& anto_select_map_item::Children() {
+    static const Bindings<anto_select_map_item> table{Bind<&anto_select_map_item::info>("Label")};
+    return table;
+}
+
+void anto_select_map_item::OnCreated() {
+    BindChildren(*this, Children());
+    toggle = GetComponent<ui::Toggle>();
+}
+
+void anto_select_map_item::show_info(const std::string& value, int index) {
+    if (info != nullptr) info->SetText(value);
+    index_ = index;
+}
+
+const Bindings<AutoMapToggle>& AutoMapToggle::Children() {
+    static const Bindings<AutoMapToggle> table{
+        Bind<&AutoMapToggle::crt>("crt"),
+        Bind<&AutoMapToggle::btn_transfer>("transfer",
+                                           [](AutoMapToggle& screen) {
+                                               AlertDec::Show("配置已保存");
+                                               screen.SendNotification(NotiList::RefreshMapSetting);
+                                           }),
+    };
+    return table;
+}
+
+void AutoMapToggle::OnCreated() {
+    BasePanel::OnCreated();
+    BindChildren(*this, Children());
+}
+
+void AutoMapToggle::Show() {
+    BasePanel::Show();
+    if (built_) return;
+    built_ = true;
+    Instace_Init();
+}
+
+void AutoMapToggle::Instace_Init() {
+    auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/Item/anto_select_map_item");
+    if (!prefab || crt == nullptr || !SumSave::db_map_lists) return;
+    const std::size_t states = SumSave::user_map_setting ? SumSave::user_map_setting->size() : 0;
+    std::size_t i = 0;
+    for (const auto& map : *SumSave::db_map_lists) {
+        engine::Object* made = engine::Instantiate(*prefab, crt);
+        auto* row = made != nullptr ? made->GetComponent<anto_select_map_item>() : nullptr;
+        if (row == nullptr || row->toggle == nullptr) continue;
+        row->show_info(map->map_name, map->map_index);
+        // By position in the two lists, as the states are stored.
+        row->toggle->SetIsOnWithoutNotify(i < states && (*SumSave::user_map_setting)[i]->antomap == 1);
+        row->toggle->onValueChanged.AddListener([this, row](bool) { SelectToggle(*row); });
+        ++i;
+    }
+}
+
+void AutoMapToggle::SelectToggle(anto_select_map_item& item) {
+    if (!SumSave::user_map_setting) return;
+    for (const auto& state : *SumSave::user_map_setting) {
+        if (state->index != item.index()) continue;
+        state->antomap = state->antomap == 0 ? 1 : 0;
+        if (item.toggle != nullptr) item.toggle->SetIsOnWithoutNotify(state->antomap == 1);
+        SendNotification(NotiList::RefreshMapSetting);
+        return;
+    }
+    // No state for this map: the toggle shows what is stored.
+    if (item.toggle != nullptr) item.toggle->SetIsOnWithoutNotify(false);
 }

@@ -14,6 +14,7 @@ class Template;
 namespace ui {
 class Button;
 class Text;
+class Toggle;
 }
 
 // One field map of the hub: what remains, the requirements and the price; a press pays and
@@ -29,6 +30,40 @@ public:
     void OpenMapState(bool exist);
     void GetList();
     void toMap();
+};
+
+// One field map of the automatic-map screen: its toggle marks the map as a target of the idle
+// battle's automatic jump.
+class anto_select_map_item : public MVC::BaseMono {
+public:
+    ui::Text* info = nullptr;  // "Label"
+    ui::Toggle* toggle = nullptr;
+
+    static const Bindings<anto_select_map_item>& Children();
+    void OnCreated() override;
+    void show_info(const std::string& value, int index);
+    int index() const { return index_; }
+
+private:
+    int index_ = 0;
+};
+
+// The automatic-map screen: the maps the idle battle may jump to by itself, kept in the player's
+// map states (`antomap`) on the server.
+class AutoMapToggle : public BasePanel {
+public:
+    engine::Object* crt = nullptr;           // "crt"
+    ui::Button* btn_transfer = nullptr;      // "transfer"
+
+    static const Bindings<AutoMapToggle>& Children();
+    void OnCreated() override;
+    // The rows are built once, at the first opening, when the map list has been read.
+    void Show() override;
+    void Instace_Init();
+    void SelectToggle(anto_select_map_item& item);
+
+private:
+    bool built_ = false;
 };
 
 // The map hub: the field maps of the idle battle in quota mode ("btn_list/open_map") or free

@@ -7,21 +7,6 @@
 
 namespace maps::rules {
 
-std::string FieldMapName(int index) {
-    switch (index) {
-        case 1: return "骷髅洞";
-        case 2: return "僵尸洞";
-        case 3: return "沃犸神殿";
-        case 4: return "蜈蚣洞";
-        case 5: return "猪洞";
-        case 6: return "祖犸大殿";
-        case 7: return "牛头魔洞";
-        case 8: return "赤月山岭";
-        case 9: return "屠龙大殿";
-        default: return {};
-    }
-}
-
 std::string FieldMapRowText(const user_map_setting_state_vo& s, bool quota, int elapsed) {
     std::string text = s.map_name + "\n上次刷新 " + s.map_time;
     for (std::size_t i = 0; i < s.monster_names.size(); ++i) {

@@ -8,9 +8,6 @@ class user_map_setting_state_vo;
 // The map hub's texts and prices: the field-map rows and the stage entry.
 namespace maps::rules {
 
-// The field map's name as the map list spells it (the stored names of older rows differ).
-std::string FieldMapName(int index);
-
 // A field-map row: name, last refresh, what remains of each kind (quota mode: `elapsed` seconds
 // already capped; free mode: kinds of five or more a refill, without limit) and the requirements.
 std::string FieldMapRowText(const user_map_setting_state_vo& state, bool quota, int elapsed);
