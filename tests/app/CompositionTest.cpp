@@ -10,6 +10,8 @@
 #include "game/battle/ConfigBattle.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
+#include "game/battle/StageKit.h"
+#include "game/battle/rules/BattleMapList.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
@@ -70,6 +72,8 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
+    battle::Trackers::Get().welfareTask = [](int) {};
+    BattleMapList::List = {"新手村"};
     ConfigBattle::basenumber = 7;
     ConfigBattle::CalculationBattle["鸡"] = {"1/60 金币 50"};
     Zeph_Panel_Battle::SceneIndex = std::make_shared<user_map_setting_state_vo>();
@@ -78,6 +82,8 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     Panel_Risk::temp = true;
 
     app::ResetProcessState();
+    EXPECT_FALSE(battle::Trackers::Get().welfareTask);
+    EXPECT_TRUE(BattleMapList::List.empty());
 
     auto& centre = DruvanMVC::NotificationCenter::I();
     for (const auto& r : app::Registrations()) {

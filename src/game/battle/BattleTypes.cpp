@@ -9,6 +9,8 @@
 #include "game/battle/PlayMovementController.h"
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/SkillEffects.h"
+#include "game/battle/StageKit.h"
+#include "game/battle/BattleSettingPanels.h"
 #include "game/battle/WalkAround.h"
 #include "game/battle/playerBattleAttack.h"
 
@@ -30,6 +32,11 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<Skill_Arrow>("Skill_Arrow");
     ComponentTypes::Register<SkillAnimationController>("SkillAnimationController");
     ComponentTypes::Register<pos_item>("pos_item");
+    ComponentTypes::Register<BattleSettingItem>("BattleSettingItem");
+    ComponentTypes::Register<Arrow>("Arrow");
+    ComponentTypes::Register<ArrowHit>("ArrowHit");
+    ComponentTypes::Register<battle_info_item>("battle_info_item");
+    ComponentTypes::Register<BattleSettingPanels>("BattleSettingPanels");
     ComponentTypes::Register<welcomePanel>("welcomePanel");
     ComponentTypes::Register<CameraFollow>("CameraFollow");
     ComponentTypes::Register<PlayerAnimation>("PlayerAnimation");

@@ -3,6 +3,7 @@
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ScreenParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Reference.h"
@@ -12,20 +13,7 @@
 
 namespace maps {
 
-engine::Object* ChildOrMade(engine::Object& root, const std::string& path) {
-    if (engine::Object* found = root.Find(path)) return found;
-    engine::Object* at = &root;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        engine::Object* next = at->Find(name);
-        at = next != nullptr ? next : engine::Object::Create(name, at);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
-}
+engine::Object* ChildOrMade(engine::Object& root, const std::string& path) { return framework::FindOrCreate(&root, path); }
 
 bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int index) {
     if (scene) return true;

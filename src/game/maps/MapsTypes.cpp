@@ -1,7 +1,10 @@
 #include "game/maps/MapsTypes.h"
 
 #include "engine/ComponentTypes.h"
+#include "game/framework/Bindings.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_Map.h"
+#include "game/maps/StageDebugEntry.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
@@ -9,9 +12,15 @@
 void RegisterMapsTypes() {
     engine::ComponentTypes::Register<zeph_battle_info_item>("zeph_battle_info_item");
     engine::ComponentTypes::Register<Zeph_Panel_Battle>("Zeph_Panel_Battle");
+    engine::ComponentTypes::Register<Panel_Battle>("Panel_Battle");
+    engine::ComponentTypes::Register<Panel_Card>("Panel_Card");
+    engine::ComponentTypes::Register<Panel_Pet>("Panel_Pet");
+    engine::ComponentTypes::Register<StageDebugEntry>("StageDebugEntry");
+    ScreenRegistry::Add(Screen<Panel_Battle>("PanelPrefab/Panel_Battle", "MainCanvas/Panel_Battle"));
     engine::ComponentTypes::Register<Panel_Risk>("Panel_Risk");
     engine::ComponentTypes::Register<Panel_Map>("Panel_Map");
     engine::ComponentTypes::Register<zephmapitem>("zephmapitem");
     engine::ComponentTypes::Register<AutoMapToggle>("AutoMapToggle");
     engine::ComponentTypes::Register<anto_select_map_item>("anto_select_map_item");
+    ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
 }

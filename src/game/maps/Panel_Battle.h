@@ -1,0 +1,176 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
+
+class BattleSettingItem;
+class ArrowHit;
+class MonsterBattleAttack;
+class SkillBattleItem;
+class SkillVO;
+class crtMaxHeroVO;
+namespace engine {
+class Template;
+}
+namespace ui {
+class Image;
+class Slider;
+class Text;
+}  // namespace ui
+
+// The stage battle: the heroes and the battle pet fight waves of a region's monsters floor by
+// floor up to its boss (modes 1..16), or a fixed floor for 300 s (world boss 77, demon tower 88).
+// Waves come every SumSave::WaitTime seconds on a 0.1-second tick while fewer than ten monsters
+// stand; the gains are settled every tenth wave, on hiding and when a timed mode ends. Potion slots
+// heal the hero in place 1 (also by themselves under their thresholds) and soul arrows fly at the
+// monsters once a second of wave wait and at every tap.
+class Panel_Battle : public BasePanel {
+public:
+    // The entry of a stage region: pays (index - 1) x 500 gold, sets the mode, shows the screen
+    // and opens the map; "金币不足" when the gold does not reach. The debug path and the tests
+    // come in here until the map hub stands.
+    static bool Enter(Panel_Battle& screen, int index);
+
+    bool OpenSkillCall = true;
+    bool BossBatttle = true;
+    std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterAttribute;
+    std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterBoss;
+    int SceneMaxRefresh = 9;
+    int bag_Consumables_number = 0;
+    int arrow_bullet = 1000;
+    int arrow_multiple = 1;
+    int arrow_bullet_supplement = 0;
+    int sum_battle_time = 0;
+    int mapCount = 0;
+    int KillNumber = 0;
+    std::map<int, engine::Object*> keyValuePairs;  // potion anchors by slot kind
+    std::vector<BattleSettingItem*> battleSettingItems;
+
+    engine::Object* crt_pos = nullptr;      // "bg/pos"
+    engine::Object* skill_Pos1 = nullptr;   // "bg/skill/1"
+    engine::Object* skill_Pos2 = nullptr;   // "bg/skill/2"
+    engine::Object* PetSkillPos = nullptr;  // "bg/petSkill"
+    engine::Object* base_Lift = nullptr;    // "bg/rect_base/base_Left"
+    engine::Object* base_Right = nullptr;   // "bg/rect_base/base_Right"
+    engine::Object* HideMask = nullptr;     // "HideMask"
+    engine::Object* HangSelect = nullptr;   // "HangSelect"
+    ArrowHit* Arrow = nullptr;
+    ui::Text* arrow_Info = nullptr;   // "bg/Auxiliary_list/Arrow_info_item/base_info"
+    ui::Text* CounterInfo = nullptr;  // "bg/info/NextLevel/Text"
+    ui::Text* WaitTimeInfo = nullptr; // "bg/info/info/Text"
+    ui::Text* TimeInfo = nullptr;     // "bg/setting/TimeInfo"
+    ui::Text* showtimeText = nullptr; // "bg/info/showtime"
+    ui::Image* bgMap = nullptr;       // "bg"
+    ui::Slider* bossSlider = nullptr;
+    ui::Text* bossSliderInfo = nullptr;
+    // The running 300-second countdown of a timed mode.
+    bool BOSSTimes = false;
+
+    // The children the screen binds from its template; a screen built without one makes them.
+    static const Bindings<Panel_Battle>& Children();
+
+    void OnCreated() override;
+    void OnFrame() override;
+    // The units it placed leave the shared unit lists with the screen.
+    void OnDestroyed() override;
+    void Show() override;
+    void Hide() override;
+
+    void Open_Map(int index);
+    void Console();
+    void GetUserMonsterList();
+    void ReadOffLineSetting();
+    void HangUpSelet();
+    void Settlement();
+    void Game_Over();
+    void RefreshPos(MonsterBattleAttack& battle);
+    void RefreshBoss();
+    void RefreshBossState();
+    void ShowBossSlider(MonsterBattleAttack& monster);
+    void ShowprogressState();
+    void ShowMapBg(bool exist);
+    void show_info(const std::string& text);
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
+
+    // Battle pet.
+    void InstancePet();
+    std::vector<engine::Ref<SkillBattleItem>> PetRefreshSkill(const crtMaxHeroVO& record);
+
+    // Potion slots.
+    void GetBattleSettingList();
+    void SelectSetting(BattleSettingItem& settingItem, int type);
+    void AntoSelectSetting(int replyType, int type);
+    // The automatic use the thresholds promise: every hero in formation whose share is below a
+    // slot's threshold gets that slot's potion.
+    void AutoPotions();
+
+    // Soul arrows.
+    void SelectMonster(MonsterBattleAttack& monster);
+    void AntoOpenSoul();
+    void Select_Arrow_Number();
+
+    // The name of the floor shown, never past the floor list.
+    std::string FloorName() const;
+    long long waves() const { return waves_; }
+    long long gameOvers() const { return gameOvers_; }
+    // The click sound, which the pet copy leaves out.
+    void ClickSound();
+
+protected:
+    // What the card and pet copies change.
+    bool requestsPotionSettings_ = true;
+    bool clickSounds_ = true;
+
+private:
+    engine::Object* Child(const std::string& path);
+    ui::Text* TextAt(const std::string& path);
+    void Insance_Clear();
+    void Refreshlocation();
+    void Obtain_Monster();
+    void ProduceMonster();
+    void BeginWaveRoutine(float time);
+    void WaveStep();
+    void CountDownStep();
+    void ShowArrowCounter();
+    void AttachClick(MonsterBattleAttack& monster);
+    std::vector<engine::Ref<SkillBattleItem>> RefreshSkill(const std::string& uid, int n);
+    engine::Routine arrow_multiple_pos(engine::Ref<MonsterBattleAttack> monster);
+    BattleSettingItem* InstanceBattleSettingItem(int index, const std::shared_ptr<class Bag_Consumables_VO>& item,
+                                                 int value);
+
+    std::shared_ptr<engine::Template> heroTemplate_;
+    std::shared_ptr<engine::Template> monsterTemplate_;
+    std::shared_ptr<engine::Template> skillTemplate_;
+    engine::Ref<engine::Object> linePrototype_;
+    bool created_ = false;
+    float tick_ = 0.0f;
+    float waveTime_ = 0.0f;
+    float second_ = 0.0f;
+    bool waveStarted_ = false;
+    int span_ = 0;
+    float countTick_ = 0.0f;
+    long long waves_ = 0;
+    long long gameOvers_ = 0;
+};
+
+// The card-map copy: no potion settings requested at creation.
+class Panel_Card : public Panel_Battle {
+public:
+    Panel_Card() { requestsPotionSettings_ = false; }
+};
+
+// The pet-map copy: no potion settings requested, no click sounds.
+class Panel_Pet : public Panel_Battle {
+public:
+    Panel_Pet() {
+        requestsPotionSettings_ = false;
+        clickSounds_ = false;
+    }
+};
