@@ -357,7 +357,8 @@ CREATE TABLE IF NOT EXISTS `sevendaysignactivity` (
   KEY `idx_sevendaysignactivity_useruid` (`useruid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
--- `TaskProgress` holds the twelve task counters joined by ";".
+-- `TaskProgress` holds the twelve task counters joined by ";"; `lasttime` is the server date
+-- ("yyyy-MM-dd") the day's values belong to, so that a new day or week starts from zero.
 CREATE TABLE IF NOT EXISTS `welfareactivitytask` (
   `id`            INT NOT NULL AUTO_INCREMENT,
   `useruid`       CHAR(32) NOT NULL DEFAULT '',
@@ -366,6 +367,7 @@ CREATE TABLE IF NOT EXISTS `welfareactivitytask` (
   `DayStage`      INT NOT NULL DEFAULT 0,
   `WeekStage`     INT NOT NULL DEFAULT 0,
   `TaskProgress`  VARCHAR(255) NOT NULL DEFAULT '',
+  `lasttime`      VARCHAR(64) NOT NULL DEFAULT '',
   PRIMARY KEY (`id`),
   KEY `idx_welfareactivitytask_useruid` (`useruid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;

@@ -1,5 +1,6 @@
 #include "app/Composition.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,14 +33,20 @@
 #include "game/battle/rules/BattleMapList.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/HeroHooks.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowPanelButton.h"
+#include "game/framework/screens/AdvertisingPanel.h"
+#include "game/framework/screens/GreenhandGuideControl.h"
 #include "game/framework/screens/MenuPanel.h"
+#include "game/framework/screens/WelfareActivityTaskControl.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
+#include "game/service/test.h"
 #include "mvc/NotificationCenter.h"
+#include "stand_in/Advertisement.h"
 #include "stand_in/Analytics.h"
 #include "stand_in/AndroidBridge.h"
 #include "ui/TouchRouter.h"
@@ -85,6 +92,19 @@ void InstallHooks() {
     hero.dropBag = [](const std::string& name, int number, int type, int antoUse) {
         Common::Addition::DropBag(name, number, type, antoUse);
     };
+    hero.guideCheckPower = [] { framework::ProgressHooks::GuidePower(); };
+    hero.guideCheckAnimalRings = [] { framework::ProgressHooks::GuideAnimalRings(); };
+
+    // The counted actions reach the guide and welfare trackers; a report waits while its tracker
+    // is not loaded.
+    auto& progress = framework::ProgressHooks::Get();
+    progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
+    progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
+
+    // Delayed callbacks of the cloud records (the new account's refresh) go to the scheduler.
+    auto screens = cloud::ScreenCalls::Current();
+    screens.defer = [](std::function<void()> callback) { test::TestTitle(std::move(callback)); };
+    cloud::ScreenCalls::Set(std::move(screens));
 }
 
 } // namespace
@@ -124,6 +144,7 @@ void ResetProcessState() {
     称号中心::SetInstance(nullptr);
     BaseProxy::SetConnectionFactory(nullptr);
     cloud::ScreenCalls::Set({});
+    test::Clear();
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = nullptr;
@@ -132,6 +153,10 @@ void ResetProcessState() {
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
     Panel_Risk::ResetStatics();
+    framework::ProgressHooks::Reset();
+    AdvertisingPanel::taptapBool = false;
+    AdvertisingPanel::tapevent = nullptr;
+    stand_in::Advertisement::Reset();
     stand_in::AndroidBridge::Reset();
     stand_in::Analytics::Reset();
     AudioManager::Clipdic().clear();

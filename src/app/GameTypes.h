@@ -1,12 +1,15 @@
 #pragma once
 
 #include "game/battle/BattleTypes.h"
+#include "game/crafting/CraftingTypes.h"
 #include "game/framework/DriverProviders.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/screens/SignInTypes.h"
+#include "game/framework/screens/TrackerTypes.h"
 #include "game/heroes/HeroCreationTypes.h"
 #include "game/heroes/HeroesTypes.h"
 #include "game/maps/MapsTypes.h"
+#include "game/service/ServiceTypes.h"
 
 namespace app {
 
@@ -17,10 +20,13 @@ inline void RegisterGameTypes() {
         RegisterFrameworkTypes();
         RegisterDriverProviders();
         RegisterSignInTypes();
+        RegisterTrackerTypes();
         RegisterHeroCreationTypes();
         RegisterHeroesTypes();
         RegisterBattleTypes();
         RegisterMapsTypes();
+        RegisterCraftingTypes();
+        RegisterServiceTypes();
         return true;
     }();
     (void)registered;

@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "game/battle/ConfigBattle.h"
+#include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/battle/StageKit.h"
 #include "game/battle/rules/BattleMapList.h"
 #include "game/framework/HeroHooks.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "game/service/test.h"
 #include "mvc/Facade.h"
 #include "mvc/NotificationCenter.h"
 
@@ -38,11 +41,17 @@ void ExpectHooksInstalled() {
     EXPECT_TRUE(hero.updateCurrency);
     EXPECT_TRUE(hero.updateBattle);
     EXPECT_TRUE(hero.dropBag);
+    EXPECT_TRUE(hero.guideCheckPower);
+    EXPECT_TRUE(hero.guideCheckAnimalRings);
+    const auto& progress = framework::ProgressHooks::Get();
+    EXPECT_TRUE(progress.guide);
+    EXPECT_TRUE(progress.welfare);
     const auto& title = Common::Addition::TitleCentre();
     EXPECT_TRUE(title.ReadOpenBool);
     EXPECT_TRUE(title.MzAdd3);
     EXPECT_EQ(title.titleShapeList, 称号中心::titleShapeList);
     EXPECT_TRUE(ShowPanelButton::OpenPet);
+    EXPECT_TRUE(cloud::ScreenCalls::Current().defer);
 }
 
 class Composition : public testing::Test {
@@ -70,10 +79,13 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     AppFacade::I()->Startup();
     Common::SumSave::Tapid = "someone";
     framework::HeroHooks::Get() = {};
+    framework::ProgressHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
     battle::Trackers::Get().welfareTask = [](int) {};
     BattleMapList::List = {"新手村"};
+    cloud::ScreenCalls::Set({});
+    test::TestTitle([] {});
     ConfigBattle::basenumber = 7;
     ConfigBattle::CalculationBattle["鸡"] = {"1/60 金币 50"};
     Zeph_Panel_Battle::SceneIndex = std::make_shared<user_map_setting_state_vo>();
@@ -101,6 +113,7 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
         }
     }
     EXPECT_TRUE(Common::SumSave::Tapid.empty());
+    EXPECT_EQ(test::PendingActions(), 0u);
     EXPECT_EQ(ConfigBattle::basenumber, 0);
     EXPECT_TRUE(ConfigBattle::CalculationBattle.empty());
     EXPECT_FALSE(Zeph_Panel_Battle::SceneIndex);

@@ -1,10 +1,12 @@
 // The sign-in scripts the README shows, run by the program against the test database: a new
-// player from the sign-in screen to the main menu, then the same device straight back to it.
+// player from the sign-in screen to the main menu, then the same device straight back to it; and
+// the guide script on a new player's main menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,17 @@ using programrun::Outcome;
 using programrun::RunScript;
 
 fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
+
+// The uids the account of the device's data folder is linked to (its `user_tap` rows).
+std::vector<std::string> AccountUids(const fs::path& data) {
+    std::ifstream file(data / "taptap_account.json");
+    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const auto access = testsupport::Database().Connect();
+    auto links = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
+    std::vector<std::string> uids;
+    while (links->Read()) uids.push_back(links->GetValueText(0));
+    return uids;
+}
 
 class SignInScript : public programrun::ProgramFixture {
 protected:
@@ -46,13 +59,10 @@ TEST_F(SignInScript, ANewPlayerReachesTheMainMenuAndComesBackStraightToIt) {
     EXPECT_TRUE(fs::exists(folder / "signin-returning.png"));
 
     // One account on the device, one account row, one hero: the second run created nothing.
-    std::ifstream file(data / "taptap_account.json");
-    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const std::vector<std::string> uids = AccountUids(data);
+    ASSERT_EQ(uids.size(), 1u);
+    const std::string& uid = uids[0];
     const auto access = testsupport::Database().Connect();
-    auto links = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
-    ASSERT_TRUE(links->Read());
-    const std::string uid = links->GetValueText(0);
-    EXPECT_FALSE(links->Read());
     auto heroes = access->ExecuteQuery("SELECT `Name` FROM `user_base_hero` WHERE `useuid` = ?", {uid});
     ASSERT_TRUE(heroes->Read());
     EXPECT_EQ(heroes->GetValueText(0), "测试法师");
@@ -74,6 +84,31 @@ TEST_F(SignInScript, OneSeedInTwoFreshDataFoldersGivesTwoAccounts) {
         tapids[i] = nlohmann::json::parse(file).at("objectId").get<std::string>();
     }
     EXPECT_NE(tapids[0], tapids[1]);
+}
+
+// The guide script: a new player sees the guide's first task, taps it for its description, and the
+// equipment screen's recycle-all counts for the day's welfare task in the player's row.
+TEST_F(SignInScript, ANewPlayerSeesTheFirstTaskAndTheRecycleCountsForTheDay) {
+    const fs::path data = folder / "data";
+    const Outcome run = RunScript(Script("guide.script"), folder, data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* text : {"[初入江湖] 在新手村击杀10只怪物", "回收完成"}) {
+        EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+    }
+    EXPECT_TRUE(fs::exists(folder / "guide-menu.png"));
+
+    const std::vector<std::string> uids = AccountUids(data);
+    ASSERT_EQ(uids.size(), 1u);
+    const std::string& uid = uids[0];
+    const auto access = testsupport::Database().Connect();
+    auto guide = access->ExecuteQuery("SELECT `taskid`, `taskorder` FROM `user_greentasknew` WHERE `useruid` = ?", {uid});
+    ASSERT_TRUE(guide->Read());
+    EXPECT_EQ(guide->GetValueText(0), "1035");
+    EXPECT_EQ(guide->GetValueText(1), "0");
+    auto welfare = access->ExecuteQuery("SELECT `TaskProgress` FROM `welfareactivitytask` WHERE `useruid` = ?", {uid});
+    ASSERT_TRUE(welfare->Read());
+    EXPECT_EQ(welfare->GetValueText(0), "0;1;0;0;0;0;0;0;0;0;0;0");
+    EXPECT_FALSE(welfare->Read());
 }
 
 }  // namespace

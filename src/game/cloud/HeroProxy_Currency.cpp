@@ -118,7 +118,9 @@ void HeroProxy::AddExp(std::int64_t v) {
             ++levels;
             levelled = true;
         }
-        if (hero->Lv == lvBefore && hero->Exp == expBefore) continue;  // nothing to store
+        // A grant of 0 is how a sender stores a level it set in memory (the reincarnation's level
+        // reset): every row is written then. Otherwise an unchanged hero has nothing to store.
+        if (v != 0 && hero->Lv == lvBefore && hero->Exp == expBefore) continue;
         auto same = std::find_if(writes.begin(), writes.end(),
                                  [&](const Written& w) { return w.lv == hero->Lv && w.exp == hero->Exp; });
         if (same == writes.end()) same = writes.insert(writes.end(), Written{hero->Lv, hero->Exp, {}});

@@ -110,10 +110,39 @@ public:
     void ReadGems();
     // ---- end wing, suit and gem records
 
+    // ---- progress trackers and the advertisement reward (MySqlProxy_Trackers.cpp)
+    // "获取所有的新手引导任务": the guide catalogue, in task order, into a new
+    // SumSave::GreenhandGuide_TotalTasks (task id to task).
+    void Guide_TotalTask();
+    // "获取当前账号的新手引导的任务进度": the player's guide record; a new player's row starts at the
+    // first task of the catalogue (read that first).
+    void Guide_CurTaskProgress();
+    // "完成当前新手引导任务": moves SumSave::GreenhandGuide_User to the task of the next order with
+    // count 0 once its row holds them.
+    void Guide_ComplateTask();
+    // "更新任务进度": the saved count of SumSave::GreenhandGuide_User (the body only mirrors it).
+    void Guide_UpdateTaskProgress(int progress);
+    // "读取福利活动任务的详细信息": the welfare catalogue into SumSave::welfareActivityTaskInfos.
+    void WelfareActivityTaskInfo_Read();
+    // "读取福利活动任务的数据": the player's welfare record; a missing row is made with zero counters,
+    // stamped with the network date.
+    void WelfareActivityTask_Read();
+    // "更新福利活动任务的数据": vitality, stages, counters and day of the record.
+    void WelfareActivityTask_Update();
+    // "初始化新账号的广告数据", "读取广告的数据", "更新广告的数据" (advertisingCount, or maxCount
+    // while SumSave::advertising_Reset is set).
+    void advertising_InitData();
+    void advertising_Read();
+    void advertising_Update();
+    // ---- end progress trackers
+
     // Whether a version text is one of `versions`.
     bool IsAcceptedVersion(const std::string& version) const;
 
 private:
+    // The player's advertisement row into SumSave::advertising, made first when missing; the
+    // connection is open.
+    void ReadAdvertising();
     // The player's `sumjournal` row (the last one read); made with zeros when `create` is set.
     std::shared_ptr<JournalVO> ReadSumJournal(bool create);
     // Reads `versions` whole into a new UserVO (the last row counts).

@@ -53,6 +53,10 @@ public:
     bool CheckMapTitle(const std::string& titleName);
     // Grants a catalogue title with its cloud row; nothing when the player owns it already.
     void AddMyTitle(const std::string& name);
+    // The leaderboard titles "Quorvane榜一" to "Quorvane榜三" by the player's place in the ranking
+    // as last read: granted (in memory only) for the place held, removed for the places lost.
+    void phbCheck();
+    void phbCheckRemove();
     // Grants a catalogue title in memory only (the leaderboard titles).
     void AddQLTitle(const std::string& name);
     // Removes the first owned title of that name from memory only.

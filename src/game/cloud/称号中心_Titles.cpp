@@ -18,6 +18,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/rank_vo.h"
 #include "game/model/User_OffLineSettingVO.h"
 
 using Common::Addition;
@@ -93,6 +94,35 @@ void 称号中心::GrantTitle(const std::string& name, bool stored) {
 void 称号中心::AddMyTitle(const std::string& name) { GrantTitle(name, true); }
 
 void 称号中心::AddQLTitle(const std::string& name) { GrantTitle(name, false); }
+
+namespace {
+
+constexpr std::array<const char*, 3> kRankTitles{"Quorvane榜一", "Quorvane榜二", "Quorvane榜三"};
+
+// The player's place 1 to 3 in the ranking as last read; 0 outside the first three.
+int RankPlace() {
+    if (!SumSave::user_ranks) return 0;
+    const auto& entries = SumSave::user_ranks->lists;
+    const std::string& uid = SumSave::AccountUid();
+    for (std::size_t i = 0; i < entries.size() && i < kRankTitles.size(); ++i) {
+        if (entries[i] && entries[i]->Uid == uid) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+void 称号中心::phbCheck() {
+    const int place = RankPlace();
+    if (place > 0) AddQLTitle(kRankTitles[static_cast<std::size_t>(place - 1)]);
+}
+
+void 称号中心::phbCheckRemove() {
+    const int place = RankPlace();
+    for (std::size_t i = 0; i < kRankTitles.size(); ++i) {
+        if (static_cast<int>(i) + 1 != place && CheckTitle(kRankTitles[i])) RemoveQLTitle(kRankTitles[i]);
+    }
+}
 
 void 称号中心::RemoveQLTitle(const std::string& name) {
     if (SumSave::AllHeroTitles) {

@@ -58,6 +58,7 @@ void RegisterComponents() {
     ComponentTypes::Register<mrtPrefab>("mrtPrefab");
     ComponentTypes::Register<ShowPanelButton>("ShowPanelButton", ShowPanelButton::TemplateProperties());
     ComponentTypes::Register<ShowStorePanelButton>("ShowStorePanelButton", ShowStorePanelButton::TemplateProperties());
+    ComponentTypes::Register<ShowObjectButton>("ShowObjectButton", ShowObjectButton::TemplateProperties());
     ComponentTypes::Register<ClosePanel>("ClosePanel");
     ComponentTypes::Register<closeButton>("closeButton");
 }

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "game/framework/AlertDec.h"
+#include "engine/Log.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/Tags.h"
 #include "game/framework/UIManager.h"
 #include "game/model/SumSave.h"
 #include "ui/Button.h"
@@ -103,6 +105,37 @@ void ClosePanel::OnCreated() {
     if (!close) close = object()->Find("Content/CloseButton");
     CloseButton = close ? close->GetComponent<ui::Button>() : nullptr;
     if (CloseButton) CloseButton->onClick.AddListener([this] { Hide(); });
+}
+
+const engine::Properties<ShowObjectButton>& ShowObjectButton::TemplateProperties() {
+    static const engine::Properties<ShowObjectButton> table{engine::Field<&ShowObjectButton::target>("target")};
+    return table;
+}
+
+void ShowObjectButton::OnCreated() {
+    auto* button = object()->GetComponent<ui::Button>();
+    if (!button) return;
+    button->onClick.AddListener([this] {
+        AudioManager::Play(ClipEnum::购买物品);
+        ShowPanel();
+    });
+}
+
+void ShowObjectButton::ShowPanel() {
+    engine::Object* canvas = engine::Object::FindWithTag(static_cast<int>(Tags::MainCanvas), true);
+    engine::Object* screen = canvas && !target.empty() ? canvas->Find(target) : nullptr;
+    if (!screen) {
+        engine::Log::Warningf("{}: no screen {} under the main canvas", DisplayText(), target);
+        return;
+    }
+    for (engine::Object* holder = screen->parent(); holder && holder != canvas; holder = holder->parent()) {
+        holder->SetActive(true);
+    }
+    if (auto* panel = screen->GetComponent<BasePanel>()) {
+        panel->Show();
+    } else {
+        screen->SetActive(true);
+    }
 }
 
 void closeButton::OnCreated() {

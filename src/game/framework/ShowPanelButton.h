@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
@@ -49,6 +50,19 @@ public:
 
     // Throws std::runtime_error when there is no "Mask".
     void OnCreated() override;
+};
+
+// A button that opens a screen placed in the layout without a screen value of its own (the red
+// smithy): the screen at `target` below the main canvas, with the parents that hold it, and the
+// click sound.
+class ShowObjectButton : public engine::Component {
+public:
+    std::string target;
+    // "target": the screen's path below the main canvas.
+    static const engine::Properties<ShowObjectButton>& TemplateProperties();
+
+    void OnCreated() override;
+    void ShowPanel();
 };
 
 // A button that hides its parent object: no sound, no notification.

@@ -6,6 +6,7 @@
 #include "engine/TextFormat.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowColor.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagGemItem.h"
@@ -120,6 +121,7 @@ void GemEquipPopups::SelectEquipList() {
             });
         }
     }
+    framework::ProgressHooks::GuideTask(1025);
 }
 
 void GemEquipPopups::selectEquip(SelectEquipHeroItem* item) {

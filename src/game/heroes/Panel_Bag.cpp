@@ -8,6 +8,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/ArrayHelper.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/BagConsumableItem.h"
@@ -489,4 +490,6 @@ void Panel_Bag::Confirm() {
     AlertDec::Show("回收完成");
     const int n = SumSave::CrtAllBag ? static_cast<int>(SumSave::CrtAllBag->size()) : 0;
     if (countText) countText->SetText(std::to_string(n) + "/" + std::to_string(Pages() * 60));
+    framework::ProgressHooks::GuideTask(1015);
+    framework::ProgressHooks::Welfare(2002);
 }

@@ -131,6 +131,7 @@ WelfareActivityTaskVO& ReadDb::Read(const db::DbReader& reader, WelfareActivityT
     record.DayStage = reader.GetInt32("DayStage");
     record.WeekStage = reader.GetInt32("WeekStage");
     record.TaskProgress = reader.GetString("TaskProgress");
+    record.lasttime = reader.GetString("lasttime");
     return record;
 }
 

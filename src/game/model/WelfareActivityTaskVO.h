@@ -14,6 +14,7 @@ public:
     int DayStage = 0;
     int WeekStage = 0;
     std::string TaskProgress;  // twelve values joined by ";", tasks 2001 to 2012
+    std::string lasttime;      // server date ("yyyy-MM-dd") the day's values belong to
     bool tempbool = true;  // the day's refresh is still due
 
     std::vector<std::string> defaultValue() const;

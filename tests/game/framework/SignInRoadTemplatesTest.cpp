@@ -38,6 +38,7 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
     engine::Engine engine;
     engine::Object* menu = engine::Instantiate(engine::Resources::Load<engine::Template>("PanelPrefab/MenuPanel"), nullptr);
     std::set<Panels> targets;
+    std::set<std::string> placedTargets;
     int heroes = 0;
     for (engine::Object* button : menu->Find("Buttons")->Children()) {
         SCOPED_TRACE(button->name());
@@ -47,6 +48,9 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
             EXPECT_NE(show->p, Panels::MenuPanel);
         } else if (auto* store = button->GetComponent<ShowStorePanelButton>()) {
             EXPECT_TRUE(targets.insert(store->p).second);
+        } else if (auto* placed = button->GetComponent<ShowObjectButton>()) {
+            EXPECT_TRUE(placedTargets.insert(placed->target).second);
+            EXPECT_FALSE(placed->target.empty());
         } else {
             EXPECT_NE(button->GetComponent<Heroes>(), nullptr) << "a button without a screen";
             ++heroes;

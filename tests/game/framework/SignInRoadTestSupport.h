@@ -161,12 +161,33 @@ protected:
     }
     ui::Toggle* Toggle() { return game->Get<ui::Toggle>(std::string(kLogin) + "/Toggle"); }
 
-    // A new player from the first frame to the main menu with one hero.
-    void NewPlayerWithHero(int type, const std::string& name) {
+    // A new account from the first frame to the hero-creation stage of zone 1.
+    void NewAccountOnTheStage() {
         Start();
         SignInWithTheAccountService();
         AgreeAndConfirm();
         EnterZone(1);
+    }
+
+    // The same device in a new run, signed in again and into zone 1.
+    void ReturningPlayer() {
+        KeepDevice();
+        Start(KeptAccount());
+        SignInWithTheAccountService();
+        AgreeAndConfirm();
+        EnterZone(1);
+    }
+
+    // The menu's map battle stopped (its object inactive): its draws and rewards stay out of a
+    // test that scripts the draws or counts the gold.
+    void StopMenuBattle() {
+        if (engine::Object* battle = game->Find(std::string(kMenu) + "/zeph_Panel_battle")) battle->SetActive(false);
+        game->Step();
+    }
+
+    // A new player from the first frame to the main menu with one hero.
+    void NewPlayerWithHero(int type, const std::string& name) {
+        NewAccountOnTheStage();
         CreateHero(type, name);
     }
 

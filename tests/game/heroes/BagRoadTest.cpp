@@ -87,14 +87,6 @@ protected:
         const auto dash = shown.find(" - ");
         return dash == std::string::npos ? -1 : std::stoi(shown.substr(dash + 3));
     }
-
-    void ReturningPlayer() {
-        KeepDevice();
-        Start(KeptAccount());
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
-    }
 };
 
 TEST_F(BagRoad, WearTheStarterSwordStoreTheBeltRestartAndFindEverythingInPlace) {

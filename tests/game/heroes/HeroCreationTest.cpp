@@ -24,21 +24,14 @@ class HeroCreation : public Road {
 protected:
     // A new account standing on the hero-creation stage.
     void NewAccountOnTheStage() {
-        Start();
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
+        Road::NewAccountOnTheStage();
         ASSERT_TRUE(Shown(kStage));
         uid = SumSave::UserBase->uid;
     }
 
     // The same player in a new run, on the main menu.
     void ReturnToTheMenu() {
-        KeepDevice();
-        Start(KeptAccount());
-        SignInWithTheAccountService();
-        AgreeAndConfirm();
-        EnterZone(1);
+        ReturningPlayer();
         ASSERT_TRUE(Shown(kMenu));
     }
 

@@ -36,6 +36,9 @@ protected:
         Road::SetUp();
         NewPlayerWithHero(2, "布阵法师");
         ASSERT_TRUE(Shown(kMenu));
+        // The new account's delayed refresh (a second after the sign-in) recomputes the hero
+        // records; it is over before the tests make the hero strong.
+        game->StepSeconds(1.5f);
         view = game->Get<Zeph_Panel_Battle>(kBattle);
         ASSERT_NE(view, nullptr);
     }

@@ -242,7 +242,8 @@ TEST_F(RecordBuilder, GuildUpdateWritesTwelveColumnsPairwise) {
 
 TEST_F(RecordBuilder, ActivityRows) {
     WelfareActivityTaskVO welfare;
-    EXPECT_EQ(welfare.defaultValue(), (Texts{"0", kUid, "0", "0", "0", "0", "0;0;0;0;0;0;0;0;0;0;0;0"}));
+    welfare.lasttime = "2025-03-01";
+    EXPECT_EQ(welfare.defaultValue(), (Texts{"0", kUid, "0", "0", "0", "0", "0;0;0;0;0;0;0;0;0;0;0;0", "2025-03-01"}));
     ThreeDayLuxuryGIftVO gift;
     EXPECT_EQ(gift.InitDefaultValue(), (Texts{"0", kUid, "0", ""}));
     EXPECT_EQ(gift.UpdateKey(), (Texts{"Stage", "LastTime"}));

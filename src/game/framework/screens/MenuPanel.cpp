@@ -7,7 +7,10 @@
 #include "engine/Log.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ResManger.h"
+#include "game/framework/screens/GreenhandGuideControl.h"
+#include "game/framework/screens/GreenhandGuidePanel.h"
 #include "game/framework/screens/ResourcesItem.h"
+#include "game/framework/screens/WelfareActivityTaskControl.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -53,7 +56,17 @@ void MenuPanel::UpdateShownCurrency(int kind) {
     if (MenuPanel* menu = HookOwner().get()) menu->UpdateCurrency(static_cast<CurrencyEnum>(kind));
 }
 
-void MenuPanel::OnStarted() { InitResourceList(); }
+void MenuPanel::OnStarted() {
+    InitResourceList();
+    // The guide's tracker first, so that the bar finds it when it is created.
+    if (engine::Object* guide = FindChild(kGreenhandGuidePath)) {
+        guide->GetOrAddComponent<GreenhandGuideControl>();
+        guide->GetOrAddComponent<GreenhandGuidePanel>();
+    }
+    if (engine::Object* welfare = FindChild(kWelfareActivityTaskPath)) {
+        welfare->GetOrAddComponent<WelfareActivityTaskControl>();
+    }
+}
 
 void MenuPanel::OnShown() {
     BasePanel::OnShown();

@@ -26,6 +26,10 @@ enum class CurrencyEnum {
 class MenuPanel : public BasePanel {
 public:
     static constexpr const char* kResourcesItemPath = "PanelPrefab/Item/ResourcesItem";
+    // The novice guide's bar (its tracker and bar are added on start) and the holder of the
+    // welfare-task tracker.
+    static constexpr const char* kGreenhandGuidePath = "GreenhandGuide";
+    static constexpr const char* kWelfareActivityTaskPath = "WelfareActivityTask";
     // The children the menu binds, with their widgets.
     static const Bindings<MenuPanel>& Children();
 
@@ -35,7 +39,8 @@ public:
     // Replaces the base hook: no mask or close button. Installs the counter redraw for the
     // currency operations.
     void OnCreated() override;
-    // The three counters, from the game state at this moment.
+    // The three counters, from the game state at this moment; then the guide's tracker and bar
+    // and the welfare-task tracker.
     void OnStarted() override;
     // Each show asks for a fresh server-data connection.
     void OnShown() override;

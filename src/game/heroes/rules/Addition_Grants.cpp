@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/framework/ProgressHooks.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 
@@ -9,6 +10,7 @@ namespace Common {
 void Addition::Obtain_Consumables(const std::string& base_name, int number, Stacks& bags) {
     const auto it = std::find_if(bags.begin(), bags.end(), [&](const auto& s) { return s && s->name == base_name; });
     if (it != bags.end()) {
+        framework::ProgressHooks::GuideConsumable(**it);
         (*it)->AddNumber(number);
         return;
     }
@@ -16,7 +18,8 @@ void Addition::Obtain_Consumables(const std::string& base_name, int number, Stac
     stack->name = base_name;
     stack->number = number;
     stack->stdMode = "Consume";
-    bags.push_back(std::move(stack));
+    bags.push_back(stack);
+    framework::ProgressHooks::GuideConsumable(*stack);
 }
 
 bool Addition::IsInt(std::string_view value) {

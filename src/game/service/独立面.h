@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Object.h"
+#include "game/framework/BasePanel.h"
+
+class Condition_VO;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+
+// One page of the service hall. One class serves every page: its set-up looks at the page's
+// object name (the feature code) and sets up that feature only.
+class 独立面 : public BasePanel {
+public:
+    static constexpr const char* kTransfer = "transfer";
+    static constexpr const char* kBaseInfo = "baseInfo";
+
+    ui::Button* btn = nullptr;           // the page's main button, child "transfer"
+    engine::Ref<engine::Object> Center;  // the page's parent
+
+    // ---- the reincarnation page "zs" (独立面_zs.cpp)
+    std::shared_ptr<Condition_VO> zsVO;  // the stage row in use
+    ui::Text* REShowText = nullptr;      // "baseInfo", on the page "zs" only
+    std::string REShowOne;
+    std::string REShowTwo;
+
+    独立面();
+
+    void OnCreated() override;
+    void 初始化();
+    // Closes the page: its parent, the page, and the parent's children but the last.
+    void 本项功能逻辑();
+    // The cost row of that exact name; null when the table has none.
+    static std::shared_ptr<Condition_VO> returnCondition(const std::string& titleName);
+    // Grants a catalogue title through the title centre, which refuses unknown names and titles
+    // the player owns already.
+    static void AddMyTitle(const std::string& name);
+
+    void FindZSText();
+    void zs功能逻辑();
+    void InstanceShowText();
+    void ShowZSText(int n);
+    std::shared_ptr<Condition_VO> returnZSCondition(const std::string& name);
+    static bool checkReincarnation();
+    bool ShowZSCondition(const Condition_VO& row);
+    bool checkStone(int number);
+    void checkReincarnationCondition(int k);
+    void RefreshLvZS();
+    // The reincarnation title for a stage number held in the row's `stone`; "" for none.
+    static std::string OnChecktitle(const Condition_VO& row);
+};

@@ -1,0 +1,311 @@
+// Titles, reincarnation and the background scheduler against the test database: the title screen
+// from the main menu, grants that refuse unknown names and never double, the reincarnation page
+// with and without its requirements, and the scheduler's one-shot and repeating work under fixed
+// frame steps. What was granted and reset comes back after a restart.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/cloud/ScreenCalls.h"
+#include "game/cloud/称号中心.h"
+#include "game/framework/AppFacade.h"
+#include "game/framework/NotiList.h"
+#include "game/framework/SignInRoadTestSupport.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/Condition_VO.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/TitleVO.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/rank_vo.h"
+#include "game/service/test.h"
+#include "game/service/titlePanels.h"
+#include "game/service/独立面.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace {
+
+using namespace signin;
+using Common::SumSave;
+using MVC::NotiList;
+
+constexpr const char* kTitles = "MainCanvas/titlePanels";
+constexpr const char* kRows = "MainCanvas/titlePanels/Scroll/Viewport/Content";
+
+class ServiceRoad : public Road {
+protected:
+    void Send(const char* name, std::any body = {}) { MVC::AppFacade::I()->SendNotification(name, body); }
+
+    std::vector<std::string> Owned() const {
+        std::vector<std::string> names;
+        if (SumSave::AllHeroTitles) {
+            for (const auto& t : *SumSave::AllHeroTitles) names.push_back(t->show_name);
+        }
+        return names;
+    }
+    std::vector<std::string> StoredTitles(const std::string& uid) const {
+        std::vector<std::string> names;
+        for (const Row& row : RowsOf("user_title", "uid", uid)) names.push_back(row.at("Name"));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    int Count(const std::vector<std::string>& names, const std::string& name) const {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+    std::vector<std::string> RowNames() {
+        std::vector<std::string> names;
+        engine::Object* holder = game->Find(kRows);
+        if (!holder) return {"<no list>"};
+        for (engine::Object* row : holder->Children()) {
+            auto* item = row->GetComponent<TitleItem>();
+            names.push_back(item && item->Data() ? item->Data()->show_name : "<empty row>");
+        }
+        return names;
+    }
+
+    // The hall's reincarnation page as its layout gives it: "Center/zs" with "transfer" and
+    // "baseInfo", and a last child of the centre area that closing leaves alone.
+    独立面* ZsPage() {
+        engine::Object* canvas = game->Find("MainCanvas");
+        engine::Object* center = engine::Object::Create("Center", canvas);
+        center->AddComponent<ui::RectTransform>();
+        engine::Object* page = engine::Object::Create("zs", center);
+        page->AddComponent<ui::RectTransform>();
+        engine::Object* transfer = engine::Object::Create("transfer", page);
+        transfer->AddComponent<ui::RectTransform>();
+        transfer->AddComponent<ui::Image>();
+        transfer->AddComponent<ui::Button>();
+        engine::Object* info = engine::Object::Create("baseInfo", page);
+        info->AddComponent<ui::RectTransform>();
+        info->AddComponent<ui::Text>();
+        engine::Object::Create("txdy1", center)->AddComponent<ui::RectTransform>();
+        return page->AddComponent<独立面>();
+    }
+    void Means(int level, int gold, int exploits, int stones) {
+        SumSave::crtHero->Lv = level;
+        Send(NotiList::Add_Exp, 0);
+        Send(NotiList::Add_Money, gold - SumSave::UserBase->Money);
+        SumSave::UserBase->MilitaryExploits = exploits;
+        Send(NotiList::MilitaryExploits);
+        Common::Addition::DropBag("转生神石", stones - Stones(), 3, 1);
+        Send(NotiList::RefreshConsumables);
+    }
+    int Stones() const {
+        int held = 0;
+        for (const auto& s : *SumSave::CrtAllConsumables) {
+            if (s->name == "转生神石") held += s->number;
+        }
+        return held;
+    }};
+
+TEST_F(ServiceRoad, TheTitleScreenListsExplainsAndGrantsOnceAndKnownOnly) {
+    NewPlayerWithHero(1, "称号战士");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    const std::vector<std::string> start = Owned();
+
+    Tap(std::string(kMenu) + "/Buttons/titlePanelsBtn");
+    game->Step();
+    ASSERT_TRUE(Shown(kTitles));
+    EXPECT_EQ(RowNames(), start);
+
+    // A known title once, however often it is granted; an unknown one not at all.
+    独立面::AddMyTitle("皇帝");
+    独立面::AddMyTitle("皇帝");
+    game->StepSeconds(2.5f);
+    独立面::AddMyTitle("不存在的称号");
+    game->Step();
+    EXPECT_FALSE(Toasted("已获得称号 不存在的称号"));
+    EXPECT_EQ(Count(Owned(), "皇帝"), 1);
+    EXPECT_EQ(Count(Owned(), "不存在的称号"), 0);
+    EXPECT_EQ(Count(StoredTitles(uid), "皇帝"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "不存在的称号"), 0);
+
+    // Shown again, the list has it; its row explains it in the dialog.
+    Tap(std::string(kTitles) + "/CloseButton");
+    game->Step();
+    Tap(std::string(kMenu) + "/Buttons/titlePanelsBtn");
+    game->Step();
+    const std::vector<std::string> rows = RowNames();
+    ASSERT_EQ(Count(rows, "皇帝"), 1);
+    engine::Object* holder = game->Find(kRows);
+    const auto at = std::find(rows.begin(), rows.end(), "皇帝") - rows.begin();
+    holder->GetChild(static_cast<int>(at))->GetComponent<ui::Button>()->Click();
+    game->Step();
+    const auto dialog = game->driver().Dialog();
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(dialog->title, "皇帝");
+    EXPECT_NE(dialog->content.find("精准度+5"), std::string::npos) << dialog->content;
+    game->Screenshot(game->dataDir() / "titles.png");
+
+    // After a restart the title is there once.
+    ReturningPlayer();
+    EXPECT_EQ(Count(Owned(), "皇帝"), 1);
+}
+
+TEST_F(ServiceRoad, ReincarnationNeedsEveryRequirementThenTakesThemAndResetsTheLevel) {
+    NewPlayerWithHero(1, "转生战士");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    独立面* page = ZsPage();
+    ASSERT_NE(page->btn, nullptr);
+
+    struct Refusal {
+        int level, gold, exploits, stones;
+        const char* toast;
+    } refusals[] = {
+        {39, 1000000, 100, 10, "当前等级不足"},
+        {40, 999999, 100, 10, "当前金币不足"},
+        {40, 1000000, 99, 10, "当前boss点不足"},
+        {40, 1000000, 100, 9, "当前转生神石不足"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.toast);
+        Means(r.level, r.gold, r.exploits, r.stones);
+        game->StepSeconds(2.5f);
+        page->btn->Click();
+        game->Step();
+        EXPECT_TRUE(Toasted(r.toast));
+        EXPECT_EQ(SumSave::UserBase->Money, r.gold);
+        EXPECT_EQ(SumSave::UserBase->MilitaryExploits, r.exploits);
+        EXPECT_EQ(Stones(), r.stones);
+        EXPECT_EQ(Count(Owned(), "一次转生"), 0);
+    }
+
+    // Exactly the amounts of the first stage pass and are all taken.
+    Means(40, 1000000, 100, 10);
+    page->btn->Click();
+    game->Step();
+    EXPECT_EQ(Count(Owned(), "一次转生"), 1);
+    EXPECT_EQ(SumSave::UserBase->Money, 0);
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, 0);
+    EXPECT_EQ(Stones(), 0);
+    EXPECT_EQ(SumSave::crtHero->Lv, 20);
+    EXPECT_TRUE(Toasted("转生成功，等级变为20"));
+    const std::string status = page->REShowText->text();
+    EXPECT_EQ(status.substr(0, status.find('\n')), "当前转生 一转");
+    EXPECT_NE(status.find("需要金币 400w"), std::string::npos) << status;
+    EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Money"), "0");
+
+    // From the third stage to the fourth: the old title goes, the new one comes.
+    称号中心::Instance().RemoveTitle("一次转生");
+    独立面::AddMyTitle("三次转生");
+    Means(55, 16000000, 1600, 80);
+    page->btn->Click();
+    game->Step();
+    EXPECT_EQ(Count(Owned(), "三次转生"), 0);
+    EXPECT_EQ(Count(Owned(), "四次转生"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "三次转生"), 0);
+    EXPECT_EQ(Count(StoredTitles(uid), "四次转生"), 1);
+    EXPECT_EQ(SumSave::crtHero->Lv, 35);
+    EXPECT_EQ(page->REShowOne.substr(0, page->REShowOne.find('\n')), "当前转生 四转");
+
+    ReturningPlayer();
+    EXPECT_EQ(Count(Owned(), "四次转生"), 1);
+    EXPECT_EQ(SumSave::crtHero->Lv, 35);
+}
+
+TEST_F(ServiceRoad, AMissingStageRowAndTheTopStageRefuseWithoutSpending) {
+    NewPlayerWithHero(1, "缺行战士");
+    StopMenuBattle();
+    独立面* page = ZsPage();
+    Means(40, 1000000, 100, 10);
+    auto& rows = *SumSave::AllDbReincarnation;
+    const auto kept = rows;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& r) { return r->name == "一次转生"; }),
+               rows.end());
+    page->btn->Click();
+    game->Step();
+    EXPECT_TRUE(Toasted("功能暂未开放"));
+    EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+    EXPECT_EQ(Stones(), 10);
+    EXPECT_EQ(Count(Owned(), "一次转生"), 0);
+    rows = kept;
+
+    独立面::AddMyTitle("八次转生");
+    game->StepSeconds(2.5f);
+    page->btn->Click();
+    game->Step();
+    EXPECT_TRUE(Toasted("已达到最高转生等级"));
+    EXPECT_FALSE(page->object()->activeSelf());
+    EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+}
+
+TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods) {
+    NewPlayerWithHero(1, "计时战士");
+    StopMenuBattle();
+    // The new account's delayed refresh was handed over at the sign-in; it runs once a second
+    // later and is gone.
+    EXPECT_EQ(test::PendingActions(), 1u);
+    testsupport::NotificationSpy refresh({NotiList::Refresh});
+    game->StepSeconds(1.5f);
+    EXPECT_EQ(refresh.sent().size(), 1u);
+    EXPECT_EQ(test::PendingActions(), 0u);
+    game->StepSeconds(3.0f);
+    EXPECT_EQ(refresh.sent().size(), 1u) << "it does not run every frame";
+
+    int runs = 0;
+    ASSERT_TRUE(cloud::ScreenCalls::Defer([&] { ++runs; }));
+    game->StepSeconds(0.9f);
+    EXPECT_EQ(runs, 0);
+    game->StepSeconds(0.2f);
+    EXPECT_EQ(runs, 1);
+    game->StepSeconds(5.0f);
+    EXPECT_EQ(runs, 1) << "a one-shot action runs once";
+    EXPECT_EQ(test::PendingActions(), 0u);
+    auto* scheduler = game->Get<test>("test");
+    ASSERT_NE(scheduler, nullptr);
+    EXPECT_EQ(scheduler->RunningRoutineCount(), 0);
+
+    // The ranking upkeep every 60 seconds from 6 seconds after the scheduler started.
+    testsupport::NotificationSpy ranking({NotiList::Read_User_Ranks});
+    const auto stepTo = [&](float t) {
+        while (engine::Time::time() < t) game->Step();
+    };
+    const float now = engine::Time::time();
+    const int before = static_cast<int>(std::floor((now - 6.0f) / 60.0f)) + 1;
+    stepTo(66.1f);
+    EXPECT_EQ(static_cast<int>(ranking.sent().size()), 2 - before);
+    // The leaderboard titles follow the place the ranking read gives.
+    ASSERT_TRUE(SumSave::user_ranks);
+    int place = 0;
+    for (std::size_t i = 0; i < SumSave::user_ranks->lists.size(); ++i) {
+        if (SumSave::user_ranks->lists[i]->Uid == SumSave::UserBase->uid) place = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(place, 0) << "the upkeep put the player on the ranking";
+    const char* rankTitles[] = {"Quorvane榜一", "Quorvane榜二", "Quorvane榜三"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Count(Owned(), rankTitles[i]), i + 1 == place ? 1 : 0) << rankTitles[i];
+    stepTo(125.9f);
+    EXPECT_EQ(static_cast<int>(ranking.sent().size()), 2 - before);
+    stepTo(126.1f);
+    EXPECT_EQ(static_cast<int>(ranking.sent().size()), 3 - before);
+
+    // The menu's gold follows the game state every half second.
+    SumSave::UserBase->Money = 250000;
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "25w");
+}
+
+TEST_F(ServiceRoad, RegainedFocusReconnectsAndReadsTheBaseDataAgain) {
+    NewPlayerWithHero(1, "回来战士");
+    StopMenuBattle();
+    testsupport::NotificationSpy spy({NotiList::close_ApplicationFocus, NotiList::MySql_Base_Db});
+    game->engine().NotifyFocus(false);
+    game->Step();
+    EXPECT_TRUE(spy.sent().empty()) << "losing focus does nothing";
+    game->engine().NotifyFocus(true);
+    game->Step();
+    EXPECT_EQ(spy.Lines(), (std::vector<std::string>{NotiList::close_ApplicationFocus, NotiList::MySql_Base_Db}));
+    // The next database work opens a new connection and goes on as before.
+    独立面::AddMyTitle("皇帝");
+    EXPECT_EQ(Count(StoredTitles(SumSave::UserBase->uid), "皇帝"), 1);
+}
+
+}  // namespace

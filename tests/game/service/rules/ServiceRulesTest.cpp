@@ -1,0 +1,124 @@
+// The title dialog and the reincarnation status texts as tables of cases.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "game/model/Condition_VO.h"
+#include "game/model/TitleVO.h"
+#include "game/service/rules/ReincarnationRules.h"
+#include "game/service/rules/TitleRules.h"
+
+namespace {
+
+const std::vector<int> kCodes{19, 18, 17, 16, 15, 27, 26, 25, 24, 34};
+
+TitleVO Title(const std::string& name, const std::string& kind, const std::string& shape = "0",
+              const std::string& quality = "0") {
+    TitleVO t;
+    t.show_name = name;
+    t.stdmode = kind;
+    t.Shape = shape;
+    t.Quality = quality;
+    t.Anicount = "0";
+    t.Source = "0";
+    t.Reserved = "0";
+    return t;
+}
+
+TEST(TitleDialogText, EachBonusHasItsLine) {
+    TitleVO emperor = Title("皇帝", "70");
+    emperor.NeedL5 = 30;
+    emperor.NeedL6 = 30;
+    TitleVO seventh = Title("七次转生", "70");
+    TitleVO coded = Title("骰王666", "70", "19");
+    coded.NeedL1 = 2;
+    coded.NeedL2 = 4;
+    TitleVO codedValues = Title("命运一号", "70", "19", "3");
+    codedValues.Reserved = "10";
+    TitleVO gold = Title("地主", "70", "7", "15");
+    TitleVO timed = Title("Buff-回血", "20");
+    timed.Source = "5";
+    timed.Reserved = "50";
+    TitleVO attack = Title("Buff-攻击", "20");
+    attack.Source = "4";
+    attack.Reserved = "10";
+
+    struct Case {
+        const char* what;
+        const TitleVO* title;
+        int heroClass;
+        std::optional<int> daysLeft;
+        int accuracy;
+        std::string text;
+    } cases[] = {
+        {"the emperor's accuracy once, with its attack", &emperor, 1, {}, 0,
+         "\n攻击 30 - 30<color=orange>\n精准度+5</color>"},
+        {"a reincarnation title's own accuracy", &seventh, 1, {}, 35, "<color=orange>\n精准度+35</color>"},
+        {"a coded title with all four values 0 shows its attributes only", &coded, 1, {}, 0, "\n防御 2 - 4"},
+        {"a coded title's values", &codedValues, 1, {}, 0,
+         "<color=orange>\n战斗爆率+ 3</color><color=orange>\n战斗金币+ 10%</color>"},
+        {"battle gold", &gold, 1, {}, 0, "<color=orange>\n战斗金币+ 15%</color>"},
+        {"a timed title with its days left", &timed, 1, 1, 0,
+         "<color=orange>\n增加回血 50</color><color=green>\n还有 1 天到期</color>"},
+        {"a timed title without its row has no expiry line", &timed, 1, {}, 0, "<color=orange>\n增加回血 50</color>"},
+        {"a mage's fixed magic attack", &attack, 2, 3, 0,
+         "<color=orange>\n魔攻小于150时，将固定为150</color><color=green>\n还有 3 天到期</color>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(service::TitleDialogText(*c.title, c.heroClass, c.daysLeft, c.accuracy, kCodes), c.text) << c.what;
+    }
+}
+
+TEST(TitleDialogText, DaysLeftCountWholeDaysAndNeverFallBelowOne) {
+    const auto now = engine::DateTime::ParseOrThrow("2026-12-27 12:00:00");
+    EXPECT_EQ(service::DaysLeft("2026-12-25 12:00:00", "3", now), 1);
+    EXPECT_EQ(service::DaysLeft("2026-12-27 08:00:00", "3", now), 3);
+    EXPECT_EQ(service::DaysLeft("2026-12-20 12:00:00", "3", now), 1);
+    EXPECT_EQ(service::DaysLeft("", "3", now), std::nullopt);
+    EXPECT_EQ(service::DaysLeft("2026-12-25 12:00:00", "三", now), std::nullopt);
+}
+
+TEST(ReincarnationRules, StatusTextsAndStages) {
+    Condition_VO next;
+    next.Level = 55;
+    next.stone = 80;
+    next.money = 15000;
+    next.BossPoint = 1600;
+    next.Silver = 35;
+    const auto third = service::ZSStatus(3, next);
+    EXPECT_EQ(third.one, "当前转生 三转\n转生加成 伤害 + 3%\n准确度+15");
+    EXPECT_EQ(third.two,
+              "下一阶段 四转\n转生加成 <color=red>伤害+4%\n攻魔道+4\n准确度+20</color>\n需要等级 55级\n需要转生神石 "
+              "80\n需要金币 1w\n需要boss点 1600\n等级统一重置 35级");
+    EXPECT_NE(service::ZSStatus(1, next).two.find("伤害 + 2%"), std::string::npos);
+    EXPECT_EQ(service::ZSStatus(8, next).two, "<color=red>已达到最高转生等级</color>");
+    EXPECT_TRUE(service::ZSStatus(9, next).one.empty());
+
+    EXPECT_EQ(service::StageTitle(0), "");
+    EXPECT_EQ(service::StageTitle(9), "");
+    EXPECT_EQ(service::StageOf("七次转生"), 7);
+    const auto owning = [](std::vector<std::string> owned) {
+        return [owned](const std::string& t) { return std::find(owned.begin(), owned.end(), t) != owned.end(); };
+    };
+    EXPECT_EQ(service::NextStage(owning({})), 1);
+    EXPECT_EQ(service::NextStage(owning({"三次转生"})), 4);
+    EXPECT_EQ(service::NextStage(owning({"八次转生"})), 0);
+}
+
+TEST(ReincarnationRules, RequirementsInOrderAndExactAmountsPass) {
+    Condition_VO row;
+    row.Level = 40;
+    row.money = 1000000;
+    row.BossPoint = 100;
+    row.stone = 10;
+    EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 100, 10), "");
+    EXPECT_EQ(service::StageRefusal(row, 39, 0, 0, 0), "当前等级不足");
+    EXPECT_EQ(service::StageRefusal(row, 40, 999999, 0, 0), "当前金币不足");
+    EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 99, 0), "当前boss点不足");
+    EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 100, 9), "当前转生神石不足");
+}
+
+}  // namespace
