@@ -9,6 +9,9 @@
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/framework/ProgressHooks.h"
+#include "game/framework/UIManager.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/rules/MapHubRules.h"
 #include "game/maps/rules/MapQuota.h"
@@ -17,6 +20,7 @@
 #include "game/model/db_map_lists.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "ui/Button.h"
+#include "ui/InputField.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
@@ -106,6 +110,8 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         Bind<&Panel_Map::crt_map>("Function/crt_map"),
         Bind<&Panel_Map::open_map>("btn_list/open_map", [](Panel_Map& hub) { hub.OpenField(true); }),
         Bind<&Panel_Map::open_maxmap>("btn_list/open_maxmap", [](Panel_Map& hub) { hub.OpenField(false); }),
+        Bind<&Panel_Map::stageInput>("stage/InputField"),
+        OnClick<Panel_Map>("stage/confirm", &Panel_Map::ConfirmTyped),
         OnClick<Panel_Map>("btn_list/open_auto",
                            [](Panel_Map& hub) {
                                Click();
@@ -165,17 +171,24 @@ void Panel_Map::Confirm(const std::string& text) {
         AlertDec::Show("未达到开启条件");
         return;
     }
-    const long long cost = maps::rules::StageCost(*stage);
-    if (!SumSave::UserBase || SumSave::UserBase->Money < cost) {
+    if (!SumSave::UserBase || SumSave::UserBase->Money < maps::rules::StageCost(*stage)) {
         AlertDec::Show("金币不足");
         return;
     }
-    SendNotification(NotiList::Add_Money, static_cast<int>(-cost));
-    SumSave::LoadScene = *stage;
+    UIManager* ui = UIManager::Instance();
+    Panel_Battle* screen = ui != nullptr ? ui->GetPanel<Panel_Battle>() : nullptr;
+    if (screen == nullptr) {
+        engine::Log::Error("Panel_Map: no stage battle screen");
+        return;
+    }
     Hide();
     Hide();
-    // The stage battle screen takes over from LoadScene once it is part of the scene.
-    cloud::ScreenCalls::TogglePanel("Panel_Battle", true);
+    if (Panel_Battle::Enter(*screen, *stage) && *stage == 1) framework::ProgressHooks::GuideTask(1004);
+}
+
+void Panel_Map::ConfirmTyped() {
+    Click();
+    Confirm(stageInput != nullptr ? stageInput->text() : std::string());
 }
 
 const Bindings<anto_select_map_item>& anto_select_map_item::Children() {

@@ -13,6 +13,7 @@ class Template;
 }
 namespace ui {
 class Button;
+class InputField;
 class Text;
 class Toggle;
 }
@@ -74,6 +75,7 @@ public:
     engine::Object* crt_map = nullptr;          // "Function/crt_map"
     ui::Button* open_map = nullptr;
     ui::Button* open_maxmap = nullptr;
+    ui::InputField* stageInput = nullptr;  // "stage/InputField": the stage number to enter
 
     static const Bindings<Panel_Map>& Children();
     void OnCreated() override;
@@ -83,6 +85,7 @@ public:
     // Enters the stage whose number is `text`, paying (n - 1) x 500 gold; a text that is no
     // stage number is refused.
     void Confirm(const std::string& text);
+    void ConfirmTyped();
 
 private:
     void OpenField(bool exist);
