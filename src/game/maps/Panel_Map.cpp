@@ -8,6 +8,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/Panels.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/UIManager.h"
@@ -112,6 +113,12 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         Bind<&Panel_Map::open_maxmap>("btn_list/open_maxmap", [](Panel_Map& hub) { hub.OpenField(false); }),
         Bind<&Panel_Map::stageInput>("stage/InputField"),
         OnClick<Panel_Map>("stage/confirm", &Panel_Map::ConfirmTyped),
+        OnClick<Panel_Map>("btn_list/open_setting",
+                           [](Panel_Map& hub) {
+                               Click();
+                               hub.Hide();
+                               cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::HangSelect)), true);
+                           }),
         OnClick<Panel_Map>("btn_list/open_auto",
                            [](Panel_Map& hub) {
                                Click();
