@@ -10,14 +10,17 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "game/cloud/CloudTestSupport.h"
+#include "game/maps/HangSelect.h"
 #include "game/maps/Panel_Map.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
+#include "ui/Dropdown.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
@@ -173,6 +176,52 @@ TEST_F(MapHubRoad, AutomaticJumpMarksAreStoredAndComeBackAfterARestart) {
     EnterZone(tapid);
     ASSERT_TRUE(SumSave::user_map_setting && SumSave::user_map_setting->size() > 1);
     EXPECT_EQ((*SumSave::user_map_setting)[1]->antomap, before == 1 ? 0 : 1);
+}
+
+TEST_F(MapHubRoad, SettingsAreWrittenOnceOnClosingAndLoadSilentlyAfterARestart) {
+    const std::string tapid = FreshTapid();
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(tapid));
+    auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/HangSelect");
+    ASSERT_TRUE(prefab);
+    auto* screen = engine::Instantiate(*prefab)->GetComponent<HangSelect>();
+    ASSERT_NE(screen, nullptr);
+    testsupport::NotificationSpy writes({NotiList::RefreshOffLineSetting});
+    screen->Show();
+    game.Step();
+    ASSERT_TRUE(SumSave::user_OffLine);
+    screen->Hide();
+    EXPECT_TRUE(writes.sent().empty());  // opened and closed without a change
+
+    screen->Show();
+    screen->RefreshTime->SetValue(3);
+    screen->RefreshNumber->SetValue(5);
+    screen->OpenShow->SetValue(1);
+    screen->QualityLv->SetValue(2);
+    screen->Hide();
+    EXPECT_EQ(writes.sent().size(), 1u);  // one write of the whole record
+
+    Unregister();
+    SumSave::ResetForTests();
+    Register();
+    Bootstrap();
+    EnterZone(tapid);
+    Send(NotiList::ReadOffLineSetting);
+    ASSERT_TRUE(SumSave::user_OffLine);
+    EXPECT_EQ(SumSave::user_OffLine->RefreshTime, 3);
+    EXPECT_EQ(SumSave::user_OffLine->RefreshNumber, 5);
+    EXPECT_EQ(SumSave::user_OffLine->OpenShow, 1);
+    EXPECT_EQ(SumSave::user_OffLine->QualityLv, 2);
+
+    // The stored values come into the dropdowns without marking a change.
+    testsupport::NotificationSpy after({NotiList::RefreshOffLineSetting}, "AfterRestartSpy");
+    auto* again = engine::Instantiate(*prefab)->GetComponent<HangSelect>();
+    again->Show();
+    game.Step();
+    EXPECT_EQ(again->RefreshTime->value(), 3);
+    EXPECT_EQ(again->RefreshNumber->value(), 5);
+    EXPECT_FALSE(again->exist);
+    again->Hide();
+    EXPECT_TRUE(after.sent().empty());
 }
 
 }  // namespace
