@@ -29,7 +29,8 @@ TEST_F(MapHubScript, TheHubMovesTheIdleBattleAndEntersAStage) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("\"abc\" is no stage number"), std::string::npos) << run.output;
     for (const char* shot : {"maphub-rows.png", "maphub-after.png", "maphub-auto.png", "maphub-stage-refused.png",
-                             "maphub-stage.png"}) {
+                             "maphub-stage.png", "maphub-settings.png", "maphub-teleport.png",
+                             "maphub-teleport-dialog.png"}) {
         EXPECT_TRUE(fs::exists(folder / shot)) << shot;
     }
 }

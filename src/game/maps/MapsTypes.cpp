@@ -3,6 +3,7 @@
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
 #include "game/maps/HangSelect.h"
+#include "game/maps/MapSelects.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_Map.h"
 #include "game/maps/StageDebugEntry.h"
@@ -24,6 +25,9 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<AutoMapToggle>("AutoMapToggle");
     engine::ComponentTypes::Register<anto_select_map_item>("anto_select_map_item");
     engine::ComponentTypes::Register<HangSelect>("HangSelect");
+    engine::ComponentTypes::Register<MapSelects>("MapSelects");
+    engine::ComponentTypes::Register<MapItem>("MapItem");
+    ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
     ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
 }

@@ -171,26 +171,34 @@ void Panel_Map::Hide() {
     BasePanel::Hide();
 }
 
-void Panel_Map::Confirm(const std::string& text) {
+bool Panel_Map::EnterStage(const std::string& text, const std::function<void()>& leave) {
     const std::optional<int> stage = maps::rules::StageNumber(text);
     if (!stage) {
         engine::Log::Warningf("Panel_Map: \"{}\" is no stage number", text);
         AlertDec::Show("未达到开启条件");
-        return;
+        return false;
     }
     if (!SumSave::UserBase || SumSave::UserBase->Money < maps::rules::StageCost(*stage)) {
         AlertDec::Show("金币不足");
-        return;
+        return false;
     }
     UIManager* ui = UIManager::Instance();
     Panel_Battle* screen = ui != nullptr ? ui->GetPanel<Panel_Battle>() : nullptr;
     if (screen == nullptr) {
         engine::Log::Error("Panel_Map: no stage battle screen");
-        return;
+        return false;
     }
-    Hide();
-    Hide();
-    if (Panel_Battle::Enter(*screen, *stage) && *stage == 1) framework::ProgressHooks::GuideTask(1004);
+    if (leave) leave();
+    if (!Panel_Battle::Enter(*screen, *stage)) return false;
+    if (*stage == 1) framework::ProgressHooks::GuideTask(1004);
+    return true;
+}
+
+void Panel_Map::Confirm(const std::string& text) {
+    EnterStage(text, [this] {
+        Hide();
+        Hide();
+    });
 }
 
 void Panel_Map::ConfirmTyped() {

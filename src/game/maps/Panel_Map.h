@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,8 @@ public:
     // Enters the stage whose number is `text`, paying (n - 1) x 500 gold; a text that is no
     // stage number is refused.
     void Confirm(const std::string& text);
+    // The stage entry shared with the teleport list: `leave` closes the caller first.
+    static bool EnterStage(const std::string& text, const std::function<void()>& leave);
     void ConfirmTyped();
 
 private:

@@ -40,4 +40,13 @@ std::optional<int> StageNumber(const std::string& text) {
 
 long long StageCost(int stage) { return (static_cast<long long>(stage) - 1) * 500; }
 
+std::string StageMapName(int stage) {
+    static const char* const kNames[] = {"新手村", "骷髅洞",   "僵尸洞",   "沃犸神殿", "毒蛇山林", "土镇外",
+                                         "蜈蚣洞", "猪洞",     "祖犸大殿", "尸魔枯井", "世外桃园", "酆魔矿区",
+                                         "牛头魔洞", "赤月山岭", "魔龙岭",   "火龙洞"};
+    return stage >= 1 && stage <= 16 ? kNames[stage - 1] : std::string();
+}
+
+bool TeleportOpen(int stage, int bestLevel) { return stage <= 6 || bestLevel > 10 + 2 * stage; }
+
 }  // namespace maps::rules

@@ -18,4 +18,11 @@ std::optional<int> StageNumber(const std::string& text);
 // Gold a stage costs: (n - 1) x 500.
 long long StageCost(int stage);
 
+// The sixteen stage maps of the teleport list, by number (1 to 16); empty for any other.
+std::string StageMapName(int stage);
+
+// A stage map is open to teleport when it is among the first six or the best hero's level is
+// above 10 + 2 x its number.
+bool TeleportOpen(int stage, int bestLevel);
+
 }  // namespace maps::rules

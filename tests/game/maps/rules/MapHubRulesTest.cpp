@@ -52,4 +52,21 @@ TEST(MapHubStage, StageCostIsFiveHundredPerStageAfterTheFirst) {
     EXPECT_EQ(StageCost(12), 5500);
 }
 
+TEST(MapHubStage, TeleportTable) {
+    const struct {
+        int stage;
+        int level;
+        bool open;
+        const char* name;
+    } cases[] = {{1, 1, true, "新手村"},    {6, 1, true, "土镇外"},     {7, 24, false, "蜈蚣洞"},
+                 {7, 25, true, "蜈蚣洞"},   {8, 26, false, "猪洞"},      {8, 27, true, "猪洞"},
+                 {11, 40, true, "世外桃园"}, {16, 42, false, "火龙洞"},   {16, 43, true, "火龙洞"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TeleportOpen(c.stage, c.level), c.open) << c.stage << " at " << c.level;
+        EXPECT_EQ(StageMapName(c.stage), c.name) << c.stage;
+    }
+    EXPECT_EQ(StageMapName(0), "");
+    EXPECT_EQ(StageMapName(17), "");
+}
+
 }  // namespace
