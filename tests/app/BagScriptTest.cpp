@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 using programrun::Outcome;
 using programrun::RunScript;
 
-fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
-
 // The names before the first "," of the records of the list column of the player's rows, row by row.
 std::vector<std::string> StoredNames(const std::string& table, const std::string& uid) {
     const auto access = testsupport::Database().Connect();
@@ -41,14 +39,9 @@ std::vector<std::string> StoredNames(const std::string& table, const std::string
     return names;
 }
 
-class BagScript : public programrun::ProgramFixture {
+class BagScript : public programrun::ScriptFixture {
 protected:
-    BagScript() : ProgramFixture("guaji-bag-") {}
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        if (HasFatalFailure()) return;
-        testsupport::Database().LoadContent();
-    }
+    BagScript() : ScriptFixture("guaji-bag-") {}
 };
 
 TEST_F(BagScript, TheSwordStaysWornAndTheBeltStoredAcrossARestart) {
@@ -59,8 +52,7 @@ TEST_F(BagScript, TheSwordStaysWornAndTheBeltStoredAcrossARestart) {
         EXPECT_TRUE(fs::exists(folder / shot)) << shot;
     }
 
-    std::ifstream file(data / "taptap_account.json");
-    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const std::string tapid = programrun::LocalTapid(data);
     const auto access = testsupport::Database().Connect();
     auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
     ASSERT_TRUE(link->Read());

@@ -10,9 +10,14 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TestDatabase.h"
 
 namespace programrun {
 
@@ -58,6 +63,12 @@ inline Outcome RunScript(const fs::path& script, const fs::path& folder, const f
     return Run(folder, data, "--headless --script '" + script.string() + "'");
 }
 
+// The TapTap id of the account the local account service made in a run's data folder.
+inline std::string LocalTapid(const fs::path& data) {
+    std::ifstream file(data / "taptap_account.json");
+    return nlohmann::json::parse(file).at("objectId").get<std::string>();
+}
+
 // A test with a fresh folder of its own (named `prefix` and a random number), removed afterwards.
 class ProgramFixture : public testing::Test {
 protected:
@@ -78,6 +89,20 @@ protected:
 
 private:
     std::string prefix_;
+};
+
+// A test that runs the program on the scripts of tests/app against the test database with its
+// base content.
+class ScriptFixture : public ProgramFixture {
+protected:
+    using ProgramFixture::ProgramFixture;
+
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
+        testsupport::Database().LoadContent();
+    }
+    static fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
 };
 
 } // namespace programrun

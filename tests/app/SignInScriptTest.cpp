@@ -20,12 +20,9 @@ namespace fs = std::filesystem;
 using programrun::Outcome;
 using programrun::RunScript;
 
-fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
-
 // The uids the account of the device's data folder is linked to (its `user_tap` rows).
 std::vector<std::string> AccountUids(const fs::path& data) {
-    std::ifstream file(data / "taptap_account.json");
-    const std::string tapid = nlohmann::json::parse(file).at("objectId").get<std::string>();
+    const std::string tapid = programrun::LocalTapid(data);
     const auto access = testsupport::Database().Connect();
     auto links = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
     std::vector<std::string> uids;
@@ -33,14 +30,9 @@ std::vector<std::string> AccountUids(const fs::path& data) {
     return uids;
 }
 
-class SignInScript : public programrun::ProgramFixture {
+class SignInScript : public programrun::ScriptFixture {
 protected:
-    SignInScript() : ProgramFixture("guaji-signin-") {}
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        if (HasFatalFailure()) return;
-        testsupport::Database().LoadContent();
-    }
+    SignInScript() : ScriptFixture("guaji-signin-") {}
 };
 
 TEST_F(SignInScript, ANewPlayerReachesTheMainMenuAndComesBackStraightToIt) {

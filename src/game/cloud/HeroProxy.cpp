@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Engine.h"
+#include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "game/cloud/ScreenCalls.h"
@@ -144,6 +145,8 @@ void HeroProxy::InstaceSkill() {
         // The learned skill is a copy: the catalogue entry stays as the server gave it.
         auto skill = found ? std::make_shared<SkillVO>(*found) : std::make_shared<SkillVO>();
         skill->isselet = 0;
+        skill->uid = engine::Guid::NewText();
+        skill->HeroUid = SumSave::crtHero->HeroID;
         if (!SumSave::AllHeroSkills) SumSave::AllHeroSkills.emplace();
         SendNotification(NotiList::Ceate_Skill, skill);
     }

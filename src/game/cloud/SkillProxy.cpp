@@ -60,6 +60,8 @@ void SkillProxy::Read_Skill() {
     if (!OpenMySqlDB()) return;
     Refresh();
     CloseMySqlDB();
+    // The skills in battle slots count in the power figure from the sign-in on.
+    SendNotification(NotiList::UpdateSkillPower);
 }
 
 void SkillProxy::RefreshSkill(const std::shared_ptr<SkillVO>& skill) {
@@ -68,11 +70,18 @@ void SkillProxy::RefreshSkill(const std::shared_ptr<SkillVO>& skill) {
     undo.Save(SumSave::AllHeroSkills);
     if (skill && SumSave::AllHeroSkills) {
         auto& skills = *SumSave::AllHeroSkills;
-        const auto it = std::find_if(skills.begin(), skills.end(),
-                                     [&](const auto& s) { return s && s->magName == skill->magName; });
-        if (it != skills.end()) {
+        // The screens change the listed record in place and send it. Another record (a copy) takes
+        // the place of the first skill of that name of the same hero: two heroes may know one skill.
+        if (std::find(skills.begin(), skills.end(), skill) != skills.end()) {
             Machining(*skill);
-            *it = skill;
+        } else {
+            const auto it = std::find_if(skills.begin(), skills.end(), [&](const auto& s) {
+                return s && s->magName == skill->magName && s->HeroUid == skill->HeroUid;
+            });
+            if (it != skills.end()) {
+                Machining(*skill);
+                *it = skill;
+            }
         }
     }
     Refresh();

@@ -670,6 +670,13 @@ void Zeph_Panel_Battle::Settlement() {
 }
 
 void Zeph_Panel_Battle::Game_Over() {
+    // A restart places the deployed heroes only. With none, the monsters would call for the next
+    // restart at once and the field would restart for ever inside one frame: it waits instead,
+    // and the formation's next change (or the next message) starts it again.
+    const bool anyDeployed = SumSave::crtHeroMaxs &&
+                             std::any_of(SumSave::crtHeroMaxs->begin(), SumSave::crtHeroMaxs->end(),
+                                         [](const auto& record) { return record && record->index > 0; });
+    if (!anyDeployed) return;
     AlertDec::Show("角色已阵亡，自动重新开始");
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::男角色死亡);
     if (SumSave::isye && SumSave::IsOpenAutoMap2 && SceneIndex && SceneIndex->map_name != "骷髅洞" && AntoMap()) return;

@@ -76,7 +76,15 @@ public:
     std::vector<std::string> GetUpdateCharacter() const override;
     std::vector<std::string> FillMySqlite() const override;
 
-    // The ordered record properties of the class.
+    // The stored record: MagName, Exp, ExpLv, isSelet, MaxUpgradeLv and, for a skill learned by a
+    // hero, the hero's id as a sixth part. A record of five parts (rows written before the hero was
+    // kept) reads as before and keeps the HeroUid it has; a record without a hero of its own (empty,
+    // or the account uid that older rows carry) is written in five parts.
+    void SetPropertyValue(std::string_view text) override;
+    std::string GetPropertyValue(const BaseVO& record) const override;
+    using BaseVO::GetPropertyValue;
+
+    // The ordered record properties of the class, the hero's id last.
     static std::span<const RecordProperty> Properties();
     std::span<const RecordProperty> RecordProperties() const override;
 };

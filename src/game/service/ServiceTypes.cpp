@@ -6,18 +6,40 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/framework/ScreenRegistry.h"
+#include "game/service/BookItem.h"
+#include "game/service/BookStores.h"
+#include "game/service/SkillItem.h"
+#include "game/service/SkillOffect.h"
+#include "game/service/SkillPanels.h"
 #include "game/service/test.h"
 #include "game/service/titlePanels.h"
+#include "game/service/服务中心.h"
 #include "game/service/独立面.h"
 
 using engine::ComponentTypes;
 using nlohmann::json;
 
 void RegisterServiceTypes() {
+    ComponentTypes::Register<SkillItem>("SkillItem");
+    ComponentTypes::Register<BookItem>("BookItem");
+    ComponentTypes::Register<SkillOffect>("SkillOffect");
+    ComponentTypes::Register<SkillPanels>("SkillPanels", SkillPanels::TemplateProperties());
+    // The variant reads the properties of the screen it varies.
+    ComponentTypes::Register<HandBookPanels>(
+        "HandBookPanels",
+        [](HandBookPanels& h, const json& p) { engine::LoadProperties(SkillPanels::TemplateProperties(), static_cast<SkillPanels&>(h), p); },
+        [](const HandBookPanels& h) { return engine::SaveProperties(SkillPanels::TemplateProperties(), static_cast<const SkillPanels&>(h)); });
+    ComponentTypes::Register<BookStores>("BookStores", BookStores::TemplateProperties());
+    ComponentTypes::Register<服务中心>("服务中心");
+    ComponentTypes::Register<独立面>("独立面");
     ComponentTypes::Register<titlePanels>("titlePanels", titlePanels::TemplateProperties());
     ComponentTypes::Register<TitleItem>("TitleItem");
     ComponentTypes::Register<TitleOffect>("TitleOffect");
-    ComponentTypes::Register<独立面>("独立面");
     ComponentTypes::Register<test>("test");
+
+    ScreenRegistry::Add(Screen<SkillPanels>(SkillPanels::kTemplatePath, "MainCanvas/SkillPanels"));
+    ScreenRegistry::Add(Screen<BookStores>(BookStores::kTemplatePath, "MainCanvas/BookStores"));
+    ScreenRegistry::Add(Screen<服务中心>(服务中心::kTemplatePath, "MainCanvas/服务中心"));
     ScreenRegistry::Add(Screen<titlePanels>("PanelPrefab/HeroPanels/titlePanels", "MainCanvas/titlePanels"));
 }

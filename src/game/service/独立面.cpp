@@ -1,9 +1,27 @@
 #include "game/service/独立面.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "game/framework/AudioManager.h"
 #include "game/model/Condition_VO.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+
+namespace {
+
+// Pages whose main button only closes the page: the static pages, and the pages of features this
+// client does not offer yet, which show their "即将开放" note.
+constexpr std::array<std::string_view, 17> kClosingPages{
+    "qh", "zf", "ys", "sg", "ch", "tjp", "lbm", "ttzx",              // static pages
+    "qd", "gw", "zz", "mysd", "ws", "fb", "txdy", "gh", "sc"};      // features still to come
+
+bool Closes(const std::string& code) {
+    return std::find(kClosingPages.begin(), kClosingPages.end(), code) != kClosingPages.end();
+}
+
+}  // namespace
 
 独立面::独立面() : zsVO(std::make_shared<Condition_VO>()) {}
 
@@ -18,8 +36,26 @@ void 独立面::初始化() {
     const std::string& code = object()->name();
     if (code == "zs") FindZSText();
     InstanceShowText();
+    WireMainButton(code);
+    if (code == "mrt") {
+        // Nothing fills the list of this page: only its empty entry is put last.
+        if (engine::Object* empty = object()->Find("RawImage/select/nullPrefabs")) empty->SetAsLastSibling();
+    }
+}
+
+void 独立面::WireMainButton(const std::string& code) {
     if (!btn) return;
-    if (code == "zs") btn->onClick.AddListener([this] { zs功能逻辑(); });
+    if (code == "zs") {
+        btn->onClick.AddListener([this] { zs功能逻辑(); });
+    } else if (Closes(code)) {
+        btn->onClick.AddListener([this] {
+            AudioManager::Play(ClipEnum::购买物品);
+            本项功能逻辑();
+        });
+    } else if (code == "mrt") {
+        btn->onClick.AddListener([] { AudioManager::Play(ClipEnum::购买物品); });
+    }
+    // "jn", "sd", "xsch", "hd", "phb": the main button does nothing.
 }
 
 void 独立面::本项功能逻辑() {

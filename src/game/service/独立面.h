@@ -52,4 +52,7 @@ public:
     void RefreshLvZS();
     // The reincarnation title for a stage number held in the row's `stone`; "" for none.
     static std::string OnChecktitle(const Condition_VO& row);
+
+private:
+    void WireMainButton(const std::string& code);
 };

@@ -225,7 +225,7 @@ TEST_F(SignInRoad, FirstHeroBringsTheStarterKitIntoTheBagRows) {
             if (s->show_name == name) magName = s->magName;
         }
         ASSERT_FALSE(magName.empty()) << name;
-        expected.push_back(magName + ",0,0,0,3");
+        expected.push_back(magName + ",0,0,0,3," + SumSave::crtHero->HeroID);  // each stored with its hero
     }
     const auto skills = Query("SELECT * FROM `lao_hero_skill` WHERE `userid` = ?", {uid});
     EXPECT_EQ(Pieces(skills[0].at("value")), expected);

@@ -23,7 +23,7 @@ protected:
     }
     void SkillRow(int zone, const std::string& value) {
         Query("INSERT INTO `lao_hero_skill` (`par`, `userid`, `heroid`, `state`, `value`) VALUES (?, ?, ?, 1, ?)",
-              {std::to_string(zone), uid, "hero-" + std::to_string(zone), value});
+              {std::to_string(zone), uid, uid, value});
     }
     std::vector<std::string> Values(int zone) {
         std::vector<std::string> values;
@@ -67,7 +67,7 @@ TEST_F(SkillRecords, LoadCompletesFromTheCatalogueAndNormalisesTheRow) {
     EXPECT_EQ(skills[0]->DefMaxPower, 8);
     EXPECT_EQ(skills[0]->L1Train, 50);
     EXPECT_EQ(skills[0]->Delay, 60);
-    EXPECT_EQ(skills[0]->HeroUid, "hero-1");
+    EXPECT_EQ(skills[0]->HeroUid, uid);
     // Unknown to the catalogue: only the stored fields.
     EXPECT_EQ(skills[1]->magName, "不在目录");
     EXPECT_EQ(skills[1]->show_name, "");
@@ -103,6 +103,33 @@ TEST_F(SkillRecords, ChangesRoundTripThroughTheRow) {
     SumSave::AllHeroSkills->clear();
     Send(NotiList::RefreshSkill);
     EXPECT_EQ(Values(1), (std::vector<std::string>{""}));
+}
+
+TEST_F(SkillRecords, EachSkillKeepsItsHeroAndOldRecordsStillRead) {
+    SignIn();
+    const std::string a(32, 'a');
+    const std::string b(32, 'b');
+    // One record of the older five-part form beside two that name their heroes.
+    SkillRow(1, "横冲直撞,1,1,1,3;刺杀战技,4,2,0,3," + a + ";刺杀战技,9,1,0,3," + b + ";");
+    Send(NotiList::Read_Skill);
+    const auto& skills = *SumSave::AllHeroSkills;
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills[0]->HeroUid, uid) << "an old record takes its row's hero, the account";
+    EXPECT_EQ(skills[1]->HeroUid, a);
+    EXPECT_EQ(skills[2]->HeroUid, b);
+    EXPECT_EQ(skills[2]->exp, 9);
+
+    // A copy of the second hero's record replaces that record only, not the first hero's of the same name.
+    auto changed = std::make_shared<SkillVO>(*skills[2]);
+    changed->exp = 30;
+    Send(NotiList::RefreshSkill, changed);
+    EXPECT_EQ(skills[1]->exp, 4);
+    EXPECT_EQ(skills[2], changed);
+    // The listed record changed in place stays the one in the list.
+    skills[1]->expLv = 3;
+    Send(NotiList::RefreshSkill, skills[1]);
+    // The account's own record (the hero of older rows) keeps the older form.
+    EXPECT_EQ(Values(1), (std::vector<std::string>{"横冲直撞,1,1,1,3;刺杀战技,4,3,0,3," + a + ";刺杀战技,30,1,0,3," + b + ";"}));
 }
 
 // A list that reads back as it is stored is not written again; a changed one is.

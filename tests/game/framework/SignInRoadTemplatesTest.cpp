@@ -59,6 +59,7 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
     }
     EXPECT_EQ(heroes, 1);
     EXPECT_GE(targets.size(), 10u);
+    EXPECT_EQ(placedTargets.count("服务中心"), 1u) << "the service hall has no Panels value";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -174,6 +176,29 @@ TEST_F(MapBattleTest, AllHeroesDeadRestartsTheField) {
         h->TakeDamage(1e9f, *unit, 0);
     }
     EXPECT_TRUE(SumSave::battleHealths.empty());
+    game.Step(3);
+    EXPECT_EQ(SumSave::battleHealths.size(), 1u);
+}
+
+TEST_F(MapBattleTest, WithNoHeroInTheFormationTheFieldWaitsInsteadOfRestartingForEver) {
+    // A restart places only deployed heroes; with none, the monsters used to call for the next
+    // restart at once, inside the same frame, and the frame never ended.
+    view->Show();
+    game.Step(5);
+    (*SumSave::crtHeroMaxs)[0]->index = 0;
+    for (BattleHealth* h : std::vector<BattleHealth*>(SumSave::battleHealths)) {
+        auto* unit = h->GetComponent<playerBattleAttack>();
+        h->TakeDamage(1e9f, *unit, 0);
+    }
+    engine::LogCapture capture;
+    game.Step(30);
+    EXPECT_TRUE(SumSave::battleHealths.empty());
+    int restarts = 0;
+    for (const auto& line : game.driver().Toasts()) restarts += line.find("角色已阵亡") != std::string::npos;
+    EXPECT_LE(restarts, 1);
+    // Once a hero stands in the formation again, the next restart brings it back.
+    (*SumSave::crtHeroMaxs)[0]->index = 1;
+    view->Game_Over();
     game.Step(3);
     EXPECT_EQ(SumSave::battleHealths.size(), 1u);
 }

@@ -42,7 +42,7 @@ std::vector<RecordKind> Kinds() {
         {"Bag_Consumables_VO", [] { return std::make_unique<Bag_Consumables_VO>(); },
          {"Name", "StdMode", "Number", "AntoUse"}, "TTII"},
         {"SkillVO", [] { return std::make_unique<SkillVO>(); },
-         {"MagName", "Exp", "ExpLv", "isSelet", "MaxUpgradeLv"}, "TIIII"},
+         {"MagName", "Exp", "ExpLv", "isSelet", "MaxUpgradeLv", "HeroUid"}, "TIIIIT"},
         {"TitleVO", [] { return std::make_unique<TitleVO>(); }, {"StdMode", "MagName"}, "TT"},
         {"base_rank_vo", [] { return std::make_unique<base_rank_vo>(); },
          {"uid", "type", "name", "lv", "value"}, "TITII"},
@@ -100,8 +100,10 @@ TEST_F(RecordRoundTrip, WriteThenReadGivesBackEveryProperty) {
             const auto original = kind.make();
             Fill(kind, *original, seed);
             const std::string text = original->GetPropertyValue();
-            EXPECT_EQ(std::count(text.begin(), text.end(), ','),
-                      static_cast<std::ptrdiff_t>(kind.propertyNames.size() - 1))
+            // A skill without a hero of its own is written in the five parts of the older rows.
+            const auto* skill = dynamic_cast<const SkillVO*>(original.get());
+            const std::size_t parts = kind.propertyNames.size() - (skill && skill->HeroUid.empty() ? 1 : 0);
+            EXPECT_EQ(std::count(text.begin(), text.end(), ','), static_cast<std::ptrdiff_t>(parts - 1))
                 << kind.name << ": " << text;
 
             const auto back = kind.make();
