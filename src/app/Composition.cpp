@@ -29,7 +29,6 @@
 #include "game/cloud/UserMediator.h"
 #include "game/cloud/UserProxy.h"
 #include "game/cloud/称号中心.h"
-#include "game/battle/StageKit.h"
 #include "game/battle/rules/BattleMapList.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/HeroHooks.h"
@@ -148,7 +147,6 @@ void ResetProcessState() {
     framework::HeroHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = nullptr;
-    battle::Trackers::Reset();
     BattleMapList::List.clear();
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();

@@ -11,7 +11,6 @@
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AppFacade.h"
-#include "game/battle/StageKit.h"
 #include "game/battle/rules/BattleMapList.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/ProgressHooks.h"
@@ -82,7 +81,6 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     framework::ProgressHooks::Get() = {};
     Common::Addition::TitleCentre() = {};
     ShowPanelButton::OpenPet = [] { return false; };
-    battle::Trackers::Get().welfareTask = [](int) {};
     BattleMapList::List = {"新手村"};
     cloud::ScreenCalls::Set({});
     test::TestTitle([] {});
@@ -94,7 +92,6 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     Panel_Risk::temp = true;
 
     app::ResetProcessState();
-    EXPECT_FALSE(battle::Trackers::Get().welfareTask);
     EXPECT_TRUE(BattleMapList::List.empty());
 
     auto& centre = DruvanMVC::NotificationCenter::I();

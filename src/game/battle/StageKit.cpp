@@ -10,6 +10,7 @@
 #include "game/battle/rules/PetArrowRules.h"
 #include "game/battle/rules/PotionRules.h"
 #include "game/framework/ObjectPoolManager.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/Reference.h"
@@ -22,20 +23,11 @@ using Common::SumSave;
 
 namespace battle {
 
-Trackers& Trackers::Get() {
-    static Trackers t;
-    return t;
-}
-void Trackers::Reset() { Get() = Trackers{}; }
 void Trackers::GuideKill(MonsterBattleAttack& m) {
-    if (Get().guideKill) Get().guideKill(m);
+    if (m.Data()) framework::ProgressHooks::GuideKill(*m.Data());
 }
-void Trackers::GuideTask(int task) {
-    if (Get().guideTask) Get().guideTask(task);
-}
-void Trackers::WelfareTask(int task) {
-    if (Get().welfareTask) Get().welfareTask(task);
-}
+void Trackers::GuideTask(int task) { framework::ProgressHooks::GuideTask(task); }
+void Trackers::WelfareTask(int task) { framework::ProgressHooks::Welfare(task); }
 
 }  // namespace battle
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,13 +18,8 @@ class Text;
 // through which a kill reaches the novice-guide and welfare trackers.
 namespace battle {
 
-// Upward calls to the progress trackers; unset handlers do nothing.
+// The kill and task reports of the stage pieces, through the framework's progress hooks.
 struct Trackers {
-    std::function<void(MonsterBattleAttack&)> guideKill;  // a kill for the novice guide
-    std::function<void(int)> guideTask;                   // a guide task number
-    std::function<void(int)> welfareTask;                 // a welfare task number (2007, 2010)
-    static Trackers& Get();
-    static void Reset();
     static void GuideKill(MonsterBattleAttack& m);
     static void GuideTask(int task);
     static void WelfareTask(int task);

@@ -25,6 +25,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/AudioSource.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -83,8 +84,19 @@ protected:
         Send(NotiList::Refresh);
         ASSERT_TRUE(SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty());
         Send(NotiList::Add_Money, 5000);
-        battle::Trackers::Get().guideKill = [this](MonsterBattleAttack&) { ++guideKills; };
-        battle::Trackers::Get().welfareTask = [this](int task) { welfare.push_back(task); };
+        framework::ProgressHooks::Get().guide = [this](const framework::GuideReport& r) {
+            if (r.kind == framework::GuideReport::Kind::Kill) ++guideKills;
+            return true;
+        };
+        framework::ProgressHooks::Get().welfare = [this](int task) {
+            welfare.push_back(task);
+            return true;
+        };
+        // Reports of the sign-in that waited for the trackers go through these handlers now.
+        framework::ProgressHooks::FlushGuide();
+        framework::ProgressHooks::FlushWelfare();
+        guideKills = 0;
+        welfare.clear();
     }
     void TearDown() override {
         MVC::AppFacade::I()->RemoveMediator("SettlementRecorder");
