@@ -42,6 +42,15 @@ protected:
         ASSERT_TRUE(SumSave::crtHero && SumSave::UserBase);
     }
 
+    // A fresh game state signs the same account in again.
+    void Restart(const std::string& tapid) {
+        Unregister();
+        SumSave::ResetForTests();
+        Register();
+        Bootstrap();
+        EnterZone(tapid);
+    }
+
     Panel_Map* Hub() {
         auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/Panel_Map");
         if (!prefab) return nullptr;
@@ -140,11 +149,7 @@ TEST_F(MapHubRoad, ARowPaysMovesTheIdleBattleAndTheGoldIsKept) {
     view->object()->Destroy();
     game.Step();
 
-    Unregister();
-    SumSave::ResetForTests();
-    Register();
-    Bootstrap();
-    EnterZone(tapid);
+    Restart(tapid);
     EXPECT_EQ(SumSave::UserBase->Money, gold - 1000);
 }
 
@@ -169,11 +174,7 @@ TEST_F(MapHubRoad, AutomaticJumpMarksAreStoredAndComeBackAfterARestart) {
     EXPECT_EQ((*SumSave::user_map_setting)[1]->antomap, before == 1 ? 0 : 1);
     EXPECT_EQ(second->toggle->isOn(), before != 1);
 
-    Unregister();
-    SumSave::ResetForTests();
-    Register();
-    Bootstrap();
-    EnterZone(tapid);
+    Restart(tapid);
     ASSERT_TRUE(SumSave::user_map_setting && SumSave::user_map_setting->size() > 1);
     EXPECT_EQ((*SumSave::user_map_setting)[1]->antomap, before == 1 ? 0 : 1);
 }
@@ -200,11 +201,7 @@ TEST_F(MapHubRoad, SettingsAreWrittenOnceOnClosingAndLoadSilentlyAfterARestart) 
     screen->Hide();
     EXPECT_EQ(writes.sent().size(), 1u);  // one write of the whole record
 
-    Unregister();
-    SumSave::ResetForTests();
-    Register();
-    Bootstrap();
-    EnterZone(tapid);
+    Restart(tapid);
     Send(NotiList::ReadOffLineSetting);
     ASSERT_TRUE(SumSave::user_OffLine);
     EXPECT_EQ(SumSave::user_OffLine->RefreshTime, 3);
