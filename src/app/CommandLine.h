@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // --screenshot FILE
     std::optional<std::string> script;      // --script FILE
     std::optional<std::uint64_t> seed;      // --seed N
+    bool verbose = false;                   // --verbose: debug lines too
     bool help = false;                      // --help, -h
 
     // Throws std::invalid_argument with a message for the user.
@@ -57,13 +58,15 @@ inline CommandLine CommandLine::Parse(const std::vector<std::string_view>& args)
             if (i + 1 >= args.size()) throw std::invalid_argument(std::string(arg) + " needs a value");
             return args[++i];
         };
-        if ((arg == "--help" || arg == "--headless") && inlineValue) {
+        if ((arg == "--help" || arg == "--headless" || arg == "--verbose") && inlineValue) {
             throw std::invalid_argument(std::string(arg) + " takes no value");
         }
         if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--verbose") {
+            line.verbose = true;
         } else if (arg == "--config") {
             line.config = std::string(next());
         } else if (arg == "--frames") {
@@ -92,6 +95,7 @@ inline std::string CommandLine::Usage() {
            "  --screenshot FILE  write what the screen shows as a PNG at the end of the run\n"
            "  --script FILE      run a test-driver script (tap, type, frames, expect, ...)\n"
            "  --seed N           fixed random seed, for reproducible runs\n"
+           "  --verbose          log debug lines too (the log starts at info lines)\n"
            "  --help             this text\n";
 }
 

@@ -36,6 +36,8 @@ bool Set(const char* variable) {
 bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
 
 int Run(const app::CommandLine& line) {
+    // Debug lines are for the developer who asks for them, not for every player's console.
+    engine::Log::SetMinimumLevel(line.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     app::Compose();  // the facade, the start-up list and the hooks, before anything reaches them
     const engine::Settings settings = engine::Settings::Load(line.config);
     if (settings.assetsDir) engine::Application::SetAssetsPath(*settings.assetsDir);

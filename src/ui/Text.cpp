@@ -1,11 +1,14 @@
 #include "ui/Text.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Object.h"
 #include "ui/PropertyReader.h"
 #include "ui/RectTransform.h"
 #include "ui/UiServices.h"
+#include "ui/text/Utf8.h"
 
 namespace ui {
 
@@ -51,7 +54,36 @@ RunList Text::runs() const {
 
 std::string Text::visibleText() const { return VisibleText(runs()); }
 
+TextLayout Text::FitOneLine(const CacheKey& key) const {
+  LayoutOptions options;
+  options.width = key.width;
+  options.height = key.height;
+  options.anchor = key.anchor;
+  options.line_spacing = key.lineSpacing;
+  options.wrap = false;
+  const auto lay = [&](const std::string& text, int size) {
+    TextStyle style = key.style;
+    style.size = size;
+    const RunList list = key.rich ? ParseRichText(text, style) : PlainRuns(text, style);
+    return LayoutText(list, options, UiServices::measurer());
+  };
+  const int smallest = std::min(key.style.size, std::max(1, key.minSize));
+  for (int size = key.style.size; size >= smallest; --size) {
+    TextLayout out = lay(key.text, size);
+    if (out.width <= key.width + 0.5f) return out;
+  }
+  // Cut at the smallest size; tags would be cut apart, so a tagged text keeps its whole line.
+  const std::string shown = key.rich ? VisibleText(ParseRichText(key.text, key.style)) : key.text;
+  if (key.rich && shown != key.text) return lay(key.text, smallest);
+  for (std::size_t keep = Utf8Length(shown); keep-- > 0;) {
+    TextLayout out = lay(Utf8Prefix(shown, keep) + "…", smallest);
+    if (out.width <= key.width + 0.5f || keep == 0) return out;
+  }
+  return lay(shown, smallest);
+}
+
 TextLayout Text::Compute(const CacheKey& key) const {
+  if (key.bestFit) return FitOneLine(key);
   const RunList list = key.rich ? ParseRichText(key.text, key.style) : PlainRuns(key.text, key.style);
   LayoutOptions options;
   options.width = key.width;
@@ -99,6 +131,8 @@ const TextLayout& Text::LayoutIn(float width, float height) {
   key.wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
   key.truncate = verticalOverflow_ == VerticalOverflow::Truncate;
   key.rich = richText_;
+  key.bestFit = bestFit_;
+  key.minSize = minFontSize_;
   key.measurer = UiServices::measurerGeneration();
   if (!cached_ || !(key == cacheKey_)) {
     cache_ = Compute(key);
@@ -161,6 +195,8 @@ const engine::Properties<Text>& Text::Table() {
       engine::Field<&Text::lineSpacing_>("lineSpacing", props::Codec{}),
       engine::Field<&Text::horizontalOverflow_>("horizontalOverflow", props::EnumCodec<kHorizontalNames>{}),
       engine::Field<&Text::verticalOverflow_>("verticalOverflow", props::EnumCodec<kVerticalNames>{}),
+      engine::Field<&Text::bestFit_>("bestFit", props::Codec{}),
+      engine::Field<&Text::minFontSize_>("minFontSize", props::Codec{}),
                   });
   return table;
 }

@@ -38,6 +38,12 @@ class Text : public Graphic {
   void SetLineSpacing(float v) { Assign(lineSpacing_, v); }
   HorizontalOverflow horizontalOverflow() const { return horizontalOverflow_; }
   void SetHorizontalOverflow(HorizontalOverflow v) { Assign(horizontalOverflow_, v); }
+  // One line that fits the width: the size steps down to minFontSize, and what still does not
+  // fit is cut with "…" (names and other one-line labels; never wraps).
+  bool bestFit() const { return bestFit_; }
+  void SetBestFit(bool v) { Assign(bestFit_, v); }
+  int minFontSize() const { return minFontSize_; }
+  void SetMinFontSize(int size) { Assign(minFontSize_, size); }
   VerticalOverflow verticalOverflow() const { return verticalOverflow_; }
   void SetVerticalOverflow(VerticalOverflow v) { Assign(verticalOverflow_, v); }
 
@@ -72,10 +78,13 @@ class Text : public Graphic {
     bool wrap = true;
     bool truncate = false;
     bool rich = true;
+    bool bestFit = false;
+    int minSize = 0;
     std::uint64_t measurer = 0;
     bool operator==(const CacheKey&) const = default;
   };
   TextLayout Compute(const CacheKey& key) const;
+  TextLayout FitOneLine(const CacheKey& key) const;
 
   std::string text_;
   int fontSize_ = 24;
@@ -85,6 +94,8 @@ class Text : public Graphic {
   float lineSpacing_ = 1.0f;
   HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
   VerticalOverflow verticalOverflow_ = VerticalOverflow::Overflow;
+  bool bestFit_ = false;
+  int minFontSize_ = 14;
 
   bool cached_ = false;
   CacheKey cacheKey_;

@@ -21,6 +21,8 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(line.script, "run.txt");
     EXPECT_EQ(line.seed, 42u);
     EXPECT_FALSE(line.help);
+    EXPECT_FALSE(line.verbose);
+    EXPECT_TRUE(CommandLine::Parse({"--verbose"}).verbose);
 
     const CommandLine none = CommandLine::Parse({});
     EXPECT_FALSE(none.headless);
@@ -33,7 +35,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string_view>> bad{
         {"--frames"},          {"--frames", "five"}, {"--frames", "-1"}, {"--frames", "5x"},
         {"--seed", "-3"},      {"--windowed"},       {"--headless=yes"}, {"shot.png"},
-        {"--config"},
+        {"--config"},          {"--verbose=1"},
     };
     for (const auto& args : bad) {
         std::string joined;
@@ -45,7 +47,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--config", "--headless", "--frames", "--screenshot", "--script", "--seed", "--help"}) {
+    for (const char* option : {"--config", "--headless", "--frames", "--screenshot", "--script", "--seed", "--verbose", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -25,9 +25,14 @@ protected:
 };
 
 TEST_F(ProgramTest, HeadlessFramesWriteAScreenshotOfTheSignInScreen) {
-    const Outcome run = Guaji("--headless --frames 5 --screenshot shot.png --seed 7", folder);
+    const Outcome run = Guaji("--headless --frames 5 --screenshot shot.png --seed 7 --verbose", folder);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("启动MVC框架"), std::string::npos) << run.output;
+    // Without --verbose the log starts at info lines.
+    const Outcome plain = Guaji("--headless --frames 5", folder);
+    EXPECT_EQ(plain.status, 0) << plain.output;
+    EXPECT_EQ(plain.output.find("[debug]"), std::string::npos) << plain.output;
+    EXPECT_NE(plain.output.find("[info]"), std::string::npos) << plain.output;
     const fs::path shot = folder / "shot.png";
     ASSERT_TRUE(fs::exists(shot)) << run.output;
     std::ifstream in(shot, std::ios::binary);

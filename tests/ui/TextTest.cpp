@@ -51,6 +51,46 @@ TEST_F(TextTest, OverflowKeepsOneLineAndTruncateDropsLinesThatDoNotFit) {
   EXPECT_EQ(Lines(t->layout()), std::vector<std::string>{"一二三四"});
 }
 
+// A measurer whose characters are as wide as half their size, so a smaller size fits more.
+class SizedMeasurer : public ui::TextMeasurer {
+ public:
+  float MeasureWidth(std::string_view utf8, const ui::TextStyle& style) override {
+    return 0.5f * static_cast<float>(style.size) * static_cast<float>(ui::Utf8Length(utf8));
+  }
+  float LineHeight(int size) override { return static_cast<float>(size); }
+  float Ascent(int size) override { return 0.8f * static_cast<float>(size); }
+};
+
+TEST_F(TextTest, BestFitShrinksToOneLineAndCutsWhatStillDoesNotFit) {
+  SizedMeasurer sized;
+  ui::UiServices::SetMeasurer(&sized);
+  struct Case {
+    const char* text;
+    float width;
+    int size;  // the size the line is laid out in
+    std::string line;
+  };
+  // Size 20 (10 px a character) down to 10 (5 px).
+  const Case cases[] = {
+      {"一二三四", 100, 20, "一二三四"},          // fits as it is
+      {"一二三四五六七八", 60, 15, "一二三四五六七八"},  // 8 x 7.5 = 60 at size 15
+      {"一二三四五六七八九十", 40, 10, "一二三四五六七…"},  // 8 x 5 = 40 at the smallest size
+      {"<color=red>一二</color>三", 30, 20, "一二三"},  // tags take no room
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui::Text* t = Label(c.text, c.width, 20);
+    t->SetFontSize(20);
+    t->SetMinFontSize(10);
+    t->SetBestFit(true);
+    const ui::TextLayout& laid = t->layout();
+    ASSERT_EQ(Lines(laid), std::vector<std::string>{c.line});
+    EXPECT_EQ(laid.lines.front().runs.front().style.size, c.size);
+    EXPECT_LE(laid.width, c.width + 0.5f);
+  }
+  ui::UiServices::SetMeasurer(&measurer);
+}
+
 TEST_F(TextTest, AlignmentPlacesTheBlockInTheBox) {
   struct Case {
     ui::TextAnchor anchor;

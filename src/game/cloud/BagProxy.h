@@ -86,8 +86,11 @@ public:
     void OnEquip(const std::shared_ptr<Bag_Base_VO>& bag);
     // "脱下装备": the worn piece goes back to the bag.
     void TakeEquip(const std::shared_ptr<Bag_Base_VO>& bag);
-    // "刷新装备": a worn piece changed; completes it when its kind is unset and writes the worn list.
+    // "刷新装备": a piece changed (identified, strengthened); completes it when its kind is unset
+    // and writes the list it lies in.
     void RefreshEquip(const std::shared_ptr<Bag_Base_VO>& bag);
+    // Writes the list that holds the piece: worn, warehouse or bag (the connection is open).
+    void WriteListHolding(const std::shared_ptr<Bag_Base_VO>& bag);
     // "取出仓库" / "存入仓库": run only while SumSave::HouseIndex is 0; each list write records its
     // step (1 and 2 taking out, 3 and 4 storing).
     void EquipUseHouse(const std::shared_ptr<Bag_Base_VO>& bag);

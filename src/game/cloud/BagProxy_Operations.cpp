@@ -124,15 +124,8 @@ void BagProxy::LockOnEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     undo.Save(bag->overLap);
     bag->overLap = bag->overLap == 1 ? 0 : 1;
     if (!OpenMySqlDB()) return;
-    if (bag->HeroUid.empty() || bag->HeroUid == Uid()) {
-        LoadedLists();
-        Refresh_bag_equip(0);
-        undo.Keep();
-    } else {
-        WriteWorn(bag);
-        undo.Keep();
-        WornChanged();
-    }
+    WriteListHolding(bag);
+    undo.Keep();
     CloseMySqlDB();
 }
 
@@ -259,9 +252,28 @@ void BagProxy::RefreshEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     if (Missing(bag.get(), "刷新装备")) return;
     if (bag->StdMode.empty()) Machining(*bag);
     if (!OpenMySqlDB()) return;
-    WriteWorn(bag);
-    WornChanged();
+    WriteListHolding(bag);
     CloseMySqlDB();
+}
+
+// The list that holds the record (found by identity, not by its hero: a stored piece carries the
+// account as its hero in the bag and in the warehouse alike) is written whole; a worn piece
+// rewrites the worn rows and tells the screens.
+void BagProxy::WriteListHolding(const std::shared_ptr<Bag_Base_VO>& bag) {
+    LoadedLists();
+    const auto holds = [&bag](const SumSave::List<Bag_Base_VO>& list) {
+        return std::find(list.begin(), list.end(), bag) != list.end();
+    };
+    if (holds(SumSave::CrtAllEquip)) {
+        WriteWorn(bag);
+        WornChanged();
+    } else if (holds(*SumSave::CrtAllHouse)) {
+        Refresh_House_equip(0);
+    } else if (holds(*SumSave::CrtAllBag)) {
+        Refresh_bag_equip(0);
+    } else {
+        engine::Log::Warningf("{} lies in no list: nothing is written", bag->Name);
+    }
 }
 
 void BagProxy::EquipUseHouse(const std::shared_ptr<Bag_Base_VO>& bag) {

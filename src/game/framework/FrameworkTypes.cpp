@@ -16,6 +16,7 @@
 #include "game/framework/Loadings.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/framework/Panels.h"
+#include "game/framework/PlaceholderPanel.h"
 #include "game/framework/ResManger.h"
 #include "game/framework/SceneLoader.h"
 #include "game/framework/Bindings.h"
@@ -48,6 +49,7 @@ void RegisterComponents() {
     ComponentTypes::Register<ResManger>("ResManger");
     ComponentTypes::Register<Loadings>("Loadings");
     ComponentTypes::Register<BasePanel>("BasePanel");
+    ComponentTypes::Register<PlaceholderPanel>("PlaceholderPanel");
     ComponentTypes::Register<tipPanel>("tipPanel");
     ComponentTypes::Register<Alert>("Alert");
     ComponentTypes::Register<AlertDec>("AlertDec", AlertDec::TemplateProperties());

@@ -36,6 +36,7 @@ const Bindings<BagPanels>& BagPanels::Children() {
         OnClick("bagBG/DownFunction/uplv", &BagPanels::OpenUplv),
         OnClick("bagBG/DownFunction/Sale", &BagPanels::OpenSale),
         Bind<&BagPanels::info>("bagBG/DownFunction/info"),
+        Bind<&BagPanels::title>("bagBG/Title/Text"),
     };
     return table;
 }
@@ -67,6 +68,10 @@ void BagPanels::OnCreated() {
 
 void BagPanels::Show() {
     BasePanel::Show();
+    // The open tab is marked and names the sheet, whichever way the tab was reached.
+    heroes_ui::MarkTabs(object(), {"bagBG/UpFunction/equip", "bagBG/UpFunction/Material", "bagBG/UpFunction/house"},
+                        static_cast<std::size_t>(showInfoNumber - 1));
+    if (title) title->SetText(BagPanelsRules::TabTitle(showInfoNumber));
     switch (showInfoNumber) {
         case 1: GetUseBagList(); break;
         case 2: GetConsumables(); break;
@@ -101,8 +106,9 @@ void BagPanels::OpenHouse() {
 }
 
 void BagPanels::ListEquipment(const std::vector<std::shared_ptr<Bag_Base_VO>>& list) {
-    for (const auto& item : list) {
-        BagItem* cell = heroes_ui::MakeCell<BagItem>(equipPrefab, container.get());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& item = list[i];
+        BagItem* cell = heroes_ui::MakeListCell<BagItem>(equipPrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(item);
         if (Judgment_State(*item)) cell->Show_State();
@@ -129,8 +135,9 @@ void BagPanels::GetConsumables() {
     const std::size_t n = SumSave::CrtAllConsumables ? SumSave::CrtAllConsumables->size() : 0;
     if (info) info->SetText(BagPanelsRules::CountText("材料", n, Pages()));
     if (!SumSave::CrtAllConsumables) return;
-    for (const auto& stack : *SumSave::CrtAllConsumables) {
-        BagConsumableItem* cell = heroes_ui::MakeCell<BagConsumableItem>(consumablePrefab, container.get());
+    for (std::size_t i = 0; i < SumSave::CrtAllConsumables->size(); ++i) {
+        const auto& stack = (*SumSave::CrtAllConsumables)[i];
+        BagConsumableItem* cell = heroes_ui::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(stack);
         if (cell->button) cell->button->onClick.AddListener([this, cell] { Select(cell); });

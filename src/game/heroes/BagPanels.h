@@ -36,6 +36,7 @@ public:
     std::shared_ptr<engine::Template> consumablePrefab;
     InventoryPopup* inventoryPopup = nullptr;
     ui::Text* info = nullptr;
+    ui::Text* title = nullptr;
 
     void OnCreated() override;
     void Show() override;

@@ -6,6 +6,7 @@
 #include "game/cloud/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/Panels.h"
+#include "game/framework/UIManager.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/ScreenParts.h"
@@ -171,8 +172,14 @@ void HeroPanels1::ShowFunc(int panelName) {
             break;
         default: return;
     }
-    auto prefab = heroes_ui::LoadTemplate("PanelPrefab/HeroPanels/" + name, DisplayText());
-    if (!prefab || !Widget) return;
+    // A page that is not built yet opens the screen standing in for it, as the menu's button of
+    // the same feature does.
+    auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/HeroPanels/" + name);
+    if (!prefab) {
+        UIManager::I()->TogglePanel(name, true);
+        return;
+    }
+    if (!Widget) return;
     engine::Object* made = engine::Instantiate(*prefab, Widget.get());
     made->SetName(name);
     made->SetActive(true);

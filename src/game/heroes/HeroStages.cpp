@@ -7,6 +7,8 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/GetNameHelper.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/Tags.h"
+#include "game/framework/UIManager.h"
 #include "game/heroes/HeroItem.h"
 #include "game/heroes/rules/HeroStagesRules.h"
 #include "game/model/HeroVO.h"
@@ -29,6 +31,7 @@ const Bindings<HeroStages>& HeroStages::Children() {
         Bind<&HeroStages::createButton>("Bg/createButton", &HeroStages::CreateHero, AudioManager::Click),
         Bind<&HeroStages::random_name>("Bg/input/random_name", &HeroStages::Random_Name, AudioManager::Click),
         Bind<&HeroStages::input>("Bg/input/info/InputField"),
+        BindInherited<HeroStages, &BasePanel::closeButton>("CloseButton", &HeroStages::Leave, AudioManager::Click),
     };
     return table;
 }
@@ -45,7 +48,11 @@ void HeroStages::OnStarted() { Random_Name(); }
 void HeroStages::Show() { BasePanel::Show(); }
 
 void HeroStages::OnShown() {
-    if (!SumSave::CrtAllHero || SumSave::CrtAllHero->empty()) return;
+    // A player who already has a hero came from the menu and may go back to it; the first hero's
+    // creation has no way out.
+    const bool mayLeave = MayLeave();
+    if (closeButton) closeButton->object()->SetActive(mayLeave);
+    if (!mayLeave) return;
     const int vip = SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0;
     const auto allowed = HeroStagesRules::AllowedHeroCount(OwnHeroes(), vip);
     if (!allowed) return;
@@ -56,6 +63,14 @@ void HeroStages::OnShown() {
     AlertDec::Show("当前版本最大可创建" + std::to_string(*allowed) + "个英雄");
     Hide();
 }
+
+bool HeroStages::MayLeave() const { return SumSave::CrtAllHero && !SumSave::CrtAllHero->empty(); }
+
+void HeroStages::OnFrame() {
+    if (engine().backPressed() && MayLeave()) Leave();
+}
+
+void HeroStages::Leave() { UIManager::I()->ToggleObjects(Tags::HeroObjects, false); }
 
 void HeroStages::Select(HeroItem* item) {
     if (!item) return;

@@ -37,6 +37,12 @@ public:
     // The hero-count check, on every activation.
     void OnShown() override;
 
+    // The back key leaves like the close button, where there is a way back.
+    void OnFrame() override;
+    // Back to the menu: the stage's object group is hidden.
+    void Leave();
+    bool MayLeave() const;
+
     void Select(HeroItem* item);
     void Random_Name();
     void CreateHero();

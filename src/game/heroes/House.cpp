@@ -36,8 +36,9 @@ void House::Show() {
     const auto draw = [this](engine::Object* holder, const auto& list, void (House::*handler)(BagItem*)) {
         heroes_ui::Clear(holder);
         if (!list) return;
-        for (const auto& item : *list) {
-            BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, holder);
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const auto& item = (*list)[i];
+            BagItem* cell = heroes_ui::MakeListCell<BagItem>(itemPrefab, holder, i);
             if (!cell) return;
             cell->SetData(item);
             if (cell->button) {

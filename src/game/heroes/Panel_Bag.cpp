@@ -12,6 +12,7 @@
 #include "game/framework/UIManager.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/BagConsumableItem.h"
+#include "game/heroes/BagPanels.h"
 #include "game/heroes/BagGemItem.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/EquipPopups.h"
@@ -51,7 +52,13 @@ const Bindings<Panel_Bag>& Panel_Bag::Children() {
         OnClick("base_bag/UpFunction/ZodiacBaseMaterial", &P::OpenZodiacBaseMaterial, heroes_ui::Click),
         OnClick("base_bag/DownFunction/Sale", &P::OpenSale, heroes_ui::Click),
         OnClick("base_bag/DownFunction/NextPage", &P::SelectNextPage, heroes_ui::Click),
+        Bind<&P::formationText>("base_hero/HeroEquip/Formation/Text"),
         OnClick("base_hero/HeroEquip/Formation", &P::Select_Formation, heroes_ui::Click),
+        // The screen's own bag button (a ShowPanelButton opens the sheet) shows the equipment tab:
+        // the sheet over this screen is for wearing and taking off.
+        OnClick<P>("base_bag/DownFunction/BagPanelsBtn", [](P&) {
+            if (auto* sheet = UIManager::I()->GetPanel<BagPanels>()) sheet->OpenEquip();
+        }),
         Bind<&P::pageInfo>("base_bag/DownFunction/info"),
         Bind<&P::countText>("base_bag/UpFunction/Text"),
         Bind<&P::heroName>("base_hero/HeroEquip/Name"),
@@ -165,10 +172,11 @@ std::shared_ptr<crtMaxHeroVO> Panel_Bag::Shown() const {
 void Panel_Bag::Show() {
     BasePanel::Show();
     Show_Bag();
-    auto r = Shown();
-    if (r) Show_List_Equip(r->uid);
+    const auto hero = ShownHero();
+    const auto r = Shown();
+    if (hero || r) Show_List_Equip(hero ? hero->HeroID : r->uid);
     if (powerText) powerText->SetText(std::to_string(static_cast<std::int64_t>(PowerValue())));
-    if (lvText && r) lvText->SetText("等级：" + std::to_string(r->Lv));
+    if (lvText && (hero || r)) lvText->SetText("等级：" + std::to_string(hero ? hero->Lv : r->Lv));
 }
 
 void Panel_Bag::Equip_Instance_Value(EquipUIItem* item) {
@@ -179,11 +187,15 @@ void Panel_Bag::Equip_Instance_Value(EquipUIItem* item) {
 void Panel_Bag::Show_List_Equip(const std::string& uid) {
     auto r = Shown();
     if (!r) return;
-    if (heroName) heroName->SetText(r->Name);
-    if (typeImage) typeImage->SetSpritePath("AAANew/Panels/Bag/type" + std::to_string(r->Type));
+    // The hero side names the hero of the switch (the hero screen's first hero at the start),
+    // with the formation flag the formation dialog reads; the battle record may be another's.
     auto hero = ShownHero();
-    const int flag = hero && hero->HeroID == r->uid ? hero->SelectPos : r->index;
+    if (heroName) heroName->SetText(hero ? hero->Name : r->Name);
+    const int type = hero ? hero->Type : r->Type;
+    if (typeImage) typeImage->SetSpritePath("AAANew/Panels/Bag/type" + std::to_string(type));
+    const int flag = hero ? hero->SelectPos : r->index;
     if (battleMark) battleMark->object()->SetActive(flag != 0);
+    if (formationText) formationText->SetText(Panel_BagRules::FormationLabel(flag));
     if (exploitsText) {
         const int lv = SumSave::MilitaryExploits ? SumSave::MilitaryExploits->lv : 0;
         exploitsText->SetText(std::to_string(lv) + "阶 " + std::to_string(SumSave::UserBase->MilitaryExploits));
@@ -291,6 +303,10 @@ void Panel_Bag::Dec() {
 }
 
 void Panel_Bag::Show_Bag() {
+    heroes_ui::MarkTabs(object(),
+                        {"base_bag/UpFunction/equip", "base_bag/UpFunction/Material", "base_bag/UpFunction/gem",
+                         "base_bag/UpFunction/ZodiacBaseMaterial"},
+                        static_cast<std::size_t>(showInfoNumber - 1));
     Dec();
     nextNumber = 0;
     switch (showInfoNumber) {
@@ -314,7 +330,7 @@ void Panel_Bag::GetUseBagList() {
     if (s >= n) return;
     for (int i = s; i < n; ++i) {
         auto item = (*SumSave::CrtAllBag)[static_cast<std::size_t>(i)];
-        BagItem* cell = heroes_ui::MakeCell<BagItem>(equipPrefab, container.get());
+        BagItem* cell = heroes_ui::MakeListCell<BagItem>(equipPrefab, container.get(), static_cast<std::size_t>(i));
         if (!cell) return;
         cell->SetData(item);
         if (cell->button) {
@@ -335,11 +351,12 @@ void Panel_Bag::GetConsumables() {
                                [](const std::shared_ptr<Bag_Consumables_VO>& c) { return c->stdMode; });
     Dec();
     if (nextNumber * 60 >= n) return;
-    for (const auto& stack : *SumSave::CrtAllConsumables) {
+    for (std::size_t i = 0; i < SumSave::CrtAllConsumables->size(); ++i) {
+        const auto& stack = (*SumSave::CrtAllConsumables)[i];
         if (stack->number <= 0) continue;
         const bool soulRing = stack->stdMode == "ZodiacBaseMaterial1";
         if ((showInfoNumber == 4) != soulRing) continue;
-        BagConsumableItem* cell = heroes_ui::MakeCell<BagConsumableItem>(consumablePrefab, container.get());
+        BagConsumableItem* cell = heroes_ui::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(stack);
         if (cell->button) {
@@ -362,7 +379,7 @@ void Panel_Bag::GetGems() {
     for (std::size_t i = from; i < inBag.size() && i < from + 55; ++i) {
         auto gem = inBag[i];
         if (gem->exp <= 0) continue;
-        BagGemItem* cell = heroes_ui::MakeCell<BagGemItem>(gemPrefab, container.get());
+        BagGemItem* cell = heroes_ui::MakeListCell<BagGemItem>(gemPrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(gem);
         if (cell->button) {
@@ -402,8 +419,9 @@ void Panel_Bag::SelectPlayer() {
     select_hero_index = select_hero_index >= heroes - 1 ? 0 : select_hero_index + 1;
     auto r = Shown();
     if (!r) return;
-    Show_List_Equip(r->uid);
-    if (lvText) lvText->SetText("等级：" + std::to_string(r->Lv));
+    auto hero = ShownHero();
+    Show_List_Equip(hero ? hero->HeroID : r->uid);
+    if (lvText) lvText->SetText("等级：" + std::to_string(hero ? hero->Lv : r->Lv));
 }
 
 int Panel_Bag::FormationCount() const {

@@ -53,6 +53,7 @@ public:
     ui::Text* pageInfo = nullptr;
     ui::Text* countText = nullptr;
     ui::Text* heroName = nullptr;
+    ui::Text* formationText = nullptr;
     ui::Image* typeImage = nullptr;
     ui::Image* battleMark = nullptr;
     ui::Text* exploitsText = nullptr;

@@ -43,7 +43,7 @@ protected:
         StopMenuBattle();
         Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn");
         game->Step();
-        Tap("MainCanvas/BagPanels/bagBG/Scroll/Viewport/Content/BagItem(Clone)");
+        Tap("MainCanvas/BagPanels/bagBG/Scroll/Viewport/Content/BagItem0");
         game->Step();
         Tap("MainCanvas/EquipPopups/list/Bg/Function/Equip");
         game->Step();

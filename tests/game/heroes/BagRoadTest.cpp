@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/framework/SignInRoadTestSupport.h"
+#include "game/framework/NotiList.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/InfoItem.h"
 #include "game/model/Bag_Base_VO.h"
@@ -276,6 +277,67 @@ TEST_F(BagRoad, TakeOffTheWornSwordFromItsSlotWithTheBagSheetOpen) {
     std::sort(stored.begin(), stored.end());
     EXPECT_EQ(stored, (std::vector<std::string>{"Tarvesh腰牌", "新手剑"}));
     for (const auto& item : *SumSave::CrtAllBag) EXPECT_EQ(item->HeroUid, uid) << item->Name;
+}
+
+// A paid identification of a bag piece and the lock of a piece in the warehouse, both made on the
+// screens, are in the rows of the lists that hold them and come back after a restart.
+TEST_F(BagRoad, IdentifyABagPieceLockAStoredOneRestartAndFindBoth) {
+    NewPlayerWithHero(1, "鉴定战士");
+    ASSERT_TRUE(Shown(kMenu));
+    const std::string uid = SumSave::UserBase->uid;
+    MVC::AppFacade::I()->SendNotification(MVC::NotiList::Add_Money, 5000000);
+    const int gold = SumSave::UserBase->Money;
+
+    Menu("BagPanelsBtn");
+    TapCell(kCells, "Tarvesh腰牌");
+    Tap(std::string(kPopup) + "/list/Bg/Function/House");
+    game->Step();
+
+    // Lock the belt on the warehouse tab: the lock button names the other state at once.
+    Tap(std::string(kBag) + "/bagBG/UpFunction/house");
+    game->Step();
+    TapCell(kCells, "Tarvesh腰牌");
+    ASSERT_TRUE(Shown(kPopup));
+    const int beltLock = SumSave::CrtAllHouse->front()->overLap;
+    Tap(std::string(kPopup) + "/list/Bg/Function/Lock");
+    game->Step();
+    const int beltLocked = beltLock == 1 ? 0 : 1;
+    EXPECT_EQ(SumSave::CrtAllHouse->front()->overLap, beltLocked);
+    EXPECT_EQ(TextAt(std::string(kPopup) + "/list/Bg/Function/Lock/Text"), beltLocked > 0 ? "解锁" : "锁定");
+    Tap(std::string(kPopup) + "/CloseButton");
+    game->Step();
+
+    // Identify the sword: gold is paid and the rolled suit value lands on the piece.
+    Tap(std::string(kBag) + "/bagBG/UpFunction/equip");
+    game->Step();
+    TapCell(kCells, "新手剑");
+    ASSERT_TRUE(Shown(kPopup));
+    Tap(std::string(kPopup) + "/list/Bg/Identify");
+    game->Step();
+    auto sword = SumSave::CrtAllBag->front();
+    ASSERT_EQ(sword->Name, "新手剑");
+    EXPECT_LT(SumSave::UserBase->Money, gold);
+    const int afterPrice = SumSave::UserBase->Money;
+    ASSERT_GT(sword->suitequiptype, 0);
+    const int suitKind = sword->suitequiptype;
+    const int suitValue = sword->suitValue;
+
+    ReturningPlayer();
+    ASSERT_TRUE(Shown(kMenu));
+    ASSERT_TRUE(SumSave::CrtAllBag && SumSave::CrtAllHouse);
+    ASSERT_EQ(SumSave::CrtAllBag->size(), 1u);
+    EXPECT_EQ(SumSave::CrtAllBag->front()->suitequiptype, suitKind);
+    EXPECT_EQ(SumSave::CrtAllBag->front()->suitValue, suitValue);
+    EXPECT_EQ(SumSave::CrtAllBag->front()->overLap, 1);  // an identified piece ends locked
+    ASSERT_EQ(SumSave::CrtAllHouse->size(), 1u);
+    EXPECT_EQ(SumSave::CrtAllHouse->front()->overLap, beltLocked);
+    EXPECT_EQ(SumSave::UserBase->Money, afterPrice);
+
+    // The warehouse tab shows the belt's lock mark as stored.
+    Menu("BagPanelsBtn");
+    Tap(std::string(kBag) + "/bagBG/UpFunction/house");
+    game->Step();
+    EXPECT_EQ(Shown(std::string(kCells) + "/BagItem0/LockOn"), beltLocked > 0);
 }
 
 }  // namespace

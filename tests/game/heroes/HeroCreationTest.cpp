@@ -236,6 +236,38 @@ TEST_F(HeroCreation, AFurtherHeroNeedsLevelFortyAndTakesItsPlaceInTheList) {
     EXPECT_FALSE(Shown(kStage));
 }
 
+// The stage opened from the menu by a player who has a hero leaves by its close button and by the
+// back key, back to the menu with nothing created; the first hero's stage has no way out.
+TEST_F(HeroCreation, AFurtherHerosStageHasAWayBackAndTheFirstHasNone) {
+    NewAccountOnTheStage();
+    const std::string close = std::string(kStage) + "/CloseButton";
+    EXPECT_FALSE(Shown(close));
+    game->engine().PressBack();
+    game->Step();
+    EXPECT_TRUE(Shown(kStage)) << "the first hero's stage stays";
+    CreateHero(1, "长兄");
+    testsupport::Database().RunSql("UPDATE `user_base_hero` SET `Lv` = 40 WHERE `useuid` = '" + uid + "';");
+    ReturnToTheMenu();
+
+    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    ASSERT_TRUE(Shown(kStage));
+    ASSERT_TRUE(Shown(close));
+    EXPECT_FALSE(game->driver().Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn").reached)
+        << "the menu below the stage takes no taps";
+    Tap(close);
+    game->Step();
+    EXPECT_FALSE(Shown(kStage));
+    EXPECT_TRUE(Shown(kMenu));
+
+    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    ASSERT_TRUE(Shown(kStage));
+    game->engine().PressBack();
+    game->Step();
+    EXPECT_FALSE(Shown(kStage));
+    EXPECT_TRUE(Shown(kMenu));
+    EXPECT_EQ(Heroes().size(), 1u);
+}
+
 TEST_F(HeroCreation, TheFourthHeroTakesTheSecondHerosLevelAndThereIsNoFifth) {
     NewAccountOnTheStage();
     CreateHero(2, "大师");

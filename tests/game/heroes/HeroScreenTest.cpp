@@ -4,10 +4,12 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "BagScreensTestSupport.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/Panels.h"
+#include "game/framework/PlaceholderPanel.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/EquipUIItem.h"
@@ -138,6 +140,42 @@ TEST_F(HeroScreenTest, FormationToggleKeepsOneToTwoHeroes) {
     EXPECT_EQ(game.driver().Toasts().back(), "已取消上阵");
 }
 
+// With two heroes and the one battle record built for the last of them, the hero screen and the
+// bag-and-equipment screen show the same hero first; the switch moves on to the other, and the
+// formation button offers what its dialog asks for the hero shown.
+TEST_F(HeroScreenTest, BothScreensShowTheSameHeroWithItsFormationState) {
+    auto second = std::make_shared<HeroVO>(*SumSave::CrtAllHero->front());
+    second->HeroID = "cccccccccccccccccccccccccccccccc";
+    second->Name = "赵灵儿";
+    second->SelectPos = 0;
+    SumSave::CrtAllHero->push_back(second);
+    SumSave::crtHeroMaxs->front()->uid = second->HeroID;
+    SumSave::crtHeroMaxs->front()->Name = second->Name;
+    const std::string formation = "MainCanvas/Panel_Bag/base_hero/HeroEquip/Formation";
+
+    UIManager::I()->TogglePanel(Panels::HeroPanels, true);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt("MainCanvas/HeroPanels/Content/Name"), "(3区)Lv.5 李逍遥");
+    UIManager::I()->TogglePanel(Panels::HeroPanels, false);
+    UIManager::I()->TogglePanel(Panels::Panel_Bag, true);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name"), "李逍遥");
+    EXPECT_EQ(game.driver().TextAt(formation + "/Text"), "下阵");
+    game.driver().Tap(formation);
+    ASSERT_TRUE(game.driver().Dialog().has_value());
+    EXPECT_EQ(game.driver().Dialog()->title, "下阵角色");
+    ASSERT_TRUE(game.driver().Tap("MainCanvas/Alert/bg/ButtonBar/NoButton").reached);
+    game.Step();
+
+    ASSERT_TRUE(game.driver().Tap("MainCanvas/Panel_Bag/base_hero/type").reached);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name"), "赵灵儿");
+    EXPECT_EQ(game.driver().TextAt(formation + "/Text"), "上阵");
+    game.driver().Tap(formation);
+    ASSERT_TRUE(game.driver().Dialog().has_value());
+    EXPECT_EQ(game.driver().Dialog()->title, "上阵角色");
+}
+
 TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     testsupport::NotificationSpy spy({NotiList::Refresh_Gems, NotiList::Sale_Gem_Only_Equip, NotiList::MilitaryExploits,
                                       NotiList::SaleOnlyConsume, NotiList::RefreshConsumables, NotiList::Add_Money});
@@ -159,7 +197,7 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     game.Step();
     game.driver().Tap("MainCanvas/Panel_Bag/base_bag/UpFunction/gem");
     game.Step();
-    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagGemItem(Clone)");
+    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagGemItem0");
     game.Step();
     ASSERT_TRUE(game.Find("MainCanvas/GemEquipPopups")->activeSelf());
     EXPECT_EQ(game.driver().TextAt("MainCanvas/GemEquipPopups/Bg/baseinfo"), "红宝石Lv.2");
@@ -182,7 +220,7 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     spy.Clear();
     game.driver().Tap("MainCanvas/Panel_Bag/base_bag/UpFunction/Material");
     game.Step();
-    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagConsumableItem(Clone)");
+    game.driver().Tap("MainCanvas/Panel_Bag/base_bag/Scroll/Viewport/Content/BagConsumableItem0");
     game.Step();
     auto* popup = game.Get<InventoryPopup>("MainCanvas/Panel_Bag/InventoryPopup");
     ASSERT_TRUE(popup->object()->activeSelf());
@@ -192,6 +230,28 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     game.Step();
     EXPECT_EQ(spy.Lines(), (std::vector<std::string>{"刷新材料数据", "获取/使用金币=42500000"}));
     EXPECT_FALSE(popup->object()->activeSelf());
+}
+
+// The built pages (skills, titles) open inside the hero screen; a page not built yet (the
+// achievements, tapped on the road against the server) opens the screen standing in for it, named
+// after its feature.
+TEST_F(HeroScreenTest, ThePageButtonsOpenTheirPagesInsideTheHeroScreen) {
+    UIManager::I()->TogglePanel(Panels::HeroPanels, true);
+    game.Step();
+    const std::pair<const char*, const char*> cases[] = {{"Skill", "SkillPanels"}, {"title", "titlePanels"}};
+    for (const auto& [button, page] : cases) {
+        SCOPED_TRACE(button);
+        game.driver().Tap(std::string("MainCanvas/HeroPanels/Content/Function/") + button);
+        game.Step();
+        engine::Object* shown = game.Find(std::string("MainCanvas/HeroPanels/Content/Widget/") + page);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->activeInHierarchy());
+        EXPECT_TRUE(game.Find("MainCanvas/HeroPanels")->activeInHierarchy());
+    }
+    EXPECT_EQ(PlaceholderPanel::Text("SkillPanels"), "技能 即将开放");
+    EXPECT_EQ(PlaceholderPanel::Text("titlePanels"), "称号 即将开放");
+    EXPECT_EQ(PlaceholderPanel::Text("AchievePanels"), "成就 即将开放");
+    EXPECT_EQ(PlaceholderPanel::Text("OfficeHall"), "即将开放");
 }
 
 }  // namespace

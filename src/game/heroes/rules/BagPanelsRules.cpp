@@ -68,3 +68,11 @@ std::string BagPanelsRules::RecycleText(const Recycle& r) {
     return "回收装备" + std::to_string(r.sold.size()) + "件/n收获金币 * " + std::to_string(r.gold) + "\n收获Boss点 * " +
            std::to_string(r.exploits) + "\n收获元宝 * " + std::to_string(r.silver);
 }
+
+std::string BagPanelsRules::TabTitle(int tab) {
+    switch (tab) {
+        case 2: return "材料";
+        case 3: return "仓库";
+        default: return "背包";
+    }
+}

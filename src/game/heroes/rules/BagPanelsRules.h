@@ -16,6 +16,9 @@ public:
     // "装备 12/120": the tab's name, the records it lists and 60 places per bag page.
     static std::string CountText(const std::string& tab, std::size_t count, int bagPages);
 
+    // The sheet's title for its open tab (1 bag, 2 materials, 3 warehouse; the bag for others).
+    static std::string TabTitle(int tab);
+
     // Whether a bag piece beats the worn piece of its kind for the hero class (1 warrior: both
     // physical attacks and their bases, 2 mage: magic, 3 Taoist: Taoist): true when nothing of
     // its kind is worn, false for another class.

@@ -23,3 +23,5 @@ std::optional<std::string> Panel_BagRules::LeaveRefusal(int inFormation) {
     if (inFormation < 2) return "当前只有一个角色,不可取消";
     return std::nullopt;
 }
+
+std::string Panel_BagRules::FormationLabel(int formationFlag) { return formationFlag > 0 ? "下阵" : "上阵"; }

@@ -22,6 +22,10 @@ public:
     };
     static Recycle RecycleOf(const Items& bag);
 
+    // The formation button's label for the shown hero's formation flag: what the button will do,
+    // as the dialog it opens asks ("上阵" for a hero out of the formation, "下阵" for one in it).
+    static std::string FormationLabel(int formationFlag);
+
     // The toast refusing to put a hero into the formation (two are already in), or none.
     static std::optional<std::string> JoinRefusal(int inFormation);
     // The toast refusing to take a hero out (it is the only one in), or none.

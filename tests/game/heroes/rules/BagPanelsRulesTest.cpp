@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/heroes/rules/BagPanelsRules.h"
 #include "game/model/Bag_Base_VO.h"
@@ -25,6 +26,11 @@ std::shared_ptr<Bag_Base_VO> Piece(const std::string& kind, int dc, int mc, int 
 TEST(BagPanelsRules, CountTextShowsSixtyPlacesAPage) {
     EXPECT_EQ(BagPanelsRules::CountText("装备", 12, 2), "装备 12/120");
     EXPECT_EQ(BagPanelsRules::CountText("仓库", 0, 4), "仓库 0/240");
+}
+
+TEST(BagPanelsRules, TheSheetIsNamedAfterItsOpenTab) {
+    const std::pair<int, const char*> cases[] = {{1, "背包"}, {2, "材料"}, {3, "仓库"}, {0, "背包"}, {4, "背包"}};
+    for (const auto& [tab, title] : cases) EXPECT_EQ(BagPanelsRules::TabTitle(tab), title) << tab;
 }
 
 TEST(BagPanelsRules, ExpansionPricesAndWhatCanBePaid) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/heroes/rules/Panel_BagRules.h"
 #include "game/model/Bag_Base_VO.h"
@@ -33,6 +34,11 @@ TEST(Panel_BagRules, RecycleLeavesLockedAndSuitPieces) {
     EXPECT_EQ(r.sold[0], plain);
     EXPECT_EQ(r.sold[1], fine);
     EXPECT_EQ(r.gold, 50 * 3 + 50 * 8);
+}
+
+TEST(Panel_BagRules, TheFormationButtonOffersWhatItsDialogAsks) {
+    const std::pair<int, const char*> cases[] = {{0, "上阵"}, {-1, "上阵"}, {1, "下阵"}, {2, "下阵"}};
+    for (const auto& [flag, label] : cases) EXPECT_EQ(Panel_BagRules::FormationLabel(flag), label) << flag;
 }
 
 TEST(Panel_BagRules, FormationKeepsOneOrTwoHeroes) {
