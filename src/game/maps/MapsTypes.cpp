@@ -2,7 +2,10 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/maps/HangSelect.h"
+#include "game/maps/MapSelects.h"
 #include "game/maps/Panel_Battle.h"
+#include "game/maps/Panel_Map.h"
 #include "game/maps/StageDebugEntry.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
@@ -17,4 +20,14 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<StageDebugEntry>("StageDebugEntry");
     ScreenRegistry::Add(Screen<Panel_Battle>("PanelPrefab/Panel_Battle", "MainCanvas/Panel_Battle"));
     engine::ComponentTypes::Register<Panel_Risk>("Panel_Risk");
+    engine::ComponentTypes::Register<Panel_Map>("Panel_Map");
+    engine::ComponentTypes::Register<zephmapitem>("zephmapitem");
+    engine::ComponentTypes::Register<AutoMapToggle>("AutoMapToggle");
+    engine::ComponentTypes::Register<anto_select_map_item>("anto_select_map_item");
+    engine::ComponentTypes::Register<HangSelect>("HangSelect");
+    engine::ComponentTypes::Register<MapSelects>("MapSelects");
+    engine::ComponentTypes::Register<MapItem>("MapItem");
+    ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
+    ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
+    ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
 }

@@ -1,0 +1,276 @@
+#include "game/maps/Panel_Map.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "game/cloud/ScreenCalls.h"
+#include "game/framework/AlertDec.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/GameControllers.h"
+#include "game/framework/NotiList.h"
+#include "game/framework/Panels.h"
+#include "game/heroes/rules/CrateStditems.h"
+#include "game/framework/ProgressHooks.h"
+#include "game/framework/UIManager.h"
+#include "game/maps/Panel_Battle.h"
+#include "game/maps/Zeph_Panel_Battle.h"
+#include "game/maps/rules/MapHubRules.h"
+#include "game/maps/rules/MapQuota.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/db_map_lists.h"
+#include "game/model/user_map_setting_state_vo.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Text.h"
+#include "ui/Toggle.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+void Click() {
+    if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(static_cast<ClipEnum>(6));
+}
+
+Panel_Map* HubAbove(engine::Object* o) {
+    for (; o != nullptr; o = o->parent()) {
+        if (auto* hub = o->GetComponent<Panel_Map>()) return hub;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Bindings<zephmapitem>& zephmapitem::Children() {
+    static const Bindings<zephmapitem> table{Bind<&zephmapitem::needinfo>("baseinfo")};
+    return table;
+}
+
+void zephmapitem::OnCreated() {
+    BindChildren(*this, Children());
+    toBattle = GetComponent<ui::Button>();
+    if (toBattle != nullptr) {
+        toBattle->onClick.AddListener([this] {
+            Click();
+            toMap();
+        });
+    }
+}
+
+void zephmapitem::OpenMapState(bool exist) {
+    if (!data) return;
+    data->open_maxmap = exist;
+    GetList();
+}
+
+void zephmapitem::GetList() {
+    if (!data || needinfo == nullptr) return;
+    if (SumSave::db_map_lists) {
+        for (const auto& row : *SumSave::db_map_lists) {
+            if (row->map_index != data->index) continue;
+            data->crt_needs = row->map_needs;
+            data->map_name = row->map_name;
+        }
+    }
+    int elapsed = 0;
+    if (data->open_maxmap) {
+        elapsed = maps::rules::CapElapsed(GameControllers::SettlementNowTransport(data->map_time, 1),
+                                          data->monster_times, false);
+    }
+    needinfo->SetText(maps::rules::FieldMapRowText(*data, data->open_maxmap, elapsed));
+}
+
+void zephmapitem::toMap() {
+    if (!data || !SumSave::UserBase) return;
+    const int price = data->crt_needs[2];
+    if (SumSave::UserBase->Money < price) {
+        AlertDec::Show("金币不足");
+        return;
+    }
+    AlertDec::Show("地图已跳转");
+    SendNotification(NotiList::Add_Money, -price);
+    Panel_Map* hub = HubAbove(object());
+    auto state = data;  // the row goes with the list
+    Zeph_Panel_Battle::SceneIndex = state;
+    state->instance = false;
+    Zeph_Panel_Battle::temp = true;
+    Zeph_Panel_Battle::indexMap = state->index;
+    SumSave::isye = state->open_maxmap;
+    if (SumSave::isAutoDown) SumSave::isTiao = true;
+    if (hub != nullptr) {
+        hub->Hide();
+        hub->Hide();
+    }
+}
+
+const Bindings<Panel_Map>& Panel_Map::Children() {
+    static const Bindings<Panel_Map> table{
+        Bind<&Panel_Map::Function_Battle>("Function"),
+        Bind<&Panel_Map::crt_map>("Function/crt_map"),
+        Bind<&Panel_Map::open_map>("btn_list/open_map", [](Panel_Map& hub) { hub.OpenField(true); }),
+        Bind<&Panel_Map::open_maxmap>("btn_list/open_maxmap", [](Panel_Map& hub) { hub.OpenField(false); }),
+        Bind<&Panel_Map::stageInput>("stage/InputField"),
+        OnClick<Panel_Map>("stage/confirm", &Panel_Map::ConfirmTyped),
+        OnClick<Panel_Map>("btn_list/open_setting",
+                           [](Panel_Map& hub) {
+                               Click();
+                               hub.Hide();
+                               cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::HangSelect)), true);
+                           }),
+        OnClick<Panel_Map>("btn_list/open_auto",
+                           [](Panel_Map& hub) {
+                               Click();
+                               if (engine::Object* o = hub.object()->Find("AutoMapToggle")) {
+                                   if (auto* screen = o->GetComponent<AutoMapToggle>()) screen->Show();
+                               }
+                           }),
+    };
+    return table;
+}
+
+void Panel_Map::OnCreated() {
+    BasePanel::OnCreated();
+    BindChildren(*this, Children());
+    rowTemplate_ = engine::Resources::Load<engine::Template>("PanelPrefab/Item/zephmapitem");
+    if (!rowTemplate_) engine::Log::Error("Panel_Map: no template \"PanelPrefab/Item/zephmapitem\"");
+    MapInit();
+}
+
+void Panel_Map::MapInit() {
+    if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
+}
+
+void Panel_Map::OpenField(bool exist) {
+    Click();
+    if (Function_Battle != nullptr) Function_Battle->SetActive(true);
+    GetList(exist);
+}
+
+void Panel_Map::GetList(bool exist) {
+    if (crt_map == nullptr) return;
+    crt_map->DestroyChildren();
+    SendNotification(NotiList::ObtianTime);
+    if (!SumSave::user_map_setting || !rowTemplate_) return;
+    for (const auto& state : *SumSave::user_map_setting) {
+        if (!Common::CrateStditems::MapState(*state)) continue;
+        engine::Object* made = engine::Instantiate(*rowTemplate_, crt_map);
+        auto* row = made != nullptr ? made->GetComponent<zephmapitem>() : nullptr;
+        if (row == nullptr) continue;
+        row->data = state;
+        row->OpenMapState(exist);
+    }
+}
+
+void Panel_Map::Hide() {
+    if (Function_Battle != nullptr && Function_Battle->activeSelf()) {
+        Function_Battle->SetActive(false);
+        return;
+    }
+    BasePanel::Hide();
+}
+
+bool Panel_Map::EnterStage(const std::string& text, const std::function<void()>& leave) {
+    const std::optional<int> stage = maps::rules::StageNumber(text);
+    if (!stage) {
+        engine::Log::Warningf("Panel_Map: \"{}\" is no stage number", text);
+        AlertDec::Show("未达到开启条件");
+        return false;
+    }
+    if (!SumSave::UserBase || SumSave::UserBase->Money < maps::rules::StageCost(*stage)) {
+        AlertDec::Show("金币不足");
+        return false;
+    }
+    UIManager* ui = UIManager::Instance();
+    Panel_Battle* screen = ui != nullptr ? ui->GetPanel<Panel_Battle>() : nullptr;
+    if (screen == nullptr) {
+        engine::Log::Error("Panel_Map: no stage battle screen");
+        return false;
+    }
+    if (leave) leave();
+    if (!Panel_Battle::Enter(*screen, *stage)) return false;
+    if (*stage == 1) framework::ProgressHooks::GuideTask(1004);
+    return true;
+}
+
+void Panel_Map::Confirm(const std::string& text) {
+    EnterStage(text, [this] {
+        Hide();
+        Hide();
+    });
+}
+
+void Panel_Map::ConfirmTyped() {
+    Click();
+    Confirm(stageInput != nullptr ? stageInput->text() : std::string());
+}
+
+const Bindings<anto_select_map_item>& anto_select_map_item::Children() {
+    static const Bindings<anto_select_map_item> table{Bind<&anto_select_map_item::info>("Label")};
+    return table;
+}
+
+void anto_select_map_item::OnCreated() {
+    BindChildren(*this, Children());
+    toggle = GetComponent<ui::Toggle>();
+}
+
+void anto_select_map_item::show_info(const std::string& value, int index) {
+    if (info != nullptr) info->SetText(value);
+    index_ = index;
+}
+
+const Bindings<AutoMapToggle>& AutoMapToggle::Children() {
+    static const Bindings<AutoMapToggle> table{
+        Bind<&AutoMapToggle::crt>("crt"),
+        Bind<&AutoMapToggle::btn_transfer>("transfer",
+                                           [](AutoMapToggle& screen) {
+                                               AlertDec::Show("配置已保存");
+                                               screen.SendNotification(NotiList::RefreshMapSetting);
+                                           }),
+    };
+    return table;
+}
+
+void AutoMapToggle::OnCreated() {
+    BasePanel::OnCreated();
+    BindChildren(*this, Children());
+}
+
+void AutoMapToggle::Show() {
+    BasePanel::Show();
+    if (built_) return;
+    built_ = true;
+    Instace_Init();
+}
+
+void AutoMapToggle::Instace_Init() {
+    auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/Item/anto_select_map_item");
+    if (!prefab || crt == nullptr || !SumSave::db_map_lists) return;
+    const std::size_t states = SumSave::user_map_setting ? SumSave::user_map_setting->size() : 0;
+    std::size_t i = 0;
+    for (const auto& map : *SumSave::db_map_lists) {
+        engine::Object* made = engine::Instantiate(*prefab, crt);
+        auto* row = made != nullptr ? made->GetComponent<anto_select_map_item>() : nullptr;
+        if (row == nullptr || row->toggle == nullptr) continue;
+        row->show_info(map->map_name, map->map_index);
+        // By position in the two lists, as the states are stored.
+        row->toggle->SetIsOnWithoutNotify(i < states && (*SumSave::user_map_setting)[i]->antomap == 1);
+        row->toggle->onValueChanged.AddListener([this, row](bool) { SelectToggle(*row); });
+        ++i;
+    }
+}
+
+void AutoMapToggle::SelectToggle(anto_select_map_item& item) {
+    if (!SumSave::user_map_setting) return;
+    for (const auto& state : *SumSave::user_map_setting) {
+        if (state->index != item.index()) continue;
+        state->antomap = state->antomap == 0 ? 1 : 0;
+        if (item.toggle != nullptr) item.toggle->SetIsOnWithoutNotify(state->antomap == 1);
+        SendNotification(NotiList::RefreshMapSetting);
+        return;
+    }
+    // No state for this map: the toggle shows what is stored.
+    if (item.toggle != nullptr) item.toggle->SetIsOnWithoutNotify(false);
+}

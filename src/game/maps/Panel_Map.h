@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/framework/BaseMono.h"
+#include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
+
+class user_map_setting_state_vo;
+namespace engine {
+class Template;
+}
+namespace ui {
+class Button;
+class InputField;
+class Text;
+class Toggle;
+}
+
+// One field map of the hub: what remains, the requirements and the price; a press pays and
+// moves the idle map battle to this map.
+class zephmapitem : public MVC::BaseMono {
+public:
+    ui::Text* needinfo = nullptr;  // "baseinfo"
+    ui::Button* toBattle = nullptr;
+    std::shared_ptr<user_map_setting_state_vo> data;
+
+    static const Bindings<zephmapitem>& Children();
+    void OnCreated() override;
+    void OpenMapState(bool exist);
+    void GetList();
+    void toMap();
+};
+
+// One field map of the automatic-map screen: its toggle marks the map as a target of the idle
+// battle's automatic jump.
+class anto_select_map_item : public MVC::BaseMono {
+public:
+    ui::Text* info = nullptr;  // "Label"
+    ui::Toggle* toggle = nullptr;
+
+    static const Bindings<anto_select_map_item>& Children();
+    void OnCreated() override;
+    void show_info(const std::string& value, int index);
+    int index() const { return index_; }
+
+private:
+    int index_ = 0;
+};
+
+// The automatic-map screen: the maps the idle battle may jump to by itself, kept in the player's
+// map states (`antomap`) on the server.
+class AutoMapToggle : public BasePanel {
+public:
+    engine::Object* crt = nullptr;           // "crt"
+    ui::Button* btn_transfer = nullptr;      // "transfer"
+
+    static const Bindings<AutoMapToggle>& Children();
+    void OnCreated() override;
+    // The rows are built once, at the first opening, when the map list has been read.
+    void Show() override;
+    void Instace_Init();
+    void SelectToggle(anto_select_map_item& item);
+
+private:
+    bool built_ = false;
+};
+
+// The map hub: the field maps of the idle battle in quota mode ("btn_list/open_map") or free
+// mode ("btn_list/open_maxmap"), and the stage entry.
+class Panel_Map : public BasePanel {
+public:
+    engine::Object* Function_Battle = nullptr;  // "Function"
+    engine::Object* crt_map = nullptr;          // "Function/crt_map"
+    ui::Button* open_map = nullptr;
+    ui::Button* open_maxmap = nullptr;
+    ui::InputField* stageInput = nullptr;  // "stage/InputField": the stage number to enter
+
+    static const Bindings<Panel_Map>& Children();
+    void OnCreated() override;
+    void Hide() override;
+    void MapInit();
+    void GetList(bool exist);
+    // Enters the stage whose number is `text`, paying (n - 1) x 500 gold; a text that is no
+    // stage number is refused.
+    void Confirm(const std::string& text);
+    // The stage entry shared with the teleport list: `leave` closes the caller first.
+    static bool EnterStage(const std::string& text, const std::function<void()>& leave);
+    void ConfirmTyped();
+
+private:
+    void OpenField(bool exist);
+    std::shared_ptr<engine::Template> rowTemplate_;
+};
