@@ -53,6 +53,14 @@ std::string LikeEscape(std::string_view text) {
 
 } // namespace
 
+db::DbConnectionSetting WithGameWaits(db::DbConnectionSetting setting) {
+    const db::DbConnectionSetting game;
+    setting.connectTimeoutSeconds = game.connectTimeoutSeconds;
+    setting.readTimeoutSeconds = game.readTimeoutSeconds;
+    setting.writeTimeoutSeconds = game.writeTimeoutSeconds;
+    return setting;
+}
+
 TestDatabase::TestDatabase() : sourceDir_(FindSourceDir()) {
     const auto env = engine::Settings::ProcessEnvironment();
     const auto file = engine::Settings::FindFile(std::nullopt, env, sourceDir_);
@@ -93,6 +101,9 @@ TestDatabase::TestDatabase() : sourceDir_(FindSourceDir()) {
 
     settings_.database.name = name_;
     connection_ = db::DbConnectionSetting::FromSettings(settings_);
+    // Every test binary runs at once against one server, and a busy machine can hold a statement
+    // past the game's two seconds; the outage tests put the game's own waits back (WithGameWaits).
+    connection_.readTimeoutSeconds = connection_.writeTimeoutSeconds = 20;
     Create();
 
     ::setenv("GUAJI_DB_NAME", name_.c_str(), 1);

@@ -11,6 +11,9 @@
 
 namespace testsupport {
 
+// The setting with the game's own connect, read and write waits (tests that measure them).
+db::DbConnectionSetting WithGameWaits(db::DbConnectionSetting setting);
+
 // A fresh database for one test binary on the private server of scripts/db.
 //
 //   auto& database = testsupport::Database();          // made at the first call

@@ -24,7 +24,7 @@ protected:
         const db::DbConnectionSetting& direct = testsupport::Database().Connection();
         relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
         BaseProxy::SetConnectionFactory([this] {
-            db::DbConnectionSetting through = testsupport::Database().Connection();
+            db::DbConnectionSetting through = testsupport::WithGameWaits(testsupport::Database().Connection());
             through.unixSocket.clear();
             through.port = relay->Port();
             return std::make_unique<db::MysqlDbAccess>(through);

@@ -17,7 +17,7 @@ protected:
         Road::SetUp();
         direct = testsupport::Database().Connection();
         relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
-        db::DbConnectionSetting through = direct;
+        db::DbConnectionSetting through = testsupport::WithGameWaits(direct);
         through.unixSocket.clear();
         through.port = relay->Port();
         db::MysqlDbAccess::SetDefaultSetting(through);
