@@ -7,7 +7,7 @@
 
 using MVC::NotiList;
 
-BagMediator::BagMediator() : RoutingMediator(NAME), bag(Fetch<BagProxy>(BagProxy::NAME)) {
+BagMediator::BagMediator() : RoutingMediator(NAME) {
     Route(NotiList::Bag_Instance, &BagProxy::UpdateData);
     Route(NotiList::Lock_On, &BagProxy::LockOnEquip);
     Route(NotiList::Sale_Equips, &BagProxy::SaleEquip);

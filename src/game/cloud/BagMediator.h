@@ -11,7 +11,5 @@ class BagMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "BagMediator";
 
-    std::shared_ptr<BagProxy> bag;
-
     BagMediator();
 };

@@ -10,7 +10,7 @@
 
 using MVC::NotiList;
 
-HeroMediator::HeroMediator() : RoutingMediator(NAME), hero(Fetch<HeroProxy>(HeroProxy::NAME)) {
+HeroMediator::HeroMediator() : RoutingMediator(NAME) {
     Route(NotiList::GET_USER_HERO_LIST, &HeroProxy::UpdateData);
     Route(NotiList::CREATE_HERO, &HeroProxy::CreateHero);
     Route(NotiList::Add_Money, &HeroProxy::AddMoney);

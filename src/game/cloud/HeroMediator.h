@@ -12,7 +12,5 @@ class HeroMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "HeroMediator";
 
-    std::shared_ptr<HeroProxy> hero;
-
     HeroMediator();
 };

@@ -3,6 +3,6 @@
 #include "game/cloud/MonsterProxy.h"
 #include "game/framework/NotiList.h"
 
-MonsterMediator::MonsterMediator() : RoutingMediator(NAME), monster(Fetch<MonsterProxy>(MonsterProxy::NAME)) {
+MonsterMediator::MonsterMediator() : RoutingMediator(NAME) {
     Route(MVC::NotiList::Read_Monster, &MonsterProxy::UpdateData);
 }

@@ -11,7 +11,5 @@ class MonsterMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "MonsterMediator";
 
-    std::shared_ptr<MonsterProxy> monster;
-
     MonsterMediator();
 };

@@ -8,7 +8,7 @@
 
 using MVC::NotiList;
 
-MySqlMediator::MySqlMediator() : RoutingMediator(NAME), MySql(Fetch<MySqlProxy>(MySqlProxy::NAME)) {
+MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::MySql_Base_Db, &MySqlProxy::MySql_Base_Db);
     Route(NotiList::MySql_Open, &MySqlProxy::DayOpen);
     Route(NotiList::ObtianTime, &MySqlProxy::ObtianTime);

@@ -13,7 +13,5 @@ class MySqlMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "MySqlMediator";
 
-    std::shared_ptr<MySqlProxy> MySql;
-
     MySqlMediator();
 };

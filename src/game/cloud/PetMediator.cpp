@@ -6,7 +6,7 @@
 
 using MVC::NotiList;
 
-PetMediator::PetMediator() : RoutingMediator(NAME), pet(Fetch<PetProxy>(PetProxy::NAME)) {
+PetMediator::PetMediator() : RoutingMediator(NAME) {
     Route(NotiList::Read_Pet, &PetProxy::UpdateData);
     Route(NotiList::GoBattlePet, &PetProxy::GoBattlePet);
     Route(NotiList::CratePet, &PetProxy::CratePet);

@@ -11,7 +11,5 @@ class PetMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "PetMediator";
 
-    std::shared_ptr<PetProxy> pet;
-
     PetMediator();
 };

@@ -7,7 +7,7 @@
 
 using MVC::NotiList;
 
-SkillMediator::SkillMediator() : RoutingMediator(NAME), skill(Fetch<SkillProxy>(SkillProxy::NAME)) {
+SkillMediator::SkillMediator() : RoutingMediator(NAME) {
     Route(NotiList::Read_Skill, &SkillProxy::UpdateData);
     Route(NotiList::RefreshSkill, &SkillProxy::RefreshSkill);
     Route(NotiList::Ceate_Skill, &SkillProxy::CeateSkill);

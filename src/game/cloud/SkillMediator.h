@@ -11,7 +11,5 @@ class SkillMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "SkillMediator";
 
-    std::shared_ptr<SkillProxy> skill;
-
     SkillMediator();
 };

@@ -3,6 +3,6 @@
 #include "game/cloud/StoreProxy.h"
 #include "game/framework/NotiList.h"
 
-StoreMediator::StoreMediator() : RoutingMediator(NAME), store(Fetch<StoreProxy>(StoreProxy::NAME)) {
+StoreMediator::StoreMediator() : RoutingMediator(NAME) {
     Route(MVC::NotiList::Read_Store, &StoreProxy::UpdateData);
 }

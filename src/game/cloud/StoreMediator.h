@@ -11,7 +11,5 @@ class StoreMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "StoreMediator";
 
-    std::shared_ptr<StoreProxy> store;
-
     StoreMediator();
 };

@@ -9,7 +9,7 @@
 
 using MVC::NotiList;
 
-UserMediator::UserMediator() : RoutingMediator(NAME), userProxy(Fetch<UserProxy>(UserProxy::NAME)) {
+UserMediator::UserMediator() : RoutingMediator(NAME) {
     Route(NotiList::LOGIN, &UserProxy::LoginObtain);
     Route(NotiList::HIDE_HERO_STAGE, [this](const std::any&) { ShowMainObjects(); });
     Route(NotiList::SHOW_HERO_STAGE, [this](const std::any&) { ShowHeroStage(); });

@@ -12,8 +12,6 @@ class UserMediator : public RoutingMediator {
 public:
     static constexpr const char* NAME = "UserMediator";
 
-    std::shared_ptr<UserProxy> userProxy;
-
     UserMediator();
 
     // "登录主界面": main-screen objects on; with a current hero, the bag, skills and pets are read
