@@ -1,7 +1,6 @@
 #include "game/shops/Store.h"
 
 #include "game/battle/StoreEntryView.h"
-#include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/ScreenParts.h"
@@ -11,15 +10,12 @@
 
 using Common::SumSave;
 
-namespace {
-void Click() { AudioManager::Play(ClipEnum::购买物品); }
-}  // namespace
-
 const Bindings<Store>& Store::Children() {
     static const Bindings<Store> table{
         Bind<&Store::container>("bg/list/Scroll View/Viewport/Content"),
         Bind<&Store::dialog>("packageOffect"),
-        Bind<&Store::SelectRealization>("bg/Function/SelectRealization", &Store::OpenSettings, Click),
+        // Leaving the shop plays the click (BasePanel::Hide).
+        Bind<&Store::SelectRealization>("bg/Function/SelectRealization", &Store::OpenSettings),
     };
     return table;
 }
