@@ -3,6 +3,8 @@
 // refining a worn soul ring in each cost mode with every refine charged once, when it is made;
 // what is kept comes back after a restart.
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +125,17 @@ protected:
         rolls = std::make_shared<engine::ScriptedRandomSource>();
         for (int v : ints) rolls->Ints({v});
         engine::Random::SetSource(rolls);
+    }
+
+    // The screen as a player sees it, once the toasts have gone; kept in GUAJI_SHOTS when set.
+    void Shot(const std::string& name) {
+        game->StepSeconds(2.5f);
+        const std::filesystem::path png = game->dataDir() / name;
+        ASSERT_TRUE(game->Screenshot(png));
+        if (const char* dir = std::getenv("GUAJI_SHOTS")) {
+            std::filesystem::copy_file(png, std::filesystem::path(dir) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     std::string uid;
@@ -359,6 +372,7 @@ TEST_F(HiddenRealmRoad, FloorsMoveByLevelAndWornRingAge) {
     game->Step();
     EXPECT_EQ(SumSave::CrtHideMapSetting->pos, 2);
     EXPECT_EQ(TextAt(std::string(kTower) + "/AttributeUpLv/info/Text"), "当前困魔境层级 2 层");
+    Shot("tower.png");
 
     // The floor is kept.
     ReturningPlayer();
@@ -494,6 +508,7 @@ TEST_F(HiddenRealmRoad, AReplacedListIsKeptAndAnUnusedRollIsNot) {
     EXPECT_EQ(ring->Attribute, "1 3 2+8 20 17");
     EXPECT_EQ(StoredRing(ring->uid).at("Attribute"), "1 3 2+8 20 17");
     EXPECT_NE(TextAt(std::string(kRefine) + "/Function/ShowInfo/info/baseinfo").find("半月斩"), std::string::npos);
+    Shot("refine.png");
     // Another roll, not put on the ring.
     Draws({95, 999, 12});
     Tap(std::string(kRefine) + "/Function/ShowInfo/btn/continue");
