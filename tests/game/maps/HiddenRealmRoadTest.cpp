@@ -150,6 +150,25 @@ TEST_F(HiddenRealmRoad, EntriesAreFreeWithinTheAllowanceThenPaidThenRefused) {
     EXPECT_EQ(StoredRealm().at("moenyOpen"), "0");
     EXPECT_EQ(StoredRealm().at("time"), SumSave::nowTime.DateText());
     EXPECT_EQ(TextAt(std::string(kEntry) + "/number/Text"), "今日进入0/5");
+    auto* panel = game->Get<GetIntoMap>(kEntry);
+    ASSERT_NE(panel, nullptr);
+    // Shown again the same day: the count stays; shown on a later day: it starts again.
+    SumSave::CrtHideMapSetting->moenyOpen = 3;
+    Send(NotiList::Refresh_HideMap_Setting, SumSave::CrtHideMapSetting);
+    panel->Show();
+    EXPECT_EQ(SumSave::CrtHideMapSetting->moenyOpen, 3);
+    EXPECT_EQ(TextAt(std::string(kEntry) + "/number/Text"), "今日进入3/5");
+    SumSave::CrtHideMapSetting->time = SumSave::nowTime.AddDays(-1).DateText();
+    Send(NotiList::Refresh_HideMap_Setting, SumSave::CrtHideMapSetting);
+    panel->Show();
+    EXPECT_EQ(StoredRealm().at("moenyOpen"), "0");
+    EXPECT_EQ(StoredRealm().at("time"), SumSave::nowTime.DateText());
+    // A stored day that is no date starts a new day too.
+    SumSave::CrtHideMapSetting->time = "垃圾";
+    SumSave::CrtHideMapSetting->moenyOpen = 2;
+    panel->Show();
+    EXPECT_EQ(SumSave::CrtHideMapSetting->moenyOpen, 0);
+    EXPECT_EQ(StoredRealm().at("time"), SumSave::nowTime.DateText());
 
     struct Case {
         const char* what;
