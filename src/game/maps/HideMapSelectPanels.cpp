@@ -211,20 +211,20 @@ void GetIntoMap::PayGetInfo() {
 
 void GetIntoMap::OpenPayGetInfo() {
     if (!Realm()) return;
+    if (battle == nullptr) {
+        if (UIManager* ui = UIManager::Instance()) battle = ui->GetPanel<Panel_Battle>();
+    }
+    if (battle == nullptr) {
+        engine::Log::Error("hidden realm: no stage battle screen; the entry is not used");
+        return;
+    }
     // The entry is counted before the fight begins, so a fight that ends the game still counts.
     Realm()->moenyOpen += 1;
     Write();
     SumSave::LoadScene = rules::kDemonTowerMode;
     SumSave::ZodiacMaxNumber = 0;
-    if (battle == nullptr) {
-        if (UIManager* ui = UIManager::Instance()) battle = ui->GetPanel<Panel_Battle>();
-    }
-    if (battle != nullptr) {
-        battle->Show();
-        battle->Open_Map(rules::kDemonTowerMode);
-    } else {
-        engine::Log::Error("hidden realm: no stage battle screen");
-    }
+    battle->Show();
+    battle->Open_Map(rules::kDemonTowerMode);
     Hide();
     framework::ProgressHooks::Welfare(2005);
 }
