@@ -33,12 +33,9 @@ TEST_F(ShopScript, BoughtPotionsAndTheirSlotComeBackAfterARestart) {
         EXPECT_TRUE(fs::exists(folder / shot)) << shot;
     }
 
-    const std::string tapid = programrun::LocalTapid(data);
+    const std::string uid = LocalUid(data);
+    ASSERT_FALSE(uid.empty());
     const auto access = testsupport::Database().Connect();
-    auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
-    ASSERT_TRUE(link->Read());
-    const std::string uid = link->GetValueText(0);
-    link.reset();
     auto ledger = access->ExecuteQuery("SELECT COUNT(*) FROM `loglist` WHERE `uid` = ? AND `info` LIKE ?",
                                        {uid, "%购买小瓶血药*10"});
     ASSERT_TRUE(ledger->Read());
