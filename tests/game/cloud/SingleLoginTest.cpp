@@ -123,13 +123,13 @@ TEST_F(SingleLogin, EachProxyStopsOnItsOwnNextOpen) {
     EXPECT_EQ(screens->alerts.size(), 2u);
     EXPECT_EQ(Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid})[0].at("value"), bagBefore);
 
-    // The main menu's "打开网络数据" gives the stopped server-data proxy a connection; it still
-    // sends nothing.
+    // The main menu's "打开网络数据" does not revive the stopped server-data proxy: no new
+    // connection, and it still sends nothing.
     auto mysql = Proxy<MySqlProxy>("MySqlProxy");
     mysql->ObtianTime();
     ASSERT_FALSE(mysql->game_open);
     Send(NotiList::Open_mysq);
-    EXPECT_TRUE(mysql->MysqlDb);
+    EXPECT_FALSE(mysql->MysqlDb);
     const std::size_t debugRows = Query("SELECT * FROM `Debug`").size();
     Send(NotiList::Debug_Log, std::string("after the conflict"));
     EXPECT_EQ(Query("SELECT * FROM `Debug`").size(), debugRows);
