@@ -42,9 +42,12 @@ namespace {
 
 constexpr float kTick = 0.1f;
 constexpr float kEpsilon = 1e-4f;
-// Rows of the hero column and of the shadows below the boss.
+// Rows of the hero column; the places of the shadows below the boss.
 constexpr float kRow = 110.0f;
 constexpr float kSummonColumn = 100.0f;
+constexpr float kShadowTop = 190.0f;
+constexpr float kShadowRow = 130.0f;
+constexpr float kShadowColumn = 130.0f;
 
 void Sound(int clip) {
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(static_cast<ClipEnum>(clip));
@@ -342,10 +345,12 @@ void Panel_Risks::SelectShadow(const std::shared_ptr<user_risk_list_vo>& entry) 
     const std::string name = record->Name;
     RiskMonsterBattleAttack* shadow = BattleField::PlaceRiskEnemy(where, std::move(record), name);
     if (shadow == nullptr) return;
-    // Below the boss, one row per shadow, so none hides another.
-    shadows_ = shadows_ % 4 + 1;
+    // Below the boss in two columns of two, so none hides another or the boss; a fifth takes the
+    // first place again.
+    const int slot = shadows_++ % 4;
     const engine::Vec3 local = shadow->object()->localPosition();
-    shadow->object()->SetLocalPosition({local.x, static_cast<float>(shadows_) * kRow, 0.0f});
+    shadow->object()->SetLocalPosition(
+        {local.x - static_cast<float>(slot % 2) * kShadowColumn, kShadowTop + static_cast<float>(slot / 2) * kShadowRow, 0.0f});
     if (auto* button = shadow->GetComponent<ui::Button>()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] { Sound(6); });
