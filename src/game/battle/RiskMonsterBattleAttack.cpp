@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/PlayMovementController.h"
+#include "game/battle/UnitTurns.h"
 #include "game/battle/riskplayerBattleAttack.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
@@ -80,16 +81,7 @@ void RiskMonsterBattleAttack::OnAuto() {
 }
 
 void RiskMonsterBattleAttack::Attack(std::vector<riskplayerBattleAttack*>& battleHealths) {
-    if (battleHealths.empty()) {
-        SendToScreen(3, "Game_Over");
-        return;
-    }
-    if (paralysis > 0) {
-        paralysis -= 1;
-        return;
-    }
-    const int at = engine::Random::Range(0, static_cast<int>(battleHealths.size()));
-    BaseAttack(*battleHealths[static_cast<std::size_t>(at)]);
+    if (riskplayerBattleAttack* victim = battle::TurnVictim(*this, battleHealths)) BaseAttack(*victim);
 }
 
 void RiskMonsterBattleAttack::BaseAttack(riskplayerBattleAttack& player) {

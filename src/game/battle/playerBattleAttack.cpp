@@ -9,6 +9,7 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/SkillBattleItem.h"
+#include "game/battle/UnitTurns.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
 #include "game/cloud/称号中心.h"
@@ -129,24 +130,8 @@ void playerBattleAttack::SkillBattleAttack(const std::shared_ptr<SkillVO>& skill
         if (data->Type == 3) StateMonster(skill, battleHealths);
         return;
     }
-    if (targets == 1) {
-        BattleHealth* h =
-            battleHealths[static_cast<std::size_t>(Random::Range(0, static_cast<int>(battleHealths.size())))];
-        auto* m = h->GetComponent<MonsterBattleAttack>();
-        for (int i = 0; i < hits && m != nullptr; ++i) {
-            if (h->HP > 0.0f) BaseAttack(*m, &skill);
-        }
-        return;
-    }
-    const int count = std::min(targets, static_cast<int>(battleHealths.size()));
-    for (int p = 0; p < count; ++p) {
-        for (int i = 0; i < hits; ++i) {
-            if (p >= static_cast<int>(battleHealths.size())) break;
-            BattleHealth* h = battleHealths[static_cast<std::size_t>(p)];
-            if (h->HP <= 0.0f) continue;
-            if (auto* m = h->GetComponent<MonsterBattleAttack>()) BaseAttack(*m, &skill);
-        }
-    }
+    battle::SkillHits<MonsterBattleAttack>(battleHealths, targets, hits,
+                                           [this, &skill](MonsterBattleAttack& m) { BaseAttack(m, &skill); });
 }
 
 void playerBattleAttack::BaseAttack(MonsterBattleAttack& m, const SkillVO* skill) {

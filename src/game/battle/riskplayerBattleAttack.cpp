@@ -7,6 +7,7 @@
 #include "game/battle/PlayMovementController.h"
 #include "game/battle/RiskMonsterBattleAttack.h"
 #include "game/battle/SkillBattleItem.h"
+#include "game/battle/UnitTurns.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
 #include "game/framework/AudioManager.h"
@@ -119,23 +120,8 @@ void riskplayerBattleAttack::SkillBattleAttack(const std::shared_ptr<SkillVO>& s
         if (data->Type == 3) StateMonster(skill, battleHealths);
         return;
     }
-    if (targets == 1) {
-        const std::size_t at = static_cast<std::size_t>(Random::Range(0, static_cast<int>(battleHealths.size())));
-        BattleHealth* h = battleHealths[at];
-        auto* m = h->GetComponent<RiskMonsterBattleAttack>();
-        for (int i = 0; i < hits && m != nullptr; ++i) {
-            if (h->HP > 0.0f) BaseAttack(*m, &skill);
-        }
-        return;
-    }
-    const int count = std::min(targets, static_cast<int>(battleHealths.size()));
-    for (int p = 0; p < count; ++p) {
-        for (int i = 0; i < hits; ++i) {
-            RiskMonsterBattleAttack* m = EnemyAt(battleHealths, static_cast<std::size_t>(p));
-            if (m == nullptr) break;
-            if (m->target->HP > 0.0f) BaseAttack(*m, &skill);
-        }
-    }
+    battle::SkillHits<RiskMonsterBattleAttack>(battleHealths, targets, hits,
+                                               [this, &skill](RiskMonsterBattleAttack& m) { BaseAttack(m, &skill); });
 }
 
 void riskplayerBattleAttack::BaseAttack(RiskMonsterBattleAttack& m, const SkillVO* skill) {

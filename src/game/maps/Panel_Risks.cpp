@@ -131,11 +131,8 @@ void Panel_Risks::OnCreated() {
 }
 
 void Panel_Risks::OnDestroyed() {
-    const auto mine = [this](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(object()); };
-    auto& heroes = SumSave::battleRiskHealths;
-    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), mine), heroes.end());
-    auto& enemies = SumSave::battleRiskMonsterHealths;
-    enemies.erase(std::remove_if(enemies.begin(), enemies.end(), mine), enemies.end());
+    maps::ForgetUnitsOf(*object(), SumSave::battleRiskHealths);
+    maps::ForgetUnitsOf(*object(), SumSave::battleRiskMonsterHealths);
 }
 
 void Panel_Risks::Show() {
@@ -257,14 +254,8 @@ void Panel_Risks::RefreshBoss() {
 }
 
 void Panel_Risks::ShowBossSlider(RiskMonsterBattleAttack& monster) {
-    const auto& r = monster.Data();
-    if (!r || bossSlider == nullptr || monster.target == nullptr) return;
-    bossSlider->object()->SetActive(true);
-    bossSlider->SetMaxValue(static_cast<float>(r->MaxHP));
-    bossSlider->SetValue(monster.target->HP);
-    if (bossSliderInfo != nullptr) {
-        bossSliderInfo->SetText(r->Name + std::to_string(static_cast<long long>(monster.target->HP)) + "/" +
-                                std::to_string(r->MaxHP));
+    if (monster.Data() && monster.target != nullptr) {
+        maps::DrawBossBar(bossSlider, bossSliderInfo, *monster.Data(), monster.target->HP);
     }
 }
 

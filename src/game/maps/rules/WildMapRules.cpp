@@ -10,6 +10,7 @@
 
 #include "engine/Random.h"
 #include "game/framework/ShowColor.h"
+#include "game/maps/rules/MapQuota.h"
 #include "game/model/FormatError.h"
 #include "game/model/MonsterVO.h"
 #include "game/model/ValueText.h"
@@ -123,29 +124,10 @@ std::shared_ptr<crtMaxHeroVO> ShadowRecord(const std::string& snapshot) {
 }
 
 std::shared_ptr<crtMaxHeroVO> WildBossRecord(const MonsterVO& m) {
-    auto r = std::make_shared<crtMaxHeroVO>();
-    r->Name = m.show_name;
-    r->show_name = m.Name;
-    r->Lv = m.Lv;
-    r->Exp = m.Exp;
-    r->icon = m.Icon;
+    // The map battle's boss, with twice the monster's HP (not twenty times) and its own experience.
+    std::shared_ptr<crtMaxHeroVO> r = MonsterRecord(m, true);
     r->MaxHP = 2LL * m.HP;
-    r->MaxMP = m.MP;
-    r->Damage = 2 * m.Dcmax;
-    r->DamageMin = 2 * m.Dc;
-    r->MagicAttack = m.MC;
-    r->MagicAttackMin = m.MC;
-    r->DefMin = 2 * m.Ac;
-    r->Def = 2 * m.Ac;
-    r->MagicDefMin = 2 * m.Mac;
-    r->MagicDef = 2 * m.Mac;
-    r->AttackSpeed = m.ATTACK_SPD;
-    r->CritRate = 30;
-    r->CritDamage = 300;
-    r->Hit = 2 * m.HIT;
-    r->attack_range = 10 * m.WalkStep;
-    r->move_speed = m.WalkWait;
-    r->monsterTypes = MonsterTypes::Boss;
+    r->Exp = m.Exp;
     return r;
 }
 
