@@ -96,7 +96,7 @@ BattleSettingItem* BattleSettingPanels::InstanceBattleSettingItem(int index, con
     BattleSettingItem* slot = BattleSettingItem::Create(Pos(index));
     slot->SetData(item);
     slot->Instance(value);
-    auto* b = slot->object()->AddComponent<ui::Button>();
+    auto* b = slot->object()->GetOrAddComponent<ui::Button>();
     b->onClick.AddListener([this, slot] {
         Click();
         SelectSetting(*slot);
