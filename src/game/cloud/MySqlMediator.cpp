@@ -57,8 +57,8 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::Read_Exploits);
     Pending(NotiList::CrateExtract);
     Pending(NotiList::UpdateExtract);
-    Pending(NotiList::Read_MySql_WorldBoss);
-    Pending(NotiList::Refresh_MySql_WorldBoss);
+    Route(NotiList::Read_MySql_WorldBoss, &MySqlProxy::ReadMySqlWorldBoss);
+    Route(NotiList::Refresh_MySql_WorldBoss, &MySqlProxy::RefreshMySqlWorldBoss);
     Pending(NotiList::RefreshMysqlHang);
     Pending(NotiList::ReadRisk);
     Pending(NotiList::ReadUserRisks);

@@ -2,11 +2,13 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/maps/BattleCanvas.h"
 #include "game/maps/HangSelect.h"
 #include "game/maps/MapSelects.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_Map.h"
 #include "game/maps/StageDebugEntry.h"
+#include "game/maps/WorldBossPanels.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
@@ -30,4 +32,7 @@ void RegisterMapsTypes() {
     ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
     ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
+    engine::ComponentTypes::Register<BattleCanvas>("BattleCanvas");
+    engine::ComponentTypes::Register<WorldBossPanels>("WorldBossPanels");
+    ScreenRegistry::Add(Screen<WorldBossPanels>("PanelPrefab/WorldBossPanels", "MainCanvas/WorldBossPanels"));
 }
