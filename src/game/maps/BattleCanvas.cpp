@@ -202,7 +202,12 @@ void BattleCanvas::GetUserMonsterList() {
     }
     if (mode == rules::kWorldBossMode) {
         MonsterBoss.clear();
-        if (SumSave::WorldBoss) MonsterBoss.push_back(SumSave::WorldBoss);
+        if (SumSave::WorldBoss) {
+            // The fight's copy of the shared record, pictured by its kind.
+            auto boss = std::make_shared<crtMaxHeroVO>(*SumSave::WorldBoss);
+            if (boss->icon.empty()) boss->icon = rules::WorldBossKindName(boss->PetPos);
+            MonsterBoss.push_back(boss);
+        }
     }
 }
 
