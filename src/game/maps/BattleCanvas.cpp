@@ -172,11 +172,7 @@ void BattleCanvas::OnCreated() {
 }
 
 void BattleCanvas::OnDestroyed() {
-    const auto mine = [this](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(object()); };
-    auto& heroes = SumSave::battleHealths;
-    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), mine), heroes.end());
-    auto& monsters = SumSave::battleMonsterHealths;
-    monsters.erase(std::remove_if(monsters.begin(), monsters.end(), mine), monsters.end());
+    maps::ForgetUnitsOf(*object());
     if (instance.get() == this) instance = nullptr;
 }
 
@@ -480,15 +476,7 @@ void BattleCanvas::SelectMonster(MonsterBattleAttack& monster) {
     if (Arrow != nullptr && monster.object()->activeInHierarchy()) Arrow->Receive(monster);
 }
 
-void BattleCanvas::Settlement() {
-    if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
-    if (SumSave::Reference && SumSave::Reference->expValue > 0) {
-        SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
-        SumSave::Reference->expValue = 0;
-    }
-    maps::SettleGoldAndEquipment(*this);
-}
+void BattleCanvas::Settlement() { maps::SettleStageGains(*this); }
 
 void BattleCanvas::LeavingReward(std::int64_t d) {
     SendNotification(NotiList::Refresh_MySql_WorldBoss, d);

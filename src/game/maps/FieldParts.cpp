@@ -1,5 +1,8 @@
 #include "game/maps/FieldParts.h"
 
+#include <algorithm>
+
+#include "game/battle/BattleHealth.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
@@ -36,6 +39,26 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender) {
         const std::vector<std::shared_ptr<Bag_Base_VO>> items = SumSave::AllDropBags;
         SumSave::AllDropBags.clear();
         sender.SendNotification(NotiList::CrateEquips, items);
+    }
+}
+
+void SettleStageGains(MVC::BaseMono& sender) {
+    using Common::SumSave;
+    using MVC::NotiList;
+    if (!SumSave::UserConsumables.empty()) sender.SendNotification(NotiList::RefreshConsumables);
+    const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
+    if (SumSave::Reference && SumSave::Reference->expValue >= 1) {
+        sender.SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
+        SumSave::Reference->expValue = 0;
+    }
+    SettleGoldAndEquipment(sender);
+}
+
+void ForgetUnitsOf(const engine::Object& screen) {
+    using Common::SumSave;
+    const auto mine = [&screen](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(&screen); };
+    for (std::vector<BattleHealth*>* list : {&SumSave::battleHealths, &SumSave::battleMonsterHealths}) {
+        list->erase(std::remove_if(list->begin(), list->end(), mine), list->end());
     }
 }
 

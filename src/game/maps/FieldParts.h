@@ -26,6 +26,11 @@ bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int ind
 // The gold (with the gold bonus, held to the cap) and the equipment a fight collected, sent by
 // `sender` and taken out of the pending pools.
 void SettleGoldAndEquipment(MVC::BaseMono& sender);
+// The whole settlement of a stage fight: the pending materials, the experience (with its bonus),
+// then gold and equipment.
+void SettleStageGains(MVC::BaseMono& sender);
+// The units placed under `screen` leave the shared unit lists (the screen is going away).
+void ForgetUnitsOf(const engine::Object& screen);
 
 // The unit messages a map-battle screen answers, registered on it by name.
 template <class Screen>

@@ -175,13 +175,7 @@ void Panel_Battle::OnCreated() {
     Console();
 }
 
-void Panel_Battle::OnDestroyed() {
-    const auto mine = [this](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(object()); };
-    auto& heroes = SumSave::battleHealths;
-    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), mine), heroes.end());
-    auto& monsters = SumSave::battleMonsterHealths;
-    monsters.erase(std::remove_if(monsters.begin(), monsters.end(), mine), monsters.end());
-}
+void Panel_Battle::OnDestroyed() { maps::ForgetUnitsOf(*object()); }
 
 void Panel_Battle::Show() {
     BasePanel::Show();
@@ -507,15 +501,7 @@ void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     BattleField::PlaceHeroSide(where, record);
 }
 
-void Panel_Battle::Settlement() {
-    if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
-    if (SumSave::Reference && SumSave::Reference->expValue >= 1) {
-        SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
-        SumSave::Reference->expValue = 0;
-    }
-    maps::SettleGoldAndEquipment(*this);
-}
+void Panel_Battle::Settlement() { maps::SettleStageGains(*this); }
 
 void Panel_Battle::CountDownStep() {
     if (!BOSSTimes) return;
