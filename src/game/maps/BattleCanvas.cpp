@@ -172,7 +172,8 @@ void BattleCanvas::OnCreated() {
 }
 
 void BattleCanvas::OnDestroyed() {
-    maps::ForgetUnitsOf(*object());
+    maps::ForgetUnitsOf(*object(), SumSave::battleHealths);
+    maps::ForgetUnitsOf(*object(), SumSave::battleMonsterHealths);
     if (instance.get() == this) instance = nullptr;
 }
 

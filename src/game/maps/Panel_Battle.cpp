@@ -174,7 +174,10 @@ void Panel_Battle::OnCreated() {
     Console();
 }
 
-void Panel_Battle::OnDestroyed() { maps::ForgetUnitsOf(*object()); }
+void Panel_Battle::OnDestroyed() {
+    maps::ForgetUnitsOf(*object(), SumSave::battleHealths);
+    maps::ForgetUnitsOf(*object(), SumSave::battleMonsterHealths);
+}
 
 void Panel_Battle::Show() {
     BasePanel::Show();
@@ -434,14 +437,8 @@ void Panel_Battle::RefreshBossState() {
 }
 
 void Panel_Battle::ShowBossSlider(MonsterBattleAttack& monster) {
-    const auto& r = monster.Data();
-    if (!r || bossSlider == nullptr || monster.target == nullptr) return;
-    bossSlider->object()->SetActive(true);
-    bossSlider->SetMaxValue(static_cast<float>(r->MaxHP));
-    bossSlider->SetValue(monster.target->HP);
-    if (bossSliderInfo != nullptr) {
-        bossSliderInfo->SetText(r->Name + std::to_string(static_cast<long long>(monster.target->HP)) + "/" +
-                                std::to_string(r->MaxHP));
+    if (monster.Data() && monster.target != nullptr) {
+        maps::DrawBossBar(bossSlider, bossSliderInfo, *monster.Data(), monster.target->HP);
     }
 }
 
