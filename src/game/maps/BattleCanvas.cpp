@@ -146,7 +146,12 @@ void BattleCanvas::OnCreated() {
         if (unit == nullptr || *unit == nullptr || !(*unit)->Data() || (*unit)->target == nullptr) return;
         const crtMaxHeroVO& r = *(*unit)->Data();
         if (r.monsterTypes == MonsterTypes::Nothing) return;
-        ShowBossSlider(r.Name, static_cast<long long>(std::max(0.0f, (*unit)->target->HP)), r.MaxHP);
+        // The world boss's health is too large for the unit's single-precision HP to show every
+        // hit; the fight's damage counter is exact.
+        const long long hp = r.monsterTypes == MonsterTypes::WorldBoss
+                                 ? std::max<long long>(0, r.MaxHP - SumSave::WorldBossDamage)
+                                 : static_cast<long long>(std::max(0.0f, (*unit)->target->HP));
+        ShowBossSlider(r.Name, hp, r.MaxHP);
     });
     RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
     RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
@@ -450,11 +455,16 @@ void BattleCanvas::AntoHang() {
         if (hangInfo != nullptr) hangInfo->SetText("");
         return;
     }
-    MonsterNumber = std::min(MonsterNumber, 1000);
-    // The region's hang rate and the idle start belong to the idle records; until they stand
-    // the scene only shows that it is collecting.
+    const int kills = std::min(MonsterNumber, 1000);
     MonsterNumber = 0;
-    if (hangInfo != nullptr) hangInfo->SetText("挂机数据采集中");
+    const std::string line = RecordHangRate(SumSave::LoadScene, kills);
+    if (hangInfo != nullptr) hangInfo->SetText(line);
+}
+
+std::string BattleCanvas::RecordHangRate(int /*region*/, int /*kills*/) {
+    // The region's hang rate and the idle start are the idle records' rows; until their operation
+    // stands the scene records nothing and shows that it is collecting.
+    return "挂机数据采集中";
 }
 
 void BattleCanvas::AntoOpenSoul() {

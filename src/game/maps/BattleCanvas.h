@@ -74,7 +74,11 @@ public:
     void ShowprogressState();
     void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
     void ReadOffLineSetting();
+    // Every 300 s: in the regions the kills of the period go to the hang bookkeeping (modes 77
+    // and 88 keep none).
     void AntoHang();
+    // The hang record of `region` for `kills` in the last period; the text of the hang-rate line.
+    static std::string RecordHangRate(int region, int kills);
     void AntoOpenSoul();
     void Settlement();
     void SelectMonster(MonsterBattleAttack& monster);

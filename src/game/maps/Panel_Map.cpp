@@ -123,7 +123,7 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
                                hub.Hide();
                                cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::HangSelect)), true);
                            }),
-        OnClick<Panel_Map>("open_worldboss",
+        OnClick<Panel_Map>("btn_list/open_worldboss",
                            [](Panel_Map& hub) {
                                Click();
                                hub.Hide();

@@ -151,12 +151,9 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     EXPECT_GT(early, 0);
     game.StepSeconds(100.0f);
     EXPECT_GT(SumSave::WorldBossDamage, early);
-    // The bar follows the boss's health (single-precision, so within its rounding at this size).
-    const std::string bar = scene->bossSliderInfo->text();
-    ASSERT_EQ(bar.rfind("世界Boss 白虎", 0), 0u) << bar;
-    const std::string shown = bar.substr(std::string("世界Boss 白虎").size(), bar.find('/') - std::string("世界Boss 白虎").size());
-    EXPECT_NEAR(static_cast<double>(std::stoll(shown)), static_cast<double>(500000000 - SumSave::WorldBossDamage), 5000.0);
-    EXPECT_EQ(bar.substr(bar.find('/')), "/500000000");
+    // The bar follows the damage dealt.
+    EXPECT_EQ(scene->bossSliderInfo->text(), "世界Boss 白虎" + std::to_string(500000000 - SumSave::WorldBossDamage) +
+                                                 "/500000000");
     EXPECT_FALSE(scene->left());
     engine::LogCapture log;
     game.StepSeconds(141.0f);
