@@ -94,6 +94,16 @@ TEST_F(WorldBossScene, TheEntryScreenShowsTheSharedBossAndHoldsTheDaysEntriesByV
     EXPECT_EQ(screen->info->text().substr(0, screen->info->text().find('\n')), "世界[boss] 白虎 1阶");
     EXPECT_NE(screen->info->text().find("HP 500000000/500000000"), std::string::npos);
     EXPECT_NE(screen->info->text().find("今日可进入0/3"), std::string::npos);
+    // The boss's picture, once however often the screen is shown.
+    screen->Show();
+    game.Step();
+    int pictures = 0;
+    for (int i = 0; i < screen->crt->childCount(); ++i) pictures += screen->crt->GetChild(i)->destroyed() ? 0 : 1;
+    EXPECT_EQ(pictures, 1);
+    engine::Object* label = screen->crt->Find("ShowWorldBoss002(Clone)/Text");
+    if (label == nullptr) label = screen->crt->Find("ShowWorldBoss002/Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<ui::Text>()->text(), "白虎");
     struct Case {
         int vip, used;
         bool enters;
