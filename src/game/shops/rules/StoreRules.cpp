@@ -18,14 +18,12 @@ constexpr std::array<std::string_view, 3> kJewelry{"Ring", "Necklace", "Pants"};
 constexpr std::array<std::string_view, 1> kWeapon{"Weapon"};
 
 const std::array<ShopKind, 6> kKinds{{
-    {Store_Type::Consume, "药店", kConsume, "药品齐全,供君选择\n进店可进行战斗回复设置", Panels::BattleSettingPanels,
-     "药品设置"},
-    {Store_Type::Skill, "书店", kSkill, "书中自有颜如玉,书中自有黄金屋\n进店可学习技能", Panels::BookStores, "学习技能"},
-    {Store_Type::tailor, "裁缝", kTailor, "人靠衣装,佛靠金装\n进店可强化服饰", Panels::CouturePanels, "强化服饰"},
-    {Store_Type::jewelry, "首饰", kJewelry, "人有十指,带俩戒指不算啥,\n进店可强化首饰", Panels::JewelryPanels,
-     "强化首饰"},
-    {Store_Type::Weapon, "武器", kWeapon, "上等兵器,削毛不难\n进店可强化武器", Panels::BlacksmithPanels, "强化武器"},
-    {Store_Type::Material, "杂货", {}, "", std::nullopt, "离开"},
+    {Store_Type::Consume, kConsume, "药品齐全,供君选择\n进店可进行战斗回复设置", Panels::BattleSettingPanels, "药品设置"},
+    {Store_Type::Skill, kSkill, "书中自有颜如玉,书中自有黄金屋\n进店可学习技能", Panels::BookStores, "学习技能"},
+    {Store_Type::tailor, kTailor, "人靠衣装,佛靠金装\n进店可强化服饰", Panels::CouturePanels, "强化服饰"},
+    {Store_Type::jewelry, kJewelry, "人有十指,带俩戒指不算啥,\n进店可强化首饰", Panels::JewelryPanels, "强化首饰"},
+    {Store_Type::Weapon, kWeapon, "上等兵器,削毛不难\n进店可强化武器", Panels::BlacksmithPanels, "强化武器"},
+    {Store_Type::Material, {}, "", std::nullopt, "离开"},
 }};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

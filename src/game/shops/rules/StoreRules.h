@@ -19,11 +19,10 @@ namespace shops::rules {
 // One shop kind: the entry kinds (StdMode) it lists, its greeting and the screen of its trade.
 struct ShopKind {
     Store_Type kind;
-    std::string_view name;                 // the tab's word
     std::span<const std::string_view> modes;  // empty: every entry
-    std::string_view greeting;             // empty: the greeting shown before stays
-    std::optional<Panels> opens;           // none: the function button only leaves the shop
-    std::string_view function;             // the function button's word
+    std::string_view greeting;                // empty: the greeting shown before stays
+    std::optional<Panels> opens;              // none: the function button only leaves the shop
+    std::string_view function;                // the function button's word
 };
 // The kinds in the order of their values; an out-of-range value gets the consumables kind.
 std::span<const ShopKind> ShopKinds();
