@@ -6,6 +6,7 @@
 #include "game/maps/MapSelects.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_Map.h"
+#include "game/maps/Panel_Trade.h"
 #include "game/maps/StageDebugEntry.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Zeph_Panel_Battle.h"
@@ -30,4 +31,8 @@ void RegisterMapsTypes() {
     ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
     ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
+    engine::ComponentTypes::Register<Panel_Trade>("Panel_Trade");
+    engine::ComponentTypes::Register<trade_play_item>("trade_play_item");
+    engine::ComponentTypes::Register<trade_monster_item>("trade_monster_item");
+    ScreenRegistry::Add(Screen<Panel_Trade>("PanelPrefab/Panel_Trade", "MainCanvas/Panel_Trade"));
 }

@@ -7,6 +7,8 @@
 #include "game/framework/BaseMono.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
+#include "game/framework/Panels.h"
+#include "game/maps/rules/MapHubRules.h"
 
 class user_map_setting_state_vo;
 namespace engine {
@@ -77,6 +79,8 @@ public:
     ui::Button* open_map = nullptr;
     ui::Button* open_maxmap = nullptr;
     ui::InputField* stageInput = nullptr;  // "stage/InputField": the stage number to enter
+    engine::Object* Function_boss = nullptr;  // "Function_boss": the wild-map view
+    engine::Object* crt_risk = nullptr;       // "Function_boss/crt_risk": its rows
 
     static const Bindings<Panel_Map>& Children();
     void OnCreated() override;
@@ -90,7 +94,29 @@ public:
     static bool EnterStage(const std::string& text, const std::function<void()>& leave);
     void ConfirmTyped();
 
+    // The wild-map view: opened by "btn_list/open_boss", its rows built by GetBossList.
+    void Open_Boss();
+    void GetBossList();
+    // The four-grid, pet and card maps: a dialog, then the title and gold checks (no gold taken).
+    void GoFour();
+    void GoPet();
+    void GoCard();
+    void OpenSide(maps::rules::SideMap map);
+    // Back to the stage battle or the wild-map fight; each closes one layer of the hub.
+    void Open_Return_Battle();
+    void Four_Return_Battle();
+    void Pet_Return_Battle() {}
+    void Card_Return_Battle() {}
+    // The escort: the hub closes, then the escort screen opens.
+    void OpenTrade();
+    // A hub button that leaves for another screen: the hub closes, then the screen of that
+    // `Panels` value opens.
+    void OpenScreen(Panels panel);
+
 private:
     void OpenField(bool exist);
+    void GoSide(maps::rules::SideMap map);
+    // Shows a screen under the main canvas by its name; a missing one is logged.
+    void ShowNamed(const std::string& screen);
     std::shared_ptr<engine::Template> rowTemplate_;
 };
