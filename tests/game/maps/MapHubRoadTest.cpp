@@ -11,16 +11,20 @@
 #include "engine/Template.h"
 #include "game/cloud/CloudTestSupport.h"
 #include "game/maps/HangSelect.h"
+#include "game/framework/Alert.h"
 #include "game/maps/Panel_Map.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/HeroVO.h"
+#include "game/model/TitleVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
+#include "ui/Button.h"
 #include "ui/Dropdown.h"
+#include "ui/InputField.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
@@ -219,6 +223,89 @@ TEST_F(MapHubRoad, SettingsAreWrittenOnceOnClosingAndLoadSilentlyAfterARestart) 
     EXPECT_FALSE(again->exist);
     again->Hide();
     EXPECT_TRUE(after.sent().empty());
+}
+
+TEST_F(MapHubRoad, SideMapsReturnButtonsAndTheStageFieldRefuseWhatTheyMust) {
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
+    for (const char* path : {"PanelPrefab/Show/AlertDec", "PanelPrefab/Show/Alert"}) {
+        auto prefab = engine::Resources::Load<engine::Template>(path);
+        ASSERT_TRUE(prefab) << path;
+        engine::Instantiate(*prefab);
+    }
+    Panel_Map* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    const auto toasted = [&](const std::string& text) {
+        const auto toasts = game.driver().Toasts();
+        return std::find(toasts.begin(), toasts.end(), text) != toasts.end();
+    };
+    const auto tap = [&](const char* path) {
+        engine::Object* o = hub->object()->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->GetComponent<ui::Button>()->Click();
+        game.Step();
+    };
+
+    // Without the network time the four-grid map asks nothing.
+    SumSave::OpenDateTime = false;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    EXPECT_TRUE(toasted("当前网络不可用"));
+    EXPECT_FALSE(game.driver().Dialog());
+
+    SumSave::OpenDateTime = true;
+    SumSave::LoadScene = 1;
+    const int gold = SumSave::UserBase->Money;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    ASSERT_TRUE(game.driver().Dialog());
+    EXPECT_EQ(game.driver().Dialog()->title, "开启四格地图");
+    Alert::instance->TryCallback();
+    EXPECT_TRUE(toasted("请先开启风暴之力"));
+    EXPECT_EQ(SumSave::LoadScene, 1);
+
+    auto storm = std::make_shared<TitleVO>();
+    storm->show_name = "风暴之力";
+    if (!SumSave::AllHeroTitles) SumSave::AllHeroTitles.emplace();
+    SumSave::AllHeroTitles->push_back(storm);
+    SumSave::UserBase->Money = 999;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    Alert::instance->TryCallback();
+    EXPECT_TRUE(toasted("金币不足"));
+    EXPECT_EQ(SumSave::LoadScene, 1);
+    SumSave::UserBase->Money = 1000;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    Alert::instance->TryCallback();
+    EXPECT_EQ(SumSave::LoadScene, 177);
+    EXPECT_EQ(SumSave::UserBase->Money, 1000);  // a requirement, not a price
+    SumSave::UserBase->Money = 3000;
+    ASSERT_NO_FATAL_FAILURE(tap("side/card"));
+    EXPECT_EQ(game.driver().Dialog()->content, "开启龙牌地图需要 风暴之力 + 3000金币 \n是否开启？");
+    Alert::instance->TryCallback();
+    EXPECT_EQ(SumSave::LoadScene, 179);
+    SumSave::UserBase->Money = gold;
+
+    // A return without a battle says so and still closes one layer.
+    SumSave::LoadScene = 0;
+    ASSERT_NO_FATAL_FAILURE(tap("side/return_battle"));
+    EXPECT_TRUE(toasted("当前无战斗"));
+    EXPECT_FALSE(hub->object()->activeSelf());
+
+    // The stage field takes only the sixteen stage regions.
+    hub->Show();
+    for (const char* text : {"abc", "0", "17", "77", "88"}) {
+        hub->stageInput->SetText(text);
+        hub->ConfirmTyped();
+        EXPECT_TRUE(hub->object()->activeSelf()) << text;
+        EXPECT_EQ(SumSave::UserBase->Money, gold) << text;
+        EXPECT_EQ(SumSave::LoadScene, 0) << text;
+    }
+
+    // The wild-map view closes before the hub does.
+    ASSERT_NO_FATAL_FAILURE(tap("btn_list/open_boss"));
+    EXPECT_TRUE(hub->Function_boss->activeSelf());
+    hub->Hide();
+    EXPECT_FALSE(hub->Function_boss->activeSelf());
+    EXPECT_TRUE(hub->object()->activeSelf());
+    hub->Hide();
+    EXPECT_FALSE(hub->object()->activeSelf());
 }
 
 }  // namespace
