@@ -228,20 +228,15 @@ void Panel_Map::OpenSide(maps::rules::SideMap map) {
     if (map == maps::rules::SideMap::Four) ShowNamed("Panel_Risks");
 }
 
-void Panel_Map::Open_Return_Battle() {
-    if (auto refusal = maps::rules::ReturnRefusal(SumSave::LoadScene)) {
-        AlertDec::Show(*refusal);
-    } else {
-        ShowNamed("Panel_Battle");
-    }
-    Hide();
-}
+void Panel_Map::Open_Return_Battle() { ReturnTo("Panel_Battle"); }
 
-void Panel_Map::Four_Return_Battle() {
+void Panel_Map::Four_Return_Battle() { ReturnTo("Panel_Risks"); }
+
+void Panel_Map::ReturnTo(const std::string& screen) {
     if (auto refusal = maps::rules::ReturnRefusal(SumSave::LoadScene)) {
         AlertDec::Show(*refusal);
     } else {
-        ShowNamed("Panel_Risks");
+        ShowNamed(screen);
     }
     Hide();
 }

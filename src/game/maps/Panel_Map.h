@@ -118,5 +118,7 @@ private:
     void GoSide(maps::rules::SideMap map);
     // Shows a screen under the main canvas by its name; a missing one is logged.
     void ShowNamed(const std::string& screen);
+    // A return button: the screen when a battle mode is set, then one layer of the hub closes.
+    void ReturnTo(const std::string& screen);
     std::shared_ptr<engine::Template> rowTemplate_;
 };

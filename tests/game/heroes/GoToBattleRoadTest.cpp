@@ -28,17 +28,7 @@ protected:
 
     void SetUp() override {
         cloudtest::CloudTest::SetUp();
-        auto toast = engine::Resources::Load<engine::Template>("PanelPrefab/Show/AlertDec");
-        ASSERT_TRUE(toast);
-        engine::Instantiate(*toast);
-    }
-
-    void Restart(const std::string& tapid) {
-        Unregister();
-        SumSave::ResetForTests();
-        Register();
-        Bootstrap();
-        EnterZone(tapid);
+        AddToastAndDialog();
     }
 
     int SlotOf(const std::string& name) {
@@ -119,7 +109,7 @@ TEST_F(GoToBattleRoad, TheChosenSlotIsStoredAndComesBackAfterARestart) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->text->text(), "二号");
 
-    Restart(tapid);
+    SignInAgain(tapid);
     EXPECT_EQ(SlotOf("替补"), 2);
     EXPECT_EQ(SlotOf("二号"), 0);
     EXPECT_EQ(SlotOf("一号"), 1);

@@ -33,24 +33,12 @@ protected:
 
     void SetUp() override {
         cloudtest::CloudTest::SetUp();
-        for (const char* path : {"PanelPrefab/Show/AlertDec", "PanelPrefab/Show/Alert"}) {
-            auto prefab = engine::Resources::Load<engine::Template>(path);
-            ASSERT_TRUE(prefab) << path;
-            engine::Instantiate(*prefab);
-        }
+        ASSERT_NO_FATAL_FAILURE(AddToastAndDialog());
         tapid = FreshTapid();
         Bootstrap();
         EnterZone(tapid);
         Send(NotiList::CREATE_HERO, NewHero("押镖战士", 1, 1));
         ASSERT_TRUE(SumSave::UserBase);
-    }
-
-    void Restart() {
-        Unregister();
-        SumSave::ResetForTests();
-        Register();
-        Bootstrap();
-        EnterZone(tapid);
     }
 
     void SetGold(int gold) {
@@ -156,7 +144,7 @@ TEST_F(EscortRoad, OneStakeHazardsAndThePayoutAfterFortyFiveSeconds) {
     EXPECT_EQ(SumSave::UserBase->Money, 30000 + payout);
     screen->Hide();
 
-    Restart();
+    SignInAgain(tapid);
     EXPECT_EQ(SumSave::UserBase->Money, 40000 + payout);
 }
 

@@ -46,15 +46,6 @@ protected:
         ASSERT_TRUE(SumSave::crtHero && SumSave::UserBase);
     }
 
-    // A fresh game state signs the same account in again.
-    void Restart(const std::string& tapid) {
-        Unregister();
-        SumSave::ResetForTests();
-        Register();
-        Bootstrap();
-        EnterZone(tapid);
-    }
-
     Panel_Map* Hub() {
         auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/Panel_Map");
         if (!prefab) return nullptr;
@@ -153,7 +144,7 @@ TEST_F(MapHubRoad, ARowPaysMovesTheIdleBattleAndTheGoldIsKept) {
     view->object()->Destroy();
     game.Step();
 
-    Restart(tapid);
+    SignInAgain(tapid);
     EXPECT_EQ(SumSave::UserBase->Money, gold - 1000);
 }
 
@@ -178,7 +169,7 @@ TEST_F(MapHubRoad, AutomaticJumpMarksAreStoredAndComeBackAfterARestart) {
     EXPECT_EQ((*SumSave::user_map_setting)[1]->antomap, before == 1 ? 0 : 1);
     EXPECT_EQ(second->toggle->isOn(), before != 1);
 
-    Restart(tapid);
+    SignInAgain(tapid);
     ASSERT_TRUE(SumSave::user_map_setting && SumSave::user_map_setting->size() > 1);
     EXPECT_EQ((*SumSave::user_map_setting)[1]->antomap, before == 1 ? 0 : 1);
 }
@@ -205,7 +196,7 @@ TEST_F(MapHubRoad, SettingsAreWrittenOnceOnClosingAndLoadSilentlyAfterARestart) 
     screen->Hide();
     EXPECT_EQ(writes.sent().size(), 1u);  // one write of the whole record
 
-    Restart(tapid);
+    SignInAgain(tapid);
     Send(NotiList::ReadOffLineSetting);
     ASSERT_TRUE(SumSave::user_OffLine);
     EXPECT_EQ(SumSave::user_OffLine->RefreshTime, 3);
@@ -227,11 +218,7 @@ TEST_F(MapHubRoad, SettingsAreWrittenOnceOnClosingAndLoadSilentlyAfterARestart) 
 
 TEST_F(MapHubRoad, SideMapsReturnButtonsAndTheStageFieldRefuseWhatTheyMust) {
     ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
-    for (const char* path : {"PanelPrefab/Show/AlertDec", "PanelPrefab/Show/Alert"}) {
-        auto prefab = engine::Resources::Load<engine::Template>(path);
-        ASSERT_TRUE(prefab) << path;
-        engine::Instantiate(*prefab);
-    }
+    ASSERT_NO_FATAL_FAILURE(AddToastAndDialog());
     Panel_Map* hub = Hub();
     ASSERT_NE(hub, nullptr);
     const auto toasted = [&](const std::string& text) {
