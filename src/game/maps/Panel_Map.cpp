@@ -117,6 +117,9 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         Bind<&Panel_Map::stageInput>("stage/InputField"),
         Bind<&Panel_Map::Function_boss>("Function_boss"),
         Bind<&Panel_Map::crt_risk>("Function_boss/crt_risk"),
+        // Each view's own close button closes that view (one layer).
+        OnClick<Panel_Map>("Function/CloseButton", &Panel_Map::Hide, Click),
+        OnClick<Panel_Map>("Function_boss/CloseButton", &Panel_Map::Hide, Click),
         OnClick<Panel_Map>("btn_list/open_boss", &Panel_Map::Open_Boss, Click),
         OnClick<Panel_Map>("btn_list/open_trade", &Panel_Map::OpenTrade, Click),
         // The screens of their own: the hub closes and the screen of that value opens.

@@ -288,8 +288,12 @@ TEST_F(MapHubRoad, SideMapsReturnButtonsAndTheStageFieldRefuseWhatTheyMust) {
     // The wild-map view closes before the hub does.
     ASSERT_NO_FATAL_FAILURE(tap("btn_list/open_boss"));
     EXPECT_TRUE(hub->Function_boss->activeSelf());
-    hub->Hide();
+    ASSERT_NO_FATAL_FAILURE(tap("Function_boss/CloseButton"));
     EXPECT_FALSE(hub->Function_boss->activeSelf());
+    EXPECT_TRUE(hub->object()->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(tap("btn_list/open_map"));
+    ASSERT_NO_FATAL_FAILURE(tap("Function/CloseButton"));
+    EXPECT_FALSE(hub->Function_Battle->activeSelf());
     EXPECT_TRUE(hub->object()->activeSelf());
     hub->Hide();
     EXPECT_FALSE(hub->object()->activeSelf());
