@@ -200,4 +200,25 @@ TEST_F(EscortRoad, LeavingWhileTheCartRunsGivesTheStakeBack) {
     EXPECT_EQ(SumSave::UserBase->Money, 12345);
 }
 
+TEST_F(EscortRoad, AStakeTheServerRefusesStartsNoEscort) {
+    ASSERT_NO_FATAL_FAILURE(SetGold(30000));
+    Panel_Trade* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    // Only this player's gold row refuses, so tests running beside this one write as usual.
+    cloudtest::Sql("CREATE TRIGGER `test_refuse_escort` BEFORE UPDATE ON `User_Base` FOR EACH ROW "
+                   "IF NEW.`uid` = '" + SumSave::UserBase->uid + "' THEN "
+                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF");
+    screens->toasts.clear();
+    screen->trage_open->Click();
+    cloudtest::Sql("DROP TRIGGER `test_refuse_escort`");
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+    EXPECT_FALSE(screen->running());
+    EXPECT_FALSE(screen->trade_offect->activeSelf());
+    EXPECT_EQ(SumSave::UserBase->Money, 30000);
+    EXPECT_EQ(StoredGold(), 30000);
+    // Leaving now gives nothing back: nothing was staked.
+    screen->Hide();
+    EXPECT_EQ(SumSave::UserBase->Money, 30000);
+}
+
 }  // namespace
