@@ -12,7 +12,10 @@
 #include "game/cloud/CloudTestSupport.h"
 #include "game/maps/HangSelect.h"
 #include "game/framework/Alert.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_Map.h"
+#include "game/battle/rules/BattleMapList.h"
+#include "game/framework/Tags.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/HeroVO.h"
 #include "game/model/TitleVO.h"
@@ -297,6 +300,36 @@ TEST_F(MapHubRoad, SideMapsReturnButtonsAndTheStageFieldRefuseWhatTheyMust) {
     EXPECT_TRUE(hub->object()->activeSelf());
     hub->Hide();
     EXPECT_FALSE(hub->object()->activeSelf());
+}
+
+TEST_F(MapHubRoad, AStageTypedInTheHubPaysItsGoldAndStartsThatRegion) {
+    const std::string tapid = FreshTapid();
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(tapid));
+    // The main canvas with the stage screen, where the hub finds it.
+    engine::Object* canvas = engine::Object::Create("MainCanvas");
+    canvas->SetTag(static_cast<int>(Tags::MainCanvas));
+    auto stagePrefab = engine::Resources::Load<engine::Template>("PanelPrefab/Panel_Battle");
+    ASSERT_TRUE(stagePrefab);
+    engine::Object* stageObject = engine::Instantiate(*stagePrefab, canvas);
+    stageObject->SetName("Panel_Battle");  // as the scene names it
+    auto* stage = stageObject->GetComponent<Panel_Battle>();
+    ASSERT_NE(stage, nullptr);
+    Panel_Map* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    const int gold = SumSave::UserBase->Money;
+    hub->stageInput->SetText("3");
+    hub->ConfirmTyped();
+    game.Step();
+    EXPECT_EQ(SumSave::LoadScene, 3);
+    EXPECT_EQ(SumSave::UserBase->Money, gold - 1000);
+    EXPECT_FALSE(hub->object()->activeSelf());
+    EXPECT_TRUE(stage->object()->activeSelf());
+    EXPECT_EQ(BattleMapList::List.front(), "废矿入口");  // region 3's first floor
+    stage->object()->Destroy();
+    game.Step();
+
+    SignInAgain(tapid);
+    EXPECT_EQ(SumSave::UserBase->Money, gold - 1000);
 }
 
 }  // namespace
