@@ -173,9 +173,10 @@ bool Panel_Trade::Crate_Open_Move() {
     if (trage_open != nullptr) trage_open->SetInteractable(false);
     seconds_ = rules::kTradeSeconds;
     secondClock_ = 0;
-    hazardClock_ = 0;
+    hazardClock_ = rules::kHazardPeriod;
     if (info_time != nullptr) info_time->SetText(rules::TradeTimeText(seconds_));
     AlertDec::Show(rules::TradeStartToast());
+    Crate_Trade_Monster();  // the first hazard at once
     return true;
 }
 
@@ -186,11 +187,7 @@ void Panel_Trade::OnFrame() {
         lane_ = rules::LaneStep(lane_, crt_player->maxValue(), crt_move);
         crt_player->SetValueWithoutNotify(lane_);
     }
-    hazardClock_ -= dt;
-    if (hazardClock_ <= kEpsilon) {
-        hazardClock_ += rules::kHazardPeriod;
-        Crate_Trade_Monster();
-    }
+    // The countdown first: the frame the time is up settles, and no hazard comes with it.
     secondClock_ += dt;
     if (secondClock_ + kEpsilon >= 1.0f) {
         secondClock_ -= 1.0f;
@@ -201,13 +198,18 @@ void Panel_Trade::OnFrame() {
         }
         if (info_time != nullptr) info_time->SetText(rules::TradeTimeText(seconds_));
     }
+    hazardClock_ -= dt;
+    if (hazardClock_ <= kEpsilon) {
+        hazardClock_ += rules::kHazardPeriod;
+        Crate_Trade_Monster();
+    }
 }
 
 void Panel_Trade::Crate_Trade_Monster() {
     if (!hazardTemplate_ || crt_monster == nullptr || crt_pos_monster == nullptr || trade_Terget_Item == nullptr) return;
     const int r = engine::Random::Range(0, 100);
     if (crt_pos != nullptr) {
-        const float at = r < 50 ? crt_player->value() : engine::Random::Range(0.0f, crt_pos->maxValue());
+        const float at = r < 50 ? lane_ : engine::Random::Range(0.0f, crt_pos->maxValue());
         crt_pos->SetValueWithoutNotify(at);
     }
     engine::Object* made = Pools().GetObjectFormPool(kHazardPool, *hazardTemplate_, crt_monster->position(), {},

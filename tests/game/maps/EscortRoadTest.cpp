@@ -26,6 +26,18 @@ namespace {
 using Common::SumSave;
 using MVC::NotiList;
 
+// Seeded draws, counting the hazards by their speed draw (200 to 399).
+class CountingSource : public engine::RandomSource {
+public:
+    int NextInt(int lo, int hi) override {
+        if (lo == 200 && hi == 400) ++hazards;
+        return seeded.NextInt(lo, hi);
+    }
+    float NextFloat(float lo, float hi) override { return seeded.NextFloat(lo, hi); }
+    engine::SeededRandomSource seeded{17};
+    int hazards = 0;
+};
+
 class EscortRoad : public cloudtest::CloudTest {
 protected:
     testsupport::GameHarness game{testsupport::GameHarness::Options{.loadMainScene = false}};
@@ -85,7 +97,8 @@ TEST_F(EscortRoad, TooLittleGoldStakesNothing) {
 }
 
 TEST_F(EscortRoad, OneStakeHazardsAndThePayoutAfterFortyFiveSeconds) {
-    engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(17));
+    auto draws = std::make_shared<CountingSource>();
+    engine::Random::SetSource(draws);
     ASSERT_NO_FATAL_FAILURE(SetGold(50000));
     Panel_Trade* screen = Screen();
     ASSERT_NE(screen, nullptr);
@@ -130,6 +143,7 @@ TEST_F(EscortRoad, OneStakeHazardsAndThePayoutAfterFortyFiveSeconds) {
     EXPECT_FALSE(screen->running());
     EXPECT_FALSE(screen->trade_offect->activeSelf());
     EXPECT_EQ(ActiveHazards(*screen), 0);
+    EXPECT_EQ(draws->hazards, 50);  // at 0 s, then every 0.9 s up to 44.1 s
     const int payout = maps::rules::TradePayout(10000, screen->trade_Terget_Item->stock);
     EXPECT_GE(payout, 9800);
     EXPECT_EQ(SumSave::UserBase->Money, 40000 + payout);
