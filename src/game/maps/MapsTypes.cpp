@@ -2,9 +2,12 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/maps/AttributeOffect.h"
 #include "game/maps/HangSelect.h"
+#include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/MapSelects.h"
 #include "game/maps/Panel_Battle.h"
+#include "game/maps/Panel_DemonTower.h"
 #include "game/maps/Panel_Map.h"
 #include "game/maps/Panel_Trade.h"
 #include "game/maps/StageDebugEntry.h"
@@ -35,4 +38,11 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<trade_play_item>("trade_play_item");
     engine::ComponentTypes::Register<trade_monster_item>("trade_monster_item");
     ScreenRegistry::Add(Screen<Panel_Trade>("PanelPrefab/Panel_Trade", "MainCanvas/Panel_Trade"));
+    engine::ComponentTypes::Register<GetIntoMap>("GetIntoMap");
+    engine::ComponentTypes::Register<AttributeUpLv>("AttributeUpLv");
+    engine::ComponentTypes::Register<AttributeOffect>("AttributeOffect");
+    engine::ComponentTypes::Register<HideMapSelectPanels>("HideMapSelectPanels");
+    engine::ComponentTypes::Register<Panel_DemonTower>("Panel_DemonTower");
+    ScreenRegistry::Add(Screen<HideMapSelectPanels>("PanelPrefab/HideMapSelectPanels", "MainCanvas/HideMapSelectPanels"));
+    ScreenRegistry::Add(Screen<Panel_DemonTower>("PanelPrefab/Panel_DemonTower", "MainCanvas/Panel_DemonTower"));
 }

@@ -25,6 +25,7 @@
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/heroes/rules/Zodiacs.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/rules/StageRules.h"
@@ -59,8 +60,6 @@ namespace {
 constexpr float kTick = 0.1f;
 constexpr float kEpsilon = 1e-4f;
 
-const char* const kZodiacInfos[] = {"子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇",
-                                    "午马", "未羊", "申猴", "酉鸡", "戌狗", "亥猪"};
 const char* const kPetBaseMaterial[] = {"九尾狐碎片", "白虎碎片", "青龙碎片", "玄武碎片"};
 const char* const kSpecialMaterial[] = {"麻痹碎片", "护身碎片", "传送碎片"};
 
@@ -244,7 +243,7 @@ void Panel_Battle::GetUserMonsterList() {
     MonsterBoss.clear();
     if (SumSave::monsters) {
         const int sign = SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->type : 0;
-        const std::string zodiac = sign >= 1 && sign <= 12 ? kZodiacInfos[sign - 1] : "";
+        const std::string zodiac = Common::ZodiacInfoName(sign);
         for (const auto& m : *SumSave::monsters) {
             if (mode == rules::kDemonTowerMode && m->Raceing != Tower()) continue;
             if (m->Race == races.ordinary) MonsterAttribute.push_back(rules::StageMonsterRecord(*m, false, mode));
