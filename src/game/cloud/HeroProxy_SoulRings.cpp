@@ -156,12 +156,14 @@ void HeroProxy::Transfer(const std::shared_ptr<HeroVO>& hero) {
 
 void HeroProxy::SelectPos(const std::shared_ptr<HeroVO>& hero) {
     if (!hero) return;
-    hero->SelectPos = hero->SelectPos == 0 ? 1 : 0;
+    // The flag changes once its row is written: a refused write leaves the hero where it was.
+    const int next = hero->SelectPos == 0 ? 1 : 0;
     if (OpenMySqlDB()) {
-        mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"SelectPos"}, {std::to_string(hero->SelectPos)}, "HeroID",
+        mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"SelectPos"}, {std::to_string(next)}, "HeroID",
                                           hero->HeroID);
         CloseMySqlDB();
     }
+    hero->SelectPos = next;
     UpdateCrtMaxHero();
 }
 

@@ -115,4 +115,33 @@ TEST_F(GoToBattleRoad, TheChosenSlotIsStoredAndComesBackAfterARestart) {
     EXPECT_EQ(SlotOf("一号"), 1);
 }
 
+TEST_F(GoToBattleRoad, ARefusedWriteLeavesEverySlotAsStored) {
+    const std::string tapid = FreshTapid();
+    Bootstrap();
+    EnterZone(tapid);
+    Send(NotiList::CREATE_HERO, NewHero("一号", 1, 1));
+    Send(NotiList::CREATE_HERO, NewHero("替补", 3, 0));
+    ASSERT_EQ(SumSave::CrtAllHero->size(), 2u);
+    std::shared_ptr<HeroVO> bench;
+    for (const auto& hero : *SumSave::CrtAllHero) {
+        if (hero->Name == "替补") bench = hero;
+    }
+    ASSERT_TRUE(bench);
+    // Only this player's hero rows refuse, so tests running beside this one write as usual.
+    cloudtest::Sql("CREATE TRIGGER `test_refuse_slot` BEFORE UPDATE ON `user_base_hero` FOR EACH ROW "
+                   "IF NEW.`useuid` = '" + SumSave::AccountUid() + "' THEN "
+                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF");
+    screens->toasts.clear();
+    auto request = std::make_shared<HeroVO>(*bench);
+    request->SelectPos = 1;
+    Send(NotiList::SetBattleSlot, request);  // the slots screen's write
+    Send(NotiList::SelectPos, bench);        // the bag's in/out switch
+    cloudtest::Sql("DROP TRIGGER `test_refuse_slot`");
+    EXPECT_EQ(screens->toasts, (std::vector<std::string>{"网络链接失败", "网络链接失败"}));
+    EXPECT_EQ(SlotOf("替补"), 0);
+    EXPECT_EQ(SlotOf("一号"), 1);
+    EXPECT_EQ(StoredSlot("替补"), "0");
+    EXPECT_EQ(StoredSlot("一号"), "1");
+}
+
 }  // namespace
