@@ -12,6 +12,7 @@
 #include "game/maps/Panel_Trade.h"
 #include "game/maps/StageDebugEntry.h"
 #include "game/maps/Panel_Risk.h"
+#include "game/maps/Panel_Risks.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 
@@ -38,6 +39,10 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<trade_play_item>("trade_play_item");
     engine::ComponentTypes::Register<trade_monster_item>("trade_monster_item");
     ScreenRegistry::Add(Screen<Panel_Trade>("PanelPrefab/Panel_Trade", "MainCanvas/Panel_Trade"));
+    engine::ComponentTypes::Register<zephriskitem>("zephriskitem");
+    engine::ComponentTypes::Register<risk_battle_info_item>("risk_battle_info_item");
+    engine::ComponentTypes::Register<Panel_Risks>("Panel_Risks");
+    ScreenRegistry::Add(Screen<Panel_Risks>("PanelPrefab/Panel_Risks", "MainCanvas/Panel_Risks"));
     engine::ComponentTypes::Register<GetIntoMap>("GetIntoMap");
     engine::ComponentTypes::Register<AttributeUpLv>("AttributeUpLv");
     engine::ComponentTypes::Register<AttributeOffect>("AttributeOffect");

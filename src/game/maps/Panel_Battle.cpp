@@ -175,11 +175,8 @@ void Panel_Battle::OnCreated() {
 }
 
 void Panel_Battle::OnDestroyed() {
-    const auto mine = [this](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(object()); };
-    auto& heroes = SumSave::battleHealths;
-    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), mine), heroes.end());
-    auto& monsters = SumSave::battleMonsterHealths;
-    monsters.erase(std::remove_if(monsters.begin(), monsters.end(), mine), monsters.end());
+    maps::ForgetUnitsOf(*object(), SumSave::battleHealths);
+    maps::ForgetUnitsOf(*object(), SumSave::battleMonsterHealths);
 }
 
 void Panel_Battle::Show() {
@@ -440,14 +437,8 @@ void Panel_Battle::RefreshBossState() {
 }
 
 void Panel_Battle::ShowBossSlider(MonsterBattleAttack& monster) {
-    const auto& r = monster.Data();
-    if (!r || bossSlider == nullptr || monster.target == nullptr) return;
-    bossSlider->object()->SetActive(true);
-    bossSlider->SetMaxValue(static_cast<float>(r->MaxHP));
-    bossSlider->SetValue(monster.target->HP);
-    if (bossSliderInfo != nullptr) {
-        bossSliderInfo->SetText(r->Name + std::to_string(static_cast<long long>(monster.target->HP)) + "/" +
-                                std::to_string(r->MaxHP));
+    if (monster.Data() && monster.target != nullptr) {
+        maps::DrawBossBar(bossSlider, bossSliderInfo, *monster.Data(), monster.target->HP);
     }
 }
 

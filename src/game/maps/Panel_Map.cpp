@@ -117,10 +117,8 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         Bind<&Panel_Map::stageInput>("stage/InputField"),
         Bind<&Panel_Map::Function_boss>("Function_boss"),
         Bind<&Panel_Map::crt_risk>("Function_boss/crt_risk"),
-        // Each view's own close button closes that view (one layer).
+        // The field-map view's own close button closes that view (one layer).
         OnClick<Panel_Map>("Function/CloseButton", &Panel_Map::Hide, Click),
-        OnClick<Panel_Map>("Function_boss/CloseButton", &Panel_Map::Hide, Click),
-        OnClick<Panel_Map>("btn_list/open_boss", &Panel_Map::Open_Boss, Click),
         OnClick<Panel_Map>("btn_list/open_trade", &Panel_Map::OpenTrade, Click),
         // The screens of their own: the hub closes and the screen of that value opens.
         OnClick<Panel_Map>("btn_list/open_worldboss", [](Panel_Map& hub) { hub.OpenScreen(Panels::WorldBossPanels); },
@@ -132,6 +130,8 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         OnClick<Panel_Map>("side/card", &Panel_Map::GoCard, Click),
         OnClick<Panel_Map>("side/return_battle", &Panel_Map::Open_Return_Battle, Click),
         OnClick<Panel_Map>("side/return_four", &Panel_Map::Four_Return_Battle, Click),
+        OnClick<Panel_Map>("btn_list/open_boss", [](Panel_Map& hub) { hub.Open_Boss(); }),
+        OnClick<Panel_Map>("Function_boss/CloseButton", [](Panel_Map& hub) { hub.Hide(); }),
         OnClick<Panel_Map>("stage/confirm", &Panel_Map::ConfirmTyped),
         OnClick<Panel_Map>("btn_list/open_setting",
                            [](Panel_Map& hub) {
@@ -155,6 +155,7 @@ void Panel_Map::OnCreated() {
     BindChildren(*this, Children());
     rowTemplate_ = engine::Resources::Load<engine::Template>("PanelPrefab/Item/zephmapitem");
     if (!rowTemplate_) engine::Log::Error("Panel_Map: no template \"PanelPrefab/Item/zephmapitem\"");
+    riskRowTemplate_ = engine::Resources::Load<engine::Template>("PanelPrefab/Item/zephriskitem");
     if (Function_boss != nullptr) Function_boss->SetActive(false);
     MapInit();
 }
@@ -194,18 +195,6 @@ void Panel_Map::Hide() {
         return;
     }
     BasePanel::Hide();
-}
-
-void Panel_Map::Open_Boss() {
-    if (Function_boss != nullptr) Function_boss->SetActive(true);
-    SendNotification(NotiList::ObtianTime);
-    SendNotification(NotiList::ReadRisk);
-    GetBossList();
-}
-
-void Panel_Map::GetBossList() {
-    // The wild-map rows come with the wild-map fight; until then the view says so.
-    if (crt_risk != nullptr) crt_risk->DestroyChildren();
 }
 
 void Panel_Map::GoFour() { GoSide(maps::rules::SideMap::Four); }
