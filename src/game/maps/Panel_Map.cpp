@@ -120,9 +120,7 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         // The field-map view's own close button closes that view (one layer).
         OnClick<Panel_Map>("Function/CloseButton", &Panel_Map::Hide, Click),
         OnClick<Panel_Map>("btn_list/open_trade", &Panel_Map::OpenTrade, Click),
-        // The screens of their own: the hub closes and the screen of that value opens.
-        OnClick<Panel_Map>("btn_list/open_worldboss", [](Panel_Map& hub) { hub.OpenScreen(Panels::WorldBossPanels); },
-                           Click),
+        // A screen of its own: the hub closes and the screen of that value opens.
         OnClick<Panel_Map>("btn_list/open_realm", [](Panel_Map& hub) { hub.OpenScreen(Panels::HideMapSelectPanels); },
                            Click),
         OnClick<Panel_Map>("side/four", &Panel_Map::GoFour, Click),
@@ -138,6 +136,12 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
                                Click();
                                hub.Hide();
                                cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::HangSelect)), true);
+                           }),
+        OnClick<Panel_Map>("btn_list/open_worldboss",
+                           [](Panel_Map& hub) {
+                               Click();
+                               hub.Hide();
+                               cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::WorldBossPanels)), true);
                            }),
         OnClick<Panel_Map>("btn_list/open_auto",
                            [](Panel_Map& hub) {
