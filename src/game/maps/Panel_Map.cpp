@@ -227,7 +227,7 @@ void Panel_Map::GoAuntoBattle() {
         AlertDec::Show("当前网络不可用");
         return;
     }
-    if (SumSave::WorldBossDamage == 0) {
+    if (SumSave::WorldBossDamage <= 0) {
         AlertDec::Show("当前无boss伤害记录");
         return;
     }
