@@ -37,6 +37,13 @@ int& Exploits() {
     static int none = 0;
     return SumSave::UserBase ? SumSave::UserBase->MilitaryExploits : none;
 }
+bool InBag(const std::shared_ptr<Bag_Base_VO>& item) {
+    if (!SumSave::CrtAllBag) return false;
+    for (const auto& held : *SumSave::CrtAllBag) {
+        if (held == item) return true;
+    }
+    return false;
+}
 int Silver() { return SumSave::UserBase ? SumSave::UserBase->Silver : 0; }
 btn_item* AddButton(const std::shared_ptr<engine::Template>& prefab, engine::Object* parent, const std::string& text,
                     int index, std::function<void(btn_item*)> onClick) {
@@ -329,6 +336,15 @@ void Pet_Swallow::Pet_Confirm() {
         SendNotification(NotiList::MilitaryExploits);
     }
     SendNotification(NotiList::Sale_Only_Equip, item);
+    // The bag proxy keeps the piece when the stored bag could not be written: nothing is eaten.
+    if (InBag(item)) {
+        if (need_number > 0) {
+            Exploits() += need_number;
+            SendNotification(NotiList::MilitaryExploits);
+        }
+        AlertDec::Show("吞噬失败，请稍后再试");
+        return;
+    }
     const std::string text = service::Devour(user_pet->pet_skill_state, user_pet->pet_reserve_state, *item,
                                              Common::CrateStditems::Quality(false));
     Alert::Show("吞噬成功", text);
@@ -457,5 +473,8 @@ void PetPanels::Pet_Rename_Complete(const std::string& name) {
 }
 
 void PetPanels::Save() {
-    if (crt_pet) SendNotification(NotiList::Refresh_Pet, crt_pet);
+    if (!crt_pet) return;
+    SendNotification(NotiList::Refresh_Pet, crt_pet);
+    // The pages changed the record the screen shows: its bonuses are drawn again.
+    Show_Init();
 }
