@@ -209,7 +209,7 @@ void Pet_AddSkill::Draw() {
     const int count = static_cast<int>(user_pet->pet_reserve_state.size());
     if (crt_skill > count) crt_skill = 1;
     for (int k = 1; k <= count; ++k) {
-        btn_item* cell = AddButton(itemPrefab_, content, ShowColor::White(service::PetEffectName(k)), k,
+        btn_item* cell = AddButton(itemPrefab_, content, service::PetEffectName(k), k,
                                    [this](btn_item* item) { Skill_AddPoint(item); });
         if (cell) cell->SetSelected(k == crt_skill);
     }
