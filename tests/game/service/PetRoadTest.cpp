@@ -3,6 +3,7 @@
 // and all of it again after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/model/UserBaseVO.h"
 #include "engine/Random.h"
 #include "game/model/user_pet_vo.h"
+#include "support/TcpRelay.h"
 #include "ui/InputField.h"
 
 namespace {
@@ -250,6 +252,51 @@ TEST_F(PetRoad, DevouringGrowsAnEffectThatItsPointsThenRaise) {
     EXPECT_TRUE(Toasted("重置成功"));
     EXPECT_EQ(Exploits(), 0);
     EXPECT_EQ(Stored().at("pet_reserve"), "0 0 0");
+}
+
+// The same road with the server reached through a relay that can go down.
+class PetOutage : public PetRoad {
+protected:
+    void SetUp() override {
+        PetRoad::SetUp();
+        direct = testsupport::Database().Connection();
+        relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
+        db::DbConnectionSetting through = testsupport::WithGameWaits(direct);
+        through.unixSocket.clear();
+        through.port = relay->Port();
+        db::MysqlDbAccess::SetDefaultSetting(through);
+    }
+    void TearDown() override {
+        PetRoad::TearDown();
+        db::MysqlDbAccess::SetDefaultSetting(direct);
+        relay.reset();
+    }
+
+    db::DbConnectionSetting direct;
+    std::unique_ptr<testsupport::TcpRelay> relay;
+};
+
+TEST_F(PetOutage, ADevourWhoseSaleIsNotStoredEatsNothingAndGivesTheExploitsBack) {
+    PlayerWithPet(9, 0, 0, 530);
+    const auto weapon = Grant("Weapon", 40, 6, 3, 5);
+    const std::size_t held = SumSave::CrtAllBag->size();
+    Open();
+    Function(2);
+    Tap(kDevour + "/Scroll/Viewport/Content/BagItem0");
+
+    relay->Down(true);
+    Tap(kDevour + "/confirm");
+    EXPECT_TRUE(Toasted("吞噬失败，请稍后再试"));
+    EXPECT_FALSE(game->driver().Dialog()) << "no success dialog";
+    EXPECT_EQ(Exploits(), 530);
+    EXPECT_TRUE(Pet().pet_skill_state.empty());
+    EXPECT_NE(std::find(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(), weapon), SumSave::CrtAllBag->end());
+    relay->Down(false);
+
+    Restart();
+    EXPECT_TRUE(Pet().pet_skill_state.empty());
+    EXPECT_EQ(Exploits(), 530);
+    EXPECT_EQ(SumSave::CrtAllBag->size(), held) << "the weapon is still stored";
 }
 
 }  // namespace
