@@ -1,6 +1,7 @@
 #include "game/crafting/RedsmithPanels.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "game/cloud/称号中心.h"
@@ -11,6 +12,8 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/heroes/rules/EquipPopupsRules.h"
+#include "game/crafting/rules/SmithyOperations.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/Bag_Base_VO.h"
@@ -19,6 +22,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/ObjectPath.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -146,6 +150,47 @@ void RedsmithPanels::CloseZbhc() {
     if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(false);
 }
 
+void RedsmithPanels::addXYF() {
+    if (!crtBag || cost.needNum.empty()) {
+        AlertDec::Show("还未选择装备");
+        return;
+    }
+    int& charms = cost.needNum[0];
+    if (charms >= crafting::kMaxCharms) {
+        AlertDec::Show("幸运符已配满");
+        return;
+    }
+    charms = std::min(charms + 1, crafting::kMaxCharms);
+    ShowInfoZBHC();
+}
+
+void RedsmithPanels::ShowInfoZBHC() {
+    if (base_dec) base_dec->SetText(crafting::CharmText(cost.needNum.empty() ? 0 : cost.needNum[0]));
+}
+
+void RedsmithPanels::addTMZ() {
+    if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(true);
+    heroes_ui::Clear(zbhcImage.get());
+    const std::shared_ptr<Bag_Base_VO> worn = crtBag ? crtBag->Data() : nullptr;
+    if (!worn) {
+        AlertDec::Show("请先放入身上装备");
+        return;
+    }
+    if (!SumSave::CrtAllBag) return;
+    for (const auto& piece : *SumSave::CrtAllBag) {
+        if (!piece || !crafting::SynthesisPartner(*worn, *piece)) continue;
+        BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, zbhcImage.get());
+        if (!cell) break;
+        cell->SetData(piece);
+        if (!cell->button) continue;
+        cell->button->onClick.AddListener([this, cell, piece] {
+            Click();
+            if (cell->icon) cell->icon->SetColor(ui::colors::kRed);
+            zbhcIndex = piece;
+        });
+    }
+}
+
 void RedsmithPanels::SelectBtn(ui::Button* button) {
     const std::pair<ui::Button*, int> tabs[] = {{strengthen, 1}, {zf, 2}, {cloth, 4}, {jewlery, 5}, {ys, 6},
                                                 {sg, 7},         {yplz, 8}, {szhc, 9}, {zbhc, 10}};
@@ -248,6 +293,8 @@ void RedsmithPanels::Select(BagItem* cell) {
         }
     }
     ShowNeed();
+    if (type == 6 && base_dec) base_dec->SetText(crafting::ElementText(*cell->Data()));
+    if (type == 10) ShowInfoZBHC();
 }
 
 void RedsmithPanels::ShowNeed() {
@@ -255,7 +302,13 @@ void RedsmithPanels::ShowNeed() {
     const std::shared_ptr<Bag_Base_VO> item = crtBag ? crtBag->Data() : nullptr;
     if (item && type == 1) cost = crafting::StrengthenCost(*item);
     if (item && type == 2) cost = crafting::BlessCost(*item);
-    // The costs of operations 3 to 10 come with those operations.
+    if (item && type == 3) {
+        cost = crafting::IdentifyCost(*item, SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0);
+    }
+    if (item && (type == 4 || type == 5)) cost = crafting::ClothCost(*item, type);
+    if (item && type == 6) cost = crafting::RefineCost(*item);
+    if (item && type == 10) cost = crafting::SynthesisCost(*item);
+    // The costs of the slots and fashion operations come with those operations.
     if (info) info->SetText(cost.text);
 }
 
@@ -275,16 +328,130 @@ void RedsmithPanels::Determine() {
     const std::shared_ptr<Bag_Base_VO> item = CheckedSelection();
     if (!item) return;
     // The price is worked out again from the item as it stands, and the pane shows it, so that
-    // what is checked and charged is always what the player sees.
+    // what is checked and charged is always what the player sees; the charms put in stay.
+    const int charms = type == 10 && !cost.needNum.empty() ? cost.needNum[0] : 0;
     ShowNeed();
-    if (type == 1) {
-        DetermineStrengthen(item);
-    } else if (type == 2) {
-        DetermineBless(item);
-    } else {
-        // Identification, refining, slots, fashion and synthesis are not offered by this smithy yet.
-        AlertDec::Show("功能暂未开放");
+    if (type == 10 && !cost.needNum.empty()) cost.needNum[0] = charms;
+    switch (type) {
+        case 1: DetermineStrengthen(item); break;
+        case 2: DetermineBless(item); break;
+        case 3: DetermineIdentify(item); break;
+        case 4:
+        case 5: DetermineCloth(item); break;
+        case 6: DetermineRefine(item); break;
+        case 10: DetermineSynthesis(item); break;
+        // The slots and fashion operations are not offered by this smithy yet.
+        default: AlertDec::Show("功能暂未开放"); break;
     }
+}
+
+void RedsmithPanels::DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item) {
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    if (account->Money < cost.money) {
+        AlertDec::Show("金币不足");
+        return;
+    }
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    const std::optional<std::string> toast = EquipPopupsRules::Identify(*item);
+    if (toast && *toast == "鉴定成功" && equipPopup) {
+        equipPopup->object()->SetActive(true);
+        equipPopup->SetData(item);
+    }
+    if (toast) AlertDec::Show(*toast);
+    // Identify leaves the lock flag at 1; the lock switch turns it to 0 and writes the worn list.
+    SendNotification(NotiList::Lock_On, item);
+    SetType(3);
+    heroes_ui::Clear(icon.get());
+    Show();
+}
+
+void RedsmithPanels::DetermineCloth(const std::shared_ptr<Bag_Base_VO>& item) {
+    const int level = item->strengthenLv;
+    if (level > crafting::kClothTopLevel) return;
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    const std::string refusal = crafting::ClothRefusal(cost, type, account->Money, HasStack);
+    if (!refusal.empty()) {
+        AlertDec::Show(refusal);
+        return;
+    }
+    Spend(*this, cost.needName, cost.need);
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    const crafting::ClothOutcome outcome = crafting::RollCloth(level);
+    AlertDec::Show(crafting::ClothOutcomeText(outcome, level));
+    if (outcome == crafting::ClothOutcome::NoEffect) return;
+    item->strengthenLv =
+        outcome == crafting::ClothOutcome::Success ? level + 1 : crafting::LevelAfterClothFailure(level);
+    SendNotification(NotiList::RefreshEquip, item);
+    UpdateList();
+}
+
+void RedsmithPanels::DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item) {
+    if (const char* refusal = crafting::RefineItemRefusal(*item)) {
+        AlertDec::Show(refusal);
+        return;
+    }
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    if (account->Money < cost.money) {
+        AlertDec::Show("金币不足");
+        return;
+    }
+    if (!HasStack(cost.needName, cost.need)) {
+        AlertDec::Show(cost.needName + "不足");
+        return;
+    }
+    Spend(*this, cost.needName, cost.need);
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    crafting::Refine(*item);
+    AlertDec::Show("洗炼完成");
+    SendNotification(NotiList::RefreshEquip, item);
+    Select(crtBag.get());
+    CountAchievement("我要点元素");
+}
+
+void RedsmithPanels::DetermineSynthesis(const std::shared_ptr<Bag_Base_VO>& item) {
+    if (item->quality > crafting::kSynthesisGrade) return;
+    if (!HasStack(cost.needName, cost.need)) {
+        AlertDec::Show(cost.needName + "不足");
+        return;
+    }
+    // The second item must still lie in the bag: one sold or worn since it was chosen is gone.
+    const auto& bag = SumSave::CrtAllBag;
+    const std::shared_ptr<Bag_Base_VO> second = zbhcIndex;
+    if (!second || !bag || std::find(bag->begin(), bag->end(), second) == bag->end()) {
+        zbhcIndex = nullptr;
+        AlertDec::Show("请先放入同名装备一件");
+        return;
+    }
+    const int charms = cost.needNum.empty() ? 0 : cost.needNum[0];
+    if (charms >= 1) {
+        if (!HasStack(cost.needList[0], charms)) {
+            AlertDec::Show(cost.needList[0] + "不足");
+            return;
+        }
+        Spend(*this, cost.needList[0], charms);
+    }
+    Spend(*this, cost.needName, cost.need);
+    zbhcIndex = nullptr;
+    if (crafting::RollSynthesis(charms)) {
+        AlertDec::Show("合成成功,装备等级+1,自动存入背包");
+        std::shared_ptr<Bag_Base_VO> made = CrateStditems::CrateStditem(item->Name, item->quality + 1, false, 0, true);
+        made->overLap = 1;
+        made->strengthenLv = item->strengthenLv;
+        // Each step is stored as it is taken, so a write that fails leaves a piece too many, never
+        // one too few: the worn piece goes to the bag (both lists in one write), the new piece is
+        // added, then the worn piece and the second item leave the bag together.
+        SendNotification(NotiList::TakeEquip, item);
+        SendNotification(NotiList::CrateEquip, made);
+        SendNotification(NotiList::Sale_Equips, std::vector<std::shared_ptr<Bag_Base_VO>>{item, second});
+    } else {
+        AlertDec::Show("合成失败,再试一次");
+        SendNotification(NotiList::Sale_Equips, std::vector<std::shared_ptr<Bag_Base_VO>>{second});
+        SendNotification(NotiList::RefreshEquip, item);
+    }
+    UpdateList();
 }
 
 void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& item) {
