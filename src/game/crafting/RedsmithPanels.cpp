@@ -354,13 +354,14 @@ void RedsmithPanels::DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item)
     }
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
     const std::optional<std::string> toast = EquipPopupsRules::Identify(*item);
+    // Identify leaves the lock flag at 1; the lock switch turns it to 0 and writes the worn list,
+    // before the popup shows the piece as it is now stored.
+    SendNotification(NotiList::Lock_On, item);
     if (toast && *toast == "鉴定成功" && equipPopup) {
         equipPopup->object()->SetActive(true);
         equipPopup->SetData(item);
     }
     if (toast) AlertDec::Show(*toast);
-    // Identify leaves the lock flag at 1; the lock switch turns it to 0 and writes the worn list.
-    SendNotification(NotiList::Lock_On, item);
     SetType(3);
     heroes_ui::Clear(icon.get());
     Show();

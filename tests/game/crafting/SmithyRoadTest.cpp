@@ -2,6 +2,8 @@
 // strengthens and blesses it from the main menu. Each case scripts the rolls and checks the
 // toast, the item, the stored worn list, and that the gold taken is the gold the pane showed.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -129,6 +131,11 @@ protected:
         ASSERT_TRUE(game->Find(std::string(kList) + "/BagItem(Clone)")) << "the sword is not listed on " << tab;
         Tap(std::string(kList) + "/BagItem(Clone)");
         game->Step();
+    }
+    // A look at the screen: kept in GUAJI_SHOTS when it names a folder, else with the test's data.
+    void Shot(const std::string& name) {
+        const char* keep = std::getenv("GUAJI_SHOTS");
+        game->Screenshot((keep && *keep ? std::filesystem::path(keep) : game->dataDir()) / name);
     }
     RedsmithPanels& Smithy() { return *game->Get<RedsmithPanels>(kSmithy); }
     void Give(const std::string& material, int number) {
@@ -399,10 +406,10 @@ TEST_F(SmithyRoad, IdentificationChargesTheFeeRevealsByTheRollAndIsStoredUnlocke
         if (c.suitType) {
             // The shared popup shows the revealed piece over the smithy.
             EXPECT_TRUE(Shown("MainCanvas/EquipPopups"));
-            game->Screenshot(game->dataDir() / "smithy-identify-popup.png");
+            Shot("smithy-identify-popup.png");
             Tap("MainCanvas/EquipPopups/CloseButton");
             game->Step();
-            game->Screenshot(game->dataDir() / "smithy-identify.png");
+            Shot("smithy-identify.png");
         }
         Close();
         game->StepSeconds(2.5f);
@@ -463,7 +470,7 @@ TEST_F(SmithyRoad, ClothesAndJewelleryStrengtheningRollsFailuresAndRefusals) {
         EXPECT_EQ(material - Stack(cost.needName), cost.need);
         EXPECT_EQ(sword->strengthenLv, c.levelAfter);
         EXPECT_EQ(StoredSword().strengthenLv, c.levelAfter);
-        if (c.levelAfter == 1) game->Screenshot(game->dataDir() / "smithy-clothes.png");
+        if (c.levelAfter == 1) Shot("smithy-clothes.png");
         Close();
         game->StepSeconds(2.5f);
     }
@@ -508,7 +515,7 @@ TEST_F(SmithyRoad, RefiningRedrawsTheElementsShowsThemAndKeepsThemAfterARestart)
                                   stored.addHealth}),
               (std::array<int, 5>{3, 0, 1, 2, 2}));
     EXPECT_NE(TextAt(std::string(kSmithy) + "/Realization/base_dec").find("减少魔法伤害 +2% "), std::string::npos);
-    game->Screenshot(game->dataDir() / "smithy-refine.png");
+    Shot("smithy-refine.png");
 
     // The material is gone now: refused, nothing spent, the values stay.
     Rolls({});
@@ -581,7 +588,7 @@ TEST_F(SmithyRoad, EquipmentSynthesisWithCharmsAndASecondItemInTheBag) {
         game->Step();
         EXPECT_TRUE(Toasted("幸运符已配满"));
         EXPECT_EQ(TextAt(std::string(kSmithy) + "/Realization/base_dec"), "[已放入]幸运符*10\n成功率为35%");
-        if (!c.made) game->Screenshot(game->dataDir() / "smithy-synthesis.png");
+        if (!c.made) Shot("smithy-synthesis.png");
         const int charms = Stack("幸运符");
         auto draws = std::make_shared<RollThenSeeded>(c.roll);
         engine::Random::SetSource(draws);
