@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/Log.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -13,6 +14,7 @@
 #include "game/heroes/BagItem.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/rules/EquipPopupsRules.h"
+#include "game/crafting/rules/SlotRules.h"
 #include "game/crafting/rules/SmithyOperations.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/ScreenParts.h"
@@ -111,7 +113,17 @@ void RedsmithPanels::SetType(int value) {
 
 void RedsmithPanels::OnCreated() {
     BasePanel::OnCreated();
-    // The four-slot and fashion catalogues belong to operations 7 and 9, which fill them.
+    // The special slots' catalogue: the first record of each stage name. The fashion catalogue
+    // belongs to the fashion operation.
+    if (SumSave::FourDic.empty() && SumSave::AllDBtz) {
+        const auto& names = crafting::SlotCatalogueNames();
+        for (const auto& record : *SumSave::AllDBtz) {
+            if (!record || SumSave::FourDic.contains(record->Name)) continue;
+            if (std::find(names.begin(), names.end(), record->Name) != names.end()) {
+                SumSave::FourDic.insert(record->Name, record);
+            }
+        }
+    }
     BindChildren(*this, Children());
     baseInfo = info;
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
@@ -307,8 +319,10 @@ void RedsmithPanels::ShowNeed() {
     }
     if (item && (type == 4 || type == 5)) cost = crafting::ClothCost(*item, type);
     if (item && type == 6) cost = crafting::RefineCost(*item);
+    if (item && type == 7) cost = crafting::FourSlotCost(*item);
+    if (item && type == 8) cost = crafting::PearlTagCost(*item);
     if (item && type == 10) cost = crafting::SynthesisCost(*item);
-    // The costs of the slots and fashion operations come with those operations.
+    // The cost of the fashion operation comes with that operation.
     if (info) info->SetText(cost.text);
 }
 
@@ -339,8 +353,10 @@ void RedsmithPanels::Determine() {
         case 4:
         case 5: DetermineCloth(item); break;
         case 6: DetermineRefine(item); break;
+        case 7: DetermineFourSlot(item); break;
+        case 8: DeterminePearlTag(item); break;
         case 10: DetermineSynthesis(item); break;
-        // The slots and fashion operations are not offered by this smithy yet.
+        // The fashion operation is not offered by this smithy yet.
         default: AlertDec::Show("功能暂未开放"); break;
     }
 }
@@ -515,6 +531,133 @@ void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
         Select(cell);
     }
     CountAchievement("我要点幸运");
+}
+
+void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item) {
+    const bool deified = crafting::IsDeified(item->Name);
+    if (deified) {
+        称号中心::Instance().ReadOpenBool();
+        if (!SumSave::OpenBoolData || SumSave::OpenBoolData->fssg == 0) {
+            AlertDec::Show("功能暂未开放");
+            return;
+        }
+    }
+    std::vector<const Bag_Base_VO*> worn;
+    for (const auto& piece : SumSave::CrtAllEquip) worn.push_back(piece.get());
+    if (const std::string gap = crafting::DeifyGapRefusal(*item, worn); !gap.empty()) {
+        AlertDec::Show(gap);
+        return;
+    }
+    if (item->strengthenLv >= crafting::kDeifyTopLevel) {
+        AlertDec::Show("已达最大等级");
+        return;
+    }
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    if (account->Money < cost.money) {
+        AlertDec::Show("金币不足");
+        return;
+    }
+    if (account->MilitaryExploits < cost.boss) {
+        AlertDec::Show("BOSS点不足");
+        return;
+    }
+    if (deified) {
+        // Every stack of the four kinds that reaches the need counts: exactly one of each passes.
+        const auto& kinds = crafting::DeifyFragments();
+        int reaching = 0;
+        if (SumSave::CrtAllConsumables) {
+            for (const auto& stack : *SumSave::CrtAllConsumables) {
+                const bool kind = stack && std::find(kinds.begin(), kinds.end(), stack->name) != kinds.end();
+                if (kind && stack->number >= cost.need) ++reaching;
+            }
+        }
+        if (reaching != 4) {
+            AlertDec::Show("四格材料碎片不足");
+            return;
+        }
+        for (const std::string& fragment : crafting::DeifyFragments()) Addition::DropBag(fragment, -cost.need, 3, 1);
+    } else {
+        if (!HasStack(cost.needName, cost.need)) {
+            AlertDec::Show(cost.needName + "不足");
+            return;
+        }
+        Addition::DropBag(cost.needName, -cost.need, 3, 1);
+    }
+    account->MilitaryExploits -= cost.boss;
+    SendNotification(NotiList::MilitaryExploits);
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    SendNotification(NotiList::RefreshConsumables);
+    if (deified) {
+        const int level = item->strengthenLv + 1;
+        item->strengthenLv = level;
+        item->quality = level / 10 + 1;
+        SendNotification(NotiList::RefreshEquip, item);
+    } else {
+        // A name in no chain, or a stage the catalogue lacks, keeps the piece as it is.
+        const std::string next = crafting::NextStage(item->Name);
+        if (next.empty() || !BecomeCatalogue(item, next)) SendNotification(NotiList::RefreshEquip, item);
+    }
+    AlertDec::Show("强化成功,四格等级+1");
+    UpdateList();
+}
+
+void RedsmithPanels::DeterminePearlTag(const std::shared_ptr<Bag_Base_VO>& item) {
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    const bool pearl = item->StdMode == "Dragon";
+    if (!pearl && item->StdMode != "waist") return;
+    if (pearl && item->Name.find("[神]") != std::string::npos) {
+        AlertDec::Show("已达到顶级神珠");
+        return;
+    }
+    if (!pearl && item->Name.find("神") != std::string::npos) {
+        AlertDec::Show("已达到顶级神牌");
+        return;
+    }
+    if (account->Silver < cost.Silver) {
+        AlertDec::Show("元宝不足");
+        return;
+    }
+    if (pearl) {
+        if (account->MilitaryExploits < cost.boss) {
+            AlertDec::Show("Boss点不足");
+            return;
+        }
+        if (!HasStack(cost.needName, cost.need)) {
+            AlertDec::Show(cost.needName + "不足");
+            return;
+        }
+        Addition::DropBag(cost.needName, -cost.need, 3, 1);
+        account->MilitaryExploits -= cost.boss;
+        SendNotification(NotiList::MilitaryExploits);
+    }
+    if (cost.Silver != 0) SendNotification(NotiList::silverCoin, -cost.Silver);
+    if (pearl) SendNotification(NotiList::RefreshConsumables);
+    AlertDec::Show(pearl ? "强化成功,龙珠等级+1" : "强化成功,腰牌等级+1");
+    if (!BecomeCatalogue(item, crafting::NextGrade(*item))) SendNotification(NotiList::RefreshEquip, item);
+    UpdateList();
+}
+
+bool RedsmithPanels::BecomeCatalogue(const std::shared_ptr<Bag_Base_VO>& item, const std::string& name) {
+    const auto found = SumSave::FourDic.find(name);
+    if (found == SumSave::FourDic.end() || !found->second) {
+        engine::Log::Warningf("{} is not in the special-item catalogue: {} stays as it is", name, item->Name);
+        return false;
+    }
+    // A copy, so that two pieces of one stage never share a record with each other or with the
+    // catalogue, and with the wearer of the piece it replaces, so that the worn list keeps it.
+    auto next = std::make_shared<Bag_Base_VO>(*found->second);
+    next->HeroUid = item->HeroUid;
+    next->uid = item->uid;
+    // The selected piece itself: the first of its name may be another hero's.
+    auto& worn = SumSave::CrtAllEquip;
+    const auto at = std::find(worn.begin(), worn.end(), item);
+    if (at == worn.end()) return false;
+    *at = next;
+    if (crtBag) crtBag->SetData(next);
+    SendNotification(NotiList::RefreshEquip, next);
+    return true;
 }
 
 void RedsmithPanels::CountAchievement(const char* name) {

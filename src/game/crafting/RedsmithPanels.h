@@ -126,6 +126,11 @@ private:
     void DetermineCloth(const std::shared_ptr<Bag_Base_VO>& item);
     void DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item);
     void DetermineSynthesis(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item);
+    void DeterminePearlTag(const std::shared_ptr<Bag_Base_VO>& item);
+    // The worn piece becomes the catalogue piece `name` (a copy that keeps its wearer); false
+    // when the catalogue lacks it, and the piece stays as it was.
+    bool BecomeCatalogue(const std::shared_ptr<Bag_Base_VO>& item, const std::string& name);
     void CountAchievement(const char* name);
 
     int type = 0;
