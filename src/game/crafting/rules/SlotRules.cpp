@@ -61,8 +61,9 @@ int DeifyNeed(int L) {
 const std::vector<std::string>& SlotCatalogueNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
+        // The plain hat, shield and drum come before the catalogue's stages; the plain rose is one.
         for (const Family& f : kFamilies) {
-            for (std::size_t i = 1; i < f.chain.size(); ++i) {
+            for (std::size_t i = f.chain.back() ? 1 : 0; i < f.chain.size(); ++i) {
                 if (f.chain[i]) out.emplace_back(f.chain[i]);
             }
         }
