@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/BagItem.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -648,6 +650,138 @@ TEST_F(SmithyRoad, SynthesisRefusesWithoutTheScrollOrTheSecondItem) {
     EXPECT_EQ(Stack("合成卷轴"), 1);
     EXPECT_EQ(Money(), gold);
     EXPECT_EQ(SumSave::CrtAllEquip.size(), 1u);
+}
+
+// A catalogue piece put on the warrior beside the sword, stored as worn.
+std::shared_ptr<Bag_Base_VO> Wear(const std::string& name, const std::string& hero) {
+    auto piece = Common::CrateStditems::CrateStditem(name, 1, false, 0, false);
+    MVC::AppFacade::I()->SendNotification(NotiList::CrateEquip, piece);
+    piece->HeroUid = hero;
+    MVC::AppFacade::I()->SendNotification(NotiList::OnEquip, piece);
+    return piece;
+}
+
+TEST_F(SmithyRoad, SpecialSlotsPearlsAndWaistTagsMoveUpTheirChainsAndKeepTheirWearer) {
+    const std::string hero = sword->HeroUid;
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* tab;
+        int level;
+        const char* becomes;
+        std::int64_t gold;
+        int exploits, silver;
+        const char* material;
+        int need;
+        const char* toast;
+    } cases[] = {
+        {"a lv3 hat", "Tarvesh斗笠lv3", "sg", 0, "kestrunvale斗笠", 500000, 400, 0, "斗笠碎片", 80, "强化成功,四格等级+1"},
+        {"a deified hat at 19", "kestrunvale斗笠[封神]", "sg", 19, "kestrunvale斗笠[封神]", 500000, 2000, 0, "玫瑰花瓣",
+         100, "强化成功,四格等级+1"},
+        {"a demon pearl", "龍珠[魔]", "yplz", 0, "龍珠[神]", 0, 800, 0, "龙珠残魂", 500, "强化成功,龙珠等级+1"},
+        {"a ghost waist tag", "Tarvesh腰牌[鬼]", "yplz", 0, "Tarvesh腰牌[魔]", 0, 0, 200, "", 0, "强化成功,腰牌等级+1"},
+    };
+    for (const char* m : {"斗笠碎片", "盾牌碎片", "玫瑰花瓣", "战鼓碎片", "龙珠残魂"}) Give(m, 1000);
+    Send(NotiList::silverCoin, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SumSave::UserBase->MilitaryExploits = 5000;
+        const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
+        piece->strengthenLv = c.level;
+        Send(NotiList::RefreshEquip, piece);
+        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        game->Step();
+        Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + c.tab);
+        game->Step();
+        engine::Object* list = game->Find(kList);
+        ASSERT_EQ(list->childCount(), 1) << "only the piece is listed";
+        list->GetChild(0)->GetComponent<ui::Button>()->Click();
+        game->Step();
+        const std::int64_t gold = Money();
+        const int silver = SumSave::UserBase->Silver;
+        const int material = c.need ? Stack(c.material) : 0;
+        Rolls({});
+        Tap(kConfirm);
+        game->Step();
+        EXPECT_TRUE(Toasted(c.toast));
+        EXPECT_EQ(gold - Money(), c.gold);
+        EXPECT_EQ(StoredMoney(), Money());
+        EXPECT_EQ(5000 - SumSave::UserBase->MilitaryExploits, c.exploits);
+        EXPECT_EQ(silver - SumSave::UserBase->Silver, c.silver);
+        EXPECT_EQ(material - (c.need ? Stack(c.material) : 0), c.need);
+        // The stored worn piece is the next stage, in the row of the same hero.
+        std::optional<Bag_Base_VO> stored;
+        for (const Row& row : RowsOf("lao_hero_equip", "userid", uid)) {
+            for (const std::string& text : Pieces(row.at("value"))) {
+                Bag_Base_VO b;
+                b.SetPropertyValue(text);
+                if (b.Name != c.becomes) continue;
+                EXPECT_EQ(row.at("heroid"), hero);
+                stored = b;
+            }
+        }
+        ASSERT_TRUE(stored);
+        if (c.level == 19) {
+            EXPECT_EQ(stored->strengthenLv, 20);
+            EXPECT_EQ(stored->quality, 3);
+        }
+        if (c.silver) Shot("smithy-pearl-tag.png");
+        if (c.level == 0 && c.exploits == 400) Shot("smithy-four-slot.png");
+        Close();
+        game->StepSeconds(2.5f);
+        // Off again, so the next case lists its piece alone.
+        for (const auto& p : std::vector<std::shared_ptr<Bag_Base_VO>>(SumSave::CrtAllEquip)) {
+            if (p != sword) Send(NotiList::TakeEquip, p);
+        }
+    }
+
+    ReturningPlayer();
+    ASSERT_EQ(SumSave::CrtAllEquip.size(), 1u);
+    std::vector<std::string> bagged;
+    for (const auto& b : *SumSave::CrtAllBag) bagged.push_back(b->Name);
+    for (const char* name : {"kestrunvale斗笠", "龍珠[神]", "Tarvesh腰牌[魔]"}) {
+        EXPECT_NE(std::find(bagged.begin(), bagged.end(), name), bagged.end()) << name;
+    }
+}
+
+TEST_F(SmithyRoad, SpecialSlotRefusalsSpendNothing) {
+    const std::string hero = sword->HeroUid;
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* tab;
+        int exploits;
+        const char* toast;
+    } cases[] = {
+        {"no hat fragments", "Tarvesh斗笠lv3", "sg", 5000, "斗笠碎片不足"},
+        {"too few exploits", "Tarvesh斗笠lv3", "sg", 399, "BOSS点不足"},
+        {"the top pearl", "龍珠[神]", "yplz", 5000, "已达到顶级神珠"},
+        {"pearl exploits", "龍珠[魔]", "yplz", 799, "Boss点不足"},
+        {"the top tag", "Tarvesh腰牌[神]", "yplz", 5000, "已达到顶级神牌"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SumSave::UserBase->MilitaryExploits = c.exploits;
+        const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
+        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        game->Step();
+        Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + c.tab);
+        game->Step();
+        game->Find(kList)->GetChild(0)->GetComponent<ui::Button>()->Click();
+        game->Step();
+        Give("龙珠残魂", 1000);
+        const std::int64_t gold = Money();
+        Rolls({});
+        Tap(kConfirm);
+        game->Step();
+        EXPECT_TRUE(Toasted(c.toast));
+        EXPECT_EQ(Money(), gold);
+        EXPECT_EQ(SumSave::UserBase->MilitaryExploits, c.exploits);
+        EXPECT_EQ(piece->Name, c.name);
+        Close();
+        game->StepSeconds(2.5f);
+        Send(NotiList::TakeEquip, piece);
+    }
 }
 
 }  // namespace
