@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "game/cloud/称号中心.h"
+#include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
@@ -14,6 +16,7 @@
 #include "game/heroes/BagItem.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/rules/EquipPopupsRules.h"
+#include "game/crafting/rules/FashionRules.h"
 #include "game/crafting/rules/SlotRules.h"
 #include "game/crafting/rules/SmithyOperations.h"
 #include "game/heroes/EquipPopups.h"
@@ -21,6 +24,7 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/OpenBoolVO.h"
+#include "game/model/StditemsVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "ui/Button.h"
@@ -113,8 +117,8 @@ void RedsmithPanels::SetType(int value) {
 
 void RedsmithPanels::OnCreated() {
     BasePanel::OnCreated();
-    // The special slots' catalogue: the first record of each stage name. The fashion catalogue
-    // belongs to the fashion operation.
+    // The special slots' catalogue: the first record of each stage name; the advanced fashions
+    // by number, likewise.
     if (SumSave::FourDic.empty() && SumSave::AllDBtz) {
         const auto& names = crafting::SlotCatalogueNames();
         for (const auto& record : *SumSave::AllDBtz) {
@@ -122,6 +126,12 @@ void RedsmithPanels::OnCreated() {
             if (std::find(names.begin(), names.end(), record->Name) != names.end()) {
                 SumSave::FourDic.insert(record->Name, record);
             }
+        }
+    }
+    if (SumSave::FashionDic.empty() && SumSave::AllDbStditems) {
+        for (const auto& entry : *SumSave::AllDbStditems) {
+            const int number = entry ? crafting::FashionNumber(entry->show_name) : 0;
+            if (number > 0 && !SumSave::FashionDic.contains(number)) SumSave::FashionDic.insert(number, entry);
         }
     }
     BindChildren(*this, Children());
@@ -306,6 +316,11 @@ void RedsmithPanels::Select(BagItem* cell) {
     }
     ShowNeed();
     if (type == 6 && base_dec) base_dec->SetText(crafting::ElementText(*cell->Data()));
+    if (type == 9) {
+        const Bag_Base_VO& piece = *cell->Data();
+        if (base_dec) base_dec->SetText(crafting::FashionBonusText(piece));
+        if (piece.StdMode == "fashion" && piece.reserved > 0) SetShown(synthesis, true);
+    }
     if (type == 10) ShowInfoZBHC();
 }
 
@@ -321,8 +336,8 @@ void RedsmithPanels::ShowNeed() {
     if (item && type == 6) cost = crafting::RefineCost(*item);
     if (item && type == 7) cost = crafting::FourSlotCost(*item);
     if (item && type == 8) cost = crafting::PearlTagCost(*item);
+    if (item && type == 9) cost = crafting::FashionCost(*item);
     if (item && type == 10) cost = crafting::SynthesisCost(*item);
-    // The cost of the fashion operation comes with that operation.
     if (info) info->SetText(cost.text);
 }
 
@@ -355,9 +370,9 @@ void RedsmithPanels::Determine() {
         case 6: DetermineRefine(item); break;
         case 7: DetermineFourSlot(item); break;
         case 8: DeterminePearlTag(item); break;
+        case 9: DetermineFashion(item); break;
         case 10: DetermineSynthesis(item); break;
-        // The fashion operation is not offered by this smithy yet.
-        default: AlertDec::Show("功能暂未开放"); break;
+        default: break;
     }
 }
 
@@ -531,6 +546,93 @@ void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
         Select(cell);
     }
     CountAchievement("我要点幸运");
+}
+
+void RedsmithPanels::DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item) {
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    if (account->Money < cost.money) {
+        AlertDec::Show("金币不足");
+        return;
+    }
+    if (!HasStack(cost.needName, cost.need)) {
+        AlertDec::Show(cost.needName + "不足");
+        return;
+    }
+    if (item->Name.find("影之刃") != std::string::npos) {
+        // Without the catalogue of advanced fashions there is nothing to become: nothing is spent.
+        if (SumSave::FashionDic.empty()) {
+            AlertDec::Show("功能暂未开放");
+            return;
+        }
+        Spend(*this, cost.needName, cost.need);
+        SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+        const auto& fashions = SumSave::FashionDic;
+        const auto drawn = fashions.begin() + engine::Random::Range(0, static_cast<int>(fashions.size()));
+        crafting::BecomeFashion(*item, *drawn->second);
+    } else {
+        if (cost.needList.empty() || !HasStack(cost.needList[0], cost.needNum[0])) {
+            AlertDec::Show((cost.needList.empty() ? std::string("神之碎片") : cost.needList[0]) + "不足");
+            return;
+        }
+        Addition::DropBag(cost.needName, -cost.need, 3, 1);
+        Addition::DropBag(cost.needList[0], -cost.needNum[0], 3, 1);
+        SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+        SendNotification(NotiList::RefreshConsumables);
+        item->baoji = crafting::DrawBonusCode();
+        item->attackReduction = crafting::DrawBonusCode();
+    }
+    AlertDec::Show("升级完成");
+    SendNotification(NotiList::RefreshEquip, item);
+    UpdateList();
+}
+
+void RedsmithPanels::Synthesis() {
+    dic.clear();
+    NeedConsumables("金币", 5000000);
+    NeedConsumables("Boss点", 500);
+    NeedConsumables("时装碎片", 100);
+    NeedConsumables("神之碎片", 100);
+    std::vector<std::pair<std::string, int>> costs(dic.begin(), dic.end());
+    Alert::Show("合成", crafting::FashionSynthesisText(costs), [this](const std::any&) { ConfirmSynthesis(); });
+}
+
+void RedsmithPanels::ConfirmSynthesis() {
+    std::vector<const Bag_Base_VO*> held;
+    for (const auto* list : {SumSave::CrtAllHouse ? &*SumSave::CrtAllHouse : nullptr,
+                             SumSave::CrtAllBag ? &*SumSave::CrtAllBag : nullptr}) {
+        if (!list) continue;
+        for (const auto& piece : *list) held.push_back(piece.get());
+    }
+    const std::shared_ptr<Bag_Base_VO> selected = crtBag && !crtBag->destroyed() ? crtBag->Data() : nullptr;
+    if (selected) {
+        held.push_back(selected.get());
+    } else {
+        for (const auto& piece : SumSave::CrtAllEquip) held.push_back(piece.get());
+    }
+    // Only fashions the catalogue can make are offered, so a payment always yields one.
+    std::vector<std::shared_ptr<StditemsVO>> entries;
+    if (SumSave::AllDbStditems) {
+        for (const int k : crafting::SynthesisCandidates(held)) {
+            const auto& all = *SumSave::AllDbStditems;
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [k](const auto& e) { return e && e->Reserved == k && e->StdMode == "fashion"; });
+            if (it != all.end()) entries.push_back(*it);
+        }
+    }
+    if (entries.empty()) {
+        AlertDec::Show("时装已全部获取");
+        return;
+    }
+    if (!RefreshConsumables()) {
+        AlertDec::Show("材料不足");
+        return;
+    }
+    const auto& entry = entries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(entries.size())))];
+    std::shared_ptr<Bag_Base_VO> made = CrateStditems::CrateStditem(entry->Name, 1, false, 0, false);
+    made->overLap = 1;
+    SendNotification(NotiList::CrateEquip, made);
+    Alert::Show("合成成功", "获得时装" + made->Name);
 }
 
 void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item) {

@@ -97,8 +97,9 @@ public:
     void SelectSuit();
     // Hides the second-item holder of equipment synthesis.
     void CloseZbhc();
-    // Fashion synthesis comes with the fashion operation.
-    void Synthesis() {}
+    // Fashion synthesis: the cost dialog, whose confirm makes a fashion not yet held.
+    void Synthesis();
+    void ConfirmSynthesis();
     // Equipment synthesis: one more lucky charm, and the picker of the second item.
     void addXYF();
     void addTMZ();
@@ -126,6 +127,7 @@ private:
     void DetermineCloth(const std::shared_ptr<Bag_Base_VO>& item);
     void DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item);
     void DetermineSynthesis(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item);
     void DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item);
     void DeterminePearlTag(const std::shared_ptr<Bag_Base_VO>& item);
     // The worn piece becomes the catalogue piece `name` (a copy that keeps its wearer); false
