@@ -561,15 +561,21 @@ void RedsmithPanels::DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item) 
     }
     if (item->Name.find("影之刃") != std::string::npos) {
         // Without the catalogue of advanced fashions there is nothing to become: nothing is spent.
-        if (SumSave::FashionDic.empty()) {
+        const auto& dic = SumSave::FashionDic;
+        if (std::none_of(dic.begin(), dic.end(), [](const auto& e) { return e.second != nullptr; })) {
             AlertDec::Show("功能暂未开放");
             return;
         }
         Spend(*this, cost.needName, cost.need);
         SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
-        const auto& fashions = SumSave::FashionDic;
-        const auto drawn = fashions.begin() + engine::Random::Range(0, static_cast<int>(fashions.size()));
-        crafting::BecomeFashion(*item, *drawn->second);
+        // Uniform over the fashion numbers, 1 to 13 with the whole catalogue.
+        std::vector<int> numbers;
+        for (const auto& [number, entry] : SumSave::FashionDic) {
+            if (entry) numbers.push_back(number);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        const int k = numbers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(numbers.size())))];
+        crafting::BecomeFashion(*item, *SumSave::FashionDic.at(k));
     } else {
         if (cost.needList.empty() || !HasStack(cost.needList[0], cost.needNum[0])) {
             AlertDec::Show((cost.needList.empty() ? std::string("神之碎片") : cost.needList[0]) + "不足");

@@ -536,12 +536,12 @@ TEST_F(SmithyRoad, RefiningRedrawsTheElementsShowsThemAndKeepsThemAfterARestart)
 // The synthesis roll scripted, then seeded draws for the attributes of the piece it makes.
 class RollThenSeeded final : public engine::RandomSource {
 public:
-    explicit RollThenSeeded(int roll) : roll_(roll) {}
+    explicit RollThenSeeded(int roll, int range = 100) : roll_(roll), range_(range) {}
     int NextInt(int min, int max) override {
         if (!used_) {
             used_ = true;
             EXPECT_EQ(min, 0);
-            EXPECT_EQ(max, 100);
+            EXPECT_EQ(max, range_);
             return roll_;
         }
         return rest_.NextInt(min, max);
@@ -551,6 +551,7 @@ public:
 
 private:
     int roll_;
+    int range_;
     bool used_ = false;
     engine::SeededRandomSource rest_{7};
 };
@@ -782,6 +783,95 @@ TEST_F(SmithyRoad, SpecialSlotRefusalsSpendNothing) {
         game->StepSeconds(2.5f);
         Send(NotiList::TakeEquip, piece);
     }
+}
+
+TEST_F(SmithyRoad, FashionUpgradeEnhancementAndSynthesisAreStoredAndComeBackAfterARestart) {
+    const std::string base_dec = std::string(kSmithy) + "/Realization/base_dec";
+    const std::string alert = "MainCanvas/Alert";
+    const std::shared_ptr<Bag_Base_VO> fashion = Wear("影之刃", sword->HeroUid);
+    Give("时装碎片", 1000);
+    Give("神之碎片", 1000);
+    SumSave::UserBase->MilitaryExploits = 5000;
+    Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+    game->Step();
+    Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/szhc");
+    game->Step();
+    ASSERT_EQ(game->Find(kList)->childCount(), 1) << "only the fashion is listed";
+    Tap(std::string(kList) + "/BagItem(Clone)");
+    game->Step();
+    EXPECT_EQ(TextAt(kInfo), "升级为高级时装 时装碎片 100  \n金币 5000000");
+
+    // The upgrade: the third of the thirteen fashions drawn.
+    std::int64_t gold = Money();
+    Rolls({2});
+    Tap(kConfirm);
+    game->Step();
+    EXPECT_TRUE(rolls->Exhausted());
+    EXPECT_TRUE(Toasted("升级完成"));
+    EXPECT_EQ(gold - Money(), 5000000);
+    EXPECT_EQ(Stack("时装碎片"), 900);
+    const std::shared_ptr<Bag_Base_VO> deer = SumSave::CrtAllEquip.back();
+    EXPECT_EQ(deer->Name, "★★★鹿★★★");
+    EXPECT_EQ(deer->reserved, 3);
+    EXPECT_EQ(TextAt(kInfo), "高级时装强化 时装碎片 20 神之碎片 10  \n金币 1000000");
+
+    // The enhancement: both bonuses may take the same code; a draw of 14 is the armour cooldown.
+    gold = Money();
+    Rolls({14, 14});
+    Tap(kConfirm);
+    game->Step();
+    EXPECT_TRUE(rolls->Exhausted());
+    EXPECT_EQ(gold - Money(), 1000000);
+    EXPECT_EQ(Stack("时装碎片"), 880);
+    EXPECT_EQ(Stack("神之碎片"), 990);
+    EXPECT_EQ(deer->baoji, 29);
+    EXPECT_EQ(deer->attackReduction, 29);
+    EXPECT_NE(TextAt(base_dec).find("神圣战甲术 减少技能cd 10%"), std::string::npos) << TextAt(base_dec);
+    EXPECT_TRUE(Shown(std::string(kSmithy) + "/Realization/btn_list/synthesis"));
+    Shot("smithy-fashion.png");
+
+    // Synthesis short of exploits: the dialog's confirm spends nothing.
+    SumSave::UserBase->MilitaryExploits = 499;
+    Tap(std::string(kSmithy) + "/Realization/btn_list/synthesis");
+    game->Step();
+    ASSERT_TRUE(Shown(alert));
+    EXPECT_EQ(TextAt(alert + "/info_value/Scroll View/Viewport/Text"),
+              "合成需求\n金币*5000000\nBoss点*500\n时装碎片*100\n神之碎片*100\n\n已存入仓库时装不会再被获取");
+    Shot("smithy-fashion-synthesis.png");
+    gold = Money();
+    Rolls({});
+    Tap(alert + "/bg/ButtonBar/okButton");
+    game->Step();
+    EXPECT_TRUE(Toasted("材料不足"));
+    EXPECT_EQ(Money(), gold);
+    EXPECT_EQ(Stack("时装碎片"), 880);
+
+    // With the exploits: the first fashion not held is made (the deer is held, so twelve remain).
+    SumSave::UserBase->MilitaryExploits = 500;
+    Tap(std::string(kSmithy) + "/Realization/btn_list/synthesis");
+    game->Step();
+    auto draws = std::make_shared<RollThenSeeded>(0, 12);
+    engine::Random::SetSource(draws);
+    Tap(alert + "/bg/ButtonBar/okButton");
+    game->Step();
+    EXPECT_TRUE(draws->used());
+    EXPECT_EQ(gold - Money(), 5000000);
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, 0);
+    EXPECT_EQ(Stack("时装碎片"), 780);
+    EXPECT_EQ(Stack("神之碎片"), 890);
+    ASSERT_TRUE(Shown(alert));
+    EXPECT_EQ(TextAt(alert + "/info_value/Scroll View/Viewport/Text"), "获得时装★★阿修罗·之怒★★");
+    const std::int64_t after = Money();
+
+    ReturningPlayer();
+    const auto& worn = SumSave::CrtAllEquip;
+    const auto stored = std::find_if(worn.begin(), worn.end(), [](const auto& p) { return p->StdMode == "fashion"; });
+    ASSERT_NE(stored, worn.end());
+    EXPECT_EQ((*stored)->Name, "★★★鹿★★★");
+    EXPECT_EQ((*stored)->baoji, 29);
+    EXPECT_TRUE(std::any_of(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(),
+                            [](const auto& b) { return b->Name == "★★阿修罗·之怒★★"; }));
+    EXPECT_EQ(SumSave::UserBase->Money, after);
 }
 
 }  // namespace
