@@ -59,6 +59,20 @@ void Spend(MVC::BaseMono& screen, const std::string& name, int number) {
     screen.SendNotification(NotiList::RefreshConsumables);
 }
 
+// The gold, then the main material, of a cost: the toast of the first shortage, "" when met.
+std::string GoldThenMaterial(const crafting::SmithyCost& cost, std::int64_t gold) {
+    if (gold < cost.money) return "金币不足";
+    if (!HasStack(cost.needName, cost.need)) return cost.needName + "不足";
+    return {};
+}
+
+// Shows a refusal when there is one.
+bool Refused(const std::string& refusal) {
+    if (refusal.empty()) return false;
+    AlertDec::Show(refusal);
+    return true;
+}
+
 bool AchievementsOpen() { return SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1; }
 
 }  // namespace
@@ -425,15 +439,7 @@ void RedsmithPanels::DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item) {
         return;
     }
     const auto& account = SumSave::UserBase;
-    if (!account) return;
-    if (account->Money < cost.money) {
-        AlertDec::Show("金币不足");
-        return;
-    }
-    if (!HasStack(cost.needName, cost.need)) {
-        AlertDec::Show(cost.needName + "不足");
-        return;
-    }
+    if (!account || Refused(GoldThenMaterial(cost, account->Money))) return;
     Spend(*this, cost.needName, cost.need);
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
     crafting::Refine(*item);
@@ -550,15 +556,7 @@ void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
 
 void RedsmithPanels::DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item) {
     const auto& account = SumSave::UserBase;
-    if (!account) return;
-    if (account->Money < cost.money) {
-        AlertDec::Show("金币不足");
-        return;
-    }
-    if (!HasStack(cost.needName, cost.need)) {
-        AlertDec::Show(cost.needName + "不足");
-        return;
-    }
+    if (!account || Refused(GoldThenMaterial(cost, account->Money))) return;
     if (item->Name.find("影之刃") != std::string::npos) {
         // Without the catalogue of advanced fashions there is nothing to become: nothing is spent.
         const auto& dic = SumSave::FashionDic;
