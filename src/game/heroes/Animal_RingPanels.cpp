@@ -83,11 +83,19 @@ void Animal_RingPanels::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
     cellTemplate_ = heroes_ui::LoadTemplate(Animalitem::kTemplate, "Animal_RingPanels");
-    RegisterMethod("Show", [this] { Show(); });
+    RegisterMethod("Show", [this] { Redraw(); });
 }
 
 void Animal_RingPanels::Show() {
     BasePanel::Show();
+    Redraw();
+    // Said when the screen opens, not again on every redraw after an action.
+    if (SumSave::GreenhandGuide_User && SumSave::GreenhandGuide_User->taskorder < 16) {
+        AlertDec::Show("等待到达10级，开启神环");
+    }
+}
+
+void Animal_RingPanels::Redraw() {
     if (Realization != nullptr) Realization->SetActive(false);
     if (!SumSave::BagAnimalRings) SendNotification(NotiList::Read_AnimalRings_Setting);
     if (!hero) hero = SumSave::crtHero;
@@ -95,9 +103,6 @@ void Animal_RingPanels::Show() {
     if (heroName != nullptr) heroName->SetText(hero ? hero->Name : std::string());
     GetPlayerList();
     GetList();
-    if (SumSave::GreenhandGuide_User && SumSave::GreenhandGuide_User->taskorder < 16) {
-        AlertDec::Show("等待到达10级，开启神环");
-    }
 }
 
 void Animal_RingPanels::Hide() {
@@ -220,7 +225,7 @@ void Animal_RingPanels::LockOn() {
     AlertDec::Show(before == 1 ? "已解锁" : "已锁定");
     SendNotification(NotiList::Refresh_AnimalRings_Setting, ring);
     CloseRealization();
-    Show();
+    Redraw();
 }
 
 void Animal_RingPanels::SealBagAnimal() {
@@ -241,7 +246,7 @@ void Animal_RingPanels::SealBagAnimal() {
         SendNotification(NotiList::RefreshConsumables);
     }
     CloseRealization();
-    Show();
+    Redraw();
 }
 
 void Animal_RingPanels::AllSealBagAnimal() {
@@ -252,7 +257,7 @@ void Animal_RingPanels::ConfirmDeletes() {
     const Rules::Recycle recycle = Rules::RecycleAll(SumSave::BagAnimalRings ? &*SumSave::BagAnimalRings : nullptr);
     if (recycle.rings.empty()) {
         AlertDec::Show("暂无可回收神环");
-        Show();
+        Redraw();
         return;
     }
     // The rows go in one transaction: either every collected ring left the bag or none did, and
@@ -266,7 +271,7 @@ void Animal_RingPanels::ConfirmDeletes() {
         Alert::Show("回收神环", Rules::RecycleText(recycle));
         if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     }
-    Show();
+    Redraw();
 }
 
 void Animal_RingPanels::OnEquip() {
@@ -278,5 +283,5 @@ void Animal_RingPanels::OnEquip() {
 void Animal_RingPanels::SelectPlayer() {
     if (!SumSave::CrtAllHero || SumSave::CrtAllHero->size() <= 1) return;
     hero = ArrayHelper::ObtainT(*SumSave::CrtAllHero, hero);
-    Show();
+    Redraw();
 }

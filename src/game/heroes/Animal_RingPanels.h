@@ -49,7 +49,10 @@ public:
     Select_EquipBg* selectEquip = nullptr;      // "Select_EquipBg": the slot chooser
 
     void OnCreated() override;
+    // Opens the screen: the redraw, and the novice guide's word while the rings are not open yet.
     void Show() override;
+    // Both lists from SumSave, the popup closed; the redraw after every action and the chooser's.
+    void Redraw();
     void Hide() override;
     void GetPlayerList();
     void GetList();
