@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Guid.h"
+#include "engine/Log.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"
@@ -295,6 +296,56 @@ TEST_F(SoulRingRoad, TheSelectButtonCyclesTheHeroes) {
     // The way back.
     Tap(std::string(kScreen) + "/Content/CloseButton");
     EXPECT_FALSE(Shown(kScreen));
+}
+
+// A write the server refuses (a trigger that stops this player's statements) takes nothing and
+// gives nothing: no material for a ring still stored, and a ring that did not move stays a bag
+// ring in memory too.
+TEST_F(SoulRingRoad, AFailedWriteGivesNoMaterialAndMovesNoRing) {
+    const auto ring = BagRing(3, 1, 50);
+    struct Triggers {
+        std::string uid;
+        void Drop() {
+            testsupport::Database().RunSql("DROP TRIGGER IF EXISTS `rings_no_delete`;");
+            testsupport::Database().RunSql("DROP TRIGGER IF EXISTS `rings_no_wear`;");
+        }
+        ~Triggers() { Drop(); }
+    } triggers{uid};
+    testsupport::Database().RunSql(
+        "CREATE TRIGGER `rings_no_delete` BEFORE DELETE ON `Bag_Animal_Ring` FOR EACH ROW IF OLD.`useuid` = '" + uid +
+        "' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF;");
+    testsupport::Database().RunSql(
+        "CREATE TRIGGER `rings_no_wear` BEFORE INSERT ON `Hero_Animal_Ring` FOR EACH ROW IF NEW.`useuid` = '" + uid +
+        "' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF;");
+    Open();
+    {
+        engine::LogCapture quiet;  // the refused statements are logged by the error boundary
+        Tap(kBag + "0");
+        Tap(kPopup + "/Function/seal");
+        Tap(std::string(kScreen) + "/Content/btn/AllSeal");
+        Confirm();
+        Tap(kBag + "0");
+        Tap(kPopup + "/Function/equip");
+        Tap(kChooserSlots + "0");
+        Confirm();
+    }
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_FALSE(Toasted("回收获得魂灵 * 1"));
+    EXPECT_TRUE(SumSave::UserConsumables.empty()) << "nothing waits to be granted";
+    EXPECT_EQ(StoredStack("魂灵"), 0);
+    ASSERT_TRUE(Find(SumSave::BagAnimalRings, ring->uid));
+    EXPECT_EQ(ring->HeroID, uid);
+    EXPECT_EQ(ring->Pos, 0);
+    EXPECT_EQ(RowsOf("Bag_Animal_Ring", "uid", ring->uid).size(), 1u);
+    EXPECT_TRUE(WornRows().empty());
+    EXPECT_EQ(RingAt(kBag + "0"), ring->uid);
+
+    triggers.Drop();
+    Tap(kBag + "0");
+    Tap(kPopup + "/Function/seal");
+    EXPECT_TRUE(Toasted("回收获得魂灵 * 1"));
+    EXPECT_EQ(StoredStack("魂灵"), 1);
+    EXPECT_TRUE(BagRows().empty());
 }
 
 }  // namespace
