@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentTypes.h"
+#include "game/framework/Bindings.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/BattleTexts.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/PlayMovementController.h"
+#include "game/battle/RiskMonsterBattleAttack.h"
+#include "game/battle/riskplayerBattleAttack.h"
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/StageKit.h"
@@ -22,6 +26,8 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<MonsterBattleAttack>(
         "MonsterBattleAttack", [](MonsterBattleAttack& m, const json& p) { m.isDrop = p.value("isDrop", false); },
         [](const MonsterBattleAttack& m) { return json{{"isDrop", m.isDrop}}; });
+    ComponentTypes::Register<riskplayerBattleAttack>("riskplayerBattleAttack");
+    ComponentTypes::Register<RiskMonsterBattleAttack>("RiskMonsterBattleAttack");
     ComponentTypes::Register<BattleHealth>("BattleHealth");
     ComponentTypes::Register<PlayMovementController>("PlayMovementController");
     ComponentTypes::Register<SkillBattleItem>("SkillBattleItem");
@@ -36,10 +42,12 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<Arrow>("Arrow");
     ComponentTypes::Register<ArrowHit>("ArrowHit");
     ComponentTypes::Register<battle_info_item>("battle_info_item");
-    ComponentTypes::Register<BattleSettingPanels>("BattleSettingPanels");
+    ComponentTypes::Register<BattleSettingPanels>("BattleSettingPanels", BattleSettingPanels::TemplateProperties());
     ComponentTypes::Register<welcomePanel>("welcomePanel");
     ComponentTypes::Register<CameraFollow>("CameraFollow");
     ComponentTypes::Register<PlayerAnimation>("PlayerAnimation");
     ComponentTypes::Register<PlayerBround>("PlayerBround");
     ComponentTypes::Register<PlayerMove>("PlayerMove");
+
+    ScreenRegistry::Add(Screen<BattleSettingPanels>(BattleSettingPanels::kTemplatePath, "MainCanvas/BattleSettingPanels"));
 }

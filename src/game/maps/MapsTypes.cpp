@@ -11,6 +11,7 @@
 #include "game/maps/Panel_Map.h"
 #include "game/maps/StageDebugEntry.h"
 #include "game/maps/Panel_Risk.h"
+#include "game/maps/Panel_Risks.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 
@@ -33,6 +34,10 @@ void RegisterMapsTypes() {
     ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
     ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
+    engine::ComponentTypes::Register<zephriskitem>("zephriskitem");
+    engine::ComponentTypes::Register<risk_battle_info_item>("risk_battle_info_item");
+    engine::ComponentTypes::Register<Panel_Risks>("Panel_Risks");
+    ScreenRegistry::Add(Screen<Panel_Risks>("PanelPrefab/Panel_Risks", "MainCanvas/Panel_Risks"));
     engine::ComponentTypes::Register<GetIntoMap>("GetIntoMap");
     engine::ComponentTypes::Register<AttributeUpLv>("AttributeUpLv");
     engine::ComponentTypes::Register<AttributeOffect>("AttributeOffect");

@@ -175,11 +175,8 @@ void Panel_Battle::OnCreated() {
 }
 
 void Panel_Battle::OnDestroyed() {
-    const auto mine = [this](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(object()); };
-    auto& heroes = SumSave::battleHealths;
-    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), mine), heroes.end());
-    auto& monsters = SumSave::battleMonsterHealths;
-    monsters.erase(std::remove_if(monsters.begin(), monsters.end(), mine), monsters.end());
+    maps::ForgetUnitsOf(*object(), SumSave::battleHealths);
+    maps::ForgetUnitsOf(*object(), SumSave::battleMonsterHealths);
 }
 
 void Panel_Battle::Show() {
@@ -440,14 +437,8 @@ void Panel_Battle::RefreshBossState() {
 }
 
 void Panel_Battle::ShowBossSlider(MonsterBattleAttack& monster) {
-    const auto& r = monster.Data();
-    if (!r || bossSlider == nullptr || monster.target == nullptr) return;
-    bossSlider->object()->SetActive(true);
-    bossSlider->SetMaxValue(static_cast<float>(r->MaxHP));
-    bossSlider->SetValue(monster.target->HP);
-    if (bossSliderInfo != nullptr) {
-        bossSliderInfo->SetText(r->Name + std::to_string(static_cast<long long>(monster.target->HP)) + "/" +
-                                std::to_string(r->MaxHP));
+    if (monster.Data() && monster.target != nullptr) {
+        maps::DrawBossBar(bossSlider, bossSliderInfo, *monster.Data(), monster.target->HP);
     }
 }
 
@@ -531,6 +522,7 @@ void Panel_Battle::Game_Over() {
     // The map battle's quota clocks are its own: a stage game over leaves them as they are.
     Alert::Show("战斗结束", "重新开始", {}, {}, {}, true);
     const int mode = SumSave::LoadScene;
+    SumSave::List<Bag_Consumables_VO> unsettled;
     if (!rules::TimedMode(mode)) {
         Open_Map(mode);
         return;
@@ -550,8 +542,10 @@ void Panel_Battle::Game_Over() {
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
         const std::int64_t d = SumSave::WorldBossDamage;
         // What the fight collected is written before the reward list takes the pending stacks.
+        // A write that failed leaves it pending: it waits aside (not listed as a reward) and goes
+        // back before the settlement, so nothing the fight earned is dropped.
         if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-        SumSave::UserConsumables.clear();
+        unsettled.swap(SumSave::UserConsumables);
         SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
         const auto count = [d] {
             return rules::DamageCount(engine::Random::Range(static_cast<float>(d / 100000), static_cast<float>(d / 50000)));
@@ -607,6 +601,7 @@ void Panel_Battle::Game_Over() {
         }
         Alert::Show("世界boss", t, {}, {}, {}, true);
     }
+    SumSave::UserConsumables.insert(SumSave::UserConsumables.begin(), unsettled.begin(), unsettled.end());
     Settlement();
     SumSave::LoadScene = 1;
     // The countdown ends with its fight, so it cannot end the next one.
