@@ -218,6 +218,7 @@ TEST_F(SoulRingRoad, TheChooserRefusesSlotsBelowTheRingsLevelAndReplacesAWornRin
     Open();
     EXPECT_EQ(TextAt(std::string(kScreen) + "/Content/equipBg/need"), "开启神环:Lv >= 20 魂龄 >= 401");
     EXPECT_EQ(Cell(kSlots + "2")->index, 3) << "slot 3 opens at level 25 and soul age 500";
+    Shot("rings-slots.png");
 
     // Tapping the open slot lists the bag rings that fit it.
     Tap(kSlots + "2");
