@@ -219,6 +219,12 @@ TEST_F(SoulRingRoad, TheChooserRefusesSlotsBelowTheRingsLevelAndReplacesAWornRin
     EXPECT_EQ(TextAt(std::string(kScreen) + "/Content/equipBg/need"), "开启神环:Lv >= 20 魂龄 >= 401");
     EXPECT_EQ(Cell(kSlots + "2")->index, 3) << "slot 3 opens at level 25 and soul age 500";
     Shot("rings-slots.png");
+    // A worn ring shows its description only.
+    Tap(kSlots + "0");
+    ASSERT_TRUE(Shown(kPopup));
+    EXPECT_NE(TextAt(kPopup + "/info").find("魂龄250(Max"), std::string::npos);
+    for (const char* action : {"lock", "seal", "equip"}) EXPECT_FALSE(Shown(kPopup + "/Function/" + action)) << action;
+    Tap(kPopup + "/CloseButton");
 
     // Tapping the open slot lists the bag rings that fit it.
     Tap(kSlots + "2");
