@@ -191,6 +191,9 @@ void Animal_RingPanels::OpenSelect(Animalitem& item) {
             cell->button->onClick.AddListener([this, cell] {
                 AudioManager::Click();
                 Select(*cell, false);
+                // The listed rings fit the slot: the popup offers to wear one there.
+                wearHere = true;
+                if (equipButton != nullptr) equipButton->object()->SetActive(true);
             });
         }
     }
@@ -199,6 +202,7 @@ void Animal_RingPanels::OpenSelect(Animalitem& item) {
 void Animal_RingPanels::Select(Animalitem& item, bool exsit) {
     if (crtItem) crtItem->Show = false;
     crtItem = item.Data();
+    wearHere = false;
     if (!crtItem) return;
     crtItem->Show = true;
     if (Realization != nullptr) Realization->SetActive(true);
@@ -275,9 +279,20 @@ void Animal_RingPanels::ConfirmDeletes() {
 }
 
 void Animal_RingPanels::OnEquip() {
-    if (!crtItem || selectEquip == nullptr) return;
+    if (!crtItem) return;
+    if (wearHere) {
+        Alert::Show(Select_EquipBg::kConfirmTitle, Select_EquipBg::kConfirmText, [this](const std::any&) { Confirm(); });
+        return;
+    }
+    if (selectEquip == nullptr) return;
     selectEquip->Show(hero, crtItem);
     CloseRealization();
+}
+
+void Animal_RingPanels::Confirm() {
+    if (crtItem && hero && needPos > 0) Select_EquipBg::Wear(*this, crtItem, *hero, needPos);
+    CloseRealization();
+    Redraw();
 }
 
 void Animal_RingPanels::SelectPlayer() {

@@ -29,6 +29,7 @@ public:
     // The ring the popup shows (its cell is made again by every redraw, the ring stays).
     std::shared_ptr<Animal_Ring_VO> crtItem;
     int needPos = 0;                 // the open slot last tapped
+    bool wearHere = false;           // the popup shows a ring listed for the open slot needPos
 
     ui::Text* heroName = nullptr;         // "Content/name"
     ui::Text* NeedInfo = nullptr;         // "Content/equipBg/need"
@@ -64,7 +65,10 @@ public:
     void SealBagAnimal();
     void AllSealBagAnimal();
     void ConfirmDeletes();
+    // A bag ring: the slot chooser; a ring listed for the open slot: worn there after the
+    // confirmation.
     void OnEquip();
+    void Confirm();
     void SelectPlayer();
 
     // The slot row of a hero under `holder`, shared with the slot chooser: a tap on a worn ring

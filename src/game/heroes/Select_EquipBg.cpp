@@ -61,31 +61,33 @@ void Select_EquipBg::Choose(int slot) {
 }
 
 void Select_EquipBg::OnEquip() {
-    Alert::Show("佩戴神环", "更换神环有5%的概率降低魂龄,\n请确认是否进行佩戴", [this](const std::any&) { Confirm(); });
+    Alert::Show(kConfirmTitle, kConfirmText, [this](const std::any&) { Confirm(); });
 }
 
 void Select_EquipBg::Confirm() {
-    if (!ring || !hero) return;
+    if (ring && hero) Wear(*this, ring, *hero, needPos);
+    CloseRealization();
+}
+
+bool Select_EquipBg::Wear(MVC::BaseMono& sender, const std::shared_ptr<Animal_Ring_VO>& ring, const HeroVO& hero,
+                          int pos) {
     // Only a bag ring is worn from here; the proxy would otherwise move a ring it never held.
     const auto& bag = SumSave::BagAnimalRings;
-    if (!bag || std::find(bag->begin(), bag->end(), ring) == bag->end()) {
-        CloseRealization();
-        return;
-    }
+    if (!ring || !bag || std::find(bag->begin(), bag->end(), ring) == bag->end()) return false;
     const std::string heroId = ring->HeroID;
-    const int pos = ring->Pos;
-    ring->HeroID = hero->HeroID;
-    ring->Pos = needPos;
-    SendNotification(NotiList::On_Equip_Animal, ring);
+    const int before = ring->Pos;
+    ring->HeroID = hero.HeroID;
+    ring->Pos = pos;
+    sender.SendNotification(NotiList::On_Equip_Animal, ring);
     const auto& worn = SumSave::CrtAllAnimalRings;
     if (!worn || std::find(worn->begin(), worn->end(), ring) == worn->end()) {
         // The rows did not move: the ring stays a bag ring in memory too.
         ring->HeroID = heroId;
-        ring->Pos = pos;
-    } else {
-        SendNotification(NotiList::UpdateAnimalRingPower);
+        ring->Pos = before;
+        return false;
     }
-    CloseRealization();
+    sender.SendNotification(NotiList::UpdateAnimalRingPower);
+    return true;
 }
 
 void Select_EquipBg::CloseRealization() {

@@ -19,6 +19,9 @@ class Button;
 class Select_EquipBg : public MVC::BaseMono {
 public:
     static const Bindings<Select_EquipBg>& Children();
+    // The confirmation before a ring is worn.
+    static constexpr const char* kConfirmTitle = "佩戴神环";
+    static constexpr const char* kConfirmText = "更换神环有5%的概率降低魂龄,\n请确认是否进行佩戴";
 
     std::shared_ptr<HeroVO> hero;
     std::shared_ptr<Animal_Ring_VO> ring;  // the bag ring to wear
@@ -35,6 +38,9 @@ public:
     void OnEquip();
     void Confirm();
     void CloseRealization();
+    // Wears a bag ring into the hero's slot through the hero proxy; true when its rows moved.
+    // A ring that did not move keeps its bag marks in memory too.
+    static bool Wear(MVC::BaseMono& sender, const std::shared_ptr<Animal_Ring_VO>& ring, const HeroVO& hero, int pos);
 
 private:
     void Choose(int slot);

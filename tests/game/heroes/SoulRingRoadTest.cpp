@@ -208,7 +208,7 @@ TEST_F(SoulRingRoad, WearLockRecycleAndRecycleAllAreKeptAfterARestart) {
     EXPECT_EQ(RowsOf("Bag_Animal_Ring", "uid", b->uid).at(0).at("OverLap"), "0");
 }
 
-TEST_F(SoulRingRoad, TheChooserRefusesSlotsBelowTheRingsLevelAndReplacesAWornRing) {
+TEST_F(SoulRingRoad, RingsGoIntoTheOpenSlotOrReplaceAWornOneNeverBelowTheirLevel) {
     SetLevel(25);
     const auto one = Worn(1, 250, 1);
     const auto two = Worn(1, 250, 2);
@@ -226,15 +226,22 @@ TEST_F(SoulRingRoad, TheChooserRefusesSlotsBelowTheRingsLevelAndReplacesAWornRin
     for (const char* action : {"lock", "seal", "equip"}) EXPECT_FALSE(Shown(kPopup + "/Function/" + action)) << action;
     Tap(kPopup + "/CloseButton");
 
-    // Tapping the open slot lists the bag rings that fit it.
+    // Tapping the open slot lists the bag rings that fit it; one of them is worn there.
     Tap(kSlots + "2");
     EXPECT_TRUE(Toasted("请选择需要佩戴神环"));
     EXPECT_EQ(RingAt(kBag + "0"), third->uid);
     EXPECT_EQ(RingAt(kBag + "1"), other->uid);
     EXPECT_FALSE(game->Find(kBag + "2")) << "the level-4 ring does not fit slot 3";
-    Tap(kBag + "0");
-    EXPECT_FALSE(Shown(kPopup + "/Function/equip")) << "the listed rings are only shown";
-    Tap(kPopup + "/CloseButton");
+    Tap(kBag + "1");
+    EXPECT_FALSE(Shown(kPopup + "/Function/lock"));
+    EXPECT_FALSE(Shown(kPopup + "/Function/seal"));
+    Tap(kPopup + "/Function/equip");
+    ASSERT_TRUE(game->driver().Dialog());
+    EXPECT_EQ(game->driver().Dialog()->title, "佩戴神环");
+    Confirm();
+    EXPECT_EQ(other->Pos, 3);
+    EXPECT_EQ(RingAt(kSlots + "2"), other->uid);
+    EXPECT_EQ(RowsOf("Hero_Animal_Ring", "uid", other->uid).size(), 1u);
     Tap(std::string(kScreen) + "/Content/CloseButton");
 
     struct Case {
@@ -244,10 +251,9 @@ TEST_F(SoulRingRoad, TheChooserRefusesSlotsBelowTheRingsLevelAndReplacesAWornRin
         int wornInSlot;  // the slot the ring is in afterwards, 0 in the bag
     };
     const Case cases[] = {
-        {fourth, 2, true, 0},  // level 4 into the open slot 3
+        {fourth, 2, true, 0},  // level 4 over slot 3's ring
         {third, 1, true, 0},   // level 3 over slot 2's level-1 ring
-        {third, 2, false, 3},  // level 3 into the open slot 3
-        {other, 2, false, 3},  // replaces it; the first goes back to the bag
+        {third, 2, false, 3},  // level 3 over slot 3's ring, which goes back to the bag
     };
     for (const Case& c : cases) {
         Open();
@@ -272,18 +278,20 @@ TEST_F(SoulRingRoad, TheChooserRefusesSlotsBelowTheRingsLevelAndReplacesAWornRin
         Tap(std::string(kScreen) + "/Content/CloseButton");
         game->StepSeconds(2.5f);
     }
-    EXPECT_EQ(third->Pos, 0);
-    EXPECT_EQ(third->HeroID, uid);
-    EXPECT_EQ(RowsOf("Bag_Animal_Ring", "uid", third->uid).size(), 1u);
-    EXPECT_EQ(RingAt(kSlots + "2"), other->uid);
+    EXPECT_EQ(other->Pos, 0);
+    EXPECT_EQ(other->HeroID, uid);
+    EXPECT_EQ(RowsOf("Bag_Animal_Ring", "uid", other->uid).size(), 1u);
+    Open();
+    EXPECT_EQ(RingAt(kSlots + "2"), third->uid);
+    Tap(std::string(kScreen) + "/Content/CloseButton");
 
     ReturningPlayer();
     StopMenuBattle();
     Open();
     EXPECT_EQ(RingAt(kSlots + "0"), one->uid);
     EXPECT_EQ(RingAt(kSlots + "1"), two->uid);
-    EXPECT_EQ(RingAt(kSlots + "2"), other->uid);
-    ASSERT_TRUE(Find(SumSave::BagAnimalRings, third->uid));
+    EXPECT_EQ(RingAt(kSlots + "2"), third->uid);
+    ASSERT_TRUE(Find(SumSave::BagAnimalRings, other->uid));
 }
 
 TEST_F(SoulRingRoad, TheSelectButtonCyclesTheHeroes) {
