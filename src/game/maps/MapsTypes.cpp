@@ -3,6 +3,7 @@
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
 #include "game/maps/AttributeOffect.h"
+#include "game/maps/BattleCanvas.h"
 #include "game/maps/HangSelect.h"
 #include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/MapSelects.h"
@@ -10,6 +11,7 @@
 #include "game/maps/Panel_DemonTower.h"
 #include "game/maps/Panel_Map.h"
 #include "game/maps/StageDebugEntry.h"
+#include "game/maps/WorldBossPanels.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Panel_Risks.h"
 #include "game/maps/Zeph_Panel_Battle.h"
@@ -38,6 +40,9 @@ void RegisterMapsTypes() {
     engine::ComponentTypes::Register<risk_battle_info_item>("risk_battle_info_item");
     engine::ComponentTypes::Register<Panel_Risks>("Panel_Risks");
     ScreenRegistry::Add(Screen<Panel_Risks>("PanelPrefab/Panel_Risks", "MainCanvas/Panel_Risks"));
+    engine::ComponentTypes::Register<BattleCanvas>("BattleCanvas");
+    engine::ComponentTypes::Register<WorldBossPanels>("WorldBossPanels");
+    ScreenRegistry::Add(Screen<WorldBossPanels>("PanelPrefab/WorldBossPanels", "MainCanvas/WorldBossPanels"));
     engine::ComponentTypes::Register<GetIntoMap>("GetIntoMap");
     engine::ComponentTypes::Register<AttributeUpLv>("AttributeUpLv");
     engine::ComponentTypes::Register<AttributeOffect>("AttributeOffect");

@@ -123,6 +123,12 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
                                hub.Hide();
                                cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::HangSelect)), true);
                            }),
+        OnClick<Panel_Map>("btn_list/open_worldboss",
+                           [](Panel_Map& hub) {
+                               Click();
+                               hub.Hide();
+                               cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::WorldBossPanels)), true);
+                           }),
         OnClick<Panel_Map>("btn_list/open_auto",
                            [](Panel_Map& hub) {
                                Click();
