@@ -22,6 +22,7 @@
 #include "game/heroes/Panel_Bag.h"
 #include "game/heroes/SelectEquipHeroItem.h"
 #include "game/heroes/Select_EquipBg.h"
+#include "game/heroes/GoToBattle.h"
 
 using engine::ComponentTypes;
 using nlohmann::json;
@@ -44,6 +45,7 @@ void RegisterComponents() {
     ComponentTypes::Register<GemEquipPopups>("GemEquipPopups", GemEquipPopups::TemplateProperties());
     ComponentTypes::Register<HeroPanels1>("HeroPanels1", HeroPanels1::TemplateProperties());
     ComponentTypes::Register<House>("House", House::TemplateProperties());
+    ComponentTypes::Register<GoToBattle>("GoToBattle");
     ComponentTypes::Register<Panel_Bag>("Panel_Bag", Panel_Bag::TemplateProperties());
 }
 
@@ -56,6 +58,7 @@ void RegisterScreens() {
     ScreenRegistry::Add(Screen<Panel_Bag>("PanelPrefab/Panel_Bag", "MainCanvas/Panel_Bag"));
     ScreenRegistry::Add(Screen<House>("PanelPrefab/House", "MainCanvas/House", {}));
     ScreenRegistry::Add(Screen<Animal_RingPanels>(Animal_RingPanels::kTemplate, "MainCanvas/Animal_RingPanels"));
+    ScreenRegistry::Add(Screen<GoToBattle>("PanelPrefab/GoToBattle", "MainCanvas/GoToBattle"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_DemonTower.h"
 #include "game/maps/Panel_Map.h"
+#include "game/maps/Panel_Trade.h"
 #include "game/maps/StageDebugEntry.h"
 #include "game/maps/WorldBossPanels.h"
 #include "game/maps/Panel_Risk.h"
@@ -36,6 +37,10 @@ void RegisterMapsTypes() {
     ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
     ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
+    engine::ComponentTypes::Register<Panel_Trade>("Panel_Trade");
+    engine::ComponentTypes::Register<trade_play_item>("trade_play_item");
+    engine::ComponentTypes::Register<trade_monster_item>("trade_monster_item");
+    ScreenRegistry::Add(Screen<Panel_Trade>("PanelPrefab/Panel_Trade", "MainCanvas/Panel_Trade"));
     engine::ComponentTypes::Register<zephriskitem>("zephriskitem");
     engine::ComponentTypes::Register<risk_battle_info_item>("risk_battle_info_item");
     engine::ComponentTypes::Register<Panel_Risks>("Panel_Risks");
