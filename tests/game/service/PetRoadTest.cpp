@@ -17,7 +17,6 @@
 #include "game/model/UserBaseVO.h"
 #include "engine/Random.h"
 #include "game/model/user_pet_vo.h"
-#include "support/TcpRelay.h"
 #include "ui/InputField.h"
 
 namespace {
@@ -255,26 +254,7 @@ TEST_F(PetRoad, DevouringGrowsAnEffectThatItsPointsThenRaise) {
 }
 
 // The same road with the server reached through a relay that can go down.
-class PetOutage : public PetRoad {
-protected:
-    void SetUp() override {
-        PetRoad::SetUp();
-        direct = testsupport::Database().Connection();
-        relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
-        db::DbConnectionSetting through = testsupport::WithGameWaits(direct);
-        through.unixSocket.clear();
-        through.port = relay->Port();
-        db::MysqlDbAccess::SetDefaultSetting(through);
-    }
-    void TearDown() override {
-        PetRoad::TearDown();
-        db::MysqlDbAccess::SetDefaultSetting(direct);
-        relay.reset();
-    }
-
-    db::DbConnectionSetting direct;
-    std::unique_ptr<testsupport::TcpRelay> relay;
-};
+using PetOutage = Relayed<PetRoad>;
 
 TEST_F(PetOutage, ADevourWhoseSaleIsNotStoredEatsNothingAndGivesTheExploitsBack) {
     PlayerWithPet(9, 0, 0, 530);
