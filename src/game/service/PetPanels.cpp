@@ -45,6 +45,13 @@ bool InBag(const std::shared_ptr<Bag_Base_VO>& item) {
     return false;
 }
 int Silver() { return SumSave::UserBase ? SumSave::UserBase->Silver : 0; }
+// Pays silver through the proxy; false when the payment was not stored (the proxy has said so),
+// so nothing bought with it changes.
+bool PaySilver(MVC::BaseMono& payer, int amount) {
+    const int before = Silver();
+    payer.SendNotification(NotiList::silverCoin, -amount);
+    return Silver() == before - amount;
+}
 btn_item* AddButton(const std::shared_ptr<engine::Template>& prefab, engine::Object* parent, const std::string& text,
                     int index, std::function<void(btn_item*)> onClick) {
     auto* cell = heroes_ui::MakeListCell<btn_item>(prefab, parent, static_cast<std::size_t>(index));
@@ -156,7 +163,7 @@ void Pet_Addlittle::confirm_addlittle() {
         AlertDec::Show("元宝不足");
         return;
     }
-    SendNotification(NotiList::silverCoin, -service::kPetAttributeReset);
+    if (!PaySilver(*this, service::kPetAttributeReset)) return;
     service::ResetAttributePoints(*crt_pet, Exploits());
     object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
     ShowInit();
@@ -464,7 +471,7 @@ void PetPanels::Pet_Rename_Complete(const std::string& name) {
         AlertDec::Show("元宝不足");
         return;
     }
-    SendNotification(NotiList::silverCoin, -service::kPetRenameSilver);
+    if (!PaySilver(*this, service::kPetRenameSilver)) return;
     if (crt_pet->pet_names.size() < 2) crt_pet->pet_names.resize(2, name);
     crt_pet->pet_names[1] = name;
     Save();

@@ -256,8 +256,8 @@ TEST_F(PetRoad, DevouringGrowsAnEffectThatItsPointsThenRaise) {
 // The same road with the server reached through a relay that can go down.
 using PetOutage = Relayed<PetRoad>;
 
-TEST_F(PetOutage, ADevourWhoseSaleIsNotStoredEatsNothingAndGivesTheExploitsBack) {
-    PlayerWithPet(9, 0, 0, 530);
+TEST_F(PetOutage, ADevourOrAPaymentThatIsNotStoredChangesNothing) {
+    PlayerWithPet(9, 0, 200, 530);
     const auto weapon = Grant("Weapon", 40, 6, 3, 5);
     const std::size_t held = SumSave::CrtAllBag->size();
     Open();
@@ -271,12 +271,24 @@ TEST_F(PetOutage, ADevourWhoseSaleIsNotStoredEatsNothingAndGivesTheExploitsBack)
     EXPECT_EQ(Exploits(), 530);
     EXPECT_TRUE(Pet().pet_skill_state.empty());
     EXPECT_NE(std::find(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(), weapon), SumSave::CrtAllBag->end());
+
+    // Renaming and the attribute reset pay first: an unstored payment changes nothing.
+    Rename("小白");
+    EXPECT_EQ(Pet().pet_names.at(1), "Quorvane");
+    Pet().addlittles.assign(16, 0);
+    Pet().addlittles[0] = 5;
+    Function(1);
+    Confirm(kPoints + "/confirm");
+    EXPECT_EQ(Pet().addlittles[0], 5);
+    EXPECT_EQ(Exploits(), 530);
     relay->Down(false);
 
     Restart();
     EXPECT_TRUE(Pet().pet_skill_state.empty());
     EXPECT_EQ(Exploits(), 530);
     EXPECT_EQ(SumSave::CrtAllBag->size(), held) << "the weapon is still stored";
+    EXPECT_EQ(Pet().pet_names.at(1), "Quorvane");
+    EXPECT_EQ(Silver(), 200);
 }
 
 }  // namespace
