@@ -9,6 +9,7 @@
 #include "game/framework/ScreenRegistry.h"
 #include "game/service/BookItem.h"
 #include "game/service/BookStores.h"
+#include "game/service/PetItem.h"
 #include "game/service/PetPanels.h"
 #include "game/service/SkillItem.h"
 #include "game/service/SkillOffect.h"
@@ -34,6 +35,7 @@ void RegisterServiceTypes() {
     ComponentTypes::Register<BookStores>("BookStores", BookStores::TemplateProperties());
     ComponentTypes::Register<PetPanels>("PetPanels", PetPanels::TemplateProperties());
     ComponentTypes::Register<Pet_Rename>("Pet_Rename");
+    ComponentTypes::Register<PetItem>("PetItem");
     ComponentTypes::Register<Pet_Addlittle>("Pet_Addlittle", Pet_Addlittle::TemplateProperties());
     ComponentTypes::Register<Pet_AddSkill>("Pet_AddSkill", Pet_AddSkill::TemplateProperties());
     ComponentTypes::Register<Pet_Swallow>("Pet_Swallow", Pet_Swallow::TemplateProperties());

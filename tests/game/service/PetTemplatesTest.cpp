@@ -8,7 +8,11 @@
 #include "engine/Engine.h"
 #include "game/framework/btn_item.h"
 #include "game/heroes/BagItem.h"
+#include "game/model/UserPetVO.h"
+#include "game/service/PetItem.h"
 #include "game/service/PetPanels.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 #include "support/TemplateCheck.h"
 
 namespace {
@@ -38,6 +42,35 @@ TEST(PetTemplates, TheScreenAndItsPagesHoldWhatTheirClassesBind) {
     testsupport::ExpectTemplateBinds(PetPanels::kTemplatePath, testsupport::Carries<PetPanels>, all);
     testsupport::ExpectTemplateBinds("PanelPrefab/Item/btn_item", testsupport::Carries<btn_item>,
                                      BoundChildren(btn_item::Children()));
+}
+
+TEST(PetTemplates, ThePetCellShowsKindLevelBattleMarkAndPicture) {
+    app::RegisterGameTypes();
+    engine::Engine engine;
+    testsupport::ExpectTemplateBinds("PanelPrefab/Item/PetItem", testsupport::Carries<PetItem>,
+                                     BoundChildren(PetItem::Children()));
+    for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_NE(engine::Resources::Load<engine::Template>(PetItem::kPicturePath + std::to_string(kind)), nullptr) << kind;
+    }
+
+    struct Case { int type, lv, inBattle; std::string text; bool border; };
+    const Case cases[] = {{2, 3, 1, "白虎Lv.3", true}, {4, 1, 0, "玄武Lv.1", false}};
+    for (const auto& c : cases) {
+        auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/Item/PetItem");
+        auto* cell = engine::Instantiate(*prefab, nullptr)->GetComponent<PetItem>();
+        auto pet = std::make_shared<UserPetVO>();
+        pet->type = c.type;
+        pet->Lv = c.lv;
+        pet->IsSelect = c.inBattle;
+        cell->SetData(pet);
+        EXPECT_EQ(cell->info->text(), c.text);
+        EXPECT_EQ(cell->selectedBorder->object()->activeSelf(), c.border) << c.text;
+        ASSERT_EQ(cell->icon->object()->Children().size(), 1u) << c.text;
+        EXPECT_EQ(cell->icon->object()->Children().front()->name().rfind("Pet00" + std::to_string(c.type), 0), 0u);
+        // Set again, the cell keeps one picture.
+        cell->SetData(pet);
+        EXPECT_EQ(cell->icon->object()->Children().size(), 1u);
+    }
 }
 
 } // namespace
