@@ -27,8 +27,8 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::ReceiveEquity);
     Pending(NotiList::SignInMonthlyCard);
     Route(NotiList::ReadFestivals, &MySqlProxy::ReadFestivals);
-    Pending(NotiList::Refresh_User_SignIn);
-    Pending(NotiList::Read_Crate_SignIn);
+    Route(NotiList::Refresh_User_SignIn, &MySqlProxy::RefreshUserSignIn);
+    Route(NotiList::Read_Crate_SignIn, &MySqlProxy::Read_Crate_SignIn);
     Pending(NotiList::Read_OnlinStore);
     Pending(NotiList::Put_OnlinStore);
     Pending(NotiList::Remove_All_OnlinStore);
@@ -59,7 +59,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::UpdateExtract);
     Pending(NotiList::Read_MySql_WorldBoss);
     Pending(NotiList::Refresh_MySql_WorldBoss);
-    Pending(NotiList::RefreshMysqlHang);
+    Route(NotiList::RefreshMysqlHang, &MySqlProxy::RefreshMysqlHang);
     Pending(NotiList::ReadRisk);
     Pending(NotiList::ReadUserRisks);
     Pending(NotiList::Refresh_User_Risks);

@@ -49,6 +49,20 @@ public:
     void ReadUserSignIn();
     void ReadDBLV();
 
+    // ---- idle-reward, recharge-total and sign-in rows (MySqlProxy_PlayerRows.cpp)
+    // The player's idle period (`user_HangUp`) into a new SumSave::CrtHang, the row made with the
+    // defaults when missing; read at sign-in (the connection is open).
+    void ReadHang();
+    // "写入离线奖励": `time` and `pos` of SumSave::CrtHang; a missing row is made.
+    void RefreshMysqlHang();
+    // The recharge total, its tier and the VIP level from `sumjournal` into SumSave::UserBase
+    // (all 0 without a row); read at sign-in (the connection is open).
+    void ReadSumjournal();
+    // "刷新签到" and "初始化签到": SumSave::UserSignIn into the player's `usersignininfo` row.
+    void RefreshUserSignIn();
+    void Read_Crate_SignIn();
+    // ---- end of idle-reward ... sign-in rows
+
     // Base-table loaders.
     void ReadDBStidems();
     void ReadDBAchieve();

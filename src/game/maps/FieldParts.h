@@ -27,6 +27,10 @@ bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int ind
 // `sender` and taken out of the pending pools.
 void SettleGoldAndEquipment(MVC::BaseMono& sender);
 
+// The whole settlement of the stage battles, in its order: the pending materials, the collected
+// experience (with the experience bonus), then the gold and the equipment.
+void SettlePending(MVC::BaseMono& sender);
+
 // The unit messages a map-battle screen answers, registered on it by name.
 template <class Screen>
 void RegisterUnitMessages(Screen& screen) {

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/maps/HangPanels.h"
 #include "game/maps/HangSelect.h"
 #include "game/maps/MapSelects.h"
 #include "game/maps/Panel_Battle.h"
@@ -30,4 +31,6 @@ void RegisterMapsTypes() {
     ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
     ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
+    engine::ComponentTypes::Register<HangPanels>("HangPanels");
+    ScreenRegistry::Add(Screen<HangPanels>("PanelPrefab/HangPanels", "MainCanvas/HangPanels"));
 }

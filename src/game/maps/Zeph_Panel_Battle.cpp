@@ -16,6 +16,7 @@
 #include "game/battle/SkillBar.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/SummonRules.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/Alert.h"
@@ -27,6 +28,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/FieldParts.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/HeroVO.h"
@@ -196,6 +198,7 @@ void Zeph_Panel_Battle::Open_Map() {
     BossBatttle = true;
     Settlement();
     Console();
+    hang_.Restart();
 }
 
 bool Zeph_Panel_Battle::InstanceSceneIndex() { return maps::EnsureSceneIndex(SceneIndex, indexMap); }
@@ -497,6 +500,10 @@ void Zeph_Panel_Battle::OnFrame() {
         temp = false;
         Open_Map();
     }
+    const int region = SceneIndex ? SceneIndex->index : 0;
+    if (battle::rules::KeepsHang(region) && SumSave::UserBase) {
+        hang_.Step(*this, engine::Time::deltaTime(), region, !Panel_Battle::RecordsIdle());
+    }
     StateTime -= engine::Time::deltaTime();
     if (StateTime > 0.0f) return;
     Monster_State();
@@ -539,6 +546,7 @@ void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     UpdateEXP();
     crtRefresh -= 1;
     ++kills_;
+    hang_.Kill();
     show_info(r->Name);
     if (r->monsterTypes != MonsterTypes::Boss) return;
     const int mapIndex = SceneIndex ? SceneIndex->index : 0;

@@ -1,0 +1,78 @@
+#include "game/battle/HangBook.h"
+
+#include <algorithm>
+
+#include "game/battle/rules/HangRules.h"
+#include "game/framework/BaseMono.h"
+#include "game/framework/NotiList.h"
+#include "game/model/Hang_VO.h"
+#include "game/model/SumSave.h"
+#include "game/model/User_OffLineSettingVO.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace battle {
+
+std::string HangBook::Record(MVC::BaseMono& sender, int region, int kills, bool startPeriod) {
+    if (!rules::KeepsHang(region)) return {};
+    if (!SumSave::CrtHangs) SumSave::CrtHangs.emplace();
+    auto& rates = *SumSave::CrtHangs;
+    const auto found = std::find_if(rates.begin(), rates.end(), [&](const auto& h) { return h && h->id == region; });
+    std::shared_ptr<Hang_VO> rate = found != rates.end() ? *found : nullptr;
+    const rules::HangStep step = rules::StepHang(rate.get(), kills);
+    if (rate) rate->number = step.number;
+    if (step.write == rules::HangStep::Write::Update) {
+        sender.SendNotification(NotiList::RefreshHang, rate);
+    } else if (step.write == rules::HangStep::Write::Create) {
+        rate = std::make_shared<Hang_VO>();
+        rate->id = region;
+        rate->number = step.number;
+        rates.push_back(rate);
+        sender.SendNotification(NotiList::CrateHang, rate);
+    }
+    if (startPeriod) StartPeriod(sender, region);
+    const bool failed = SumSave::user_OffLine && SumSave::user_OffLine->Pos == 1;
+    return rules::HangLine(region, step.hasRate ? std::optional<int>(step.number) : std::nullopt, failed);
+}
+
+bool HangBook::StartPeriod(MVC::BaseMono& sender, int region) {
+    const std::shared_ptr<Hang_VO> written = written_.lock();
+    if (SumSave::CrtHang && SumSave::CrtHang->pos != 0 && SumSave::CrtHang != written) return false;
+    const auto& flags = SumSave::user_OffLine;
+    if (flags) {
+        const int before = flags->Pos;
+        flags->Pos = 1;
+        if (before == 0) sender.SendNotification(NotiList::RefreshOffLineSetting);
+    }
+    sender.SendNotification(NotiList::ObtianTime);
+    // Only the server time is stored and compared: the device clock may be set anywhere.
+    if (!SumSave::OpenDateTime) return false;
+    if (!SumSave::CrtHang) SumSave::CrtHang = std::make_shared<Hang_VO>();
+    SumSave::CrtHang->time = SumSave::nowTime.ToString();
+    SumSave::CrtHang->pos = region;
+    written_ = SumSave::CrtHang;
+    sender.SendNotification(NotiList::RefreshMysqlHang);
+    if (flags) {
+        flags->Pos = 0;
+        sender.SendNotification(NotiList::RefreshOffLineSetting);
+    }
+    return true;
+}
+
+std::optional<std::string> HangTimer::Step(MVC::BaseMono& sender, double seconds, int region, bool startPeriod) {
+    untilNext_ -= seconds;
+    if (untilNext_ > 0.0) return std::nullopt;
+    untilNext_ += rules::kHangPeriodSeconds;
+    if (untilNext_ <= 0.0) untilNext_ = rules::kHangPeriodSeconds;
+    const int kills = kills_;
+    kills_ = 0;
+    return HangBook::Record(sender, region, kills, startPeriod);
+}
+
+void HangTimer::Restart() {
+    untilNext_ = 0.0;
+    kills_ = 0;
+}
+
+}  // namespace battle
