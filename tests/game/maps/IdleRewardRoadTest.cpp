@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "game/cloud/CloudTestSupport.h"
 #include "game/maps/HangPanels.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/rules/HangPanelsRules.h"
 #include "game/model/Hang_VO.h"
@@ -214,6 +215,43 @@ TEST_F(IdleRewardRoad, TheMapBattleRecordsThePeriodAndTheRewardPaysTheTimeAwayOn
     Restart(tapid);
     EXPECT_EQ(SumSave::CrtHang->pos, 0);
     EXPECT_EQ(Money(), before + gold);
+}
+
+TEST_F(IdleRewardRoad, TheStageBattleInFrontStartsThePeriodInItsRegionAndTheMapBattleOnlyItsRate) {
+    const std::string tapid = FreshTapid();
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(tapid));
+    SumSave::crtHeroMaxs->front()->DamageMin = 4000;
+    SumSave::crtHeroMaxs->front()->Damage = 5000;
+    SumSave::crtHeroMaxs->front()->AttackSpeed = 20;
+    SumSave::crtHeroMaxs->front()->MaxHP = 10000000;
+    SumSave::UserBase->Money = 10000;
+    Zeph_Panel_Battle::SceneIndex = SumSave::user_map_setting->front();
+    auto* map = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
+    map->Show();
+    auto* stage = engine::Object::Create("Panel_Battle")->AddComponent<Panel_Battle>();
+    ASSERT_TRUE(Panel_Battle::Enter(*stage, 3));
+    game.Step();
+    EXPECT_EQ(HangRow().at("pos"), "3");
+    serverNow = kStart.AddSeconds(300);
+    game.StepSeconds(300.0f);
+    const auto rates = Query("SELECT `id`, `number` FROM `HangUp` WHERE `uid` = ? ORDER BY `id`", {SumSave::AccountUid()});
+    ASSERT_EQ(rates.size(), 2u);
+    EXPECT_EQ(rates[0].at("id"), "1");
+    EXPECT_EQ(rates[1].at("id"), "3");
+    EXPECT_GT(std::stoi(rates[1].at("number")), 0);
+    EXPECT_EQ(HangRow().at("pos"), "3");
+    EXPECT_EQ(HangRow().at("time"), "2030-03-04 08:05:00");
+
+    // Hidden, the stage battle fights on unseen; the map battle's next record starts the period.
+    stage->Hide();
+    serverNow = kStart.AddSeconds(600);
+    game.StepSeconds(300.0f);
+    EXPECT_EQ(HangRow().at("pos"), "1");
+    EXPECT_EQ(HangRow().at("time"), "2030-03-04 08:10:00");
+    Zeph_Panel_Battle::SceneIndex.reset();
+    map->object()->Destroy();
+    stage->object()->Destroy();
+    game.Step();
 }
 
 TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
