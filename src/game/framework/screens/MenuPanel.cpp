@@ -8,7 +8,6 @@
 #include "game/framework/NotiList.h"
 #include "game/framework/ResManger.h"
 #include "game/framework/UIManager.h"
-#include "ui/Canvas.h"
 #include "game/framework/screens/GreenhandGuideControl.h"
 #include "game/framework/screens/GreenhandGuidePanel.h"
 #include "game/framework/screens/ResourcesItem.h"
@@ -76,9 +75,10 @@ void MenuPanel::OnShown() {
     SendNotification(MVC::NotiList::Open_mysq);
     Instance_Hero();
     // Time away that can still be paid: the idle-reward screen comes first.
-    if (SumSave::CrtHang && SumSave::CrtHang->pos != 0 && MainCanvas != nullptr) {
-        if (engine::Object* canvas = MainCanvas->object(); canvas && canvas->Find(kHangPanelsPath)) {
-            UIManager::I()->TogglePanel(Panels::HangPanels, true);
+    if (SumSave::CrtHang && SumSave::CrtHang->pos != 0) {
+        UIManager* screens = UIManager::I();
+        if (engine::Object* canvas = screens->mainCanvas.get(); canvas && canvas->Find(kHangPanelsPath)) {
+            screens->TogglePanel(Panels::HangPanels, true);
         }
     }
 }
