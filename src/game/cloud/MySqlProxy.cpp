@@ -330,6 +330,7 @@ void MySqlProxy::DayOpen() {
     ReadWing();
     ReadGems();
     ReadBagSuits();
+    ReadUserBooks();
     CloseMySqlDB();
 }
 

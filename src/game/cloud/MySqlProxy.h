@@ -61,6 +61,14 @@ public:
     // "刷新签到" and "初始化签到": SumSave::UserSignIn into the player's `usersignininfo` row.
     void RefreshUserSignIn();
     void Read_Crate_SignIn();
+    // The handbook pages (`db_hands`: page number to item names) into a new SumSave::DB_Books.
+    void ReadDbBooks();
+    // The player's handbook (`user_books`) into a new SumSave::user_books, made from the pages
+    // (every name at level 0, one quality-7 item per name) and inserted when missing; read at
+    // sign-in after the suit records (the connection is open).
+    void ReadUserBooks();
+    // The levels and items of SumSave::user_books from its two texts.
+    void Read_base_books();
     // ---- end of idle-reward ... sign-in rows
 
     // Base-table loaders.

@@ -1,9 +1,12 @@
 // The idle-period, hang-rate, recharge-total and sign-in rows: read at sign-in, written when they
 // change, and back after a restart.
 #include <memory>
+#include <set>
 #include <string>
 
+#include "game/model/Bag_Base_VO.h"
 #include "game/model/Hang_VO.h"
+#include "game/model/data_books_vo.h"
 #include "game/model/SignInVO.h"
 #include "game/model/UserBaseVO.h"
 #include "CloudTestSupport.h"
@@ -127,6 +130,40 @@ TEST_F(PlayerRows, SignInChangesAreWrittenAndReadBack) {
         EXPECT_EQ(SumSave::UserSignIn->UseExp, 10 * day);
         EXPECT_EQ(Rows("usersignininfo", "useuid").size(), 1u);
     }
+}
+
+TEST_F(PlayerRows, TheHandbookIsMadeFromThePagesAtTheFirstSignInAndReadBackAfter) {
+    const std::string tapid = FreshTapid();
+    SignIn(tapid);
+    ASSERT_TRUE(SumSave::user_books && SumSave::DB_Books);
+    std::size_t names = 0;
+    std::set<std::string> distinct;
+    for (const auto& [page, list] : *SumSave::DB_Books) {
+        names += list.size();
+        distinct.insert(list.begin(), list.end());
+    }
+    ASSERT_GT(names, 0u);
+    const data_books_vo& made = *SumSave::user_books;
+    EXPECT_EQ(made.keyValuePairs.size(), distinct.size());  // a name on two pages counts once
+    ASSERT_EQ(made.list_bags.size(), names);
+    EXPECT_EQ(made.list_bags.front()->Name, "魔血项链");
+    EXPECT_EQ(made.list_bags.front()->quality, 7);
+    // Completed from the catalogue: Dc2 5 x 150 / 100 = 7, x (7 x 10 + 100) / 100 = 11.
+    EXPECT_EQ(made.list_bags.front()->StdMode, "Necklace");
+    EXPECT_EQ(made.list_bags.front()->baseDc2, 11);
+    const auto rows = Rows("user_books", "useuid");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].at("books_lv").starts_with("魔血项链 0;魔血手镯 0;")) << rows[0].at("books_lv");
+
+    // A level changed on the server, with a second part of the same name: the first one wins.
+    Query("UPDATE `user_books` SET `books_lv` = CONCAT('魔血项链 4;', `books_lv`) WHERE `useuid` = ?",
+          {SumSave::AccountUid()});
+    Restart(tapid);
+    ASSERT_EQ(Rows("user_books", "useuid").size(), 1u);
+    ASSERT_TRUE(SumSave::user_books);
+    EXPECT_EQ(SumSave::user_books->keyValuePairs.find("魔血项链")->second, 4);
+    EXPECT_EQ(SumSave::user_books->keyValuePairs.size(), distinct.size());
+    EXPECT_EQ(SumSave::user_books->list_bags.size(), names);
 }
 
 }  // namespace
