@@ -38,7 +38,7 @@ std::string HangBook::Record(MVC::BaseMono& sender, int region, int kills, bool 
 
 bool HangBook::StartPeriod(MVC::BaseMono& sender, int region) {
     const std::shared_ptr<Hang_VO> written = written_.lock();
-    if (SumSave::CrtHang && SumSave::CrtHang->pos != 0 && SumSave::CrtHang != written) return false;
+    if (model::IdleRewardPending() && SumSave::CrtHang != written) return false;
     const auto& flags = SumSave::user_OffLine;
     if (flags) {
         const int before = flags->Pos;

@@ -23,8 +23,9 @@ public:
     static std::string Record(MVC::BaseMono& sender, int region, int kills, bool startPeriod = true);
 
     // The idle period alone: the region and the server time into SumSave::CrtHang, written.
-    // Refused (false) without a server time, and while the period loaded at sign-in is still
-    // pending: that one belongs to the idle-reward screen, which pays and closes it first.
+    // Refused (false) without a server time, and while the period loaded at sign-in can still be
+    // paid (its region has a rate): that one belongs to the idle-reward screen, which pays and
+    // closes it first. A period with nothing to pay is simply replaced.
     // SumSave::user_OffLine->Pos is 1 from the start of a record until it completes.
     static bool StartPeriod(MVC::BaseMono& sender, int region);
 

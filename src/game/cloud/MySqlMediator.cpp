@@ -45,7 +45,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::BagSuit, &MySqlProxy::InstaceBagSuit);
     Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
     Pending(NotiList::PetUpLv);
-    Pending(NotiList::Refresh_Books);
+    Route(NotiList::Refresh_Books, &MySqlProxy::Refresh_Books);
     Pending(NotiList::Read_MilitaryExploits);
     Pending(NotiList::ReadMilitaryExploitsTask);
     Pending(NotiList::ReceiveTask);

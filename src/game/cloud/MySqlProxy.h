@@ -69,6 +69,9 @@ public:
     void ReadUserBooks();
     // The levels and items of SumSave::user_books from its two texts.
     void Read_base_books();
+    // "刷新图鉴": the handbook's levels and items written back to the player's row (made when
+    // missing), then "刷新数据".
+    void Refresh_Books();
     // ---- end of idle-reward ... sign-in rows
 
     // Base-table loaders.

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/MySqlProxy.h"
+#include "game/framework/NotiList.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/HandbookRules.h"
 #include "game/model/Bag_Base_VO.h"
@@ -147,4 +148,23 @@ void MySqlProxy::Read_base_books() {
         heroes::rules::MachiningBook(*item, catalogue, SumSave::AllbagSuits);
         books.list_bags.push_back(item);
     }
+}
+
+void MySqlProxy::Refresh_Books() {
+    const std::shared_ptr<data_books_vo> books = SumSave::user_books;
+    if (!books) {
+        engine::Log::Warning("刷新图鉴 without a handbook: nothing is written");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    books->books_lv = heroes::rules::BookLevelsText(books->keyValuePairs);
+    books->books_value = Instance_Wirte(books->list_bags, 999);
+    mysqlReader = MysqlDb->UpdateInto("user_books", books->GetMySqlUpdateCharacter(), books->SetMySqlUptadeString(),
+                                      "useuid", Uid());
+    if (mysqlReader->RecordsAffected() == 0) {
+        mysqlReader = MysqlDb->Select("user_books", "useuid", Uid());
+        if (!mysqlReader->HasRows()) mysqlReader = MysqlDb->InsertInto("user_books", books->SetMySqlInstaceString());
+    }
+    CloseMySqlDB();
+    SendNotification(MVC::NotiList::Refresh);
 }

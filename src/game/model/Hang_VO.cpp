@@ -1,5 +1,7 @@
 #include "game/model/Hang_VO.h"
 
+#include <algorithm>
+
 #include "game/model/SumSave.h"
 #include "game/model/ValueText.h"
 
@@ -25,4 +27,12 @@ std::vector<std::string> Hang_VO::GetMySqlUpdateCharacter() const {
 
 std::vector<std::string> Hang_VO::SetMySqlUptadeString() const {
     return model::ValueList(time, pos);
+}
+
+bool model::IdleRewardPending() {
+    using Common::SumSave;
+    if (!SumSave::CrtHang || SumSave::CrtHang->pos == 0 || !SumSave::CrtHangs) return false;
+    const int pos = SumSave::CrtHang->pos;
+    return std::any_of(SumSave::CrtHangs->begin(), SumSave::CrtHangs->end(),
+                       [pos](const auto& h) { return h && h->id == pos; });
 }

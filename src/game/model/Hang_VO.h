@@ -23,3 +23,9 @@ public:
     std::vector<std::string> GetMySqlUpdateCharacter() const override;
     std::vector<std::string> FillMySqlite() const override;
 };
+
+namespace model {
+// An idle period is pending in SumSave::CrtHang and its region has a hang rate in
+// SumSave::CrtHangs: there is time away to pay.
+bool IdleRewardPending();
+}  // namespace model

@@ -164,6 +164,16 @@ TEST_F(PlayerRows, TheHandbookIsMadeFromThePagesAtTheFirstSignInAndReadBackAfter
     EXPECT_EQ(SumSave::user_books->keyValuePairs.find("魔血项链")->second, 4);
     EXPECT_EQ(SumSave::user_books->keyValuePairs.size(), distinct.size());
     EXPECT_EQ(SumSave::user_books->list_bags.size(), names);
+
+    // A feed changes a level and an item's rolled value; "刷新图鉴" writes both, and they come back.
+    SumSave::user_books->keyValuePairs.find("魔血手镯")->second = 2;
+    SumSave::user_books->list_bags.front()->dc2 = 9;
+    Send(NotiList::Refresh_Books);
+    Restart(tapid);
+    EXPECT_EQ(SumSave::user_books->keyValuePairs.find("魔血项链")->second, 4);
+    EXPECT_EQ(SumSave::user_books->keyValuePairs.find("魔血手镯")->second, 2);
+    EXPECT_EQ(SumSave::user_books->list_bags.front()->dc2, 9);
+    EXPECT_EQ(SumSave::user_books->list_bags.size(), names);
 }
 
 }  // namespace

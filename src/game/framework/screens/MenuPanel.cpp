@@ -75,7 +75,7 @@ void MenuPanel::OnShown() {
     SendNotification(MVC::NotiList::Open_mysq);
     Instance_Hero();
     // Time away that can still be paid: the idle-reward screen comes first.
-    if (SumSave::CrtHang && SumSave::CrtHang->pos != 0) {
+    if (model::IdleRewardPending()) {
         UIManager* screens = UIManager::I();
         if (engine::Object* canvas = screens->mainCanvas.get(); canvas && canvas->Find(kHangPanelsPath)) {
             screens->TogglePanel(Panels::HangPanels, true);

@@ -86,6 +86,15 @@ void ReadBookLevels(const std::string& text, model::OrderedMap<std::string, int>
     }
 }
 
+std::string BookLevelsText(const model::OrderedMap<std::string, int>& levels) {
+    std::string text;
+    for (const auto& [name, level] : levels) {
+        if (!text.empty()) text += ';';
+        text += name + " " + std::to_string(level);
+    }
+    return text;
+}
+
 std::string NewBookLevels(const std::vector<std::vector<std::string>>& pages) {
     std::string text;
     for (const auto& page : pages) {

@@ -22,6 +22,8 @@ Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const std::vector<std::shared_ptr<
 // The levels text "name level;name level" into `levels`; the first level of a name wins. A part
 // without a blank or with a level that is no number throws model::FormatError.
 void ReadBookLevels(const std::string& text, model::OrderedMap<std::string, int>& levels);
+// The levels text of `levels`: "name level" entries joined by ";", empty for none.
+std::string BookLevelsText(const model::OrderedMap<std::string, int>& levels);
 // The levels text of a new handbook: every name of every page at level 0, pages in order.
 std::string NewBookLevels(const std::vector<std::vector<std::string>>& pages);
 
