@@ -1,7 +1,5 @@
 #include "game/battle/HangBook.h"
 
-#include <algorithm>
-
 #include "game/battle/rules/HangRules.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
@@ -17,9 +15,7 @@ namespace battle {
 std::string HangBook::Record(MVC::BaseMono& sender, int region, int kills, bool startPeriod) {
     if (!rules::KeepsHang(region)) return {};
     if (!SumSave::CrtHangs) SumSave::CrtHangs.emplace();
-    auto& rates = *SumSave::CrtHangs;
-    const auto found = std::find_if(rates.begin(), rates.end(), [&](const auto& h) { return h && h->id == region; });
-    std::shared_ptr<Hang_VO> rate = found != rates.end() ? *found : nullptr;
+    std::shared_ptr<Hang_VO> rate = model::FindHangRate(region);
     const rules::HangStep step = rules::StepHang(rate.get(), kills);
     if (rate) rate->number = step.number;
     if (step.write == rules::HangStep::Write::Update) {
@@ -28,7 +24,7 @@ std::string HangBook::Record(MVC::BaseMono& sender, int region, int kills, bool 
         rate = std::make_shared<Hang_VO>();
         rate->id = region;
         rate->number = step.number;
-        rates.push_back(rate);
+        SumSave::CrtHangs->push_back(rate);
         sender.SendNotification(NotiList::CrateHang, rate);
     }
     if (startPeriod) StartPeriod(sender, region);
@@ -39,24 +35,25 @@ std::string HangBook::Record(MVC::BaseMono& sender, int region, int kills, bool 
 bool HangBook::StartPeriod(MVC::BaseMono& sender, int region) {
     const std::shared_ptr<Hang_VO> written = written_.lock();
     if (model::IdleRewardPending() && SumSave::CrtHang != written) return false;
+    // The flag of a failed record is stored only when it changes.
     const auto& flags = SumSave::user_OffLine;
-    if (flags) {
-        const int before = flags->Pos;
-        flags->Pos = 1;
-        if (before == 0) sender.SendNotification(NotiList::RefreshOffLineSetting);
-    }
+    const auto mark = [&](int pos) {
+        if (!flags || flags->Pos == pos) return;
+        flags->Pos = pos;
+        sender.SendNotification(NotiList::RefreshOffLineSetting);
+    };
     sender.SendNotification(NotiList::ObtianTime);
     // Only the server time is stored and compared: the device clock may be set anywhere.
-    if (!SumSave::OpenDateTime) return false;
+    if (!SumSave::OpenDateTime) {
+        mark(1);
+        return false;
+    }
     if (!SumSave::CrtHang) SumSave::CrtHang = std::make_shared<Hang_VO>();
     SumSave::CrtHang->time = SumSave::nowTime.ToString();
     SumSave::CrtHang->pos = region;
     written_ = SumSave::CrtHang;
     sender.SendNotification(NotiList::RefreshMysqlHang);
-    if (flags) {
-        flags->Pos = 0;
-        sender.SendNotification(NotiList::RefreshOffLineSetting);
-    }
+    mark(0);
     return true;
 }
 

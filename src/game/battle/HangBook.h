@@ -26,7 +26,7 @@ public:
     // Refused (false) without a server time, and while the period loaded at sign-in can still be
     // paid (its region has a rate): that one belongs to the idle-reward screen, which pays and
     // closes it first. A period with nothing to pay is simply replaced.
-    // SumSave::user_OffLine->Pos is 1 from the start of a record until it completes.
+    // SumSave::user_OffLine->Pos is 1 after a refused record and 0 after one that completed.
     static bool StartPeriod(MVC::BaseMono& sender, int region);
 
 private:

@@ -86,12 +86,7 @@ void HangPanels::Hide() {
 void HangPanels::GetList() {
     crtHang = nullptr;
     MonsterAttribute.clear();
-    if (Pending() && SumSave::CrtHangs) {
-        const int pos = SumSave::CrtHang->pos;
-        const auto& rates = *SumSave::CrtHangs;
-        const auto found = std::find_if(rates.begin(), rates.end(), [&](const auto& h) { return h && h->id == pos; });
-        if (found != rates.end()) crtHang = *found;
-    }
+    if (Pending()) crtHang = model::FindHangRate(SumSave::CrtHang->pos);
     if (!crtHang) {
         if (info != nullptr) info->SetText(maps::rules::kNoIdleReward);
         return;

@@ -29,10 +29,15 @@ std::vector<std::string> Hang_VO::SetMySqlUptadeString() const {
     return model::ValueList(time, pos);
 }
 
+std::shared_ptr<Hang_VO> model::FindHangRate(int region) {
+    using Common::SumSave;
+    if (!SumSave::CrtHangs) return nullptr;
+    const auto& rates = *SumSave::CrtHangs;
+    const auto found = std::find_if(rates.begin(), rates.end(), [region](const auto& h) { return h && h->id == region; });
+    return found != rates.end() ? *found : nullptr;
+}
+
 bool model::IdleRewardPending() {
     using Common::SumSave;
-    if (!SumSave::CrtHang || SumSave::CrtHang->pos == 0 || !SumSave::CrtHangs) return false;
-    const int pos = SumSave::CrtHang->pos;
-    return std::any_of(SumSave::CrtHangs->begin(), SumSave::CrtHangs->end(),
-                       [pos](const auto& h) { return h && h->id == pos; });
+    return SumSave::CrtHang && SumSave::CrtHang->pos != 0 && FindHangRate(SumSave::CrtHang->pos) != nullptr;
 }

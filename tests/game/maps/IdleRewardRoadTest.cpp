@@ -16,6 +16,8 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "game/cloud/CloudTestSupport.h"
+#include "game/battle/HangBook.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/maps/HangPanels.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Zeph_Panel_Battle.h"
@@ -25,6 +27,7 @@
 #include "game/model/StateVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
@@ -190,10 +193,19 @@ TEST_F(IdleRewardRoad, TheMapBattleRecordsThePeriodAndTheRewardPaysTheTimeAwayOn
     const int goldBonus = SumSave::BattleState->moeny;
     const int expBonus = SumSave::BattleState->exp;
     const long long before = Money();
+    // A potion used and a material found since the last settlement are still pending: the reward
+    // writes them before it starts its own lists.
+    Query("UPDATE `lao_bag_consumables` SET `value` = '金创药,Consume,5,1;' WHERE `userid` = ?", {SumSave::AccountUid()});
+    Common::Addition::DropBag("金创药", -2, 2, 1);
+    Common::Addition::DropBag("书页", 3, 3, 1);
     grants->Clear();
     ScriptDraws({7, 2});  // g = 7 of [5, 10), the third monster of race 1
     screen->receive->Click();
     game.Step();
+    EXPECT_EQ(Query("SELECT `value` FROM `lao_bag_consumables` WHERE `userid` = ?", {SumSave::AccountUid()})
+                  .at(0)
+                  .at("value"),
+              "金创药,Consume,3,1;书页,Mineral,3,1;");
     const std::int64_t gold = (idleKills * 7 / 2) * (goldBonus + 100) / 100;
     const std::int64_t exp = (exps[2] * idleKills / 2) * (expBonus + 100) / 100;
     EXPECT_EQ(Granted(), (std::vector<std::string>{"增加经验=" + std::to_string(exp),
@@ -252,6 +264,31 @@ TEST_F(IdleRewardRoad, TheStageBattleInFrontStartsThePeriodInItsRegionAndTheMapB
     map->object()->Destroy();
     stage->object()->Destroy();
     game.Step();
+}
+
+TEST_F(IdleRewardRoad, WithoutAServerTimeNoPeriodIsRecordedAndTheLineSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
+    ASSERT_TRUE(SumSave::user_OffLine);
+    auto* sender = engine::Object::Create("sender")->AddComponent<MVC::BaseMono>();
+    // No server answers: the time stays unknown, the device clock is never used instead.
+    Unregister();
+    clock.reset();
+    SumSave::OpenDateTime = false;
+    EXPECT_EQ(battle::HangBook::Record(*sender, 3, 37), "僵尸洞 离线收益 37/5分钟<color=red>网络连接失败</color>");
+    EXPECT_EQ(SumSave::CrtHang->pos, 0);
+    EXPECT_EQ(SumSave::user_OffLine->Pos, 1);
+
+    // With the server back the next record starts the period and clears the mark, both stored.
+    Register();
+    FixServerClock();
+    EXPECT_EQ(battle::HangBook::Record(*sender, 3, 10), "僵尸洞 离线收益 37/5分钟");
+    EXPECT_EQ(HangRow().at("pos"), "3");
+    EXPECT_EQ(HangRow().at("time"), kStart.ToString());
+    EXPECT_EQ(SumSave::user_OffLine->Pos, 0);
+    const auto flags = Query("SELECT `Pos` FROM `User_OffLineSetting` WHERE `uid` = ?", {SumSave::AccountUid()});
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_EQ(flags[0].at("Pos"), "0");
+    sender->object()->Destroy();
 }
 
 TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
