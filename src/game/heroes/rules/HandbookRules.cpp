@@ -15,25 +15,29 @@ int RingSum(int n) { return 5 + 5 * n + n * (n - 1) / 2; }
 
 }  // namespace
 
+void TakeCatalogueValues(Bag_Base_VO& item, const StditemsVO& entry) {
+    item.Shape = entry.Shape;
+    item.StdMode = entry.StdMode;
+    item.Price = entry.Price;
+    item.Looks = entry.Looks;
+    item.reserved = entry.Reserved;
+    item.baseAc = entry.Ac * 150 / 100;
+    item.baseAc2 = entry.Ac2 * 150 / 100;
+    item.baseMac = entry.Mac * 150 / 100;
+    item.baseMac2 = entry.Mac2 * 150 / 100;
+    item.baseDc = entry.Dc * 150 / 100;
+    item.baseDc2 = entry.Dc2 * 150 / 100;
+    item.baseMc = entry.Mc * 150 / 100;
+    item.baseMc2 = entry.Mc2 * 150 / 100;
+    item.baseSc = entry.Sc * 150 / 100;
+    item.baseSc2 = entry.Sc2 * 150 / 100;
+}
+
 Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const std::vector<std::shared_ptr<StditemsVO>>& catalogue,
                            const std::vector<std::shared_ptr<BagSuitVO>>& suits) {
+    // The last matching entry wins.
     for (const auto& entry : catalogue) {
-        if (!entry || entry->Name != item.Name) continue;
-        item.Shape = entry->Shape;
-        item.StdMode = entry->StdMode;
-        item.Price = entry->Price;
-        item.Looks = entry->Looks;
-        item.reserved = entry->Reserved;
-        item.baseAc = entry->Ac * 150 / 100;
-        item.baseAc2 = entry->Ac2 * 150 / 100;
-        item.baseMac = entry->Mac * 150 / 100;
-        item.baseMac2 = entry->Mac2 * 150 / 100;
-        item.baseDc = entry->Dc * 150 / 100;
-        item.baseDc2 = entry->Dc2 * 150 / 100;
-        item.baseMc = entry->Mc * 150 / 100;
-        item.baseMc2 = entry->Mc2 * 150 / 100;
-        item.baseSc = entry->Sc * 150 / 100;
-        item.baseSc2 = entry->Sc2 * 150 / 100;
+        if (entry && entry->Name == item.Name) TakeCatalogueValues(item, *entry);
     }
     const int n = item.strengthenLv;
     const bool rising = n <= 9;

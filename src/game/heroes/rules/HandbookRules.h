@@ -13,6 +13,10 @@ class StditemsVO;
 // The equipment handbook's stored texts and the values of its items.
 namespace heroes::rules {
 
+// The kind, shape, price, look and reserved value of a catalogue entry, and its ten base values at
+// 150 %, into `item`.
+void TakeCatalogueValues(Bag_Base_VO& item, const StditemsVO& entry);
+
 // Completes a handbook item stored by its own values from the item catalogue (base values at
 // 150 %, then the quality factor), the three special rings (by their look and strengthening) and
 // the player's suit records of the item's holder. Changes and returns `item`.

@@ -6,21 +6,14 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "game/maps/rules/ScriptedDraws.h"
 #include "game/maps/rules/HangPanelsRules.h"
 
 namespace {
 
 using namespace maps::rules;
 
-class Scripted {
-public:
-    explicit Scripted(std::initializer_list<int> ints) : random(std::make_shared<engine::ScriptedRandomSource>()) {
-        random->Ints(ints);
-        engine::Random::SetSource(random);
-    }
-    ~Scripted() { engine::Random::SetSource(nullptr); }
-    std::shared_ptr<engine::ScriptedRandomSource> random;
-};
+using mapstest::Scripted;
 
 TEST(HangPanelsRules, TheTimeAwayIsCappedBySixHoursAndOneHourPerVipLevel) {
     struct Case {
