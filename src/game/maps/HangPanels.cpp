@@ -76,9 +76,10 @@ void HangPanels::Show() {
 
 void HangPanels::Hide() {
     if (Pending()) {
-        // A period that can be paid must be received first; one without a rate pays nothing.
-        if (crtHang) return;
-        ClosePeriod();
+        // Time away that pays must be received first. A period without a rate pays nothing and
+        // closes with the screen; one too short for a kill goes on.
+        if (crtHang && Kills() > 0) return;
+        if (!crtHang) ClosePeriod();
     }
     BasePanel::Hide();
 }

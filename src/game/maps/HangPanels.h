@@ -18,8 +18,8 @@ class Text;
 // The idle-reward screen: pays gold and experience once for the time the heroes fought while the
 // game was closed (the idle period of SumSave::CrtHang at the region's hang rate of
 // SumSave::CrtHangs), free or doubled for yuanbao, then closes the period. The main menu shows it
-// when the player enters the game with time away to pay, and it cannot be closed until that is
-// paid; a period whose region has no hang rate pays nothing and is closed with the screen.
+// when the player enters the game with time away to pay, and it cannot be closed while that pays a
+// kill or more; a period whose region has no hang rate pays nothing and is closed with the screen.
 class HangPanels : public BasePanel {
 public:
     static constexpr const char* kInfoPath = "bg/Text";

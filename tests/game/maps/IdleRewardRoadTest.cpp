@@ -315,6 +315,8 @@ TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
          "离线地图 : 尸魔枯井\n离线时间 : 00:50:00\n挂机数量 : 1000个"},
         {"no rate for the region: nothing to pay, the screen closes", 5, std::nullopt, 3000, 0, 0, false, false, 3000,
          maps::rules::kNoIdleReward},
+        {"too short for a kill: the screen closes and the period goes on", 2, 100, 2, 0, 0, false, false, 2,
+         "离线地图 : 骷髅洞\n离线时间 : 00:00:02\n挂机数量 : 0个"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,12 +345,14 @@ TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
         EXPECT_EQ(Info(*screen), c.info);
         const long long before = Money();
         grants->Clear();
-        if (!c.rate) {
-            // Nothing to pay: the close button closes the screen and the period with it.
+        if (!c.rate || maps::rules::IdleKills(c.counted, *c.rate) == 0) {
+            // Nothing to pay: the close button closes the screen; a period without a rate with it.
             screen->closeButton->Click();
             EXPECT_FALSE(screen->object()->activeSelf());
             EXPECT_TRUE(Granted().empty());
-            EXPECT_EQ(HangRow().at("pos"), "0");
+            EXPECT_EQ(HangRow().at("pos"), c.rate ? std::to_string(c.region) : "0");
+            screen->object()->Destroy();
+            game.Step();
             continue;
         }
         const std::int64_t kills = maps::rules::IdleKills(c.counted, *c.rate) * (c.doubled ? 2 : 1);
