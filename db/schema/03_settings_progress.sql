@@ -391,18 +391,20 @@ CREATE TABLE IF NOT EXISTS `threedayluxurygift` (
   KEY `idx_threedayluxurygift_useruid` (`useruid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
--- A player's standing on a wild map; `risk_value` is the "|"-joined hero snapshot.
+-- A player's standing on a wild map; `risk_value` is the "|"-joined hero snapshot. One row per
+-- player, map and zone (clients arriving together make one row); `risk_damage` is 64-bit, since
+-- damage totals grow past 2^31.
 CREATE TABLE IF NOT EXISTS `user_base_risk_values` (
   `id`            INT NOT NULL AUTO_INCREMENT,
   `risk_uid`      CHAR(32) NOT NULL DEFAULT '',
   `risk_par`      INT NOT NULL DEFAULT 0,
   `risk_type`     INT NOT NULL DEFAULT 0,
   `risk_value`    TEXT NOT NULL DEFAULT '',
-  `risk_damage`   INT NOT NULL DEFAULT 0,
+  `risk_damage`   BIGINT NOT NULL DEFAULT 0,
   `risk_attacked` INT NOT NULL DEFAULT 0,
   PRIMARY KEY (`id`),
-  KEY `idx_user_base_risk_values_type_par` (`risk_type`, `risk_par`),
-  KEY `idx_user_base_risk_values_uid` (`risk_uid`)
+  UNIQUE KEY `uq_user_base_risk_values_uid_type_par` (`risk_uid`, `risk_type`, `risk_par`),
+  KEY `idx_user_base_risk_values_type_par` (`risk_type`, `risk_par`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
 -- Fate-temple roll count of a player; `name` is the hero name at the first roll.

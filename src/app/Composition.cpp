@@ -41,6 +41,7 @@
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/Panel_Risk.h"
+#include "game/maps/Panel_Risks.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "game/service/test.h"
@@ -151,6 +152,7 @@ void ResetProcessState() {
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
     Panel_Risk::ResetStatics();
+    Panel_Risks::ResetStatics();
     framework::ProgressHooks::Reset();
     AdvertisingPanel::taptapBool = false;
     AdvertisingPanel::tapevent = nullptr;

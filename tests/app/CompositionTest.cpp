@@ -17,6 +17,8 @@
 #include "game/framework/ShowPanelButton.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/Panel_Risk.h"
+#include "game/maps/Panel_Risks.h"
+#include "game/model/base_risks_vo.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/SumSave.h"
 #include "game/model/user_map_setting_state_vo.h"
@@ -90,6 +92,7 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     Zeph_Panel_Battle::temp = true;
     Panel_Risk::SceneIndex = std::make_shared<user_map_setting_state_vo>();
     Panel_Risk::temp = true;
+    Panel_Risks::SceneIndex = std::make_shared<base_risks_vo>();
 
     app::ResetProcessState();
     EXPECT_TRUE(BattleMapList::List.empty());
@@ -117,6 +120,7 @@ TEST_F(Composition, OneResetUndoesStartUpTwiceAndPutsEveryHookBack) {
     EXPECT_FALSE(Zeph_Panel_Battle::temp);
     EXPECT_FALSE(Panel_Risk::SceneIndex);
     EXPECT_FALSE(Panel_Risk::temp);
+    EXPECT_FALSE(Panel_Risks::SceneIndex);
     ExpectHooksInstalled();
     EXPECT_EQ(Names(AppFacade::Registrations()), Names(app::Registrations()));
 }

@@ -1,5 +1,6 @@
 #include "game/battle/BattleAttack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -7,20 +8,34 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/PlayMovementController.h"
+#include "game/framework/ShowColor.h"
 #include "game/model/SumSave.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "ui/Image.h"
+#include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
 using Common::SumSave;
 namespace {
 
-// The nearest entry in the x-y plane; the first listed wins a tie.
-BattleHealth* Nearest(const std::vector<BattleHealth*>& list, engine::Vec3 from) {
+engine::Ref<ui::Image> MakePicture(const std::string& path, ui::Image* under) {
+    if (under == nullptr) return {};
+    auto tpl = engine::Resources::Load<engine::Template>(path);
+    if (!tpl) return {};
+    engine::Object* made = engine::Instantiate(*tpl, under->object());
+    return made->GetComponent<ui::Image>();
+}
+
+}  // namespace
+
+BattleHealth* BattleAttack::Nearest(const std::vector<BattleHealth*>& list) const {
+    const engine::Vec3 from = object()->position();
     BattleHealth* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (BattleHealth* h : list) {
@@ -36,7 +51,35 @@ BattleHealth* Nearest(const std::vector<BattleHealth*>& list, engine::Vec3 from)
     return best;
 }
 
-}  // namespace
+std::string BattleAttack::PoolName() const { return data ? data->Name : std::string(); }
+
+int BattleAttack::RefreshHeroSide(int speedBarMax) {
+    const crtMaxHeroVO& r = *data;
+    target->maxHP = static_cast<float>(r.MaxHP);
+    target->HP = target->maxHP;
+    target->maxMP = static_cast<float>(r.MaxMP);
+    target->MP = target->maxMP;
+    if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(speedBarMax));
+    if (Name != nullptr) Name->SetText(r.Name + MVC::ShowColor::Red(" Lv." + std::to_string(r.Lv)));
+    if (r.monsterTypes == MonsterTypes::Call) {
+        if (icon != nullptr) icon->SetAlpha(0.0f);
+        if (!targetIcon) targetIcon = MakePicture("Show_Icon/BattlePlayer/" + r.show_name, icon);
+    }
+    if (r.monsterTypes != MonsterTypes::Pet) {
+        if (icon != nullptr) icon->SetSpritePath("Show_Icon/BattlePlayer/" + std::to_string(r.Type));
+        return 0;
+    }
+    if (icon != nullptr) icon->SetAlpha(0.0f);
+    int heal = 0;
+    if (SumSave::crtHeroMaxs) {
+        for (const auto& hero : *SumSave::crtHeroMaxs) heal = std::max(heal, hero->HPHeal);
+    }
+    if (!targetIcon) targetIcon = MakePicture("Show/petPrefabs/Pet00" + std::to_string(r.PetPos), icon);
+    if (ui::Image* picture = targetIcon.get()) {
+        if (auto* rect = picture->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({100.0f, 100.0f});
+    }
+    return heal + r.HPHeal;
+}
 
 void BattleAttack::SetData(std::shared_ptr<crtMaxHeroVO> record) {
     data = std::move(record);
@@ -133,7 +176,7 @@ void BattleAttack::Find_Terget() {
             OnAuto();
             return;
         }
-        BattleHealth* nearest = Nearest(SumSave::battleMonsterHealths, object()->position());
+        BattleHealth* nearest = Nearest(SumSave::battleMonsterHealths);
         Terget = nearest;
         if (auto* m = nearest->GetComponent<MonsterBattleAttack>()) m->LockTerget();
     } else {
@@ -141,7 +184,7 @@ void BattleAttack::Find_Terget() {
             SendToScreen(4, "Game_Over");
             return;
         }
-        Terget = Nearest(SumSave::battleHealths, object()->position());
+        Terget = Nearest(SumSave::battleHealths);
     }
     if (!Terget) {
         StartWhiten();

@@ -94,11 +94,20 @@ public:
     // player, Call and Pet fight for the player.
     bool HeroSide() const;
 
+    // The pool the unit goes back to (the record's Name; wild-map units add "risk").
+    virtual std::string PoolName() const;
+
     // Whether a message of that depth reaches anyone, and the message itself.
     bool HasScreen(int depth) const;
     void SendToScreen(int depth, std::string_view name, const std::any& arg = {}) const;
 
 protected:
+    // The nearest entry of a unit list in the x-y plane (the first listed wins a tie); null when
+    // the list is empty.
+    BattleHealth* Nearest(const std::vector<BattleHealth*>& list) const;
+    // The refresh of a hero, pet or summon after its record was set: HP and MP full, the speed bar,
+    // the name and the picture of its kind. Returns the regeneration a pet gets per turn.
+    int RefreshHeroSide(int speedBarMax);
     // The 0.5 s whitening of the frame after a turn step or a failed target search.
     void StartWhiten();
     void RedrawLabel();

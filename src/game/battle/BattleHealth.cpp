@@ -7,7 +7,9 @@
 #include "game/battle/BattleTexts.h"
 #include "game/battle/ConfigBattle.h"
 #include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/RiskMonsterBattleAttack.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/battle/riskplayerBattleAttack.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
 #include "game/framework/AlertDec.h"
@@ -37,7 +39,9 @@ void BattleHealth::OnCreated() {
 
 std::vector<BattleHealth*>* BattleHealth::List() const {
     if (GetComponent<playerBattleAttack>() != nullptr) return &SumSave::battleHealths;
+    if (GetComponent<riskplayerBattleAttack>() != nullptr) return &SumSave::battleRiskHealths;
     if (GetComponent<MonsterBattleAttack>() != nullptr) return &SumSave::battleMonsterHealths;
+    if (GetComponent<RiskMonsterBattleAttack>() != nullptr) return &SumSave::battleRiskMonsterHealths;
     return nullptr;
 }
 
@@ -71,7 +75,7 @@ void BattleHealth::Clear() {
     pooling_ = false;
     OnDestroyed();
     auto* unit = GetComponent<BattleAttack>();
-    WaitAndDestory(unit != nullptr && unit->Data() ? unit->Data()->Name : std::string());
+    WaitAndDestory(unit != nullptr ? unit->PoolName() : std::string());
 }
 
 void BattleHealth::UseMp(float value) { MP = std::max(0.0f, MP - std::fabs(value)); }
@@ -112,6 +116,33 @@ void BattleHealth::TakeDamage(float damage, MonsterBattleAttack& monster, int aM
     if (HP > 0.0f) return;
     monster.newValueClear();
     WaitAndDestory(monster);
+}
+
+void BattleHealth::TakeDamage(float damage, riskplayerBattleAttack& hero, int aMAGE) {
+    if (HP <= 0.0f) return;
+    HP -= damage;
+    if (HP <= 0.0f) {
+        OnDestroyed();
+        WaitAndDestory(hero.PoolName());
+    }
+    if (OpenShow() != 2) Hurt(KindName(aMAGE) + "-" + Whole(damage), 1);
+}
+
+void BattleHealth::TakeDamage(float damage, RiskMonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
+    if (HP <= 0.0f) return;
+    HP -= damage;
+    if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing && monster.HasScreen(3)) {
+        monster.SendToScreen(3, "ShowBossSlider", &monster);
+    }
+    if (OpenShow() != 2) Hurt(skill + KindName(aMAGE) + " -" + Whole(damage), 1);
+    if (HP > 0.0f) return;
+    WaitAndDestory(monster);
+}
+
+void BattleHealth::WaitAndDestory(RiskMonsterBattleAttack& monster) {
+    OnDestroyed();
+    monster.OnDestroyed();
+    WaitAndDestory(monster.PoolName());
 }
 
 void BattleHealth::Hurt(const std::string& dec, int type) {

@@ -7,6 +7,8 @@
 #include "game/battle/BattleTexts.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/PlayMovementController.h"
+#include "game/battle/RiskMonsterBattleAttack.h"
+#include "game/battle/riskplayerBattleAttack.h"
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/StageKit.h"
@@ -22,6 +24,8 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<MonsterBattleAttack>(
         "MonsterBattleAttack", [](MonsterBattleAttack& m, const json& p) { m.isDrop = p.value("isDrop", false); },
         [](const MonsterBattleAttack& m) { return json{{"isDrop", m.isDrop}}; });
+    ComponentTypes::Register<riskplayerBattleAttack>("riskplayerBattleAttack");
+    ComponentTypes::Register<RiskMonsterBattleAttack>("RiskMonsterBattleAttack");
     ComponentTypes::Register<BattleHealth>("BattleHealth");
     ComponentTypes::Register<PlayMovementController>("PlayMovementController");
     ComponentTypes::Register<SkillBattleItem>("SkillBattleItem");

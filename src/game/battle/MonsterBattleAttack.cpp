@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
+#include "game/battle/UnitTurns.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
@@ -71,15 +72,7 @@ void MonsterBattleAttack::OnAuto() {
 }
 
 void MonsterBattleAttack::Attack(std::vector<playerBattleAttack*>& battleHealths) {
-    if (battleHealths.empty()) {
-        SendToScreen(3, "Game_Over");
-        return;
-    }
-    if (paralysis > 0) {
-        paralysis -= 1;
-        return;
-    }
-    BaseAttack(*battleHealths[static_cast<std::size_t>(Random::Range(0, static_cast<int>(battleHealths.size())))]);
+    if (playerBattleAttack* victim = battle::TurnVictim(*this, battleHealths)) BaseAttack(*victim);
 }
 
 void MonsterBattleAttack::BaseAttack(playerBattleAttack& player) {

@@ -9,6 +9,7 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/SkillBattleItem.h"
+#include "game/battle/UnitTurns.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
 #include "game/cloud/称号中心.h"
@@ -39,14 +40,6 @@ int EffectLevel(const user_pet_vo& pet, std::size_t i) {
     return pet.pet_reserve_state.size() > i ? std::max(0, pet.pet_reserve_state[i]) : 0;
 }
 
-engine::Ref<ui::Image> MakePicture(const std::string& path, ui::Image* under) {
-    if (under == nullptr) return {};
-    auto tpl = engine::Resources::Load<engine::Template>(path);
-    if (!tpl) return {};
-    engine::Object* made = engine::Instantiate(*tpl, under->object());
-    return made->GetComponent<ui::Image>();
-}
-
 }  // namespace
 
 void playerBattleAttack::NameText() {
@@ -54,39 +47,15 @@ void playerBattleAttack::NameText() {
 }
 
 void playerBattleAttack::Refresh() {
-    const crtMaxHeroVO& r = *data;
-    target->maxHP = static_cast<float>(r.MaxHP);
-    target->HP = target->maxHP;
-    target->maxMP = static_cast<float>(r.MaxMP);
-    target->MP = target->maxMP;
-    if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(std::max(20, r.AttackSpeed / 2)));
-    NameText();
-    if (r.monsterTypes == MonsterTypes::Call) {
-        if (icon != nullptr) icon->SetAlpha(0.0f);
-        if (!targetIcon) targetIcon = MakePicture("Show_Icon/BattlePlayer/" + r.show_name, icon);
-    }
-    if (r.monsterTypes != MonsterTypes::Pet) {
-        if (icon != nullptr) icon->SetSpritePath("Show_Icon/BattlePlayer/" + std::to_string(r.Type));
-        return;
-    }
-    if (icon != nullptr) icon->SetAlpha(0.0f);
-    int heal = 0;
-    if (SumSave::crtHeroMaxs) {
-        for (const auto& hero : *SumSave::crtHeroMaxs) heal = std::max(heal, hero->HPHeal);
-    }
-    PetHPHeal = heal + r.HPHeal;
-    if (!targetIcon) targetIcon = MakePicture("Show/petPrefabs/Pet00" + std::to_string(r.PetPos), icon);
-    if (ui::Image* picture = targetIcon.get()) {
-        if (auto* rect = picture->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({100.0f, 100.0f});
-    }
+    const int petHeal = RefreshHeroSide(std::max(20, data->AttackSpeed / 2));
+    if (data->monsterTypes == MonsterTypes::Pet) PetHPHeal = petHeal;
 }
 
 void playerBattleAttack::UpdateBattle(std::shared_ptr<crtMaxHeroVO> basedata) {
     data = std::move(basedata);
     target->maxHP = static_cast<float>(data->MaxHP);
     target->maxMP = static_cast<float>(data->MaxMP);
-    const int b = data->Type == 2 ? 70 : data->Type == 1 ? 40 : 60;
-    if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(std::max(20, b - data->AttackSpeed)));
+    if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(battle::rules::RiskSpeedBar(data->Type, data->AttackSpeed)));
     NameText();
 }
 
@@ -142,15 +111,7 @@ void playerBattleAttack::Attack(std::vector<BattleHealth*>& battleHealths) {
 void playerBattleAttack::SkillBattleAttack(const std::shared_ptr<SkillVO>& skillPtr,
                                            std::vector<BattleHealth*>& battleHealths) {
     const SkillVO& skill = *skillPtr;
-    int targets = 0;
-    int hits = 0;
-    switch (skill.EffectType) {
-        case 1: targets = 1; hits = 1; break;
-        case 2: targets = skill.Effect + skill.ZodiacNumber; hits = 1; break;
-        case 3: targets = 1; hits = skill.Effect + skill.ZodiacNumber; break;
-        case 7: targets = 9; hits = 1; break;
-        default: break;
-    }
+    const auto [targets, hits] = battle::rules::SkillTargets(skill);
     PetEffectsAtSkill();
     if (skill.EffectType == 4) {
         TreatmentSkill(skill);
@@ -169,24 +130,8 @@ void playerBattleAttack::SkillBattleAttack(const std::shared_ptr<SkillVO>& skill
         if (data->Type == 3) StateMonster(skill, battleHealths);
         return;
     }
-    if (targets == 1) {
-        BattleHealth* h =
-            battleHealths[static_cast<std::size_t>(Random::Range(0, static_cast<int>(battleHealths.size())))];
-        auto* m = h->GetComponent<MonsterBattleAttack>();
-        for (int i = 0; i < hits && m != nullptr; ++i) {
-            if (h->HP > 0.0f) BaseAttack(*m, &skill);
-        }
-        return;
-    }
-    const int count = std::min(targets, static_cast<int>(battleHealths.size()));
-    for (int p = 0; p < count; ++p) {
-        for (int i = 0; i < hits; ++i) {
-            if (p >= static_cast<int>(battleHealths.size())) break;
-            BattleHealth* h = battleHealths[static_cast<std::size_t>(p)];
-            if (h->HP <= 0.0f) continue;
-            if (auto* m = h->GetComponent<MonsterBattleAttack>()) BaseAttack(*m, &skill);
-        }
-    }
+    battle::SkillHits<MonsterBattleAttack>(battleHealths, targets, hits,
+                                           [this, &skill](MonsterBattleAttack& m) { BaseAttack(m, &skill); });
 }
 
 void playerBattleAttack::BaseAttack(MonsterBattleAttack& m, const SkillVO* skill) {

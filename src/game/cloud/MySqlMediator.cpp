@@ -5,6 +5,8 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/WingVO.h"
+#include "game/model/base_risks_vo.h"
+#include "game/model/user_risk_list_vo.h"
 
 using MVC::NotiList;
 
@@ -60,9 +62,9 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::Read_MySql_WorldBoss);
     Pending(NotiList::Refresh_MySql_WorldBoss);
     Route(NotiList::RefreshMysqlHang, &MySqlProxy::RefreshMysqlHang);
-    Pending(NotiList::ReadRisk);
-    Pending(NotiList::ReadUserRisks);
-    Pending(NotiList::Refresh_User_Risks);
+    Route(NotiList::ReadRisk, &MySqlProxy::Read_Risks);
+    Route(NotiList::ReadUserRisks, &MySqlProxy::ReadUserRisks);
+    Route(NotiList::Refresh_User_Risks, &MySqlProxy::Refresh_User_Risks);
     Pending(NotiList::SpecialGoods_Read);
     Pending(NotiList::SpecialGoods_Refresh);
     Pending(NotiList::SpecialGoods_UpdataPools);

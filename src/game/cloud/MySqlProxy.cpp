@@ -223,6 +223,7 @@ void MySqlProxy::ReadmysdCount() {
 
 void MySqlProxy::ReadDBtxdy() {
     SumSave::txdyDic.emplace();
+    if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->ReadFullTable("txdy_db");
     while (SumSave::txdyDic->size() < 3 && mysqlReader->Read()) {
         auto row = std::make_shared<mysdVO>();
@@ -455,7 +456,11 @@ void MySqlProxy::ReadDBLV() {
 
 // ---- small cloud operations ---------------------------------------------------------------------
 
-void MySqlProxy::Open_mysq() { openmysql(); }
+void MySqlProxy::Open_mysq() {
+    if (!game_open) return;
+    openmysql();
+    OpenMySqlDB();
+}
 
 void MySqlProxy::Debug_Log(const std::string& info) {
     if (!OpenMySqlDB()) return;

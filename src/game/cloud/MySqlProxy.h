@@ -12,6 +12,8 @@ class UserVO;
 class WingVO;
 class Bag_Base_VO;
 class Gem_VO;
+class base_risks_vo;
+class user_risk_list_vo;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
 // switches) that runs before a zone is chosen and again whenever the application regains focus;
@@ -91,7 +93,8 @@ public:
     void ReadGHUser();
     void ReadSliverCount();
 
-    // "打开网络数据": a fresh main connection without the login comparison.
+    // "打开网络数据": a fresh main connection, opened with the single-login check like every other
+    // operation; nothing once this proxy has met a second login.
     void Open_mysq();
     // "创建新账号的网络数据": nothing to do.
     void CreateMySqlDataForNewAccount() {}
@@ -160,6 +163,19 @@ public:
     void advertising_Read();
     void advertising_Update();
     // ---- end progress trackers
+
+    // ---- wild-map records (MySqlProxy_Risks.cpp)
+    // "读取野外地图": the wild maps into a new SumSave::All_Db_Risk.
+    void Read_Risks();
+    // "刷新野外地图": the entries of the map in this zone into SumSave::CrtAllRisks, highest damage
+    // first; the player's own entry (with the hero snapshot) is made when missing.
+    void ReadUserRisks(const std::shared_ptr<base_risks_vo>& data);
+    // "刷新野外地图信息": adds the entry's damage and attack count gained since it was last read or
+    // written to the player's own row (an additive update, so other clients' writes stay).
+    void Refresh_User_Risks(const std::shared_ptr<user_risk_list_vo>& data);
+    // The hero snapshot of a new entry: twenty values of the first hero record, or empty.
+    std::string Obtain_Max();
+    // ---- end wild-map records
 
     // Whether a version text is one of `versions`.
     bool IsAcceptedVersion(const std::string& version) const;

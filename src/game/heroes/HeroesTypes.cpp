@@ -6,6 +6,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/heroes/Animalitem.h"
 #include "game/heroes/BagConsumableItem.h"
 #include "game/heroes/BagGemItem.h"
 #include "game/heroes/BagItem.h"
@@ -29,6 +30,7 @@ void RegisterComponents() {
     ComponentTypes::Register<BagItem>("BagItem");
     ComponentTypes::Register<BagConsumableItem>("BagConsumableItem");
     ComponentTypes::Register<BagGemItem>("BagGemItem");
+    ComponentTypes::Register<Animalitem>("Animalitem");
     ComponentTypes::Register<InfoItem>("InfoItem");
     ComponentTypes::Register<SelectEquipHeroItem>("SelectEquipHeroItem");
     ComponentTypes::Register<EquipUIItem>("EquipUIItem", EquipUIItem::TemplateProperties());

@@ -1,5 +1,8 @@
 #include "game/maps/FieldParts.h"
 
+#include <algorithm>
+
+#include "game/battle/BattleHealth.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
@@ -9,7 +12,10 @@
 #include "game/model/Reference.h"
 #include "game/model/StateVO.h"
 #include "game/model/SumSave.h"
+#include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
 
 namespace maps {
 
@@ -21,6 +27,21 @@ bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int ind
     if (!states || index < 0 || static_cast<std::size_t>(index) >= states->size()) return false;
     scene = (*states)[static_cast<std::size_t>(index)];
     return static_cast<bool>(scene);
+}
+
+void ForgetUnitsOf(const engine::Object& screen, std::vector<BattleHealth*>& list) {
+    const auto mine = [&screen](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(&screen); };
+    list.erase(std::remove_if(list.begin(), list.end(), mine), list.end());
+}
+
+void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, float hp) {
+    if (bar == nullptr) return;
+    bar->object()->SetActive(true);
+    bar->SetMaxValue(static_cast<float>(boss.MaxHP));
+    bar->SetValue(hp);
+    if (info != nullptr) {
+        info->SetText(boss.Name + std::to_string(static_cast<long long>(hp)) + "/" + std::to_string(boss.MaxHP));
+    }
 }
 
 void SettleGoldAndEquipment(MVC::BaseMono& sender) {

@@ -3,14 +3,21 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 
+class BattleHealth;
 class MonsterBattleAttack;
 namespace MVC {
 class BaseMono;
 }
 class SkillVO;
+class crtMaxHeroVO;
+namespace ui {
+class Slider;
+class Text;
+}  // namespace ui
 class user_map_setting_state_vo;
 
 // Pieces the two map-battle screens share.
@@ -22,6 +29,13 @@ engine::Object* ChildOrMade(engine::Object& root, const std::string& path);
 // The map state being fought: `scene` when set, else the entry at `index` of the player's map
 // states (then kept in `scene`); false while there is none.
 bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int index);
+
+// Takes the units below `screen` (and empty entries) out of a unit list: a screen that goes keeps
+// none of its units in the shared lists.
+void ForgetUnitsOf(const engine::Object& screen, std::vector<BattleHealth*>& list);
+
+// The boss bar of a battle screen: shown, the boss's HP against its maximum, its name and numbers.
+void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, float hp);
 
 // The gold (with the gold bonus, held to the cap) and the equipment a fight collected, sent by
 // `sender` and taken out of the pending pools.

@@ -2,13 +2,17 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/maps/AttributeOffect.h"
 #include "game/maps/HangPanels.h"
 #include "game/maps/HangSelect.h"
+#include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/MapSelects.h"
 #include "game/maps/Panel_Battle.h"
+#include "game/maps/Panel_DemonTower.h"
 #include "game/maps/Panel_Map.h"
 #include "game/maps/StageDebugEntry.h"
 #include "game/maps/Panel_Risk.h"
+#include "game/maps/Panel_Risks.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/zeph_battle_info_item.h"
 
@@ -33,4 +37,15 @@ void RegisterMapsTypes() {
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
     engine::ComponentTypes::Register<HangPanels>("HangPanels");
     ScreenRegistry::Add(Screen<HangPanels>("PanelPrefab/HangPanels", "MainCanvas/HangPanels"));
+    engine::ComponentTypes::Register<zephriskitem>("zephriskitem");
+    engine::ComponentTypes::Register<risk_battle_info_item>("risk_battle_info_item");
+    engine::ComponentTypes::Register<Panel_Risks>("Panel_Risks");
+    ScreenRegistry::Add(Screen<Panel_Risks>("PanelPrefab/Panel_Risks", "MainCanvas/Panel_Risks"));
+    engine::ComponentTypes::Register<GetIntoMap>("GetIntoMap");
+    engine::ComponentTypes::Register<AttributeUpLv>("AttributeUpLv");
+    engine::ComponentTypes::Register<AttributeOffect>("AttributeOffect");
+    engine::ComponentTypes::Register<HideMapSelectPanels>("HideMapSelectPanels");
+    engine::ComponentTypes::Register<Panel_DemonTower>("Panel_DemonTower");
+    ScreenRegistry::Add(Screen<HideMapSelectPanels>("PanelPrefab/HideMapSelectPanels", "MainCanvas/HideMapSelectPanels"));
+    ScreenRegistry::Add(Screen<Panel_DemonTower>("PanelPrefab/Panel_DemonTower", "MainCanvas/Panel_DemonTower"));
 }

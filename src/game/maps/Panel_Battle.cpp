@@ -26,6 +26,7 @@
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/heroes/rules/Zodiacs.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/rules/StageRules.h"
@@ -60,8 +61,6 @@ namespace {
 constexpr float kTick = 0.1f;
 constexpr float kEpsilon = 1e-4f;
 
-const char* const kZodiacInfos[] = {"子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇",
-                                    "午马", "未羊", "申猴", "酉鸡", "戌狗", "亥猪"};
 const char* const kPetBaseMaterial[] = {"九尾狐碎片", "白虎碎片", "青龙碎片", "玄武碎片"};
 const char* const kSpecialMaterial[] = {"麻痹碎片", "护身碎片", "传送碎片"};
 
@@ -179,11 +178,8 @@ void Panel_Battle::OnCreated() {
 }
 
 void Panel_Battle::OnDestroyed() {
-    const auto mine = [this](BattleHealth* h) { return h == nullptr || h->object()->IsChildOf(object()); };
-    auto& heroes = SumSave::battleHealths;
-    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), mine), heroes.end());
-    auto& monsters = SumSave::battleMonsterHealths;
-    monsters.erase(std::remove_if(monsters.begin(), monsters.end(), mine), monsters.end());
+    maps::ForgetUnitsOf(*object(), SumSave::battleHealths);
+    maps::ForgetUnitsOf(*object(), SumSave::battleMonsterHealths);
 }
 
 void Panel_Battle::Show() {
@@ -251,7 +247,7 @@ void Panel_Battle::GetUserMonsterList() {
     MonsterBoss.clear();
     if (SumSave::monsters) {
         const int sign = SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->type : 0;
-        const std::string zodiac = sign >= 1 && sign <= 12 ? kZodiacInfos[sign - 1] : "";
+        const std::string zodiac = Common::ZodiacInfoName(sign);
         for (const auto& m : *SumSave::monsters) {
             if (mode == rules::kDemonTowerMode && m->Raceing != Tower()) continue;
             if (m->Race == races.ordinary) MonsterAttribute.push_back(rules::StageMonsterRecord(*m, false, mode));
@@ -452,14 +448,8 @@ void Panel_Battle::RefreshBossState() {
 }
 
 void Panel_Battle::ShowBossSlider(MonsterBattleAttack& monster) {
-    const auto& r = monster.Data();
-    if (!r || bossSlider == nullptr || monster.target == nullptr) return;
-    bossSlider->object()->SetActive(true);
-    bossSlider->SetMaxValue(static_cast<float>(r->MaxHP));
-    bossSlider->SetValue(monster.target->HP);
-    if (bossSliderInfo != nullptr) {
-        bossSliderInfo->SetText(r->Name + std::to_string(static_cast<long long>(monster.target->HP)) + "/" +
-                                std::to_string(r->MaxHP));
+    if (monster.Data() && monster.target != nullptr) {
+        maps::DrawBossBar(bossSlider, bossSliderInfo, *monster.Data(), monster.target->HP);
     }
 }
 

@@ -112,6 +112,10 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         Bind<&Panel_Map::open_map>("btn_list/open_map", [](Panel_Map& hub) { hub.OpenField(true); }),
         Bind<&Panel_Map::open_maxmap>("btn_list/open_maxmap", [](Panel_Map& hub) { hub.OpenField(false); }),
         Bind<&Panel_Map::stageInput>("stage/InputField"),
+        Bind<&Panel_Map::Function_boss>("Function_boss"),
+        Bind<&Panel_Map::crt_risk>("Function_boss/crt_risk"),
+        OnClick<Panel_Map>("btn_list/open_boss", [](Panel_Map& hub) { hub.Open_Boss(); }),
+        OnClick<Panel_Map>("Function_boss/CloseButton", [](Panel_Map& hub) { hub.Hide(); }),
         OnClick<Panel_Map>("stage/confirm", &Panel_Map::ConfirmTyped),
         OnClick<Panel_Map>("btn_list/open_setting",
                            [](Panel_Map& hub) {
@@ -135,6 +139,8 @@ void Panel_Map::OnCreated() {
     BindChildren(*this, Children());
     rowTemplate_ = engine::Resources::Load<engine::Template>("PanelPrefab/Item/zephmapitem");
     if (!rowTemplate_) engine::Log::Error("Panel_Map: no template \"PanelPrefab/Item/zephmapitem\"");
+    riskRowTemplate_ = engine::Resources::Load<engine::Template>("PanelPrefab/Item/zephriskitem");
+    if (Function_boss != nullptr) Function_boss->SetActive(false);
     MapInit();
 }
 
@@ -166,6 +172,10 @@ void Panel_Map::GetList(bool exist) {
 void Panel_Map::Hide() {
     if (Function_Battle != nullptr && Function_Battle->activeSelf()) {
         Function_Battle->SetActive(false);
+        return;
+    }
+    if (Function_boss != nullptr && Function_boss->activeSelf()) {
+        Function_boss->SetActive(false);
         return;
     }
     BasePanel::Hide();

@@ -8,6 +8,7 @@
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
+class base_risks_vo;
 class user_map_setting_state_vo;
 namespace engine {
 class Template;
@@ -32,6 +33,24 @@ public:
     void OpenMapState(bool exist);
     void GetList();
     void toMap();
+};
+
+// One wild map of the hub: its kind, zone kind, today's entries against the limit and how long it
+// stays open; a press asks before entering its boss fight.
+class zephriskitem : public MVC::BaseMono {
+public:
+    ui::Text* needinfo = nullptr;  // "baseinfo"
+    ui::Button* button = nullptr;
+
+    static const Bindings<zephriskitem>& Children();
+    void OnCreated() override;
+    const std::shared_ptr<base_risks_vo>& Data() const { return data_; }
+    // Stores the map and draws the row.
+    void SetData(std::shared_ptr<base_risks_vo> map);
+    void GetList();
+
+private:
+    std::shared_ptr<base_risks_vo> data_;
 };
 
 // One field map of the automatic-map screen: its toggle marks the map as a target of the idle
@@ -77,6 +96,10 @@ public:
     ui::Button* open_map = nullptr;
     ui::Button* open_maxmap = nullptr;
     ui::InputField* stageInput = nullptr;  // "stage/InputField": the stage number to enter
+    // The wild maps ("btn_list/open_boss"): their view, its rows and the day's entry limit.
+    engine::Object* Function_boss = nullptr;  // "Function_boss"
+    engine::Object* crt_risk = nullptr;       // "Function_boss/crt_risk"
+    int indexW = 5;
 
     static const Bindings<Panel_Map>& Children();
     void OnCreated() override;
@@ -89,8 +112,14 @@ public:
     // The stage entry shared with the teleport list: `leave` closes the caller first.
     static bool EnterStage(const std::string& text, const std::function<void()>& leave);
     void ConfirmTyped();
+    // The wild-map view: the network time and the maps read, the rows drawn.
+    void Open_Boss();
+    void GetBossList();
+    // Enters the wild map of the row within the day's limit, the titles and the 50000 gold fee.
+    void Select_Map(zephriskitem& item);
 
 private:
     void OpenField(bool exist);
     std::shared_ptr<engine::Template> rowTemplate_;
+    std::shared_ptr<engine::Template> riskRowTemplate_;
 };

@@ -84,8 +84,10 @@ user_risk_list_vo& ReadDb::Read(const db::DbReader& reader, user_risk_list_vo& r
     record.id = reader.GetInt32("id");
     record.uid = reader.GetString("risk_uid");
     record.risk_value = reader.GetString("risk_value");
-    record.risk_damage = reader.GetInt32("risk_damage");
+    record.risk_damage = reader.GetInt64("risk_damage");
     record.risk_attacked = reader.GetInt32("risk_attacked");
     record.risk_type = reader.GetInt32("risk_type");
+    record.stored_damage = record.risk_damage;
+    record.stored_attacked = record.risk_attacked;
     return record;
 }

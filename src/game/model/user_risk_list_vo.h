@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@ public:
     std::string uid;  // column `risk_uid`
     int risk_type = 0;
     std::string risk_value;  // hero values joined by "|"
-    int risk_damage = 0;
+    // Damage grows with every fight and a single roll may pass 2^31: 64 bits in memory and row.
+    std::int64_t risk_damage = 0;
     int risk_attacked = 0;
+    // What the row held when it was last read or written by this client, so a write adds only
+    // this client's own gain to its own row (other clients of the zone write theirs meanwhile).
+    std::int64_t stored_damage = 0;
+    int stored_attacked = 0;
 
     std::vector<std::string> SetMySqlInstaceString() const override;
     std::vector<std::string> SetMySqlUptadeString() const override;

@@ -101,6 +101,39 @@ TEST_F(SingleLogin, FirstOpenAfterRegainingFocusComparesNothing) {
     EXPECT_EQ(screens->alerts.size(), 1u);
 }
 
+// The main menu's reconnect and the thrones' read open with the check like every other operation:
+// a second sign-in found there stops the proxy and warns, and nothing is read.
+TEST_F(SingleLogin, ReconnectAndThroneReadCheckTheLogin) {
+    const struct {
+        const char* what;
+        void (*run)(MySqlProxy&);
+    } cases[] = {
+        {"打开网络数据", [](MySqlProxy& p) { p.Open_mysq(); }},
+        {"txdy_db", [](MySqlProxy& p) { p.ReadDBtxdy(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        screens->alerts.clear();
+        const std::string uid = PlayerWithLoginNumber(700);
+        SignInAs(uid, 700);
+        MySqlProxy proxy;
+        ASSERT_TRUE(proxy.OpenMySqlDB());
+        c.run(proxy);  // the same login: nothing to say
+        EXPECT_TRUE(proxy.game_open);
+        EXPECT_TRUE(screens->alerts.empty());
+        SetLoginNumber(uid, 701);  // another device signed in
+        SumSave::txdyDic.reset();
+        c.run(proxy);
+        EXPECT_FALSE(proxy.game_open);
+        ASSERT_EQ(screens->alerts.size(), 1u);
+        EXPECT_EQ(screens->alerts[0], kWarning);
+        EXPECT_TRUE(!SumSave::txdyDic || SumSave::txdyDic->empty());
+        // Stopped, the reconnect gives no new connection.
+        proxy.Open_mysq();
+        EXPECT_FALSE(proxy.MysqlDb);
+    }
+}
+
 TEST_F(SingleLogin, EachProxyStopsOnItsOwnNextOpen) {
     Bootstrap();
     EnterZone(FreshTapid());
@@ -123,13 +156,13 @@ TEST_F(SingleLogin, EachProxyStopsOnItsOwnNextOpen) {
     EXPECT_EQ(screens->alerts.size(), 2u);
     EXPECT_EQ(Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid})[0].at("value"), bagBefore);
 
-    // The main menu's "打开网络数据" gives the stopped server-data proxy a connection; it still
-    // sends nothing.
+    // The main menu's "打开网络数据" does not revive the stopped server-data proxy: no new
+    // connection, and it still sends nothing.
     auto mysql = Proxy<MySqlProxy>("MySqlProxy");
     mysql->ObtianTime();
     ASSERT_FALSE(mysql->game_open);
     Send(NotiList::Open_mysq);
-    EXPECT_TRUE(mysql->MysqlDb);
+    EXPECT_FALSE(mysql->MysqlDb);
     const std::size_t debugRows = Query("SELECT * FROM `Debug`").size();
     Send(NotiList::Debug_Log, std::string("after the conflict"));
     EXPECT_EQ(Query("SELECT * FROM `Debug`").size(), debugRows);

@@ -45,47 +45,56 @@ MonsterHit MonsterDamage(const crtMaxHeroVO& monster, int unitDamage, const crtM
 
 int LuckShare(int lucky) { return lucky <= 8 ? 5 * lucky : 100; }
 
+int RiskLuckShare(int lucky) { return lucky == 9 ? 100 : 5 * lucky; }
+
 namespace {
 
-// attack - defence of one class, as a decimal.
+// attack - defence of one class, as a decimal. A luck share above 100 would lift the attack's
+// lower bound past its upper one; the attack then stays at the upper bound.
 float ClassAttack(int low, int high, int luck, int defLow, int defHigh) {
-    const int attack = Random::Range(low + (high - low) * luck / 100, high);
+    const int from = low + (high - low) * luck / 100;
+    const int attack = Random::Range(std::min(from, high), high);
     return static_cast<float>(attack - Random::Range(defLow, defHigh));
 }
 
 float PercentOf(float value, int percent) { return value * static_cast<float>(percent) / 100.0f; }
 
-// A mage's or Taoist's (attack - magic defence) x 1.5; in the tower plus the extra range, with
-// the damage bonus.
-float MagicAttack(int low, int high, int luck, const crtMaxHeroVO& m, bool demonTower, int extraLow, int extraHigh,
-                  int bonus) {
-    float value = PercentOf(ClassAttack(low, high, luck, m.MagicDefMin, m.MagicDef), 150);
-    if (demonTower) value = PercentOf(value + static_cast<float>(Random::Range(extraLow, extraHigh)), 100 + bonus);
-    return value;
+// What separates the wild-map hit from the stage hit.
+struct HeroFormula {
+    bool wild = false;  // luck share 100 only at 9, magic x 1.2, no Double, no paralysis
+};
+
+// The demon tower's extra range of the attacker's class.
+float TowerExtra(const crtMaxHeroVO& a) {
+    switch (a.Type) {
+        case 1: return static_cast<float>(Random::Range(a.Hit_Damage_Dc, a.Hit_Damage_Dc2));
+        case 2: return static_cast<float>(Random::Range(a.Hit_Damage_Mc, a.Hit_Damage_Mc2));
+        case 3: return static_cast<float>(Random::Range(a.Hit_Damage_Sc, a.Hit_Damage_Sc2));
+        default: return 0.0f;
+    }
 }
 
-}  // namespace
-
-HeroHit HeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUnitDef, int monsterParalysis,
-                   const SkillVO* skill, bool demonTower) {
-    const int luck = LuckShare(a.Lucky);
+HeroHit HeroHitWith(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUnitDef, int monsterParalysis,
+                    const SkillVO* skill, bool demonTower, HeroFormula f) {
+    const int luck = f.wild ? RiskLuckShare(a.Lucky) : LuckShare(a.Lucky);
+    const int magicPercent = f.wild ? 120 : 150;
     float value = 0.0f;
     switch (a.Type) {
-        case 1:
-            value = ClassAttack(a.DamageMin, a.Damage, luck, m.DefMin, m.Def);
-            if (demonTower) value += static_cast<float>(Random::Range(a.Hit_Damage_Dc, a.Hit_Damage_Dc2));
-            break;
-        case 2:
-            value = MagicAttack(a.MagicAttackMin, a.MagicAttack, luck, m, demonTower, a.Hit_Damage_Mc, a.Hit_Damage_Mc2,
-                                a.Double);
-            break;
-        case 3:
-            value = MagicAttack(a.TaoismMin, a.Taoism, luck, m, demonTower, a.Hit_Damage_Sc, a.Hit_Damage_Sc2, a.Double);
-            break;
-        default:
-            break;
+        case 1: value = ClassAttack(a.DamageMin, a.Damage, luck, m.DefMin, m.Def); break;
+        case 2: value = PercentOf(ClassAttack(a.MagicAttackMin, a.MagicAttack, luck, m.MagicDefMin, m.MagicDef), magicPercent); break;
+        case 3: value = PercentOf(ClassAttack(a.TaoismMin, a.Taoism, luck, m.MagicDefMin, m.MagicDef), magicPercent); break;
+        default: break;
     }
-    float b = PercentOf(value, 100 + a.Double);
+    if (demonTower && a.Type >= 1 && a.Type <= 3) {
+        if (f.wild) {
+            value = PercentOf(value + TowerExtra(a), 100 + a.Hit_Damage_Damage);
+        } else if (a.Type == 1) {
+            value += TowerExtra(a);
+        } else {
+            value = PercentOf(value + TowerExtra(a), 100 + a.Double);
+        }
+    }
+    float b = f.wild ? value : PercentOf(value, 100 + a.Double);
     const bool pet = a.monsterTypes == MonsterTypes::Pet;
     const bool physical = a.Type == 11 || (pet && a.Type == 1);
     const bool magical = a.Type == 12 || (pet && a.Type == 2);
@@ -110,8 +119,59 @@ HeroHit HeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUnit
         hit.kind = HitKind::Critical;
         hit.damage = std::max(1.0f, PercentOf(hit.damage, 100 + a.CritDamage + (demonTower ? a.Hit_Damage_CritDamge : 0)));
     }
-    if (a.paralysis >= 1 && monsterParalysis <= 2 && Random::Range(0, 100) < a.paralysis) hit.paralyses = true;
+    if (!f.wild && a.paralysis >= 1 && monsterParalysis <= 2 && Random::Range(0, 100) < a.paralysis) hit.paralyses = true;
     return hit;
+}
+
+}  // namespace
+
+HeroHit HeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUnitDef, int monsterParalysis,
+                   const SkillVO* skill, bool demonTower) {
+    return HeroHitWith(a, m, monsterUnitDef, monsterParalysis, skill, demonTower, HeroFormula{});
+}
+
+HeroHit RiskHeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& enemy, int enemyUnitDef, const SkillVO* skill,
+                       bool demonTower) {
+    HeroHit hit = HeroHitWith(a, enemy, enemyUnitDef, 0, skill, demonTower, HeroFormula{.wild = true});
+    if (hit.kind != HitKind::Miss) {
+        hit.damage = static_cast<float>(static_cast<long long>(hit.damage));
+        if (enemy.MaxMP >= 1) hit.damage = std::min(hit.damage, static_cast<float>(enemy.MaxMP));
+    }
+    return hit;
+}
+
+float RiskAfterResistance(float damage, int resistance) {
+    return std::max(damage - damage * static_cast<float>(resistance) / 100.0f, damage * 0.35f);
+}
+
+MonsterHit RiskMonsterDamage(const crtMaxHeroVO& enemy, int unitDamage, const crtMaxHeroVO& victim) {
+    MonsterHit hit;
+    hit.magic = enemy.MagicAttack > enemy.Damage;
+    const int attack = hit.magic ? enemy.MagicAttack : Random::Range(enemy.DamageMin, enemy.Damage);
+    const int defence = hit.magic ? Random::Range(victim.MagicDefMin, victim.MagicDef)
+                                  : Random::Range(victim.DefMin, victim.Def);
+    float d = std::max(1.0f, static_cast<float>(attack - defence)) + static_cast<float>(unitDamage);
+    if (Random::Range(0, 100) < enemy.CritRate) {
+        hit.critical = true;
+        d = std::max(1.0f, d * static_cast<float>(enemy.CritDamage) / 100.0f);
+    }
+    hit.damage = RiskAfterResistance(d, hit.magic ? victim.ysResistance : victim.ysImmune);
+    return hit;
+}
+
+int RiskSpeedBar(int type, int attackSpeed) {
+    const int b = type == 2 ? 70 : type == 1 ? 40 : 60;
+    return std::max(20, b - attackSpeed);
+}
+
+SkillReach SkillTargets(const SkillVO& skill) {
+    switch (skill.EffectType) {
+        case 1: return {1, 1};
+        case 2: return {skill.Effect + skill.ZodiacNumber, 1};
+        case 3: return {1, skill.Effect + skill.ZodiacNumber};
+        case 7: return {9, 1};
+        default: return {0, 0};
+    }
 }
 
 int SkillCost(const crtMaxHeroVO& caster, int battleSpell) {

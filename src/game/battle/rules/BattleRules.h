@@ -48,7 +48,31 @@ int LuckShare(int lucky);
 HeroHit HeroDamage(const crtMaxHeroVO& attacker, const crtMaxHeroVO& monster, int monsterUnitDef,
                    int monsterParalysis, const SkillVO* skill, bool demonTower);
 
+// ---- the wild-map boss fight
+// Luck share of the wild map: 100 at Lucky 9 only, else 5 x Lucky.
+int RiskLuckShare(int lucky);
+// A wild-map hero-side hit on an enemy (whose unit has lost `enemyUnitDef` defence to poison): as
+// HeroDamage, with the wild-map luck share, mage and Taoist x 1.2, no Double and no paralysis;
+// the tower extra lifts every class by its Hit_Damage percent. A hit (not a miss) is a whole
+// number held at the enemy's MaxMP when that is 1 or more.
+HeroHit RiskHeroDamage(const crtMaxHeroVO& attacker, const crtMaxHeroVO& enemy, int enemyUnitDef, const SkillVO* skill,
+                       bool demonTower);
+// Damage left after a resistance r: lowered by r percent, to 35 percent at the least.
+float RiskAfterResistance(float damage, int resistance);
+// A wild-map enemy's hit: max(1, attack - defence) plus the unit's growing bonus, one critical
+// roll, then the victim's resistance. The victim's unit defence plays no part.
+MonsterHit RiskMonsterDamage(const crtMaxHeroVO& enemy, int unitDamage, const crtMaxHeroVO& victim);
+// Speed bar maximum of a wild-map hero or shadow: max(20, B - AttackSpeed), B 70 for a mage, 40
+// for a warrior, 60 otherwise.
+int RiskSpeedBar(int type, int attackSpeed);
+
 // ---- skills
+// Targets and hits of an attacking skill by its EffectType (0 targets: no attack).
+struct SkillReach {
+    int targets = 0;
+    int hits = 0;
+};
+SkillReach SkillTargets(const SkillVO& skill);
 // MP cost: (100 - Suits[1] - Hit_Point_Willpower) x BattleSpell / 100, at least 1.
 int SkillCost(const crtMaxHeroVO& caster, int battleSpell);
 // Full cool-down in seconds: Delay / 10 less ZodiacCD percent, 0 at most.

@@ -34,6 +34,14 @@ public:
     // The cumulative-recharge level 0 to 10 of a recharge total.
     static int SumRechargeLv(float sum);
 
+    // ---- extra attributes of a soul ring --------------------------------------------------------
+    // One rolled extra attribute of a soul ring: "kind index percentage" (kind 1 to 9 by shares
+    // of 1000). The ring keeps several joined by "+" in Animal_Ring_VO::Attribute.
+    static std::string RandomAdditions();
+    // The display text of one entry; empty unless it is exactly three whole numbers of a kind and
+    // index the table knows. `stableValue` (the ring's strength) does not change the text.
+    static std::string Show(const std::string& info, int stableValue);
+
     // ---- battle record of the player's hero ---------------------------------------------------
     // The hero proxy's totals refresh calls AdditionText with a new record; every call rebuilds the
     // record from the game state in SumSave, nothing is kept between calls.

@@ -254,3 +254,70 @@ TEST(DropLineTest, Parsing) {
 }
 
 }  // namespace
+
+// ---- the wild-map boss fight
+
+TEST(RiskDamageTest, HeroHitsOfTheWildMap) {
+    crtMaxHeroVO mage = Unit(2);
+    mage.MagicAttackMin = 100;
+    mage.MagicAttack = 200;
+    mage.Double = 50;  // not applied in the wild map
+    mage.Hit = 10;
+    mage.Lucky = 10;
+    crtMaxHeroVO paralyser = Warrior(9);
+    paralyser.paralysis = 100;
+    crtMaxHeroVO capped = Target();
+    capped.MaxMP = 3000;
+    crtMaxHeroVO strong = Warrior(9, 5000, 5030);
+    const std::vector<HeroCase> cases = {
+        {"luck 10 gives 50, below the 100 of luck 9: mage (150 - 50) x 1.2, no Double", mage, Target(), 0, 0, nullptr,
+         false, {150, 50, 99}, {"int[150,200)", "int[40,60)", "int[0,100)"}, HitKind::Hit, 120.0f, false},
+        {"luck 9: the attack is always the top", Warrior(9), Target(), 0, 0, nullptr, false, {25, 99},
+         {"int[20,30)", "int[0,100)"}, HitKind::Hit, 175.0f, false},
+        {"no paralysis in the wild map", paralyser, Target(), 0, 0, nullptr, false, {25, 99},
+         {"int[20,30)", "int[0,100)"}, HitKind::Hit, 175.0f, false},
+        {"a hit of 5000 on an enemy capped at 3000 deals 3000", strong, capped, 0, 0, nullptr, false, {25, 99},
+         {"int[20,30)", "int[0,100)"}, HitKind::Hit, 3000.0f, false},
+        {"a whole number: the fraction of the critical is cut", Warrior(9), Target(), 0, 0, nullptr, false, {25, 0},
+         {"int[20,30)", "int[0,100)"}, HitKind::Critical, 262.0f, false},
+    };
+    for (const HeroCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto random = std::make_shared<RecordingRandom>();
+        for (int v : c.ints) random->ints.push_back(v);
+        RandomScope scope(random);
+        const auto hit = battle::rules::RiskHeroDamage(c.attacker, c.monster, c.monsterUnitDef, c.skill.get(), c.tower);
+        EXPECT_EQ(random->draws, c.draws);
+        EXPECT_EQ(hit.kind, c.kind);
+        EXPECT_NEAR(hit.damage, c.damage, 0.01f);
+        EXPECT_FALSE(hit.paralyses);
+        EXPECT_TRUE(random->ints.empty());
+    }
+    EXPECT_EQ(battle::rules::RiskLuckShare(9), 100);
+    EXPECT_EQ(battle::rules::RiskLuckShare(10), 50);
+    EXPECT_EQ(battle::rules::RiskLuckShare(8), 40);
+}
+
+TEST(RiskDamageTest, EnemyHitsAndResistance) {
+    // Resistance lowers by its percent but never below 35 percent.
+    EXPECT_FLOAT_EQ(battle::rules::RiskAfterResistance(1000.0f, 40), 600.0f);
+    EXPECT_FLOAT_EQ(battle::rules::RiskAfterResistance(1000.0f, 80), 350.0f);
+    EXPECT_FLOAT_EQ(battle::rules::RiskAfterResistance(1000.0f, 0), 1000.0f);
+
+    // max(1, attack - defence) plus the unit's growing bonus; the victim's unit defence plays no part.
+    auto random = std::make_shared<RecordingRandom>();
+    random->ints = {150, 25, 99};
+    RandomScope scope(random);
+    const auto hit = battle::rules::RiskMonsterDamage(Physical(100, 200, 10, 300), 300, Victim(20, 30, 0, 0, 40));
+    EXPECT_EQ(random->draws, (std::vector<std::string>{"int[100,200)", "int[20,30)", "int[0,100)"}));
+    EXPECT_FALSE(hit.critical);
+    EXPECT_FLOAT_EQ(hit.damage, (125.0f + 300.0f) * 0.6f);
+    random->ints = {150, 160, 0};
+    const auto crit = battle::rules::RiskMonsterDamage(Physical(100, 200, 10, 300), 0, Victim(150, 170));
+    EXPECT_TRUE(crit.critical);
+    EXPECT_FLOAT_EQ(crit.damage, 3.0f);  // max(1, -10) x 300 percent
+
+    EXPECT_EQ(battle::rules::RiskSpeedBar(2, 30), 40);
+    EXPECT_EQ(battle::rules::RiskSpeedBar(1, 30), 20);
+    EXPECT_EQ(battle::rules::RiskSpeedBar(3, 10), 50);
+}
