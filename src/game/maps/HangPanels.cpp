@@ -122,7 +122,8 @@ void HangPanels::BuyCostReceive() {
 }
 
 void HangPanels::Config(const std::any& data) {
-    if (!Pending() || !SumSave::UserBase) return;
+    // Nothing to double, nothing charged.
+    if (!Pending() || Kills() <= 0 || !SumSave::UserBase) return;
     const int* price = std::any_cast<int>(&data);
     if (price == nullptr) return;
     const UserBaseVO& user = *SumSave::UserBase;

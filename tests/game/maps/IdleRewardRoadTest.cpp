@@ -313,9 +313,9 @@ TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
          "离线地图 : 沃犸神殿\n离线时间 : 06:00:00\n挂机数量 : 10800个"},
         {"region 10 earns from race 13; no monsters: gold only", 10, 100, 3000, 0, 0, false, true, 3000,
          "离线地图 : 尸魔枯井\n离线时间 : 00:50:00\n挂机数量 : 1000个"},
-        {"no rate for the region: nothing to pay, the screen closes", 5, std::nullopt, 3000, 0, 0, false, false, 3000,
+        {"no rate for the region: nothing to pay, the screen closes", 5, std::nullopt, 3000, 0, 100, false, false, 3000,
          maps::rules::kNoIdleReward},
-        {"too short for a kill: the screen closes and the period goes on", 2, 100, 2, 0, 0, false, false, 2,
+        {"too short for a kill: the screen closes and the period goes on", 2, 100, 2, 0, 100, false, false, 2,
          "离线地图 : 骷髅洞\n离线时间 : 00:00:02\n挂机数量 : 0个"},
     };
     for (const Case& c : cases) {
@@ -346,7 +346,11 @@ TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
         const long long before = Money();
         grants->Clear();
         if (!c.rate || maps::rules::IdleKills(c.counted, *c.rate) == 0) {
-            // Nothing to pay: the close button closes the screen; a period without a rate with it.
+            // Nothing to pay: the double charges nothing, the close button closes the screen; a
+            // period without a rate with it.
+            screen->Config(std::any(maps::rules::DoublePrice(c.counted)));
+            EXPECT_EQ(std::stof(Query("SELECT `VIPDiamonds` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0).at("VIPDiamonds")),
+                      c.yuanbao);
             screen->closeButton->Click();
             EXPECT_FALSE(screen->object()->activeSelf());
             EXPECT_TRUE(Granted().empty());
