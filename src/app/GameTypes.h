@@ -10,6 +10,7 @@
 #include "game/heroes/HeroesTypes.h"
 #include "game/maps/MapsTypes.h"
 #include "game/service/ServiceTypes.h"
+#include "game/shops/ShopsTypes.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ inline void RegisterGameTypes() {
         RegisterMapsTypes();
         RegisterCraftingTypes();
         RegisterServiceTypes();
+        RegisterShopsTypes();
         return true;
     }();
     (void)registered;

@@ -52,11 +52,8 @@ TEST_F(BagScript, TheSwordStaysWornAndTheBeltStoredAcrossARestart) {
         EXPECT_TRUE(fs::exists(folder / shot)) << shot;
     }
 
-    const std::string tapid = programrun::LocalTapid(data);
-    const auto access = testsupport::Database().Connect();
-    auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
-    ASSERT_TRUE(link->Read());
-    const std::string uid = link->GetValueText(0);
+    const std::string uid = LocalUid(data);
+    ASSERT_FALSE(uid.empty());
     EXPECT_EQ(StoredNames("lao_hero_equip", uid), std::vector<std::string>{"新手剑"});
     EXPECT_TRUE(StoredNames("lao_bag_equip", uid).empty());
     EXPECT_EQ(StoredNames("lao_house_equip", uid), std::vector<std::string>{"Tarvesh腰牌"});

@@ -103,6 +103,13 @@ protected:
         testsupport::Database().LoadContent();
     }
     static fs::path Script(const char* name) { return testsupport::Database().SourceDir() / "tests" / "app" / name; }
+    // The player uid of the account the local account service made in a run's data folder.
+    static std::string LocalUid(const fs::path& data) {
+        const auto access = testsupport::Database().Connect();
+        auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {LocalTapid(data)});
+        EXPECT_TRUE(link->Read()) << "no account for the run in " << data;
+        return link->HasRows() ? link->GetValueText(0) : std::string();
+    }
 };
 
 } // namespace programrun

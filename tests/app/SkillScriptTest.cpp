@@ -36,11 +36,9 @@ TEST_F(SkillScript, ASlottedSkillStaysInItsSlotWithItsHeroAcrossARestart) {
         EXPECT_TRUE(fs::exists(folder / shot)) << shot;
     }
 
-    const std::string tapid = programrun::LocalTapid(data);
+    const std::string uid = LocalUid(data);
+    ASSERT_FALSE(uid.empty());
     const auto access = testsupport::Database().Connect();
-    auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {tapid});
-    ASSERT_TRUE(link->Read());
-    const std::string uid = link->GetValueText(0);
     auto hero = access->ExecuteQuery("SELECT `HeroId` FROM `user_base_hero` WHERE `useuid` = ?", {uid});
     ASSERT_TRUE(hero->Read());
     const std::string heroId = hero->GetValueText(0);

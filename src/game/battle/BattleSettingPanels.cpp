@@ -1,11 +1,15 @@
 #include "game/battle/BattleSettingPanels.h"
 
+#include <cstddef>
+
 #include "game/battle/StageKit.h"
+#include "game/battle/StoreEntryView.h"
 #include "game/battle/rules/PotionRules.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
-#include "game/framework/ScreenParts.h"
+#include "game/heroes/BagConsumableItem.h"
+#include "game/heroes/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/BattleSettingVO.h"
 #include "game/model/SumSave.h"
@@ -22,44 +26,61 @@ void Click() {
 }
 }  // namespace
 
-engine::Object* BattleSettingPanels::Child(const std::string& path) { return framework::FindOrCreate(object(), path); }
+const Bindings<BattleSettingPanels>& BattleSettingPanels::Children() {
+    using P = BattleSettingPanels;
+    static const Bindings<BattleSettingPanels> table{
+        Bind<&P::ShopContainer>("list/Scroll View/Viewport/Content"),
+        Bind<&P::Realization>("Realization"),
+        Bind<&P::settingBg>("Realization/setting"),
+        Bind<&P::packageOffect>("packageOffect"),
+        Bind<&P::pos1>("Realization/type/hp/Text"),
+        Bind<&P::pos2>("Realization/type/mp/Text"),
+        Bind<&P::pos3>("Realization/type/moment/Text"),
+        Bind<&P::pos4>("Realization/type/auxiliary/Text"),
+        Bind<&P::container>("Realization/bag/Viewport/Content"),
+        Bind<&P::closeRealization>("Realization/CloseButton", &P::CloseRealization, Click),
+        Bind<&P::AntoUse>("Realization/setting/AntoUse"),
+        Bind<&P::determine>("Realization/determine", &P::Determine, Click),
+        Bind<&P::slider>("Realization/setting/Slider"),
+        Bind<&P::strengthen>("buttons/strengthen", &P::UpdateList, Click),
+        BindInherited<P, &BasePanel::closeButton>("buttons/CloseButton", &P::Hide),
+    };
+    return table;
+}
+
+const engine::Properties<BattleSettingPanels>& BattleSettingPanels::TemplateProperties() {
+    static const engine::Properties<BattleSettingPanels> table{
+        engine::Field<&BattleSettingPanels::storeItemPath>("storeItem"),
+        engine::Field<&BattleSettingPanels::bagItemPath>("bagItem"),
+    };
+    return table;
+}
+
+engine::Object* BattleSettingPanels::Pos(int kind) const {
+    switch (kind) {
+        case 2: return pos2;
+        case 3: return pos3;
+        case 4: return pos4;
+        default: return pos1;
+    }
+}
 
 void BattleSettingPanels::OnCreated() {
-    if (created_) return;
-    created_ = true;
     BasePanel::OnCreated();
-    Realization = Child("Realization");
-    Realization->SetActive(false);
-    settingBg = Child("Realization/setting");
-    const char* places[] = {"Realization/type/hp/Text", "Realization/type/mp/Text", "Realization/type/moment/Text",
-                            "Realization/type/auxiliary/Text"};
-    for (int i = 0; i < 4; ++i) pos[i] = Child(places[i]);
-    container = Child("Realization/bag");
-    engine::Object* text = Child("Realization/setting/AntoUse");
-    AntoUse = text->GetComponent<ui::Text>();
-    if (AntoUse == nullptr) AntoUse = text->AddComponent<ui::Text>();
-    engine::Object* bar = Child("Realization/setting/Slider");
-    slider = bar->GetComponent<ui::Slider>();
-    if (slider == nullptr) slider = bar->AddComponent<ui::Slider>();
-    slider->SetMaxValue(100.0f);
-    slider->onValueChanged.AddListener([this](float v) { SettingAntoUse(v); });
-    const auto wire = [this](const char* path, auto action) {
-        engine::Object* o = Child(path);
-        auto* b = o->GetComponent<ui::Button>();
-        if (b == nullptr) b = o->AddComponent<ui::Button>();
-        b->onClick.AddListener([action] {
-            Click();
-            action();
-        });
-    };
-    wire("buttons/strengthen", [this] { UpdateList(); });
-    wire("Realization/CloseButton", [this] { CloseRealization(); });
-    wire("Realization/determine", [this] { Determine(); });
+    BindChildren(*this, Children());
+    if (Realization) Realization->SetActive(false);
+    if (packageOffect) {
+        dialog_ = packageOffect->GetComponent<StoreEntryView>();
+        packageOffect->SetActive(false);
+    }
+    if (slider) slider->onValueChanged.AddListener([this](float v) { SettingAntoUse(v); });
+    storeItem_ = heroes_ui::LoadTemplate(storeItemPath, DisplayText());
+    bagItem_ = heroes_ui::LoadTemplate(bagItemPath, DisplayText());
 }
 
 void BattleSettingPanels::Show() {
     BasePanel::Show();
-    if (!created_) OnCreated();
+    UpdateShop();
     if (!SumSave::CrtBattleSetting) SendNotification(NotiList::Read_Battle_Setting);
 }
 
@@ -68,13 +89,14 @@ void BattleSettingPanels::Hide() {
     CloseRealization();
 }
 
+void BattleSettingPanels::UpdateShop() { battle::FillStoreRows(ShopContainer, storeItem_, dialog_); }
+
 BattleSettingItem* BattleSettingPanels::InstanceBattleSettingItem(int index, const std::shared_ptr<Bag_Consumables_VO>& item,
                                                                   int value) {
-    engine::Object* parent = index >= 1 && index <= 4 ? pos[index - 1] : pos[0];
-    BattleSettingItem* slot = BattleSettingItem::Create(parent);
+    BattleSettingItem* slot = BattleSettingItem::Create(Pos(index));
     slot->SetData(item);
     slot->Instance(value);
-    auto* b = slot->object()->AddComponent<ui::Button>();
+    auto* b = slot->object()->GetOrAddComponent<ui::Button>();
     b->onClick.AddListener([this, slot] {
         Click();
         SelectSetting(*slot);
@@ -83,20 +105,26 @@ BattleSettingItem* BattleSettingPanels::InstanceBattleSettingItem(int index, con
 }
 
 void BattleSettingPanels::UpdateList() {
-    Realization->SetActive(true);
-    for (engine::Object* p : pos) p->DestroyChildren();
-    container->DestroyChildren();
+    if (Realization) Realization->SetActive(true);
+    // The slots are made again: the threshold panel must not edit one that is going away.
+    if (settingBg != nullptr) settingBg->SetActive(false);
+    crtBattleSetting = nullptr;
+    for (int kind = 1; kind <= 4; ++kind) heroes_ui::Clear(Pos(kind));
+    heroes_ui::Clear(container);
     if (!SumSave::CrtAllConsumables || SumSave::CrtAllConsumables->empty() || !SumSave::CrtBattleSetting) return;
     const BattleSettingVO& s = *SumSave::CrtBattleSetting;
+    std::size_t cells = 0;
     for (const auto& item : *SumSave::CrtAllConsumables) {
         if (!item || item->stdMode != "Consume") continue;
         if (item->name == s.hp) InstanceBattleSettingItem(1, item, s.hpValue);
         if (item->name == s.mp) InstanceBattleSettingItem(2, item, s.mpValue);
         if (item->name == s.moment) InstanceBattleSettingItem(3, item, s.momentValue);
         if (item->name == s.auxiliary) InstanceBattleSettingItem(4, item, 100);
-        engine::Object* cell = engine::Object::Create(item->name, container);
-        cell->AddComponent<ui::Text>()->SetText(item->name + " * " + std::to_string(item->number));
-        cell->AddComponent<ui::Button>()->onClick.AddListener([this, item] {
+        auto* cell = heroes_ui::MakeListCell<BagConsumableItem>(bagItem_, container, cells++);
+        if (!cell) continue;
+        cell->SetData(item);
+        if (cell->button == nullptr) continue;
+        cell->button->onClick.AddListener([this, item] {
             Click();
             Select(item);
         });
@@ -126,7 +154,8 @@ void BattleSettingPanels::Select(const std::shared_ptr<Bag_Consumables_VO>& r) {
             break;
         default: s.auxiliary = r->name; break;
     }
-    pos[row->ReplyType - 1]->DestroyChildren();
+    if (crtBattleSetting != nullptr && crtBattleSetting->object()->parent() == Pos(row->ReplyType)) crtBattleSetting = nullptr;
+    heroes_ui::Clear(Pos(row->ReplyType));
     InstanceBattleSettingItem(row->ReplyType, r, threshold);
     AlertDec::Show(battle::rules::ChoiceToast(r->name, *row, threshold));
 }
@@ -135,11 +164,12 @@ void BattleSettingPanels::SelectSetting(BattleSettingItem& slot) {
     if (settingBg != nullptr) settingBg->SetActive(false);
     const auto& r = slot.Data();
     if (!r || r->ReplyType == 4) return;
-    settingBg->SetActive(true);
+    if (settingBg != nullptr) settingBg->SetActive(true);
     crtBattleSetting = &slot;
     const int value = r->antoUse;
-    slider->SetValue(static_cast<float>(value));
-    AntoUse->SetText(std::to_string(value) + "%");
+    // The shown value first: the slider's change notice below writes the same value back.
+    if (AntoUse != nullptr) AntoUse->SetText(std::to_string(value) + "%");
+    if (slider != nullptr) slider->SetValue(static_cast<float>(value));
 }
 
 void BattleSettingPanels::SettingAntoUse(float value) {

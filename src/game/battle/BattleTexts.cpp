@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "game/framework/ObjectPoolManager.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 void DamageTextManager::Initialize() {
@@ -54,7 +55,13 @@ void DamageTextManager::ShowDamageText(int damageEnum, const std::string& damage
     engine::Object* text = GetDamageTextFromPool();
     if (parent != nullptr) {
         text->SetParent(parent);
-        text->SetLocalPosition({});
+        // A reused text keeps the layout offset of its last unit: its place under the new one is
+        // set through its layout, else the number floats where the last unit's frame put it.
+        if (auto* rect = text->GetComponent<ui::RectTransform>()) {
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+        } else {
+            text->SetLocalPosition({});
+        }
     }
     auto* label = text->GetComponent<ui::Text>();
     if (label != nullptr) {

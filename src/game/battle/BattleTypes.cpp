@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentTypes.h"
+#include "game/framework/Bindings.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/BattleTexts.h"
 #include "game/battle/MonsterBattleAttack.h"
@@ -40,10 +42,12 @@ void RegisterBattleTypes() {
     ComponentTypes::Register<Arrow>("Arrow");
     ComponentTypes::Register<ArrowHit>("ArrowHit");
     ComponentTypes::Register<battle_info_item>("battle_info_item");
-    ComponentTypes::Register<BattleSettingPanels>("BattleSettingPanels");
+    ComponentTypes::Register<BattleSettingPanels>("BattleSettingPanels", BattleSettingPanels::TemplateProperties());
     ComponentTypes::Register<welcomePanel>("welcomePanel");
     ComponentTypes::Register<CameraFollow>("CameraFollow");
     ComponentTypes::Register<PlayerAnimation>("PlayerAnimation");
     ComponentTypes::Register<PlayerBround>("PlayerBround");
     ComponentTypes::Register<PlayerMove>("PlayerMove");
+
+    ScreenRegistry::Add(Screen<BattleSettingPanels>(BattleSettingPanels::kTemplatePath, "MainCanvas/BattleSettingPanels"));
 }

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/rules/DamageList.h"
@@ -64,6 +66,17 @@ void BattleSettingItem::Bind() {
 }
 
 BattleSettingItem* BattleSettingItem::Create(engine::Object* parent) {
+    // The slot's template draws it as a bag cell (picture, count, threshold, cool-down); a build
+    // without the template still gets a working slot.
+    if (auto prefab = engine::Resources::Load<engine::Template>(kTemplatePath)) {
+        engine::Object* made = engine::Instantiate(*prefab, parent);
+        made->SetName("BattleSettingItem");
+        if (auto* item = made->GetComponent<BattleSettingItem>()) {
+            item->Bind();
+            return item;
+        }
+        made->Destroy();
+    }
     engine::Object* o = engine::Object::Create("BattleSettingItem", parent);
     o->AddComponent<ui::RectTransform>()->SetSize({60, 60});
     engine::Object* pic = engine::Object::Create("icon", o);

@@ -31,6 +31,7 @@ struct Trackers {
 // its threshold, its count and its cool-down in steps of 0.1 s.
 class BattleSettingItem : public MVC::BaseMono {
 public:
+    static constexpr const char* kTemplatePath = "PanelPrefab/Item/BattleSettingItem";
     ui::Image* icon = nullptr;
     ui::Text* info = nullptr;
     ui::Text* time = nullptr;

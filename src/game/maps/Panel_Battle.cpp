@@ -525,6 +525,7 @@ void Panel_Battle::Game_Over() {
     // The map battle's quota clocks are its own: a stage game over leaves them as they are.
     Alert::Show("战斗结束", "重新开始", {}, {}, {}, true);
     const int mode = SumSave::LoadScene;
+    SumSave::List<Bag_Consumables_VO> unsettled;
     if (!rules::TimedMode(mode)) {
         Open_Map(mode);
         return;
@@ -544,8 +545,10 @@ void Panel_Battle::Game_Over() {
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
         const std::int64_t d = SumSave::WorldBossDamage;
         // What the fight collected is written before the reward list takes the pending stacks.
+        // A write that failed leaves it pending: it waits aside (not listed as a reward) and goes
+        // back before the settlement, so nothing the fight earned is dropped.
         if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-        SumSave::UserConsumables.clear();
+        unsettled.swap(SumSave::UserConsumables);
         SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
         const auto count = [d] {
             return rules::DamageCount(engine::Random::Range(static_cast<float>(d / 100000), static_cast<float>(d / 50000)));
@@ -601,6 +604,7 @@ void Panel_Battle::Game_Over() {
         }
         Alert::Show("世界boss", t, {}, {}, {}, true);
     }
+    SumSave::UserConsumables.insert(SumSave::UserConsumables.begin(), unsettled.begin(), unsettled.end());
     Settlement();
     SumSave::LoadScene = 1;
     // The countdown ends with its fight, so it cannot end the next one.

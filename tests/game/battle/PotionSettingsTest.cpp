@@ -9,6 +9,7 @@
 #include "game/battle/BattleSettingPanels.h"
 #include "game/battle/StageKit.h"
 #include "game/cloud/CloudTestSupport.h"
+#include "game/heroes/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/BattleSettingVO.h"
 #include "game/model/SumSave.h"
@@ -38,7 +39,9 @@ TEST_F(PotionSettings, ChoicesAndThresholdsAreSavedAndComeBackAfterARestart) {
     const std::string tapid = FreshTapid();
     Bootstrap();
     EnterZone(tapid);
-    auto* screen = engine::Object::Create("BattleSettingPanels")->AddComponent<BattleSettingPanels>();
+    auto* screen = engine::Instantiate(heroes_ui::LoadTemplate(BattleSettingPanels::kTemplatePath, "test"))
+                       ->GetComponent<BattleSettingPanels>();
+    ASSERT_NE(screen, nullptr);
     screen->Show();
     ASSERT_TRUE(SumSave::CrtBattleSetting);
     EXPECT_EQ(SumSave::CrtBattleSetting->hpValue, 0);
@@ -66,8 +69,8 @@ TEST_F(PotionSettings, ChoicesAndThresholdsAreSavedAndComeBackAfterARestart) {
     // A second HP potion replaces the first; a count of 0 still gets its slot.
     screen->Select(second);
     EXPECT_EQ(SumSave::CrtBattleSetting->hp, "大瓶血药");
-    EXPECT_EQ(screen->pos[0]->childCount(), 1);
-    auto* slot = screen->pos[0]->GetChild(0)->GetComponent<BattleSettingItem>();
+    EXPECT_EQ(screen->pos1->childCount(), 1);
+    auto* slot = screen->pos1->GetChild(0)->GetComponent<BattleSettingItem>();
     ASSERT_NE(slot, nullptr);
     screen->SelectSetting(*slot);
     EXPECT_TRUE(screen->settingBg->activeSelf());
@@ -75,7 +78,7 @@ TEST_F(PotionSettings, ChoicesAndThresholdsAreSavedAndComeBackAfterARestart) {
     EXPECT_EQ(SumSave::CrtBattleSetting->hpValue, 55);
     EXPECT_EQ(screen->AntoUse->text(), "55%");
     // The auxiliary slot has no threshold panel.
-    auto* aux = screen->pos[3]->GetChild(0)->GetComponent<BattleSettingItem>();
+    auto* aux = screen->pos4->GetChild(0)->GetComponent<BattleSettingItem>();
     screen->SelectSetting(*aux);
     EXPECT_FALSE(screen->settingBg->activeSelf());
     screen->Determine();

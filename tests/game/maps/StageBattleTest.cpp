@@ -130,6 +130,30 @@ protected:
         }
         return nullptr;
     }
+    // A strong hero against the world boss 白虎 (kind 2), its 300-second countdown running.
+    Panel_Battle& WorldBossFight() {
+        auto boss = std::make_shared<crtMaxHeroVO>();
+        boss->Name = "白虎";
+        boss->PetPos = 2;
+        boss->MaxHP = 100000000;
+        boss->monsterTypes = MonsterTypes::Boss;
+        SumSave::WorldBoss = boss;
+        Strong();
+        Panel_Battle& s = Make();
+        SumSave::LoadScene = 77;
+        s.Show();
+        s.Open_Map(77);
+        return s;
+    }
+    // Materials the fight collected and not yet written: three 强化石.
+    static void PendingOre() {
+        auto ore = std::make_shared<Bag_Consumables_VO>();
+        ore->name = "强化石";
+        ore->stdMode = "Material";
+        ore->number = 3;
+        SumSave::UserConsumables.clear();
+        SumSave::UserConsumables.push_back(ore);
+    }
     void Restart() {
         screen->object()->Destroy();
         game.Step();
@@ -207,17 +231,7 @@ TEST_F(StageBattle, AHeroDeathRestartsAtFloorOneAndKeepsTheQuotaClocks) {
 // the summary labels silver as silver, the mode falls back to region 1, and the countdown ends
 // with its fight.
 TEST_F(StageBattle, TheWorldBossEndsAfterThreeHundredSecondsWithItsRewards) {
-    auto boss = std::make_shared<crtMaxHeroVO>();
-    boss->Name = "白虎";
-    boss->PetPos = 2;
-    boss->MaxHP = 100000000;
-    boss->monsterTypes = MonsterTypes::Boss;
-    SumSave::WorldBoss = boss;
-    Strong();
-    Panel_Battle& s = Make();
-    SumSave::LoadScene = 77;
-    s.Show();
-    s.Open_Map(77);
+    Panel_Battle& s = WorldBossFight();
     EXPECT_EQ(FloorLine(), "西林虎穴(2/4) (0/50)");
     EXPECT_EQ(s.showtimeText->text(), "剩余时间 00:05:00");
     EXPECT_TRUE(s.BOSSTimes);
@@ -226,13 +240,7 @@ TEST_F(StageBattle, TheWorldBossEndsAfterThreeHundredSecondsWithItsRewards) {
     game.StepSeconds(200.0f);
     EXPECT_EQ(s.gameOvers(), 0);
     EXPECT_EQ(SumSave::LoadScene, 77);
-    // Materials the fight collected and not yet written.
-    auto ore = std::make_shared<Bag_Consumables_VO>();
-    ore->name = "强化石";
-    ore->stdMode = "Material";
-    ore->number = 3;
-    SumSave::UserConsumables.clear();
-    SumSave::UserConsumables.push_back(ore);
+    PendingOre();
     SumSave::WorldBossDamage = 99999;
     engine::LogCapture log;
     game.StepSeconds(101.0f);
@@ -258,6 +266,32 @@ TEST_F(StageBattle, TheWorldBossEndsAfterThreeHundredSecondsWithItsRewards) {
     Restart();
     EXPECT_EQ(SumSave::UserBase->Silver, silver + 50);
     EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + 5);
+}
+
+// A write of the fight's materials that fails at the world boss's end keeps them pending (not
+// listed among the rewards), so the next write stores them with the rewards.
+TEST_F(StageBattle, TheWorldBossKeepsTheFightsMaterialsWhenTheirWriteFails) {
+    Panel_Battle& s = WorldBossFight();
+    game.StepSeconds(200.0f);
+    PendingOre();
+    SumSave::WorldBossDamage = 99999;
+    cloudtest::Sql("CREATE TRIGGER `test_refuse_bag` BEFORE UPDATE ON `lao_bag_consumables` FOR EACH ROW "
+                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    engine::LogCapture log;
+    game.StepSeconds(101.0f);
+    cloudtest::Sql("DROP TRIGGER `test_refuse_bag`");
+    EXPECT_EQ(s.gameOvers(), 1);
+    EXPECT_FALSE(Logged(log, "强化石 * 3"));
+    const auto& pending = SumSave::UserConsumables;
+    EXPECT_TRUE(std::any_of(pending.begin(), pending.end(), [](const auto& c) { return c->name == "强化石" && c->number == 3; }));
+    Send(NotiList::RefreshConsumables);
+    EXPECT_TRUE(SumSave::UserConsumables.empty());
+    Restart();
+    Send(NotiList::RefreshConsumables);  // reads the stored stacks
+    ASSERT_TRUE(SumSave::CrtAllConsumables);
+    const auto& bag = *SumSave::CrtAllConsumables;
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "强化石" && c->number >= 3; }));
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "初矿" && c->number == 43; }));
 }
 
 // The demon tower ends after 300 s too, draws the next sign and falls back; a death before the

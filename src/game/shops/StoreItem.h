@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "game/battle/StoreEntryView.h"
+#include "game/framework/BaseMono.h"
+#include "game/framework/Bindings.h"
+
+class StoreVO;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+// One row of the NPC shop: the entry's picture, name and price; a press opens the buy dialog.
+class StoreItem : public MVC::BaseMono, public StoreEntryView {
+public:
+    static constexpr const char* kTemplatePath = "PanelPrefab/Item/StoreItem";
+    static const Bindings<StoreItem>& Children();
+
+    ui::Image* icon = nullptr;
+    ui::Text* Name = nullptr;
+    ui::Text* price = nullptr;
+    ui::Button* button = nullptr;  // the row's own
+
+    void OnCreated() override;
+    const std::shared_ptr<StoreVO>& Data() const { return data_; }
+    void SetData(std::shared_ptr<StoreVO> entry) override;
+    ui::Button* RowButton() override;
+
+private:
+    void BindOnce();
+    bool bound_ = false;
+    std::shared_ptr<StoreVO> data_;
+};
