@@ -58,6 +58,11 @@ bool HangBook::StartPeriod(MVC::BaseMono& sender, int region) {
 }
 
 std::optional<std::string> HangTimer::Step(MVC::BaseMono& sender, double seconds, int region, bool startPeriod) {
+    // Another region starts its own periods; the kills counted before belong to the old one.
+    if (region != region_) {
+        Restart();
+        region_ = region;
+    }
     untilNext_ -= seconds;
     if (untilNext_ > 0.0) return std::nullopt;
     untilNext_ += rules::kHangPeriodSeconds;

@@ -35,8 +35,8 @@ private:
     inline static std::weak_ptr<Hang_VO> written_;
 };
 
-// A screen's clock for HangBook: the first record at its first step, then one every 300 s of
-// frame time, with the kills counted in between.
+// A screen's clock for HangBook: the first record at its first step in a region, then one every
+// 300 s of frame time, with the kills counted in between; a step in another region starts again.
 class HangTimer {
 public:
     void Kill() { ++kills_; }
@@ -49,6 +49,7 @@ public:
 private:
     double untilNext_ = 0.0;
     int kills_ = 0;
+    int region_ = 0;
 };
 
 }  // namespace battle

@@ -206,7 +206,6 @@ void Panel_Battle::Hide() {
 
 void Panel_Battle::Open_Map(int) {
     Console();
-    hang_.Restart();
     if (rules::TimedMode(SumSave::LoadScene)) arrow_bullet = battle::rules::kArrowStock;
     if (SumSave::LoadScene == rules::kWorldBossMode) SumSave::WorldBossDamage = 0;
 }

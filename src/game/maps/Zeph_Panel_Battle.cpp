@@ -198,7 +198,6 @@ void Zeph_Panel_Battle::Open_Map() {
     BossBatttle = true;
     Settlement();
     Console();
-    hang_.Restart();
 }
 
 bool Zeph_Panel_Battle::InstanceSceneIndex() { return maps::EnsureSceneIndex(SceneIndex, indexMap); }

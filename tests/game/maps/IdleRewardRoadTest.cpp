@@ -266,6 +266,32 @@ TEST_F(IdleRewardRoad, TheStageBattleInFrontStartsThePeriodInItsRegionAndTheMapB
     game.Step();
 }
 
+TEST_F(IdleRewardRoad, ARestartOfTheFieldKeepsThePeriodAndAnotherMapStartsItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
+    ASSERT_GE(SumSave::user_map_setting->size(), 2u);
+    SumSave::isye = true;
+    Zeph_Panel_Battle::SceneIndex = SumSave::user_map_setting->front();
+    auto* view = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
+    view->Show();
+    game.Step();
+    EXPECT_EQ(HangRow().at("time"), kStart.ToString());
+    // The field starting again on the same map is no new period.
+    serverNow = kStart.AddSeconds(100);
+    Zeph_Panel_Battle::temp = true;
+    game.StepSeconds(100.0f);
+    EXPECT_EQ(HangRow().at("time"), kStart.ToString());
+    // Another map: its period starts at once.
+    Zeph_Panel_Battle::SceneIndex = (*SumSave::user_map_setting)[1];
+    ASSERT_EQ(Zeph_Panel_Battle::SceneIndex->index, 2);
+    Zeph_Panel_Battle::temp = true;
+    game.Step(2);
+    EXPECT_EQ(HangRow().at("pos"), "2");
+    EXPECT_EQ(HangRow().at("time"), serverNow.ToString());
+    Zeph_Panel_Battle::SceneIndex.reset();
+    view->object()->Destroy();
+    game.Step();
+}
+
 TEST_F(IdleRewardRoad, WithoutAServerTimeNoPeriodIsRecordedAndTheLineSaysSo) {
     ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
     ASSERT_TRUE(SumSave::user_OffLine);
