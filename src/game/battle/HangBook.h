@@ -28,6 +28,8 @@ public:
     // closes it first. A period with nothing to pay is simply replaced.
     // SumSave::user_OffLine->Pos is 1 after a refused record and 0 after one that completed.
     static bool StartPeriod(MVC::BaseMono& sender, int region);
+    // Forgets the record written last (the process reset).
+    static void Reset() { written_.reset(); }
 
 private:
     // The idle record this process last wrote; a pending record that is not this one was

@@ -41,6 +41,8 @@ public:
     // A stage battle in front of the player fights a region that keeps hang records: it then
     // starts the idle periods, and the map battle behind it records its rates only.
     static bool RecordsIdle();
+    // No stage battle in front any more (the process reset).
+    static void ResetStatics() { front_ = nullptr; }
 
     bool OpenSkillCall = true;
     bool BossBatttle = true;
