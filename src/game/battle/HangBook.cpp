@@ -1,7 +1,10 @@
 #include "game/battle/HangBook.h"
 
+#include <any>
+#include <string>
+
 #include "game/battle/rules/HangRules.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/model/Hang_VO.h"
 #include "game/model/SumSave.h"
@@ -12,27 +15,33 @@ using MVC::NotiList;
 
 namespace battle {
 
-std::string HangBook::Record(MVC::BaseMono& sender, int region, int kills, bool startPeriod) {
+namespace {
+
+void Send(const std::string& name, const std::any& body = {}) { MVC::AppFacade::I()->SendNotification(name, body); }
+
+}  // namespace
+
+std::string HangBook::Record(int region, int kills, bool startPeriod) {
     if (!rules::KeepsHang(region)) return {};
     if (!SumSave::CrtHangs) SumSave::CrtHangs.emplace();
     std::shared_ptr<Hang_VO> rate = model::FindHangRate(region);
     const rules::HangStep step = rules::StepHang(rate.get(), kills);
     if (rate) rate->number = step.number;
     if (step.write == rules::HangStep::Write::Update) {
-        sender.SendNotification(NotiList::RefreshHang, rate);
+        Send(NotiList::RefreshHang, rate);
     } else if (step.write == rules::HangStep::Write::Create) {
         rate = std::make_shared<Hang_VO>();
         rate->id = region;
         rate->number = step.number;
         SumSave::CrtHangs->push_back(rate);
-        sender.SendNotification(NotiList::CrateHang, rate);
+        Send(NotiList::CrateHang, rate);
     }
-    if (startPeriod) StartPeriod(sender, region);
+    if (startPeriod) StartPeriod(region);
     const bool failed = SumSave::user_OffLine && SumSave::user_OffLine->Pos == 1;
     return rules::HangLine(region, step.hasRate ? std::optional<int>(step.number) : std::nullopt, failed);
 }
 
-bool HangBook::StartPeriod(MVC::BaseMono& sender, int region) {
+bool HangBook::StartPeriod(int region) {
     const std::shared_ptr<Hang_VO> written = written_.lock();
     if (model::IdleRewardPending() && SumSave::CrtHang != written) return false;
     // The flag of a failed record is stored only when it changes.
@@ -40,9 +49,9 @@ bool HangBook::StartPeriod(MVC::BaseMono& sender, int region) {
     const auto mark = [&](int pos) {
         if (!flags || flags->Pos == pos) return;
         flags->Pos = pos;
-        sender.SendNotification(NotiList::RefreshOffLineSetting);
+        Send(NotiList::RefreshOffLineSetting);
     };
-    sender.SendNotification(NotiList::ObtianTime);
+    Send(NotiList::ObtianTime);
     // Only the server time is stored and compared: the device clock may be set anywhere.
     if (!SumSave::OpenDateTime) {
         mark(1);
@@ -52,12 +61,12 @@ bool HangBook::StartPeriod(MVC::BaseMono& sender, int region) {
     SumSave::CrtHang->time = SumSave::nowTime.ToString();
     SumSave::CrtHang->pos = region;
     written_ = SumSave::CrtHang;
-    sender.SendNotification(NotiList::RefreshMysqlHang);
+    Send(NotiList::RefreshMysqlHang);
     mark(0);
     return true;
 }
 
-std::optional<std::string> HangTimer::Step(MVC::BaseMono& sender, double seconds, int region, bool startPeriod) {
+std::optional<std::string> HangTimer::Step(double seconds, int region, bool startPeriod) {
     // Another region starts its own periods; the kills counted before belong to the old one.
     if (region != region_) {
         Restart();
@@ -69,7 +78,7 @@ std::optional<std::string> HangTimer::Step(MVC::BaseMono& sender, double seconds
     if (untilNext_ <= 0.0) untilNext_ = rules::kHangPeriodSeconds;
     const int kills = kills_;
     kills_ = 0;
-    return HangBook::Record(sender, region, kills, startPeriod);
+    return HangBook::Record(region, kills, startPeriod);
 }
 
 void HangTimer::Restart() {

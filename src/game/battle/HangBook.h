@@ -5,9 +5,6 @@
 #include <string>
 
 class Hang_VO;
-namespace MVC {
-class BaseMono;
-}
 
 namespace battle {
 
@@ -20,14 +17,14 @@ public:
     // rules::StepHang) and, when `startPeriod` is set, the idle period started there at the server
     // time. Returns the hang line the screen shows. Modes without hang records (77, 88, ...)
     // record nothing and get an empty line.
-    static std::string Record(MVC::BaseMono& sender, int region, int kills, bool startPeriod = true);
+    static std::string Record(int region, int kills, bool startPeriod = true);
 
     // The idle period alone: the region and the server time into SumSave::CrtHang, written.
     // Refused (false) without a server time, and while the period loaded at sign-in can still be
     // paid (its region has a rate): that one belongs to the idle-reward screen, which pays and
     // closes it first. A period with nothing to pay is simply replaced.
     // SumSave::user_OffLine->Pos is 1 after a refused record and 0 after one that completed.
-    static bool StartPeriod(MVC::BaseMono& sender, int region);
+    static bool StartPeriod(int region);
     // Forgets the record written last (the process reset).
     static void Reset() { written_.reset(); }
 
@@ -43,7 +40,7 @@ class HangTimer {
 public:
     void Kill() { ++kills_; }
     // Advances by `seconds`; returns the hang line when a record ran.
-    std::optional<std::string> Step(MVC::BaseMono& sender, double seconds, int region, bool startPeriod = true);
+    std::optional<std::string> Step(double seconds, int region, bool startPeriod = true);
     // A new fight: the next step records at once, the kills count from 0.
     void Restart();
     int kills() const { return kills_; }

@@ -327,7 +327,7 @@ void Panel_Battle::OnFrame() {
         AutoPotions();
     }
     if (front_.get() == this && battle::rules::KeepsHang(SumSave::LoadScene) && SumSave::UserBase) {
-        hang_.Step(*this, dt, SumSave::LoadScene);
+        hang_.Step(dt, SumSave::LoadScene);
     }
     if (BOSSTimes) {
         countTick_ += dt;

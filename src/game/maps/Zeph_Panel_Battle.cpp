@@ -501,7 +501,7 @@ void Zeph_Panel_Battle::OnFrame() {
     }
     const int region = SceneIndex ? SceneIndex->index : 0;
     if (battle::rules::KeepsHang(region) && SumSave::UserBase) {
-        hang_.Step(*this, engine::Time::deltaTime(), region, !Panel_Battle::RecordsIdle());
+        hang_.Step(engine::Time::deltaTime(), region, !Panel_Battle::RecordsIdle());
     }
     StateTime -= engine::Time::deltaTime();
     if (StateTime > 0.0f) return;

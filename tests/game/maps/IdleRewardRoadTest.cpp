@@ -295,26 +295,24 @@ TEST_F(IdleRewardRoad, ARestartOfTheFieldKeepsThePeriodAndAnotherMapStartsItsOwn
 TEST_F(IdleRewardRoad, WithoutAServerTimeNoPeriodIsRecordedAndTheLineSaysSo) {
     ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
     ASSERT_TRUE(SumSave::user_OffLine);
-    auto* sender = engine::Object::Create("sender")->AddComponent<MVC::BaseMono>();
     // No server answers: the time stays unknown, the device clock is never used instead.
     Unregister();
     clock.reset();
     SumSave::OpenDateTime = false;
-    EXPECT_EQ(battle::HangBook::Record(*sender, 3, 37), "僵尸洞 离线收益 37/5分钟<color=red>网络连接失败</color>");
+    EXPECT_EQ(battle::HangBook::Record(3, 37), "僵尸洞 离线收益 37/5分钟<color=red>网络连接失败</color>");
     EXPECT_EQ(SumSave::CrtHang->pos, 0);
     EXPECT_EQ(SumSave::user_OffLine->Pos, 1);
 
     // With the server back the next record starts the period and clears the mark, both stored.
     Register();
     FixServerClock();
-    EXPECT_EQ(battle::HangBook::Record(*sender, 3, 10), "僵尸洞 离线收益 37/5分钟");
+    EXPECT_EQ(battle::HangBook::Record(3, 10), "僵尸洞 离线收益 37/5分钟");
     EXPECT_EQ(HangRow().at("pos"), "3");
     EXPECT_EQ(HangRow().at("time"), kStart.ToString());
     EXPECT_EQ(SumSave::user_OffLine->Pos, 0);
     const auto flags = Query("SELECT `Pos` FROM `User_OffLineSetting` WHERE `uid` = ?", {SumSave::AccountUid()});
     ASSERT_EQ(flags.size(), 1u);
     EXPECT_EQ(flags[0].at("Pos"), "0");
-    sender->object()->Destroy();
 }
 
 TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
