@@ -20,6 +20,7 @@
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/Panel_Bag.h"
 #include "game/heroes/SelectEquipHeroItem.h"
+#include "game/heroes/GoToBattle.h"
 
 using engine::ComponentTypes;
 using nlohmann::json;
@@ -40,6 +41,7 @@ void RegisterComponents() {
     ComponentTypes::Register<GemEquipPopups>("GemEquipPopups", GemEquipPopups::TemplateProperties());
     ComponentTypes::Register<HeroPanels1>("HeroPanels1", HeroPanels1::TemplateProperties());
     ComponentTypes::Register<House>("House", House::TemplateProperties());
+    ComponentTypes::Register<GoToBattle>("GoToBattle");
     ComponentTypes::Register<Panel_Bag>("Panel_Bag", Panel_Bag::TemplateProperties());
 }
 
@@ -51,6 +53,7 @@ void RegisterScreens() {
     ScreenRegistry::Add(Screen<HeroPanels1>("PanelPrefab/HeroPanels", "MainCanvas/HeroPanels"));
     ScreenRegistry::Add(Screen<Panel_Bag>("PanelPrefab/Panel_Bag", "MainCanvas/Panel_Bag"));
     ScreenRegistry::Add(Screen<House>("PanelPrefab/House", "MainCanvas/House", {}));
+    ScreenRegistry::Add(Screen<GoToBattle>("PanelPrefab/GoToBattle", "MainCanvas/GoToBattle"));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender) {
     }
 }
 
-void SettlePending(MVC::BaseMono& sender) {
+void SettleStageGains(MVC::BaseMono& sender) {
     using Common::SumSave;
     using MVC::NotiList;
     if (!SumSave::UserConsumables.empty()) sender.SendNotification(NotiList::RefreshConsumables);

@@ -136,7 +136,7 @@ void HangPanels::ObtainProfit(std::int64_t number) {
     if (!Pending()) return;
     // What the fights collected and have not written yet is settled first, so the reward's
     // fresh pending lists lose nothing.
-    maps::SettlePending(*this);
+    maps::SettleStageGains(*this);
     SumSave::AllDropBags.clear();
     SumSave::UserConsumables.clear();
     std::vector<std::int64_t> exps;

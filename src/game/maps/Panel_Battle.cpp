@@ -507,7 +507,7 @@ void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     BattleField::PlaceHeroSide(where, record);
 }
 
-void Panel_Battle::Settlement() { maps::SettlePending(*this); }
+void Panel_Battle::Settlement() { maps::SettleStageGains(*this); }
 
 void Panel_Battle::CountDownStep() {
     if (!BOSSTimes) return;
