@@ -158,6 +158,13 @@ public:
     void WelfareActivityTask_Read();
     // "更新福利活动任务的数据": vitality, stages, counters and day of the record.
     void WelfareActivityTask_Update();
+    // "读取七天签到活动的数据" and "读取三日豪礼": the player's seven-day and three-day rows; a
+    // missing row is made with nothing claimed.
+    void SevenDaySign_Read();
+    void TreeDayGitf_Read();
+    // "更新七天签到活动的数据" and "更新三日豪礼": the claims and last claim time of the records.
+    void SevenDaySign_Updata();
+    void TreeDayGitf_Update();
     // "初始化新账号的广告数据", "读取广告的数据", "更新广告的数据" (advertisingCount, or maxCount
     // while SumSave::advertising_Reset is set).
     void advertising_InitData();

@@ -5,6 +5,7 @@
 #include "game/framework/ScreenRegistry.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
+#include "game/shops/WelfareTypes.h"
 #include "game/shops/packageOffect.h"
 
 using engine::ComponentTypes;
@@ -14,5 +15,6 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<packageOffect>("packageOffect");
     ComponentTypes::Register<Store>("Store", Store::TemplateProperties());
 
+    RegisterWelfareTypes();
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
 }

@@ -1,0 +1,20 @@
+#include "game/shops/WelfareTypes.h"
+
+#include "engine/ComponentTypes.h"
+#include "game/framework/Bindings.h"
+#include "game/framework/ScreenRegistry.h"
+#include "game/shops/CDKEYWideget.h"
+#include "game/shops/SevenDaySignWideget.h"
+#include "game/shops/WelfareActivity.h"
+
+using engine::ComponentTypes;
+
+void RegisterWelfareTypes() {
+    ComponentTypes::Register<WelfareActivity>("WelfareActivity");
+    ComponentTypes::Register<SevenDaySignWideget>("SevenDaySignWideget");
+    ComponentTypes::Register<SevenDaySignItem>("SevenDaySignItem");
+    ComponentTypes::Register<CDKEYWideget>("CDKEYWideget");
+    ComponentTypes::Register<WelfareQQGroupWideget>("WelfareQQGroupWideget");
+
+    ScreenRegistry::Add(Screen<WelfareActivity>(WelfareActivity::kTemplatePath, "MainCanvas/WelfareActivity"));
+}

@@ -1,0 +1,37 @@
+// The welfare hub's template and its tabs' templates hold what their classes bind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "engine/Engine.h"
+#include "game/shops/CDKEYWideget.h"
+#include "game/shops/SevenDaySignWideget.h"
+#include "game/shops/WelfareActivity.h"
+#include "support/TemplateCheck.h"
+
+namespace {
+
+TEST(WelfareTemplates, TheHubAndItsTabsHoldWhatTheirClassesBind) {
+    app::RegisterGameTypes();
+    engine::Engine engine;
+    testsupport::ExpectTemplateBinds(WelfareActivity::kTemplatePath, testsupport::Carries<WelfareActivity>,
+                                     BoundChildren(WelfareActivity::Children()));
+    std::vector<BoundChild> seven = BoundChildren(SevenDaySignWideget::Children());
+    for (int day = 1; day <= 7; ++day) {
+        const std::string at = "container/SevenDaySignItem" + std::to_string(day);
+        seven.push_back(Bound<SevenDaySignItem>(at));
+        for (BoundChild child : BoundChildren(SevenDaySignItem::Children())) {
+            child.path = at + "/" + child.path;
+            seven.push_back(child);
+        }
+    }
+    const std::string folder = WelfareActivity::kTabFolder;
+    testsupport::ExpectTemplateBinds(folder + "SevenDaySignWideget", testsupport::Carries<SevenDaySignWideget>, seven);
+    testsupport::ExpectTemplateBinds(folder + "CDKEYWideget", testsupport::Carries<CDKEYWideget>,
+                                     BoundChildren(CDKEYWideget::Children()));
+    testsupport::ExpectTemplateBinds(folder + "WelfareQQGroupWideget", testsupport::Carries<WelfareQQGroupWideget>, {});
+}
+
+}  // namespace
