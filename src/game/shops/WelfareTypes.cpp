@@ -6,6 +6,7 @@
 #include "game/shops/CDKEYWideget.h"
 #include "game/shops/SevenDaySignWideget.h"
 #include "game/shops/WelfareActivity.h"
+#include "game/shops/WelfareActivityTaskWideget.h"
 
 using engine::ComponentTypes;
 
@@ -13,6 +14,8 @@ void RegisterWelfareTypes() {
     ComponentTypes::Register<WelfareActivity>("WelfareActivity");
     ComponentTypes::Register<SevenDaySignWideget>("SevenDaySignWideget");
     ComponentTypes::Register<SevenDaySignItem>("SevenDaySignItem");
+    ComponentTypes::Register<WelfareActivityTaskWideget>("WelfareActivityTaskWideget");
+    ComponentTypes::Register<WelareActivityTaskItem>("WelareActivityTaskItem", WelareActivityTaskItem::TemplateProperties());
     ComponentTypes::Register<CDKEYWideget>("CDKEYWideget");
     ComponentTypes::Register<WelfareQQGroupWideget>("WelfareQQGroupWideget");
 

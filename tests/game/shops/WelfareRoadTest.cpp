@@ -13,10 +13,14 @@
 #include "game/cloud/RoutingMediator.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/model/SevenDaySignVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/WelfareActivityTaskVO.h"
+#include "ui/Button.h"
+#include "ui/Slider.h"
 #include "game/shops/WelfareActivity.h"
 
 namespace {
@@ -167,7 +171,6 @@ TEST_F(WelfareRoad, TheHubOpensOnTheSevenDayTabAndTheGiftCodeTabSendsTheCodeAsTy
     Tap(std::string(kHub) + "/Content/Tabs/Task");
     EXPECT_TRUE(Shown(kTabs + "WelfareActivityTaskWideget"));
     EXPECT_FALSE(Shown(kTabs + "SevenDaySignWideget"));
-    EXPECT_EQ(TextAt(kTabs + "WelfareActivityTaskWideget/Text"), "功能暂未开放");
 
     Tap(std::string(kHub) + "/Content/Tabs/CDKEY");
     const std::string field = kTabs + "CDKEYWideget/InputField (Legacy)";
@@ -190,6 +193,92 @@ TEST_F(WelfareRoad, TheHubOpensOnTheSevenDayTabAndTheGiftCodeTabSendsTheCodeAsTy
     EXPECT_EQ(TextAt(field + "/Text"), " VIP888 ");  // the typed text stays
     Shot("welfare-gift-code.png");
     EXPECT_EQ(hub->ChildWidgets.size(), 3u);
+}
+
+TEST_F(WelfareRoad, DayAndWeekStagesNeedTheirVitalityComeInOrderAndArePaidOnce) {
+    ServerTime("2026-12-28 10:00:00");  // a Monday
+    OpenHub();
+    Tap(std::string(kHub) + "/Content/Tabs/Task");
+    const std::string tab = kTabs + "WelfareActivityTaskWideget";
+    ASSERT_TRUE(Shown(tab));
+    auto& data = *SumSave::WelfareActivityTask_User;
+    auto stage = [&](const char* box, int i) { return game->Get<ui::Button>(tab + "/" + box + "/Award/Award" + std::to_string(i)); };
+    auto bar = [&](const char* box) { return game->Get<ui::Slider>(tab + "/" + box + "/Slider")->value(); };
+    auto redraw = [&] {
+        Tap(std::string(kHub) + "/Content/Tabs/Sive");
+        Tap(std::string(kHub) + "/Content/Tabs/Task");
+    };
+
+    data.Vitality_Day = 19;
+    redraw();
+    EXPECT_FLOAT_EQ(bar("DaysAward"), 0.0f);
+    data.Vitality_Day = 20;
+    redraw();
+    EXPECT_FLOAT_EQ(bar("DaysAward"), 0.068f);
+
+    struct Case {
+        int vitality;
+        int index;
+        const char* toast;
+        int stages;  // stored after the press
+    };
+    const Case cases[] = {
+        {20, 2, "活跃度不足或请按顺序领取", 0},
+        {100, 3, "活跃度不足或请按顺序领取", 0},
+        {100, 1, "获得：\n祝福水*1\t金币*5K\t超大瓶血药*3", 1},
+        {100, 2, "获得：\n祝福水*2\t金币*1W\t超大瓶血药*5\t元宝*10", 2},
+        {100, 3, "获得：\n祝福水*3\t金币*2W\t超大瓶血药*8", 3},
+        {100, 4, "获得：\n书页*5\t金币*3W\t超大瓶血药*15", 4},
+        {100, 5, "获得：\n元宝*15\t黑铁矿石*10\t兽皮*10\t银矿*10\t超大瓶血药*20", 5},
+    };
+    const long long money = Money();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        data.Vitality_Day = c.vitality;
+        game->StepSeconds(3.0f);
+        stage("DaysAward", c.index)->onClick.Invoke();  // a pressable button runs just this
+        game->Step();
+        EXPECT_TRUE(Toasted(c.toast));
+        EXPECT_EQ(RowsOf("welfareactivitytask", "useruid", uid).at(0).at("DayStage"), std::to_string(c.stages));
+    }
+    EXPECT_EQ(Money(), money + 5000 + 10000 + 20000 + 30000);
+    EXPECT_FLOAT_EQ(bar("DaysAward"), 1.0f);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(stage("DaysAward", i)->interactable()) << i;  // none twice
+    EXPECT_TRUE(stage("WeeksAward", 1)->interactable());
+
+    data.Vitality_Week = 400;
+    redraw();
+    for (int i = 1; i <= 4; ++i) {
+        game->StepSeconds(3.0f);
+        Tap(tab + "/WeeksAward/Award/Award" + std::to_string(i));
+    }
+    EXPECT_TRUE(Toasted("获得：\n消费券*18\t金币*30W\t超大瓶血药*120"));
+    EXPECT_EQ(RowsOf("welfareactivitytask", "useruid", uid).at(0).at("WeekStage"), "4");
+    Tap(tab + "/WeeksAward/Award/Award5");
+    EXPECT_TRUE(Toasted("活跃度不足或请按顺序领取"));
+    Shot("welfare-tasks.png");
+
+    // The claimed stages stay claimed after a restart (the same server day).
+    Restart();
+    ServerTime("2026-12-28 20:00:00");
+    OpenHub();
+    Tap(std::string(kHub) + "/Content/Tabs/Task");
+    EXPECT_FALSE(stage("DaysAward", 1)->interactable());
+    EXPECT_FALSE(stage("WeeksAward", 4)->interactable());
+    EXPECT_TRUE(stage("WeeksAward", 5)->interactable());
+}
+
+TEST_F(WelfareRoad, ATaskRowShowsItsCountAndAnUnfinishedTaskSaysSo) {
+    ServerTime("2026-12-28 10:00:00");
+    OpenHub();
+    Tap(std::string(kHub) + "/Content/Tabs/Task");
+    const std::string row = kTabs + "WelfareActivityTaskWideget/TaskList/Task7";  // 2007, ten to do
+    for (int i = 0; i < 3; ++i) framework::ProgressHooks::Welfare(2007);
+    game->Step();
+    EXPECT_EQ(TextAt(row + "/Slider/Progress"), "3/10");
+    EXPECT_FLOAT_EQ(game->Get<ui::Slider>(row + "/Slider")->value(), 0.3f);
+    Tap(row + "/Button");
+    EXPECT_TRUE(Toasted("任务未完成"));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "game/shops/CDKEYWideget.h"
 #include "game/shops/SevenDaySignWideget.h"
 #include "game/shops/WelfareActivity.h"
+#include "game/shops/WelfareActivityTaskWideget.h"
 #include "support/TemplateCheck.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -31,6 +33,21 @@ TEST(WelfareTemplates, TheHubAndItsTabsHoldWhatTheirClassesBind) {
     testsupport::ExpectTemplateBinds(folder + "SevenDaySignWideget", testsupport::Carries<SevenDaySignWideget>, seven);
     testsupport::ExpectTemplateBinds(folder + "CDKEYWideget", testsupport::Carries<CDKEYWideget>,
                                      BoundChildren(CDKEYWideget::Children()));
+    std::vector<BoundChild> tasks = BoundChildren(WelfareActivityTaskWideget::Children());
+    for (int i = 1; i <= 5; ++i) {
+        tasks.push_back(Bound<ui::Button>("DaysAward/Award/Award" + std::to_string(i)));
+        tasks.push_back(Bound<ui::Button>("WeeksAward/Award/Award" + std::to_string(i)));
+    }
+    for (int i = 1; i <= 12; ++i) {
+        const std::string at = "TaskList/Task" + std::to_string(i);
+        tasks.push_back(Bound<WelareActivityTaskItem>(at));
+        for (BoundChild child : BoundChildren(WelareActivityTaskItem::Children())) {
+            child.path = at + "/" + child.path;
+            tasks.push_back(child);
+        }
+    }
+    testsupport::ExpectTemplateBinds(folder + "WelfareActivityTaskWideget", testsupport::Carries<WelfareActivityTaskWideget>,
+                                     tasks);
     testsupport::ExpectTemplateBinds(folder + "WelfareQQGroupWideget", testsupport::Carries<WelfareQQGroupWideget>, {});
 }
 
