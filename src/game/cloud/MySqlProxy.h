@@ -194,6 +194,9 @@ private:
     void PayGiftBag(const ExchangeVO& exchange, const std::function<bool()>& grant);
     // Rewards of the appointment rows whose Download is not above `threshold`.
     void AppointmentGift(int threshold);
+    // A treasure of the current hero's class at `level`, stored and kept; false without a
+    // template of that class.
+    bool AppointmentTreasure(int level);
     // Grants a catalogue title; "已拥有此称号" and false when it is owned already.
     bool GrantTitleOnce(const std::string& name);
 

@@ -12,6 +12,7 @@
 
 #include "db/SharedRow.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "game/cloud/MySqlProxy.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
@@ -29,6 +30,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/UserExtractVO.h"
 #include "game/model/ValueText.h"
 
 using Common::Addition;
@@ -446,6 +448,32 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
     return [] { return true; };
 }
 
+bool MySqlProxy::AppointmentTreasure(int level) {
+    const int kind = HeroClass();
+    const int templateType = kind == 1 ? 2 : kind == 2 ? 4 : kind == 3 ? 6 : 0;
+    std::vector<std::shared_ptr<UserExtractVO>> candidates;
+    if (SumSave::CrtDbExtracts) {
+        for (const auto& entry : *SumSave::CrtDbExtracts) {
+            if (entry && entry->type == templateType) candidates.push_back(entry);
+        }
+    }
+    if (candidates.empty()) {
+        engine::Log::Warningf("appointment treasure: no treasure template for hero class {}", kind);
+        return false;
+    }
+    const auto& chosen = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    auto treasure = CrateStditems::CrateExtract(chosen->name);
+    treasure->lv = level;
+    treasure->herouid = SumSave::crtHero->UserID;
+    if (!OpenDB()) return false;
+    reader = db->InsertInto("user_extract", model::ValueList("0", treasure->useuid, treasure->herouid, treasure->uid,
+                                                             treasure->name, treasure->lv, treasure->exp, ""));
+    CloseDB();
+    if (!SumSave::CrtAllExtracts) SumSave::CrtAllExtracts.emplace();
+    SumSave::CrtAllExtracts->push_back(treasure);
+    return true;
+}
+
 void MySqlProxy::AppointmentGift(int threshold) {
     for (const auto& row : ReadAppointmentGift()) {
         if (row->Download > threshold) continue;
@@ -468,7 +496,7 @@ void MySqlProxy::AppointmentGift(int threshold) {
             if (!n) break;
             Addition::DropBag(row->Exchange, *n, 3, 1);
         } else if (kind == "秘宝") {
-            engine::Log::Warningf("appointment treasure {}: treasures are not made by this client yet", row->Exchange);
+            if (!AppointmentTreasure(row->PropLv)) break;
         }
     }
 }

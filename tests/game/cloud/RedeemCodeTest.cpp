@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "db/StatementObserver.h"
+#include "game/cloud/RoutingMediator.h"
+#include "game/model/Animal_Ring_VO.h"
 #include "game/model/TitleVO.h"
 #include "CloudTestSupport.h"
 
@@ -136,7 +138,7 @@ TEST_F(RedeemCode, OutcomeOfEachKindOfCode) {
 }
 
 TEST_F(RedeemCode, EmptyTextIsNoCodeAndLeavesTheAppointmentRowsAlone) {
-    Query("INSERT INTO `Exchange` VALUES (0, '预约礼包', '', '金币', '100', 1, 0, '货币')");
+    Query("INSERT INTO `Exchange` VALUES (0, '预约礼包', '', '金币', '100', 99, 0, '货币')");
     EXPECT_EQ(Redeem(""), "无效输入");
     EXPECT_EQ(Query("SELECT * FROM `Exchange` WHERE `type` = '预约礼包' AND `Download` = 0").size(), 0u);
 }
@@ -228,6 +230,96 @@ TEST_F(RedeemCode, TakenCodesStayTakenAfterARestart) {
     EXPECT_EQ(Redeem(perPlayer), "礼包已领取");
     EXPECT_EQ(Redeem(single), "礼包已失效");
     EXPECT_EQ(SumSave::UserBase->Money, money + 200);
+}
+
+TEST_F(RedeemCode, RewardsLandInTheirRows) {
+    Send(NotiList::CREATE_HERO, NewHero("礼包战士", 1, 1));
+    ASSERT_TRUE(SumSave::crtHero);
+    const std::string heroId = SumSave::crtHero->HeroID;
+    auto storedBag = [&] {
+        const auto rows = Query("SELECT `value` FROM `lao_bag_consumables` WHERE `userid` = ?", {uid});
+        return rows.empty() ? std::string() : rows[0].at("value");
+    };
+    auto storedBase = [&](const char* column) {
+        return Query("SELECT * FROM `User_Base` WHERE `uid` = ?", {uid}).at(0).at(column);
+    };
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* exchange;
+        const char* number;
+        int download;
+        const char* propType;
+        const char* toast;
+        std::function<void()> check;
+        bool logLine;
+    };
+    const std::vector<Case> cases{
+        {"per player, materials", "礼包", "材料", "技能碎片", 3, "4", "领取礼包 <color=red>技能碎片</color>*4 已完成",
+         [&] { EXPECT_NE(storedBag().find("技能碎片,Mineral,4,"), std::string::npos) << storedBag(); }, true},
+        {"per player, item and count", "礼包", "物品", "战鼓碎片 2", 3, "", "领取物品 <color=red>战鼓碎片 * 2</color> 已完成",
+         [&] { EXPECT_NE(storedBag().find("战鼓碎片,Mineral,2,"), std::string::npos) << storedBag(); }, true},
+        {"per player, boss points", "礼包", "boss点", "20", 0, "", "领取礼包 <color=red>20</color>boss点 已完成",
+         [&] { EXPECT_EQ(storedBase("MilitaryExploits"), std::to_string(SumSave::UserBase->MilitaryExploits)); }, true},
+        {"single use, military exploits", "战功", "", "15", 1, "", "获得战功15",
+         [&] { EXPECT_EQ(storedBase("MilitaryExploits"), std::to_string(SumSave::UserBase->MilitaryExploits)); }, true},
+        {"single use, class skill book", "物品", "", "技能", 1, "", "领取礼包 <color=red>烈火剑法</color> 已完成",
+         [&] { EXPECT_NE(storedBag().find("火烈战法,Skill,1,"), std::string::npos) << storedBag(); }, false},  // the book of the skill
+        {"single use, level", "等级", "", "50", 1, "", "等级调整50,重启生效",
+         [&] {
+             EXPECT_EQ(SumSave::crtHero->Lv, 50);
+             EXPECT_EQ(Query("SELECT `Lv` FROM `user_base_hero` WHERE `HeroId` = ?", {heroId}).at(0).at("Lv"), "50");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t logLines = LogLines().size();
+        const std::string code = NewCode("w");
+        AddCode(code, c.type, c.exchange, c.number, std::string(c.type) == "礼包" ? c.download : 1, 0, c.propType);
+        if (std::string(c.type) == "礼包") Query("UPDATE `Exchange` SET `Download` = ? WHERE `inputvalue` = ?",
+                                                 {std::to_string(c.download), code});
+        EXPECT_EQ(Redeem(code), c.toast);
+        c.check();
+        EXPECT_EQ(LogLines().size(), logLines + (c.logLine ? 1u : 0u));
+    }
+}
+
+// Records the soul rings sent for creation.
+class RingRecorder : public RoutingMediator {
+public:
+    std::vector<std::shared_ptr<Animal_Ring_VO>> rings;
+    RingRecorder() : RoutingMediator("RingRecorder") {
+        Route(NotiList::Crate_AnimalRings_Setting,
+              [this](const std::any& b) { rings.push_back(std::any_cast<std::shared_ptr<Animal_Ring_VO>>(b)); });
+    }
+};
+
+TEST_F(RedeemCode, AppointmentCodePaysTheRowsUpToItsLevelInItsZone) {
+    // Rows of earlier runs up to the level would pay as well.
+    Query("DELETE FROM `Exchange` WHERE `type` = '预约礼包' AND `Download` <= ?", {std::to_string(kZone)});
+    Query("INSERT INTO `Exchange` VALUES (0, '预约礼包', '', '金币', '100', 2, 0, '货币')");
+    Query("INSERT INTO `Exchange` VALUES (0, '预约礼包', '', '战鼓碎片', '3', 3, 0, '材料')");
+    Query("INSERT INTO `Exchange` VALUES (0, '预约礼包', '', '完美魂环之寅虎', '', 3, 7, '魂环')");
+    Query("INSERT INTO `Exchange` VALUES (0, '预约礼包', '', '金币', '1000', 4, 0, '货币')");
+    auto recorder = std::make_shared<RingRecorder>();
+    MVC::AppFacade::I()->RegisterMediator(recorder);
+    const std::string here = NewCode("a");
+    const std::string elsewhere = NewCode("a");
+    AddCode(here, "礼包", "", "", 0, kZone, "预约礼包");
+    AddCode(elsewhere, "礼包", "", "", 0, kZone + 1, "预约礼包");
+
+    const int money = SumSave::UserBase->Money;
+    EXPECT_EQ(Redeem(elsewhere), "非本区礼包");
+    Redeem(here);
+    MVC::AppFacade::I()->RemoveMediator("RingRecorder");
+    EXPECT_EQ(SumSave::UserBase->Money, money + 100);
+    const auto bag = Query("SELECT `value` FROM `lao_bag_consumables` WHERE `userid` = ?", {uid});
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_NE(bag[0].at("value").find("战鼓碎片,Mineral,3,"), std::string::npos) << bag[0].at("value");
+    ASSERT_EQ(recorder->rings.size(), 1u);
+    EXPECT_EQ(recorder->rings[0]->type, 3);  // 寅虎
+    EXPECT_EQ(Redeem(here), "礼包已领取");
 }
 
 TEST_F(RedeemCode, TitleCodeForAnOwnedTitleWritesNoLogLine) {
