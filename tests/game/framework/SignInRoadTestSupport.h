@@ -32,6 +32,7 @@
 #include "stand_in/TapTapSdk.h"
 #include "support/GameHarness.h"
 #include "support/TestDatabase.h"
+#include "support/TcpRelay.h"
 #include "support/TestRows.h"
 #include "ui/InputField.h"
 #include "ui/Toggle.h"
@@ -185,6 +186,17 @@ protected:
         game->Step();
     }
 
+    // The screen as a player sees it, once the toasts have gone; kept in GUAJI_SHOTS when set.
+    void Shot(const std::string& name) {
+        game->StepSeconds(2.5f);
+        const std::filesystem::path png = game->dataDir() / name;
+        ASSERT_TRUE(game->Screenshot(png));
+        if (const char* dir = std::getenv("GUAJI_SHOTS")) {
+            std::filesystem::copy_file(png, std::filesystem::path(dir) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
     // A new player from the first frame to the main menu with one hero.
     void NewPlayerWithHero(int type, const std::string& name) {
         NewAccountOnTheStage();
@@ -235,6 +247,30 @@ private:
     std::unique_ptr<Folder> device;
     std::filesystem::path preferences;
     std::uint64_t seed = 11;
+};
+
+// A road whose game reaches the server through a relay that can go down or pause, so the server
+// the other test binaries use is left alone.
+template <class Base = Road>
+class Relayed : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        direct = testsupport::Database().Connection();
+        relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
+        db::DbConnectionSetting through = testsupport::WithGameWaits(direct);
+        through.unixSocket.clear();
+        through.port = relay->Port();
+        db::MysqlDbAccess::SetDefaultSetting(through);
+    }
+    void TearDown() override {
+        Base::TearDown();
+        db::MysqlDbAccess::SetDefaultSetting(direct);
+        relay.reset();
+    }
+
+    db::DbConnectionSetting direct;
+    std::unique_ptr<testsupport::TcpRelay> relay;
 };
 
 } // namespace signin
