@@ -72,9 +72,16 @@ std::vector<std::string> SplitBlanks(const std::string& text) {
     }
 }
 
+// Whether the blank-separated list holds the record, letter case ignored. Compared as a run of
+// whole entries, so a record with a blank in it (stored as two entries) is found again too.
+bool Recorded(const std::string& list, const std::string& record) {
+    return (" " + Lower(list) + " ").find(" " + Lower(record) + " ") != std::string::npos;
+}
+
 bool Recorded(const std::vector<std::string>& used, const std::string& record) {
-    const std::string wanted = Lower(record);
-    return std::any_of(used.begin(), used.end(), [&](const std::string& entry) { return Lower(entry) == wanted; });
+    std::string list;
+    for (const std::string& entry : used) list += entry + ' ';
+    return Recorded(list, record);
 }
 
 // The characters `from` (counting from 0) and the next of a UTF-8 text; empty when it is shorter.
@@ -109,7 +116,7 @@ bool MySqlProxy::Show_Exchanges(const std::string& v) {
     bool taken = false;
     const db::SharedRow::Row row{"user_exchange", "useuid", Uid(), "alreadids", {"0", Uid(), ""}};
     const auto stored = db::SharedRow::Update(*db, row, [&](const std::string& text) -> std::optional<std::string> {
-        taken = Recorded(SplitBlanks(text), v);
+        taken = Recorded(text, v);
         if (taken) return std::nullopt;
         std::string next = text;
         if (!next.empty() && next.back() != ' ') next += ' ';
@@ -177,6 +184,7 @@ void MySqlProxy::Exchange(const std::string& v) {
         if (!SumSave::Exchanges) RefreshExchange();
         const std::string record = code->PropType == kTimedEvent ? code->ExchangeNumber : v;
         if (Recorded(*SumSave::Exchanges, record) || !Show_Exchanges(record)) {
+            if (!game_open) return;  // a second login: its own dialog says so
             Toast("礼包已领取");
             return;
         }

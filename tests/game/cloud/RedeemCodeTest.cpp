@@ -165,6 +165,14 @@ TEST_F(RedeemCode, PerPlayerCodeOncePerPlayerIgnoringLetterCase) {
     EXPECT_EQ(Redeem(second), "礼包已领取");
     EXPECT_EQ(UsedCodes(), code + " " + reward + " ");
 
+    // A code with a blank in it is stored as two entries and still found again.
+    const std::string spaced = NewCode("sp") + " 2";
+    AddCode(spaced, "礼包", "元宝", "1", 0, 0, "");
+    EXPECT_EQ(Redeem(spaced), "领取礼包 <color=red>1</color>元宝 已完成");
+    EXPECT_EQ(Redeem(spaced), "礼包已领取");
+    SumSave::Exchanges.reset();
+    EXPECT_EQ(Redeem(spaced), "礼包已领取");
+
     // Another player still has the code.
     SumSave::ResetForTests();
     Bootstrap();
