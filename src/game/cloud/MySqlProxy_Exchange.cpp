@@ -242,24 +242,38 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
         return true;
     };
 
+    // The lines both tables share: gold, silver and military exploits of the integer of
+    // ExchangeNumber.
+    auto gold = [this, e, n]() -> std::function<bool()> {
+        if (!n) return {};
+        return [this, e, n] {
+            SendNotification(NotiList::Add_Money, *n);
+            Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "金币 已完成");
+            return true;
+        };
+    };
+    auto silver = [this, e, n]() -> std::function<bool()> {
+        if (!n) return {};
+        return [this, e, n] {
+            SendNotification(NotiList::silverCoin, std::to_string(*n));
+            Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "元宝 已完成");
+            return true;
+        };
+    };
+    auto exploits = [this, n](std::string toast) -> std::function<bool()> {
+        if (!n) return {};
+        return [this, n, toast] {
+            SumSave::UserBase->MilitaryExploits += *n;
+            SendNotification(NotiList::MilitaryExploits);
+            Toast(toast);
+            return true;
+        };
+    };
+
     if (e.type == kPerPlayer) {
         const std::string& what = e.Exchange;
-        if (what == "金币") {
-            if (!n) return {};
-            return [this, e, n] {
-                SendNotification(NotiList::Add_Money, *n);
-                Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "金币 已完成");
-                return true;
-            };
-        }
-        if (what == "元宝") {
-            if (!n) return {};
-            return [this, e, n] {
-                SendNotification(NotiList::silverCoin, std::to_string(*n));
-                Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "元宝 已完成");
-                return true;
-            };
-        }
+        if (what == "金币") return gold();
+        if (what == "元宝") return silver();
         if (what == "材料") {
             const auto count = Whole(e.PropType);
             if (!count) return {};
@@ -270,15 +284,7 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
                 return true;
             };
         }
-        if (what == "boss点") {
-            if (!n) return {};
-            return [this, e, n] {
-                SumSave::UserBase->MilitaryExploits += *n;
-                SendNotification(NotiList::MilitaryExploits);
-                Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "boss点 已完成");
-                return true;
-            };
-        }
+        if (what == "boss点") return exploits("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "boss点 已完成");
         if (what == "称号") return [this, e] { return GrantTitleOnce(e.ExchangeNumber); };
         if (what == "限时称号") {
             const auto days = Whole(e.PropType);
@@ -381,17 +387,9 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
             return true;
         };
     }
-    if (type == "战功") {
-            if (!n) return {};
-        return [this, n] {
-            SumSave::UserBase->MilitaryExploits += *n;
-            SendNotification(NotiList::MilitaryExploits);
-            Toast("获得战功" + std::to_string(*n));
-            return true;
-        };
-    }
+    if (type == "战功") return exploits("获得战功" + (n ? std::to_string(*n) : std::string()));
     if (type == "等级") {
-            if (!n) return {};
+        if (!n) return {};
         return [this, n] {
             if (SumSave::CrtAllHero) {
                 for (const auto& hero : *SumSave::CrtAllHero) {
@@ -424,14 +422,7 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
             return GrantTitleOnce(kind == 3 ? "第一道士" : kind == 2 ? "第一法师" : "第一战士");
         };
     }
-    if (type == "元宝") {
-            if (!n) return {};
-        return [this, e, n] {
-            SendNotification(NotiList::silverCoin, std::to_string(*n));
-            Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "元宝 已完成");
-            return true;
-        };
-    }
+    if (type == "元宝") return silver();
     if (type == "装备") {
         const auto quality = Whole(e.Exchange);
         if (!quality) return {};
@@ -441,14 +432,7 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
             return true;
         };
     }
-    if (type == "金币") {
-            if (!n) return {};
-        return [this, e, n] {
-            SendNotification(NotiList::Add_Money, *n);
-            Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "金币 已完成");
-            return true;
-        };
-    }
+    if (type == "金币") return gold();
     // Recharges, month cards, VIP and gift packages and wings are paid by operations this client
     // does not have yet.
     static const std::vector<std::string> unpaid{"首冲", "月卡", "累充", "翅膀", "日月周礼包"};
