@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/battle/BattleHealth.h"
+#include "game/battle/MonsterBattleAttack.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
@@ -14,6 +15,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -70,6 +72,26 @@ void SettleStageGains(MVC::BaseMono& sender) {
         SumSave::Reference->expValue = 0;
     }
     SettleGoldAndEquipment(sender);
+}
+
+std::shared_ptr<crtMaxHeroVO> FormationSummon(const SkillVO& skill, battle::rules::SummonFormula formula, bool copyCrit,
+                                              bool fivefold) {
+    std::vector<const crtMaxHeroVO*> heroes;
+    if (Common::SumSave::crtHeroMaxs) {
+        for (const auto& hero : *Common::SumSave::crtHeroMaxs) heroes.push_back(hero.get());
+    }
+    return battle::rules::SummonRecord(skill, heroes, formula, copyCrit, fivefold);
+}
+
+ui::Button* SetMonsterClick(MonsterBattleAttack& monster, std::function<void(MonsterBattleAttack&)> action) {
+    auto* button = monster.GetComponent<ui::Button>();
+    if (button == nullptr) button = monster.object()->AddComponent<ui::Button>();
+    button->onClick.RemoveAllListeners();
+    engine::Ref<MonsterBattleAttack> unit = &monster;
+    button->onClick.AddListener([unit, action = std::move(action)] {
+        if (MonsterBattleAttack* m = unit.get()) action(*m);
+    });
+    return button;
 }
 
 }  // namespace maps

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/battle/rules/SummonRules.h"
 
 class BattleHealth;
 class MonsterBattleAttack;
@@ -15,6 +17,7 @@ class BaseMono;
 class SkillVO;
 class crtMaxHeroVO;
 namespace ui {
+class Button;
 class Slider;
 class Text;
 }  // namespace ui
@@ -44,6 +47,24 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender);
 // then gold and equipment.
 void SettleStageGains(MVC::BaseMono& sender);
 
+// The creature a summon skill calls, made from the heroes of the formation (SumSave::crtHeroMaxs).
+std::shared_ptr<crtMaxHeroVO> FormationSummon(const SkillVO& skill, battle::rules::SummonFormula formula, bool copyCrit,
+                                              bool fivefold);
+
+// The click action of a monster unit's button (made when missing): one action however often the
+// pool hands the unit out again. Returns the button.
+ui::Button* SetMonsterClick(MonsterBattleAttack& monster, std::function<void(MonsterBattleAttack&)> action);
+
+// "CrateCallSkill" from a unit's summon skill calls the screen's summon.
+template <class Screen>
+void RegisterSummonMessage(Screen& screen) {
+    screen.RegisterMethod("CrateCallSkill", [&screen](const std::any& arg) {
+        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
+            screen.CrateCallSkill(*skill);
+        }
+    });
+}
+
 // The unit messages a map-battle screen answers, registered on it by name.
 template <class Screen>
 void RegisterUnitMessages(Screen& screen) {
@@ -62,11 +83,7 @@ void RegisterUnitMessages(Screen& screen) {
             screen.ShowBossSlider(**unit);
         }
     });
-    screen.RegisterMethod("CrateCallSkill", [&screen](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            screen.CrateCallSkill(*skill);
-        }
-    });
+    RegisterSummonMessage(screen);
 }
 
 }  // namespace maps
