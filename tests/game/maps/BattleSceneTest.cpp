@@ -310,6 +310,11 @@ TEST_F(BattleScene, TheBattlePetBringsItsSkillButton) {
     EXPECT_EQ(button->data->show_name, "虎啸四野");
     EXPECT_EQ(button->data->minDamage, 240);
     EXPECT_EQ(button->data->maxDamage, 240);
+    // Made while the scene sets up, it still shows its label and counts its cool-down down.
+    EXPECT_EQ(button->info->text(), "虎啸四野LV.3");
+    EXPECT_EQ(button->time->text(), "10.0s");
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(button->time->text(), "9.0s");
 }
 
 }  // namespace
