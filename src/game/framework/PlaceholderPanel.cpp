@@ -15,6 +15,7 @@ constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
     {"Store", "商店"},           {"WelfareActivity", "福利"},  {"FilePanels", "存档"},
     {"HandBookPanels", "图鉴"},  {"WingPanels", "翅膀"},       {"Settings", "设置"},
     {"Animal_RingPanels", "魂环"}, {"handbook_Space", "图鉴"},
+    {"JewelryPanels", "首饰强化"}, {"CouturePanels", "服饰强化"},
 };
 
 }  // namespace

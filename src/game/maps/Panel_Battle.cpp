@@ -15,6 +15,7 @@
 #include "game/battle/StageKit.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/BattleMapList.h"
+#include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/PetArrowRules.h"
 #include "game/battle/rules/SummonRules.h"
 #include "game/framework/Alert.h"
@@ -78,6 +79,8 @@ bool Panel_Battle::Enter(Panel_Battle& screen, int index) {
     screen.Open_Map(index);
     return true;
 }
+
+bool Panel_Battle::RecordsIdle() { return front_.get() != nullptr && battle::rules::KeepsHang(SumSave::LoadScene); }
 
 engine::Object* Panel_Battle::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }
 
@@ -198,6 +201,8 @@ void Panel_Battle::Show() {
     if (!created_) OnCreated();
     if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetSortingOrder(15);
     if (HideMask != nullptr) HideMask->SetActive(false);
+    front_ = this;
+    hang_.Restart();
     // Refresh_Setting: the potion slots, then the exploit-task line.
     GetBattleSettingList();
     if (SumSave::crtTask && !SumSave::crtTask->target.empty() && TimeInfo != nullptr) {
@@ -209,6 +214,7 @@ void Panel_Battle::Hide() {
     // Below the main canvas, whose background and screens then cover the fight going on.
     if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetSortingOrder(-1);
     if (HideMask != nullptr) HideMask->SetActive(true);
+    if (front_.get() == this) front_ = nullptr;
     Settlement();
 }
 
@@ -320,6 +326,9 @@ void Panel_Battle::OnFrame() {
         WaveStep();
         AutoPotions();
     }
+    if (front_.get() == this && battle::rules::KeepsHang(SumSave::LoadScene) && SumSave::UserBase) {
+        hang_.Step(dt, SumSave::LoadScene);
+    }
     if (BOSSTimes) {
         countTick_ += dt;
         while (BOSSTimes && countTick_ + kEpsilon >= 1.0f) {
@@ -408,6 +417,7 @@ void Panel_Battle::RefreshPos(MonsterBattleAttack& battle) {
         }
     }
     ShowMapBg(step.floorChanged);
+    hang_.Kill();
     battle::Trackers::GuideKill(battle);
     battle::Trackers::WelfareTask(2010);
 }
