@@ -57,10 +57,9 @@ void PotionSlots::GetBattleSettingList() {
     const BattleSettingVO& s = *SumSave::CrtBattleSetting;
     for (const auto& item : *SumSave::CrtAllConsumables) {
         if (!item || item->stdMode != "Consume") continue;
-        if (item->name == s.hp) InstanceBattleSettingItem(1, item, s.hpValue);
-        if (item->name == s.mp) InstanceBattleSettingItem(2, item, s.mpValue);
-        if (item->name == s.moment) InstanceBattleSettingItem(3, item, s.momentValue);
-        if (item->name == s.auxiliary) InstanceBattleSettingItem(4, item, 100);
+        for (const auto& [kind, threshold] : battle::rules::ChosenKinds(s, item->name)) {
+            InstanceBattleSettingItem(kind, item, threshold);
+        }
     }
 }
 
