@@ -39,8 +39,6 @@ std::vector<ui::Button*> ButtonsUnder(engine::Object* box) {
     return out;
 }
 
-void Potions(int count) { Common::Addition::Obtain_Consumables("超大瓶血药", count, SumSave::UserConsumables); }
-
 }  // namespace
 
 const Bindings<WelareActivityTaskItem>& WelareActivityTaskItem::Children() {
@@ -151,95 +149,29 @@ void WelfareActivityTaskWideget::UpdateTaskState() {
     for (auto* item : TaskItems) item->UpdateSlider();
 }
 
-void WelfareActivityTaskWideget::SendDayAward(int index) {
+void WelfareActivityTaskWideget::SendDayAward(int index) { Claim(index, false); }
+
+void WelfareActivityTaskWideget::SendWeekAward(int index) { Claim(index, true); }
+
+void WelfareActivityTaskWideget::Claim(int index, bool week) {
     heroes_ui::Click();
     const auto& data = SumSave::WelfareActivityTask_User;
-    if (!data || !rules::StageClaimable(data->Vitality_Day, rules::kDayStageVitality, data->DayStage, index)) {
+    const bool claimable =
+        data && (week ? rules::StageClaimable(data->Vitality_Week, rules::kWeekStageVitality, data->WeekStage, index)
+                      : rules::StageClaimable(data->Vitality_Day, rules::kDayStageVitality, data->DayStage, index));
+    if (!claimable) {
         AlertDec::Show(kRefused);
         return;
     }
     // The stage is stored before its grants, so a claim is paid once.
-    data->DayStage += 1;
+    (week ? data->WeekStage : data->DayStage) += 1;
     SendNotification(NotiList::WelfareActivityTask_Update);
-    switch (index) {
-        case 1:
-            SendNotification(NotiList::Add_Money, 5000);
-            Common::Addition::DropBag("祝福水", 1, 3, 1);
-            Potions(3);
-            AlertDec::Show("获得：\n祝福水*1\t金币*5K\t超大瓶血药*3");
-            break;
-        case 2:
-            SendNotification(NotiList::Add_Money, 10000);
-            SendNotification(NotiList::silverCoin, 10);
-            Common::Addition::DropBag("祝福水", 2, 3, 1);
-            Potions(5);
-            AlertDec::Show("获得：\n祝福水*2\t金币*1W\t超大瓶血药*5\t元宝*10");
-            break;
-        case 3:
-            SendNotification(NotiList::Add_Money, 20000);
-            Common::Addition::DropBag("祝福水", 3, 3, 1);
-            Potions(8);
-            AlertDec::Show("获得：\n祝福水*3\t金币*2W\t超大瓶血药*8");
-            break;
-        case 4:
-            SendNotification(NotiList::Add_Money, 30000);
-            Common::Addition::DropBag("书页", 5, 3, 1);
-            Potions(15);
-            AlertDec::Show("获得：\n书页*5\t金币*3W\t超大瓶血药*15");
-            break;
-        default:
-            // Ten of each ore, as the toast names.
-            SendNotification(NotiList::silverCoin, 15);
-            for (const char* ore : {"黑铁矿石", "兽皮", "银矿"}) Common::Addition::DropBag(ore, 10, 3, 1);
-            Potions(20);
-            AlertDec::Show("获得：\n元宝*15\t黑铁矿石*10\t兽皮*10\t银矿*10\t超大瓶血药*20");
-            break;
-    }
+    const rules::StageReward& reward = week ? rules::WeekStageReward(index) : rules::DayStageReward(index);
+    if (reward.gold > 0) SendNotification(NotiList::Add_Money, reward.gold);
+    if (reward.silver > 0) SendNotification(NotiList::silverCoin, reward.silver);
+    for (const auto& [name, count] : reward.materials) Common::Addition::DropBag(name, count, 3, 1);
+    Common::Addition::Obtain_Consumables("超大瓶血药", reward.potions, SumSave::UserConsumables);
+    AlertDec::Show(std::string(reward.toast));
     SendNotification(NotiList::RefreshConsumables);
     UpdateTaskState();  // the claimed stage turns grey
-}
-
-void WelfareActivityTaskWideget::SendWeekAward(int index) {
-    heroes_ui::Click();
-    const auto& data = SumSave::WelfareActivityTask_User;
-    if (!data || !rules::StageClaimable(data->Vitality_Week, rules::kWeekStageVitality, data->WeekStage, index)) {
-        AlertDec::Show(kRefused);
-        return;
-    }
-    data->WeekStage += 1;
-    SendNotification(NotiList::WelfareActivityTask_Update);
-    switch (index) {
-        case 1:
-            Common::Addition::DropBag("消费劵", 2, 3, 1);
-            SendNotification(NotiList::Add_Money, 80000);
-            Potions(30);
-            AlertDec::Show("获得：\n消费券*2\t金币*8W\t超大瓶血药*30");
-            break;
-        case 2:
-            SendNotification(NotiList::Add_Money, 150000);
-            Potions(50);
-            SendNotification(NotiList::silverCoin, 50);
-            AlertDec::Show("获得：\n元宝*50\t金币*15W\t超大瓶血药*50");
-            break;
-        case 3:
-            SendNotification(NotiList::Add_Money, 200000);
-            Potions(80);
-            Common::Addition::DropBag("书页", 20, 3, 1);
-            AlertDec::Show("获得：\n书页*20\t金币*20W\t超大瓶血药*80");
-            break;
-        case 4:
-            SendNotification(NotiList::Add_Money, 300000);
-            Common::Addition::DropBag("消费劵", 18, 3, 1);
-            Potions(120);
-            AlertDec::Show("获得：\n消费券*18\t金币*30W\t超大瓶血药*120");
-            break;
-        default:
-            SendNotification(NotiList::Add_Money, 500000);
-            SendNotification(NotiList::silverCoin, 100);
-            Potions(160);
-            AlertDec::Show("获得：\n元宝*100\t金币*50W\t超大瓶血药*160");
-            break;
-    }
-    SendNotification(NotiList::RefreshConsumables);
-    UpdateTaskState();
 }

@@ -64,4 +64,5 @@ public:
 
 private:
     void InitComponent();
+    void Claim(int index, bool week);
 };

@@ -73,6 +73,39 @@ std::string_view SevenDayTreasure(int heroClass) {
     }
 }
 
+namespace {
+
+const StageReward& Pick(const std::array<StageReward, 5>& table, int stage) {
+    return table[static_cast<std::size_t>(stage < 1 ? 0 : stage > 5 ? 4 : stage - 1)];
+}
+
+}  // namespace
+
+const StageReward& DayStageReward(int stage) {
+    // Day stage 5 gives ten of each ore, as its toast names.
+    static const std::array<StageReward, 5> table{{
+        {5000, 0, {{"祝福水", 1}}, 3, "获得：\n祝福水*1\t金币*5K\t超大瓶血药*3"},
+        {10000, 10, {{"祝福水", 2}}, 5, "获得：\n祝福水*2\t金币*1W\t超大瓶血药*5\t元宝*10"},
+        {20000, 0, {{"祝福水", 3}}, 8, "获得：\n祝福水*3\t金币*2W\t超大瓶血药*8"},
+        {30000, 0, {{"书页", 5}}, 15, "获得：\n书页*5\t金币*3W\t超大瓶血药*15"},
+        {0, 15, {{"黑铁矿石", 10}, {"兽皮", 10}, {"银矿", 10}}, 20,
+         "获得：\n元宝*15\t黑铁矿石*10\t兽皮*10\t银矿*10\t超大瓶血药*20"},
+    }};
+    return Pick(table, stage);
+}
+
+const StageReward& WeekStageReward(int stage) {
+    // The item is "消费劵"; the toasts write "消费券".
+    static const std::array<StageReward, 5> table{{
+        {80000, 0, {{"消费劵", 2}}, 30, "获得：\n消费券*2\t金币*8W\t超大瓶血药*30"},
+        {150000, 50, {}, 50, "获得：\n元宝*50\t金币*15W\t超大瓶血药*50"},
+        {200000, 0, {{"书页", 20}}, 80, "获得：\n书页*20\t金币*20W\t超大瓶血药*80"},
+        {300000, 0, {{"消费劵", 18}}, 120, "获得：\n消费券*18\t金币*30W\t超大瓶血药*120"},
+        {500000, 100, {}, 160, "获得：\n元宝*100\t金币*50W\t超大瓶血药*160"},
+    }};
+    return Pick(table, stage);
+}
+
 int StageReached(int vitality, const std::array<int, 5>& thresholds) {
     int stage = 0;
     for (int need : thresholds)

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/DateTime.h"
 
@@ -43,6 +45,17 @@ struct SevenDayReward {
 const SevenDayReward& SevenDayRewardOf(int day);
 // The level-4 treasure of day 7 for a hero class (1 to 3); another class gets the first.
 std::string_view SevenDayTreasure(int heroClass);
+
+// The fixed reward of a day or week stage (1 to 5): gold, silver, materials, then the big potions.
+struct StageReward {
+    int gold = 0;
+    int silver = 0;
+    std::vector<std::pair<std::string_view, int>> materials;
+    int potions = 0;  // "超大瓶血药"
+    std::string_view toast;
+};
+const StageReward& DayStageReward(int stage);
+const StageReward& WeekStageReward(int stage);
 
 // Welfare-task stages: vitality needed for stages 1 to 5.
 inline constexpr std::array<int, 5> kDayStageVitality{20, 40, 60, 80, 100};

@@ -100,6 +100,17 @@ TEST(WelfareRules, StagesNeedTheirVitalityAndComeInOrder) {
             << c.vitality << " " << c.claimed << " " << c.index;
     }
     EXPECT_EQ(StageReached(499, kWeekStageVitality), 4);
+    // Week stage 4 adds the item "消费劵" while its toast names "消费券".
+    const StageReward& week4 = WeekStageReward(4);
+    ASSERT_EQ(week4.materials.size(), 1u);
+    EXPECT_EQ(week4.materials[0].first, "消费劵");
+    EXPECT_EQ(week4.materials[0].second, 18);
+    EXPECT_NE(week4.toast.find("消费券*18"), std::string_view::npos);
+    // Day stage 5 gives what its toast names: ten of each ore.
+    for (const auto& [name, count] : DayStageReward(5).materials) {
+        EXPECT_EQ(count, 10) << name;
+        EXPECT_NE(DayStageReward(5).toast.find(std::string(name) + "*10"), std::string_view::npos) << name;
+    }
     EXPECT_FLOAT_EQ(kStageBar[static_cast<std::size_t>(StageReached(20, kDayStageVitality))], 0.068f);
 }
 
