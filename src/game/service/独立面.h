@@ -28,6 +28,12 @@ public:
     std::string REShowOne;
     std::string REShowTwo;
 
+    // ---- the official-ranks page "gw" (独立面_gw.cpp)
+    std::shared_ptr<Condition_VO> gwVO;  // the rank row in use
+    ui::Text* GWShowText = nullptr;      // "baseInfo", on the page "gw" only
+    std::string GWShowOne;
+    std::string GWShowTwo;
+
     独立面();
 
     void OnCreated() override;
@@ -53,6 +59,18 @@ public:
     // The reincarnation title for a stage number held in the row's `stone`; "" for none.
     static std::string OnChecktitle(const Condition_VO& row);
 
+    void gw功能逻辑();
+    static bool checkGW();
+    std::shared_ptr<Condition_VO> returnGWCondition(const std::string& name);
+    bool ShowGWCondition(const Condition_VO& row);
+    void checkGWCondition(int s);
+    void ShowGWText(int s);
+
 private:
     void WireMainButton(const std::string& code);
+    // The page's text: "baseInfo" itself or the text inside it.
+    ui::Text* FindBaseInfo();
+    // The rank half of the status at set-up.
+    void InstanceShowGWText();
+    static bool InCatalogue(const std::string& title);
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,14 @@ protected:
         return names;
     }
 
-    // The hall's reincarnation page as its layout gives it: "Center/zs" with "transfer" and
-    // "baseInfo", and a last child of the centre area that closing leaves alone.
-    独立面* ZsPage() {
+    // A hall page as its layout gives it: "Center/<code>" with "transfer" and "baseInfo", and a
+    // last child of the centre area that closing leaves alone.
+    独立面* ZsPage() { return HallPage("zs"); }
+    独立面* HallPage(const char* code) {
         engine::Object* canvas = game->Find("MainCanvas");
         engine::Object* center = engine::Object::Create("Center", canvas);
         center->AddComponent<ui::RectTransform>();
-        engine::Object* page = engine::Object::Create("zs", center);
+        engine::Object* page = engine::Object::Create(code, center);
         page->AddComponent<ui::RectTransform>();
         engine::Object* transfer = engine::Object::Create("transfer", page);
         transfer->AddComponent<ui::RectTransform>();
@@ -236,6 +238,113 @@ TEST_F(ServiceRoad, AMissingStageRowAndTheTopStageRefuseWithoutSpending) {
     EXPECT_TRUE(Toasted("已达到最高转生等级"));
     EXPECT_FALSE(page->object()->activeSelf());
     EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+}
+
+TEST_F(ServiceRoad, OfficialRanksClimbTheLadderPayingSilverThenGoldAndKeepTheTopTwo) {
+    NewPlayerWithHero(2, "官位法师");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    独立面* page = HallPage("gw");
+    ASSERT_NE(page->GWShowText, nullptr);
+    const auto means = [&](int silver, int gold) {
+        Send(NotiList::silverCoin, silver - SumSave::UserBase->Silver);
+        Send(NotiList::Add_Money, gold - SumSave::UserBase->Money);
+    };
+
+    // Each step refused for the first means it lacks, then bought with exactly its price; the
+    // rank below goes, the next rank's price shows.
+    struct Step {
+        const char* title;
+        const char* below;
+        int silver, gold;       // the price of the step
+        const char* refusal;    // with one unit less of the means the row checks first
+        const char* status;     // the first line of the status afterwards
+        const char* nextPrice;  // the price line of the next offer
+    } steps[] = {
+        {"地主", nullptr, 0, 500000, "当前金币不足", "当前职务 地主", "需求 金币100w"},
+        {"九品", "地主", 0, 1000000, "当前金币不足", "当前职务 九品", "需求 金币200w"},
+        {"将军", "七品", 100, 5000000, "当前元宝不足", "当前职务 将军", "需求 金币1000w"},
+        {"皇帝", "丞相", 500, 20000000, "当前元宝不足", "当前职务 皇帝", "需求 金币5000w 元宝2000"},
+        {"龍的传人", nullptr, 2000, 50000000, "当前元宝不足", "当前职务 皇帝", "攻魔道 + 50</color>"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.title);
+        if (std::string_view(st.title) == "将军") {
+            称号中心::Instance().RemoveTitle("九品");
+            独立面::AddMyTitle("七品");
+        }
+        if (std::string_view(st.title) == "皇帝") {
+            称号中心::Instance().RemoveTitle("将军");
+            独立面::AddMyTitle("丞相");
+        }
+        if (st.silver > 0) means(st.silver - 1, st.gold);
+        else means(0, st.gold - 1);
+        game->StepSeconds(2.5f);
+        page->btn->Click();
+        game->Step();
+        EXPECT_TRUE(Toasted(st.refusal));
+        EXPECT_EQ(Count(Owned(), st.title), 0);
+        EXPECT_EQ(SumSave::UserBase->Money, st.silver > 0 ? st.gold : st.gold - 1);
+
+        means(st.silver, st.gold);
+        page->btn->Click();
+        game->Step();
+        EXPECT_EQ(Count(Owned(), st.title), 1);
+        if (st.below) {
+            EXPECT_EQ(Count(Owned(), st.below), 0);
+        }
+        EXPECT_EQ(SumSave::UserBase->Money, 0);
+        EXPECT_EQ(SumSave::UserBase->Silver, 0);
+        EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Money"), "0");
+        EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Silver"), "0");
+        EXPECT_EQ(page->GWShowOne.substr(0, page->GWShowOne.find('\n')), st.status);
+        EXPECT_NE(page->GWShowText->text().find(st.nextPrice), std::string::npos) << page->GWShowText->text();
+    }
+    EXPECT_EQ(Count(Owned(), "皇帝"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "皇帝"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "丞相"), 0);
+    EXPECT_EQ(Count(StoredTitles(uid), "龍的传人"), 1);
+
+    // At the end of the ladder the button closes the page.
+    means(5000, 90000000);
+    page->btn->Click();
+    game->Step();
+    EXPECT_TRUE(Toasted("已开启终极称号"));
+    EXPECT_FALSE(page->object()->activeSelf());
+    EXPECT_EQ(SumSave::UserBase->Money, 90000000);
+
+    // After a restart the hall offers the final title again at set-up and keeps both titles.
+    ReturningPlayer();
+    EXPECT_EQ(Count(Owned(), "皇帝"), 1);
+    EXPECT_EQ(Count(Owned(), "龍的传人"), 1);
+    独立面* again = HallPage("gw");
+    EXPECT_EQ(again->GWShowText->text().substr(0, again->GWShowText->text().find('\n')), "当前职务 皇帝");
+    EXPECT_NE(again->GWShowTwo.find("终极称号 龍的传人\n"), std::string::npos) << again->GWShowTwo;
+}
+
+TEST_F(ServiceRoad, ARankWithoutItsRowOrOnlyTheFinalTitleSpendsNothing) {
+    NewPlayerWithHero(1, "无行战士");
+    StopMenuBattle();
+    独立面* page = HallPage("gw");
+    Send(NotiList::Add_Money, 1000000 - SumSave::UserBase->Money);
+    auto& rows = *SumSave::AllDbReincarnation;
+    const auto kept = rows;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& r) { return r->name == "地主"; }), rows.end());
+    page->btn->Click();
+    game->Step();
+    EXPECT_TRUE(Toasted("功能暂未开放"));
+    EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+    EXPECT_EQ(Count(Owned(), "地主"), 0);
+    rows = kept;
+
+    // The final title alone is no rank to climb from: the page only closes.
+    独立面::AddMyTitle("龍的传人");
+    game->StepSeconds(2.5f);
+    page->btn->Click();
+    game->Step();
+    EXPECT_FALSE(page->object()->activeSelf());
+    EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+    EXPECT_EQ(Count(Owned(), "地主"), 0);
 }
 
 TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods) {
