@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
@@ -10,6 +11,7 @@ class Condition_VO;
 namespace ui {
 class Button;
 class Text;
+class Toggle;
 }  // namespace ui
 
 // One page of the service hall. One class serves every page: its set-up looks at the page's
@@ -33,6 +35,17 @@ public:
     ui::Text* GWShowText = nullptr;      // "baseInfo", on the page "gw" only
     std::string GWShowOne;
     std::string GWShowTwo;
+
+    // ---- the class-change page "zz" (独立面_zz.cpp)
+    std::shared_ptr<Condition_VO> zzVO;  // the fee row "转职"
+    ui::Toggle* zsToggle = nullptr;      // "Group/zsToggle", warrior
+    ui::Toggle* fsToggle = nullptr;      // "Group/fsToggle", mage
+    ui::Toggle* dsToggle = nullptr;      // "Group/dsToggle", Taoist
+    ui::Text* ZZShowText = nullptr;      // "baseInfo"
+    ui::Button* zzButton = nullptr;      // the hall's tab button "Buttons/zz"
+    std::vector<int> EXPLV;              // the kept progress of the old skills, by position
+    std::vector<int> EXP;
+    std::vector<int> EXPLVMAX;
 
     独立面();
 
@@ -65,6 +78,13 @@ public:
     bool ShowGWCondition(const Condition_VO& row);
     void checkGWCondition(int s);
     void ShowGWText(int s);
+
+    void FindZZ();
+    void ZZText();
+    void zz功能逻辑();
+    void TrueZZ(int type);
+    void removeSkilltest();
+    void InstanceSkill();
 
 private:
     void WireMainButton(const std::string& code);

@@ -18,6 +18,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Condition_VO.h"
+#include "game/model/SkillVO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
@@ -30,6 +31,7 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
 
 namespace {
 
@@ -345,6 +347,139 @@ TEST_F(ServiceRoad, ARankWithoutItsRowOrOnlyTheFinalTitleSpendsNothing) {
     EXPECT_FALSE(page->object()->activeSelf());
     EXPECT_EQ(SumSave::UserBase->Money, 1000000);
     EXPECT_EQ(Count(Owned(), "地主"), 0);
+}
+
+constexpr const char* kHall = "MainCanvas/服务中心";
+constexpr const char* kZz = "MainCanvas/服务中心/Center/zz";
+
+struct SkillState {
+    std::string name;
+    int expLv, exp, cap;
+    bool operator==(const SkillState&) const = default;
+};
+
+std::vector<SkillState> SkillsOf(const std::string& heroId) {
+    std::vector<SkillState> found;
+    for (const auto& s : *SumSave::AllHeroSkills) {
+        if (s->HeroUid == heroId) found.push_back({s->show_name, s->expLv, s->exp, s->maxUpgradeLv});
+    }
+    return found;
+}
+
+TEST_F(ServiceRoad, TheHallsRankPageBuysTheFirstRankAndShowsTheNext) {
+    NewPlayerWithHero(3, "官位道士");
+    StopMenuBattle();
+    const std::string page = std::string(kHall) + "/Center/gw";
+    Send(NotiList::Add_Money, 600000 - SumSave::UserBase->Money);
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kHall) + "/Buttons/gw");
+    ASSERT_TRUE(Shown(page));
+    EXPECT_EQ(TextAt(page + "/transfer/Text"), "购买");
+    Tap(page + "/transfer");
+    EXPECT_EQ(Count(Owned(), "地主"), 1);
+    EXPECT_EQ(SumSave::UserBase->Money, 100000);
+    EXPECT_EQ(TextAt(page + "/baseInfo/Text"),
+              "当前职务 地主\n加成\n攻魔道 + 5\n\n下一阶段 九品\n加成\n攻魔道 + 8\n需求 金币100w");
+    Shot("official-ranks.png");
+    Tap(page + "/transfer");
+    EXPECT_TRUE(Toasted("当前金币不足"));
+    EXPECT_TRUE(Shown(page));
+}
+
+TEST_F(ServiceRoad, AClassChangeKeepsTheSkillsProgressByPositionAndCostsTheNumberOneTitle) {
+    NewPlayerWithHero(1, "转职战士");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    const std::string heroId = SumSave::crtHero->HeroID;
+    const std::string zone = std::to_string(SumSave::Tap_server);
+
+    // The hero's five warrior skills with their progress, and a skill of another hero that the
+    // change must leave alone.
+    auto& skills = *SumSave::AllHeroSkills;
+    skills.clear();
+    const std::vector<SkillState> before{{"基本剑术", 5, 40, 6}, {"野蛮冲撞", 3, 12, 4}, {"刺杀剑术", 0, 0, 3},
+                                         {"半月弯刀", 0, 0, 3}, {"烈火剑法", 0, 7, 3}};
+    for (const SkillState& st : before) {
+        auto skill = std::make_shared<SkillVO>();
+        skill->magName = skill->show_name = st.name;
+        skill->HeroUid = heroId;
+        skill->uid = st.name;
+        skill->expLv = st.expLv;
+        skill->exp = st.exp;
+        skill->maxUpgradeLv = st.cap;
+        skill->isselet = 1;
+        skills.push_back(skill);
+    }
+    auto other = std::make_shared<SkillVO>(*skills.front());
+    other->HeroUid = "另一位英雄";
+    other->uid = "other";
+    skills.push_back(other);
+    Send(NotiList::RefreshSkill);
+    独立面::AddMyTitle("第一战士");
+    独立面::AddMyTitle("地主");
+    Query("UPDATE `txdy_db` SET `name` = '转职战士', `uid` = ?, `attack` = 99 WHERE `check` = '第一战士' AND `par` = ?",
+          {uid, zone});
+
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kHall) + "/Buttons/zz");
+    ASSERT_TRUE(Shown(kZz));
+    EXPECT_EQ(TextAt(std::string(kZz) + "/baseInfo/Text"),
+              "当前职业 战士\n\n<size=30><color=red>转职收取手续费1000000金币\n同时会失去天下第一称号</color></size>");
+
+    // Refusals change nothing; no class chosen only closes the page.
+    struct Refusal {
+        const char* toggle;
+        int gold;
+        const char* toast;
+    } refusals[] = {{"zsToggle", 5000000, "职业重复"}, {"dsToggle", 999999, "金币不足"}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.toast);
+        Send(NotiList::Add_Money, r.gold - SumSave::UserBase->Money);
+        game->StepSeconds(2.5f);
+        Tap(std::string(kZz) + "/Group/" + r.toggle);
+        Tap(std::string(kZz) + "/transfer");
+        EXPECT_TRUE(Toasted(r.toast));
+        EXPECT_EQ(SumSave::crtHero->Type, 1);
+        EXPECT_EQ(SkillsOf(heroId), before);
+        EXPECT_EQ(SumSave::UserBase->Money, r.gold);
+    }
+    Shot("class-change.png");
+
+    // Exactly the fee: the Taoist skills take over the progress position by position, outside a
+    // battle slot; the number-one title and its throne go; other titles and heroes stay.
+    Send(NotiList::Add_Money, 1000000 - SumSave::UserBase->Money);
+    Tap(std::string(kZz) + "/transfer");
+    EXPECT_TRUE(Toasted("转职成功"));
+    EXPECT_FALSE(Shown(kZz));
+    const std::vector<SkillState> after{{"施毒术", 5, 40, 6}, {"治愈术", 3, 12, 4}, {"灵魂火符", 0, 0, 3},
+                                        {"神圣战甲术", 0, 0, 3}, {"召唤神兽", 0, 7, 3}};
+    EXPECT_EQ(SkillsOf(heroId), after);
+    for (const auto& s : skills) {
+        if (s->HeroUid != heroId) continue;
+        EXPECT_EQ(s->isselet, 0) << s->magName;
+    }
+    EXPECT_EQ(SkillsOf("另一位英雄").size(), 1u);
+    EXPECT_EQ(SumSave::crtHero->Type, 3);
+    EXPECT_EQ(SumSave::UserBase->Money, 0);
+    EXPECT_EQ(Count(Owned(), "第一战士"), 0);
+    EXPECT_EQ(Count(Owned(), "地主"), 1);
+    const Row throne =
+        Query("SELECT `name`, `uid`, `attack` FROM `txdy_db` WHERE `check` = ? AND `par` = ?", {"第一战士", zone}).at(0);
+    EXPECT_EQ(throne.at("name"), "前位已转职");
+    EXPECT_EQ(throne.at("uid"), "1");
+    EXPECT_EQ(throne.at("attack"), "0");
+    Query("UPDATE `txdy_db` SET `name` = '虚位以待', `uid` = '', `attack` = 0 WHERE `check` = '第一战士' AND `par` = ?",
+          {zone});
+
+    // Opened again, the page names the new class; all of it is there after a restart.
+    Tap(std::string(kHall) + "/Buttons/zz");
+    EXPECT_EQ(TextAt(std::string(kZz) + "/baseInfo/Text").substr(0, 19), "当前职业 道士");
+    ReturningPlayer();
+    EXPECT_EQ(SumSave::crtHero->Type, 3);
+    EXPECT_EQ(SkillsOf(heroId), after);
+    EXPECT_EQ(SkillsOf("另一位英雄").size(), 1u);
+    EXPECT_EQ(Count(StoredTitles(uid), "第一战士"), 0);
+    EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Money"), "0");
 }
 
 TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods) {

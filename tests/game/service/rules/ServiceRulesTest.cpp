@@ -10,6 +10,7 @@
 #include "engine/DateTime.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/TitleVO.h"
+#include "game/service/rules/ClassChangeRules.h"
 #include "game/service/rules/OfficialRankRules.h"
 #include "game/service/rules/ReincarnationRules.h"
 #include "game/service/rules/TitleRules.h"
@@ -198,6 +199,46 @@ TEST(OfficialRankRules, SilverBeforeGoldAndExactAmountsPass) {
     for (const Case& c : cases) EXPECT_EQ(service::RankRefusal(row, c.silver, c.gold), c.refusal) << c.refusal;
     row.Silver = 0;
     EXPECT_EQ(service::RankRefusal(row, 0, 5000000), "");
+}
+
+TEST(ClassChangeRules, NamesSkillsTextsAndRefusals) {
+    struct Case {
+        int type;
+        const char* name;
+        const char* numberOne;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {1, "战士", "第一战士", "基本剑术", "烈火剑法"},
+        {2, "法师", "第一法师", "魔法盾", "冰咆哮"},
+        {3, "道士", "第一道士", "施毒术", "召唤神兽"},
+        {0, "", "", "", ""},
+        {4, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(service::ClassName(c.type), c.name);
+        EXPECT_EQ(service::NumberOneTitle(c.type), c.numberOne);
+        EXPECT_EQ(service::ClassSkills(c.type).front(), c.first);
+        EXPECT_EQ(service::ClassSkills(c.type).back(), c.last);
+    }
+    EXPECT_EQ(service::ZZText(2, 1000000),
+              "当前职业 法师\n\n<size=30><color=red>转职收取手续费1000000金币\n同时会失去天下第一称号</color></size>");
+    EXPECT_EQ(service::ZZText(5, 1000000), "");
+
+    struct Refusal {
+        int current, chosen;
+        std::int64_t gold;
+        const char* refusal;
+    } refusals[] = {
+        {1, 1, 0, "职业重复"},
+        {1, 3, 999999, "金币不足"},
+        {1, 3, 1000000, ""},
+        {3, 2, 5000000, ""},
+    };
+    for (const Refusal& r : refusals) {
+        EXPECT_EQ(service::ClassChangeRefusal(r.current, r.chosen, r.gold, 1000000), r.refusal) << r.refusal;
+    }
 }
 
 }  // namespace
