@@ -86,6 +86,11 @@ public:
     void removeSkilltest();
     void InstanceSkill();
 
+    // ---- the delete-all page "sc" (独立面_sc.cpp)
+    void sc功能逻辑();
+    static void TempSC();
+    static void TempSC2();
+
 private:
     void WireMainButton(const std::string& code);
     // The page's text: "baseInfo" itself or the text inside it.

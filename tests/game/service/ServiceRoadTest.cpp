@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
@@ -480,6 +481,42 @@ TEST_F(ServiceRoad, AClassChangeKeepsTheSkillsProgressByPositionAndCostsTheNumbe
     EXPECT_EQ(SkillsOf("另一位英雄").size(), 1u);
     EXPECT_EQ(Count(StoredTitles(uid), "第一战士"), 0);
     EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Money"), "0");
+}
+
+TEST_F(ServiceRoad, DeletingAllDataNeedsBothConfirmationsThenDropsTheAccountLinkAndQuits) {
+    NewPlayerWithHero(1, "删除战士");
+    StopMenuBattle();
+    const std::string tapid = SumSave::Tapid;
+    const std::string page = std::string(kHall) + "/Center/sc";
+    const std::string no = "MainCanvas/Alert/bg/ButtonBar/NoButton";
+    ASSERT_EQ(RowsOf("user_tap", "Tapid", tapid).size(), 1u);
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kHall) + "/Buttons/sc");
+    ASSERT_TRUE(Shown(page));
+
+    // Closing the first or the second dialog deletes nothing.
+    for (int confirmed = 0; confirmed < 2; ++confirmed) {
+        SCOPED_TRACE(confirmed);
+        Tap(page + "/transfer");
+        for (int i = 0; i < confirmed; ++i) Tap(kDialogOk);
+        const auto dialog = game->driver().Dialog();
+        ASSERT_TRUE(dialog.has_value());
+        EXPECT_EQ(dialog->title, "注意");
+        EXPECT_EQ(dialog->content, confirmed == 0 ? "确定要删除全部数据重新开始吗？"
+                                                  : "真的确定要删除全部数据重新开始吗？数据无法再次恢复");
+        if (confirmed == 1) Shot("delete-all.png");
+        Tap(no);
+        EXPECT_FALSE(game->driver().Dialog().has_value());
+        EXPECT_EQ(RowsOf("user_tap", "Tapid", tapid).size(), 1u);
+        EXPECT_FALSE(engine::Application::quitRequested());
+    }
+
+    Tap(page + "/transfer");
+    Tap(kDialogOk);
+    Tap(kDialogOk);
+    EXPECT_TRUE(RowsOf("user_tap", "Tapid", tapid).empty());
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::ClearQuitRequest();
 }
 
 TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods) {
