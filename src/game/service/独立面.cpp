@@ -13,9 +13,9 @@ namespace {
 
 // Pages whose main button only closes the page: the static pages, and the pages of features this
 // client does not offer yet, which show their "即将开放" note.
-constexpr std::array<std::string_view, 14> kClosingPages{
+constexpr std::array<std::string_view, 12> kClosingPages{
     "qh", "zf", "ys", "sg", "ch", "tjp", "lbm", "ttzx",              // static pages
-    "qd", "mysd", "ws", "fb", "txdy", "gh"};      // features still to come
+    "qd", "mysd", "txdy", "gh"};      // features still to come
 
 bool Closes(const std::string& code) {
     return std::find(kClosingPages.begin(), kClosingPages.end(), code) != kClosingPages.end();
@@ -54,6 +54,10 @@ void 独立面::WireMainButton(const std::string& code) {
         btn->onClick.AddListener([this] { gw功能逻辑(); });
     } else if (code == "zz") {
         btn->onClick.AddListener([this] { zz功能逻辑(); });
+    } else if (code == "ws") {
+        btn->onClick.AddListener([this] { ws功能逻辑(); });
+    } else if (code == "fb") {
+        btn->onClick.AddListener([this] { fb功能逻辑(); });
     } else if (code == "sc") {
         btn->onClick.AddListener([this] { sc功能逻辑(); });
     } else if (Closes(code)) {

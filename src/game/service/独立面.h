@@ -86,6 +86,10 @@ public:
     void removeSkilltest();
     void InstanceSkill();
 
+    // ---- the permanent-title pages "ws" and "fb" (独立面_ws.cpp)
+    void ws功能逻辑();
+    void fb功能逻辑();
+
     // ---- the delete-all page "sc" (独立面_sc.cpp)
     void sc功能逻辑();
     static void TempSC();
@@ -98,4 +102,6 @@ private:
     // The rank half of the status at set-up.
     void InstanceShowGWText();
     static bool InCatalogue(const std::string& title);
+    // Pays the title's price in gold or silver and grants it, or refuses; closes the page.
+    void BuyPermanentTitle(const std::string& title, bool silver);
 };

@@ -483,6 +483,50 @@ TEST_F(ServiceRoad, AClassChangeKeepsTheSkillsProgressByPositionAndCostsTheNumbe
     EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Money"), "0");
 }
 
+TEST_F(ServiceRoad, ThePermanentTitlePagesSellOnceForGoldOrSilver) {
+    NewPlayerWithHero(2, "称号法师");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    struct Page {
+        const char* code;
+        const char* title;
+        int gold, silver;  // the balances before the press
+        const char* toast;  // "" for a purchase
+        int goldAfter, silverAfter;
+    } presses[] = {
+        {"ws", "武神之力", 1999999, 0, "金币不足", 1999999, 0},
+        {"ws", "武神之力", 2000000, 0, "", 0, 0},
+        {"ws", "武神之力", 2000000, 0, "已拥有称号无需重复开启", 2000000, 0},
+        {"fb", "风暴之力", 0, 499, "元宝不足", 0, 499},
+        {"fb", "风暴之力", 0, 500, "", 0, 0},
+        {"fb", "风暴之力", 0, 500, "已拥有称号无需重复开启", 0, 500},
+    };
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    for (const Page& p : presses) {
+        SCOPED_TRACE(std::string(p.code) + " " + p.toast);
+        Send(NotiList::Add_Money, p.gold - SumSave::UserBase->Money);
+        Send(NotiList::silverCoin, p.silver - SumSave::UserBase->Silver);
+        game->StepSeconds(2.5f);
+        const std::string page = std::string(kHall) + "/Center/" + p.code;
+        Tap(std::string(kHall) + "/Buttons/" + p.code);
+        ASSERT_TRUE(Shown(page));
+        if (&p == &presses[0]) Shot("title-shop.png");
+        Tap(page + "/transfer");
+        if (*p.toast) {
+            EXPECT_TRUE(Toasted(p.toast));
+        }
+        EXPECT_FALSE(Shown(page));
+        EXPECT_EQ(Count(Owned(), p.title), *p.toast && std::string_view(p.toast) != "已拥有称号无需重复开启" ? 0 : 1);
+        EXPECT_EQ(SumSave::UserBase->Money, p.goldAfter);
+        EXPECT_EQ(SumSave::UserBase->Silver, p.silverAfter);
+        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    }
+    ReturningPlayer();
+    EXPECT_EQ(Count(Owned(), "武神之力"), 1);
+    EXPECT_EQ(Count(Owned(), "风暴之力"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "武神之力"), 1);
+}
+
 TEST_F(ServiceRoad, DeletingAllDataNeedsBothConfirmationsThenDropsTheAccountLinkAndQuits) {
     NewPlayerWithHero(1, "删除战士");
     StopMenuBattle();

@@ -14,6 +14,7 @@
 #include "game/service/rules/OfficialRankRules.h"
 #include "game/service/rules/ReincarnationRules.h"
 #include "game/service/rules/TitleRules.h"
+#include "game/service/rules/TitleShopRules.h"
 
 namespace {
 
@@ -239,6 +240,20 @@ TEST(ClassChangeRules, NamesSkillsTextsAndRefusals) {
     for (const Refusal& r : refusals) {
         EXPECT_EQ(service::ClassChangeRefusal(r.current, r.chosen, r.gold, 1000000), r.refusal) << r.refusal;
     }
+}
+
+TEST(TitleShopRules, OwnedFirstThenTheBalance) {
+    struct Case {
+        bool owned;
+        std::int64_t balance;
+        const char* refusal;
+    } cases[] = {
+        {true, 0, "已拥有称号无需重复开启"},
+        {true, 5000, "已拥有称号无需重复开启"},
+        {false, 499, "元宝不足"},
+        {false, 500, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(service::PermanentTitleRefusal(c.owned, c.balance, 500, "元宝不足"), c.refusal);
 }
 
 }  // namespace
