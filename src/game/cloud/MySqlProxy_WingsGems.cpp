@@ -38,6 +38,24 @@ void MySqlProxy::ReadWing() {
     }
 }
 
+void MySqlProxy::RefreshWing(const std::shared_ptr<WingVO>& wing) {
+    if (!wing) {
+        engine::Log::Warning("刷新翅膀属性 without a wing record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    // The eater's new values and the eaten wing's removal land together or not at all.
+    db::Transaction rows(*MysqlDb);
+    mysqlReader = MysqlDb->UpdateIntoMYSD("wing", wing->GetUpdateCharacter(), wing->SetUptadeString(), "id",
+                                          std::to_string(wing->id), "uid", Uid());
+    if (wing->Hit_Point_Backstab > 0) {
+        mysqlReader = MysqlDb->DeleteTitle("wing", {"id", "uid"}, {std::to_string(wing->Hit_Point_Backstab), Uid()});
+    }
+    rows.Commit();
+    CloseMySqlDB();
+    SendNotification(NotiList::Refresh);
+}
+
 void MySqlProxy::InstaceBagSuit(const std::shared_ptr<Bag_Base_VO>& equip) {
     if (!equip) {
         engine::Log::Warning("获取初始化套装属性 without an equipment record: nothing is stored");
