@@ -53,6 +53,23 @@ void MySqlProxy::RefreshWing(const std::shared_ptr<WingVO>& wing) {
     }
     rows.Commit();
     CloseMySqlDB();
+    // The list follows the rows only now: a caller that sends a copy sees its change in the list
+    // exactly when it was stored.
+    if (SumSave::CrtAllWing) {
+        auto& list = *SumSave::CrtAllWing;
+        const int eaten = wing->Hit_Point_Backstab;
+        if (eaten > 0) {
+            list.erase(std::remove_if(list.begin(), list.end(), [eaten](const auto& w) { return w && w->id == eaten; }),
+                       list.end());
+        }
+        for (const auto& w : list) {
+            if (!w || w->id != wing->id) continue;
+            w->heroid = wing->heroid;
+            w->attributevalue = wing->attributevalue;
+            w->Hit_Point_Backstab = 0;
+        }
+    }
+    wing->Hit_Point_Backstab = 0;  // the eaten row is gone: a later write of this wing deletes nothing
     SendNotification(NotiList::Refresh);
 }
 

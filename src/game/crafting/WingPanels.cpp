@@ -1,6 +1,5 @@
 #include "game/crafting/WingPanels.h"
 
-#include <algorithm>
 
 #include "game/crafting/rules/WingRules.h"
 #include "game/framework/AlertDec.h"
@@ -238,17 +237,19 @@ void WingPanels::selectEquip(const std::string& heroId) {
         AlertDec::Show("请选择翅膀");
         return;
     }
+    // Copies go out: the list takes each change only once its row is stored.
     for (const auto& other : crafting::WingsWornBy(Wings(), heroId, crtItem.get())) {
-        other->heroid = other->uid;
-        SendNotification(NotiList::Refresh_Wing, other);
+        auto loose = std::make_shared<WingVO>(*other);
+        loose->heroid = other->uid;
+        SendNotification(NotiList::Refresh_Wing, loose);
     }
-    crtItem->heroid = heroId;
-    if (UpWingTipsImg) UpWingTipsImg->SetActive(true);
-    SendNotification(NotiList::Refresh_Wing, crtItem);
-    AlertDec::Show("穿戴成功");
+    auto worn = std::make_shared<WingVO>(*crtItem);
+    worn->heroid = heroId;
+    SendNotification(NotiList::Refresh_Wing, worn);
     if (SelectImage) SelectImage->SetActive(false);
     // Redrawn in place: the worn wing stays shown.
     GetUseList();
+    if (crtItem->heroid == heroId) AlertDec::Show("穿戴成功");
 }
 
 void WingPanels::OpenStrengthenImage() {
@@ -294,13 +295,10 @@ void WingPanels::Strengthen() {
         AlertDec::Show(refusal);
         return;
     }
-    crtItem->Hit_Point_Backstab = crtStrengthenItem->id;
-    crtItem->attributevalue = crafting::DevouredValues(crtItem->attributevalue, crtStrengthenItem->attributevalue);
-    auto& list = *SumSave::CrtAllWing;
-    list.erase(std::remove(list.begin(), list.end(), crtStrengthenItem), list.end());
-    SendNotification(NotiList::Refresh_Wing, crtItem);
-    // The eaten row is gone: later writes of this wing delete nothing more.
-    crtItem->Hit_Point_Backstab = 0;
+    auto fed = std::make_shared<WingVO>(*crtItem);
+    fed->Hit_Point_Backstab = crtStrengthenItem->id;
+    fed->attributevalue = crafting::DevouredValues(crtItem->attributevalue, crtStrengthenItem->attributevalue);
+    SendNotification(NotiList::Refresh_Wing, fed);
     GetUseList();
     StrengthenShow();
     exist = false;

@@ -183,3 +183,33 @@ TEST_F(BagTest, AWingWriteChangesItsRowAndDeletesOnlyThePlayersDevouredRow) {
     EXPECT_EQ((*SumSave::CrtAllWing)[0]->heroid, hero1->HeroID);
     EXPECT_EQ((*SumSave::CrtAllWing)[0]->attributevalue, "0 11 3 0 0 0 0 0 0 0 0 0");
 }
+
+TEST_F(BagTest, AWingCopyThatIsNotStoredChangesNeitherTheListNorTheRows) {
+    SignedInWithHero();
+    Send(NotiList::CrateWing, LooseWing(uid, "0 10 0 0 0 0 0 0 0 0 0 0"));
+    Send(NotiList::CrateWing, LooseWing(uid, "0 0 5 0 0 0 0 0 0 0 0 0"));
+    const auto eater = (*SumSave::CrtAllWing)[0];
+    const auto food = (*SumSave::CrtAllWing)[1];
+    auto fed = std::make_shared<WingVO>(*eater);
+    fed->heroid = hero1->HeroID;
+    fed->attributevalue = "0 10 4 0 0 0 0 0 0 0 0 0";
+    fed->Hit_Point_Backstab = food->id;
+
+    Sql("CREATE TRIGGER `test_refuse_wing` BEFORE UPDATE ON `wing` FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    Send(NotiList::Refresh_Wing, fed);
+    Sql("DROP TRIGGER `test_refuse_wing`");
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 2u);
+    EXPECT_EQ(eater->heroid, uid);
+    EXPECT_EQ(eater->attributevalue, "0 10 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(Query("SELECT `id` FROM `wing` WHERE `uid` = ?", {uid}).size(), 2u);
+
+    // Stored, the list's wing takes the copy's values and the eaten wing leaves it.
+    Send(NotiList::Refresh_Wing, fed);
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
+    EXPECT_EQ((*SumSave::CrtAllWing)[0], eater);
+    EXPECT_EQ(eater->heroid, hero1->HeroID);
+    EXPECT_EQ(eater->attributevalue, "0 10 4 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(fed->Hit_Point_Backstab, 0);
+    EXPECT_EQ(Query("SELECT `id` FROM `wing` WHERE `uid` = ?", {uid}).size(), 1u);
+}

@@ -137,6 +137,11 @@ TEST_F(WingRoad, ALooseWingCannotEatItselfAndWearingNeedsAWing) {
     AddWing("初级翅膀", "0 5 0 0 0 0 0 0 0 0 0 0");
     OpenWings();
     ASSERT_TRUE(Shown(kWings));
+    // With one hero the select-hero button changes nothing.
+    Tap(At("Bg/selectHero"));
+    game->Step();
+    EXPECT_EQ(TextAt(At("Bg/Name")), "初级翅膀");
+    EXPECT_FALSE(Shown(At("SelectEquip")));
     Tap(At("Bg/strengthen"));
     game->Step();
     // The shown wing is loose, so it is its own only candidate.
