@@ -155,8 +155,12 @@ void WingPanels::Show() {
 void WingPanels::Hide() {
     if (StrengthenImage && StrengthenImage->activeSelf()) {
         HidePage();
-        Show();
-        return;
+        // Its own close button: the screen stays, redrawn. The hero screen closing around it
+        // (already inactive) closes it too, so it does not come back with the hero screen.
+        if (object()->activeInHierarchy()) {
+            Show();
+            return;
+        }
     }
     BasePanel::Hide();
     if (SelectImage) SelectImage->SetActive(false);

@@ -161,6 +161,17 @@ TEST_F(WingRoad, ALooseWingCannotEatItselfAndWearingNeedsAWing) {
     game->Step();
     EXPECT_FALSE(Shown(At("Function")));
     EXPECT_TRUE(Shown(kWings));
+
+    // The hero screen closed while the devour page is open takes the wing screen with it.
+    Tap(At("Bg/strengthen"));
+    game->Step();
+    Tap("MainCanvas/HeroPanels/Content/Function/close");
+    game->Step();
+    EXPECT_FALSE(Shown("MainCanvas/HeroPanels"));
+    Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+    game->Step();
+    EXPECT_TRUE(Shown("MainCanvas/HeroPanels"));
+    EXPECT_FALSE(Shown(kWings));
 }
 
 }  // namespace
