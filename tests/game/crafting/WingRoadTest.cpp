@@ -90,6 +90,7 @@ TEST_F(WingRoad, AWingIsWornAndDevoursAnotherAndBothStayAfterARestart) {
     const std::string heroId = SumSave::CrtAllHero->front()->HeroID;
     EXPECT_EQ(Rows()[0].at("heroid"), heroId);
     EXPECT_TRUE(Shown(At("Bg/List/Viewport/Content/WingItem0/frame")));
+    Shot("wings-worn.png");
 
     // The devour page offers the two loose wings; the shown wing is worn, so not itself.
     Tap(At("Bg/strengthen"));
