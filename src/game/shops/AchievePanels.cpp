@@ -197,6 +197,11 @@ void AchievePanels::Receive() {
     auto& points = SumSave::user_achieve->Set_Exp();
     if (points.find(achieve.achieve_value) == points.end()) points[achieve.achieve_value] = 0;
     SendNotification(NotiList::Refresh_achieve, 1);
+    if (!SumSave::user_achieve->Stored()) {
+        // The write failed (its toast is shown): the stage stays open and nothing is granted.
+        SumSave::user_achieve->Set_Lv()[achieve.achieve_value] = claimed;
+        return;
+    }
     const std::string entry = static_cast<std::size_t>(claimed) < achieve.achieve_rewards.size()
                                   ? achieve.achieve_rewards[static_cast<std::size_t>(claimed)]
                                   : std::string();
@@ -263,8 +268,13 @@ void AchievePanels::Config_Exchange(const rules::AchieveOffer& offer) {
     if (plan.refused > 0) AlertDec::Show("成就点不足");
     if (plan.bought.empty()) return;
     // The points leave the stored record before the pieces are made, so one spending buys once.
+    const int before = points;
     points = plan.pointsLeft;
     SendNotification(NotiList::Refresh_achieve, 1);
+    if (!SumSave::user_achieve->Stored()) {
+        points = before;  // the write failed (its toast is shown): nothing is spent or made
+        return;
+    }
     for (const int quality : plan.bought) {
         auto item = Common::CrateStditems::CrateStditem(offer.name, quality, false, 0, false);
         if (!item) continue;

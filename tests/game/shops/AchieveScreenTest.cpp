@@ -109,6 +109,9 @@ TEST_F(AchieveScreen, SeriesOpenLikeAnAccordion) {
     EXPECT_EQ(TextAt(kDetail + "/show_name/info"), "鸡");
     Open(3, 0);
     EXPECT_TRUE(Shown(kDetail + "/btn_list/btn_exchange"));
+    Shot("achieve-detail.png");
+    Tap(kDetail + "/btn_list/btn_exchange");
+    Shot("achieve-exchange.png");
     Tap(kDetail + "/close");
     EXPECT_FALSE(Shown(kDetail));
     Tap(std::string(kScreen) + "/CloseButton");
@@ -218,6 +221,37 @@ TEST_F(AchieveScreen, AClosedSwitchKeepsTheScreenShut) {
     testsupport::Database().RunSql("UPDATE `base_openbool` SET `cj` = 1");
     EXPECT_FALSE(Shown(kScreen));
     EXPECT_TRUE(Toasted("即将开启"));
+}
+
+// The same screen with the server reached through a relay that can go down.
+using AchieveOutage = Relayed<AchieveScreen>;
+
+TEST_F(AchieveOutage, AClaimOrAnExchangeThatIsNotStoredGrantsNothing) {
+    ReturningPlayer();  // signed in again, now through the relay
+    StopMenuBattle();
+    OpenScreen();
+    const long long money = StoredNumber("Money");
+    Count("鸡", 10);
+    Count("金装终结者", 400);
+    Open(1, 0);
+    relay->Down(true);
+    Claim();
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_FALSE(Shown("MainCanvas/Alert")) << "no reward dialog";
+    EXPECT_EQ(SumSave::user_achieve->Set_Lv()["鸡"], 0) << "the stage stays open";
+    Open(3, 0);
+    Tap(kDetail + "/btn_list/btn_exchange");
+    Tap(kDetail + "/exchange_offect/Content/btn_item0");
+    Tap(kDialogOk);
+    EXPECT_EQ(SumSave::user_achieve->Set_Exp()["金装终结者"], 400);
+    EXPECT_EQ(Pieces("修罗", 6) + Pieces("修罗", 7), 0);
+    relay->Down(false);
+
+    // With the server back the same stage is claimed once.
+    Open(1, 0);
+    Claim();
+    EXPECT_TRUE(Holds(StoredLevels(), "鸡 1"));
+    EXPECT_EQ(StoredNumber("Money"), money + 10000);
 }
 
 }  // namespace
