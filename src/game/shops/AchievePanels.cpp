@@ -27,20 +27,19 @@ namespace rules = shops::rules;
 
 namespace {
 
-// The player's points and claimed stages of an achievement; 0 for a name the record lacks (an
+// The player's points or claimed stages of an achievement; 0 for a name the record lacks (an
 // achievement added to the catalogue after the record was made).
-int Points(const db_achieve_VO& achieve) {
-    if (!SumSave::user_achieve) return 0;
-    auto& map = SumSave::user_achieve->Set_Exp();
+int Entry(model::OrderedMap<std::string, int>& map, const db_achieve_VO& achieve) {
     const auto it = map.find(achieve.achieve_value);
     return it == map.end() ? 0 : it->second;
 }
 
+int Points(const db_achieve_VO& achieve) {
+    return SumSave::user_achieve ? Entry(SumSave::user_achieve->Set_Exp(), achieve) : 0;
+}
+
 int Claimed(const db_achieve_VO& achieve) {
-    if (!SumSave::user_achieve) return 0;
-    auto& map = SumSave::user_achieve->Set_Lv();
-    const auto it = map.find(achieve.achieve_value);
-    return it == map.end() ? 0 : it->second;
+    return SumSave::user_achieve ? Entry(SumSave::user_achieve->Set_Lv(), achieve) : 0;
 }
 
 }  // namespace
