@@ -17,7 +17,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::Open_mysq, &MySqlProxy::Open_mysq);
     Route(NotiList::CreateMySqlDataForNewAccount, &MySqlProxy::CreateMySqlDataForNewAccount);
     Route<MySqlProxy>(NotiList::close_ApplicationFocus, &MySqlProxy::close_ApplicationFocus);
-    Pending(NotiList::Information);
+    Route(NotiList::Information, &MySqlProxy::Information);
     Route(NotiList::Debug_Log, &MySqlProxy::Debug_Log);
     Pending(NotiList::MySql_Fill);
     Pending(NotiList::MySql_Download);
@@ -48,14 +48,14 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
     Pending(NotiList::PetUpLv);
     Pending(NotiList::Refresh_Books);
-    Pending(NotiList::Read_MilitaryExploits);
+    Route(NotiList::Read_MilitaryExploits, &MySqlProxy::ReadMilitaryExploits);
     Pending(NotiList::ReadMilitaryExploitsTask);
     Pending(NotiList::ReceiveTask);
     Pending(NotiList::RefreshNewTaskList);
     Pending(NotiList::CompleteTaskSettlement);
     Pending(NotiList::QuitTask);
-    Pending(NotiList::RefreshMilitaryExploits);
-    Pending(NotiList::Read_MilitaryExploitsStore);
+    Route(NotiList::RefreshMilitaryExploits, &MySqlProxy::RefreshMilitaryExploits);
+    Route(NotiList::Read_MilitaryExploitsStore, &MySqlProxy::ReadMilitaryExploitsStore);
     Pending(NotiList::Read_Exploits);
     Pending(NotiList::CrateExtract);
     Pending(NotiList::UpdateExtract);

@@ -151,6 +151,21 @@ public:
     // The hero snapshot of a new entry: twenty values of the first hero record, or empty.
     std::string Obtain_Max();
     // ---- end wild-map records
+    // ---- military exploits (MySqlProxy_Exploits.cpp)
+    // "读取战功设定": the player's rank row into SumSave::MilitaryExploits (made at rank 0 when
+    // missing), the accepted task into SumSave::crtTask, the daily reset of the task counter, and
+    // the player's treasures.
+    void ReadMilitaryExploits();
+    // "刷新战功主属性": rank, day's count and day of the row with its `record` line, then "刷新数据".
+    void RefreshMilitaryExploits();
+    // "读取战功商店": the exploits store into a new SumSave::AllMilitaryExploitsStore.
+    void ReadMilitaryExploitsStore();
+    // "记录信息": one line into `record`.
+    void Information(const std::string& info);
+    // The player's treasures into a new SumSave::CrtAllExtracts, completed from the catalogue; the
+    // connection is open.
+    void ReadUserExploits();
+    // ---- end military exploits
 
     // Whether a version text is one of `versions`.
     bool IsAcceptedVersion(const std::string& version) const;

@@ -3,6 +3,8 @@
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
+#include "game/shops/MilitaryExploitsPanel2.h"
+#include "game/shops/MilitaryRaisePanels.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
 #include "game/shops/packageOffect.h"
@@ -15,4 +17,10 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<Store>("Store", Store::TemplateProperties());
 
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
+
+    ComponentTypes::Register<MilitaryExploitsPanel2>("MilitaryExploitsPanel2");
+    ComponentTypes::Register<MilitaryRaisePanels>("MilitaryRaisePanels");
+    ScreenRegistry::Add(Screen<MilitaryExploitsPanel2>(MilitaryExploitsPanel2::kTemplatePath,
+                                                       "MainCanvas/MilitaryExploitsPanel2"));
+    ScreenRegistry::Add(Screen<MilitaryRaisePanels>(MilitaryRaisePanels::kTemplatePath, "MainCanvas/MilitaryRaisePanels"));
 }
