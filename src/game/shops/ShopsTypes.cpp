@@ -4,6 +4,7 @@
 #include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/shops/MilitaryExploitsPanel2.h"
+#include "game/shops/MilitaryExploitsStore2.h"
 #include "game/shops/MilitaryRaisePanels.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
@@ -20,7 +21,12 @@ void RegisterShopsTypes() {
 
     ComponentTypes::Register<MilitaryExploitsPanel2>("MilitaryExploitsPanel2");
     ComponentTypes::Register<MilitaryRaisePanels>("MilitaryRaisePanels");
+    ComponentTypes::Register<MilitaryExploitsStoreItem>("MilitaryExploitsStoreItem");
+    ComponentTypes::Register<BuyMilitaryExploitsStoreOffect>("BuyMilitaryExploitsStoreOffect");
+    ComponentTypes::Register<MilitaryExploitsStore2>("MilitaryExploitsStore2", MilitaryExploitsStore2::TemplateProperties());
     ScreenRegistry::Add(Screen<MilitaryExploitsPanel2>(MilitaryExploitsPanel2::kTemplatePath,
                                                        "MainCanvas/MilitaryExploitsPanel2"));
     ScreenRegistry::Add(Screen<MilitaryRaisePanels>(MilitaryRaisePanels::kTemplatePath, "MainCanvas/MilitaryRaisePanels"));
+    ScreenRegistry::Add(
+        Screen<MilitaryExploitsStore2>(MilitaryExploitsStore2::kTemplatePath, "MainCanvas/MilitaryExploitsStore2"));
 }
