@@ -31,8 +31,8 @@ CREATE TABLE IF NOT EXISTS `boss_copy1` (
   PRIMARY KEY (`id`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
--- Damage of the current boss day, one row per player; `name` is the hero name, `time` the device
--- date-time text of the fight.
+-- Damage of the current boss day, one row per player (a fight adds to the row or makes it, so the
+-- uid is unique); `name` is the hero name, `time` the device date-time text of the fight.
 CREATE TABLE IF NOT EXISTS `boss_list` (
   `id`     INT NOT NULL AUTO_INCREMENT,
   `uid`    CHAR(32) NOT NULL DEFAULT '',
@@ -41,7 +41,7 @@ CREATE TABLE IF NOT EXISTS `boss_list` (
   `time`   VARCHAR(128) NOT NULL DEFAULT '',
   `number` INT NOT NULL DEFAULT 0,
   PRIMARY KEY (`id`),
-  KEY `idx_boss_list_uid` (`uid`)
+  UNIQUE KEY `uq_boss_list_uid` (`uid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
 -- One row per world-boss fight (insert only).

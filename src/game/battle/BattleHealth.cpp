@@ -37,18 +37,13 @@ void BattleHealth::OnCreated() {
     MP = maxMP;
 }
 
-std::vector<BattleHealth*>* BattleHealth::List() const {
-    if (GetComponent<playerBattleAttack>() != nullptr) return &SumSave::battleHealths;
-    if (GetComponent<riskplayerBattleAttack>() != nullptr) return &SumSave::battleRiskHealths;
-    if (GetComponent<MonsterBattleAttack>() != nullptr) return &SumSave::battleMonsterHealths;
-    if (GetComponent<RiskMonsterBattleAttack>() != nullptr) return &SumSave::battleRiskMonsterHealths;
-    return nullptr;
-}
-
 void BattleHealth::OnDestroyed() {
-    std::vector<BattleHealth*>* list = List();
-    if (list == nullptr) return;
-    list->erase(std::remove(list->begin(), list->end(), this), list->end());
+    // Every list: while the whole object is destroyed its acting component may already be gone,
+    // and a health left listed would be a target that no longer exists.
+    for (std::vector<BattleHealth*>* list : {&SumSave::battleHealths, &SumSave::battleMonsterHealths,
+                                             &SumSave::battleRiskHealths, &SumSave::battleRiskMonsterHealths}) {
+        list->erase(std::remove(list->begin(), list->end(), this), list->end());
+    }
 }
 
 void BattleHealth::OnHidden() {
@@ -107,6 +102,10 @@ void BattleHealth::TakeDamage(float damage, playerBattleAttack& hero, int aMAGE)
 
 void BattleHealth::TakeDamage(float damage, MonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
     if (HP <= 0.0f) return;
+    // The world boss's reward and the shared HP go by the damage the fight dealt it.
+    if (monster.Data() && monster.Data()->monsterTypes == MonsterTypes::WorldBoss && damage > 0.0f) {
+        SumSave::WorldBossDamage += static_cast<std::int64_t>(std::min(damage, HP));
+    }
     HP -= damage;
     isDead = false;
     if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing && monster.HasScreen(4)) {

@@ -58,8 +58,6 @@ public:
     void Destroy() {}
 
 private:
-    std::vector<BattleHealth*>* List() const;
-
     engine::Object* damagePos_ = nullptr;
     bool damagePosLooked_ = false;
     bool pooling_ = false;

@@ -32,6 +32,7 @@ HeroMediator::HeroMediator() : RoutingMediator(NAME) {
     Route(NotiList::RefreshHang, &HeroProxy::RefreshHang);
     Route(NotiList::CrateHang, &HeroProxy::CrateHang);
     Route(NotiList::SelectPos, &HeroProxy::SelectPos);
+    Route(NotiList::SetBattleSlot, &HeroProxy::SetBattleSlot);
     Route(NotiList::UpdateHeroPower, &HeroProxy::UpdateAttributePower);
     Route(NotiList::UpdatePetPower, &HeroProxy::UpdatePetPower);
     Route(NotiList::UpdateSkillPower, &HeroProxy::UpdateSkillPower);

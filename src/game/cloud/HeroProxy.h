@@ -92,6 +92,9 @@ public:
     void OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring);
     void Transfer(const std::shared_ptr<HeroVO>& hero);
     void SelectPos(const std::shared_ptr<HeroVO>& hero);
+    // "更换战斗位": the body names the hero (`HeroID`) and the slot it takes (`SelectPos`, 1 or 2);
+    // the slot's holder leaves it. The rows land together, then memory and the battle records.
+    void SetBattleSlot(const std::shared_ptr<HeroVO>& request);
     // The records stored here that the sign-in reads back: the worn soul rings and the sweep
     // settings (called by UpdateData).
     void ReadSignInRecords();

@@ -9,6 +9,7 @@
 #include "game/cloud/HeroProxy.h"
 #include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
+#include "game/heroes/rules/GoToBattleRules.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/ReadDb.h"
@@ -155,11 +156,39 @@ void HeroProxy::Transfer(const std::shared_ptr<HeroVO>& hero) {
 
 void HeroProxy::SelectPos(const std::shared_ptr<HeroVO>& hero) {
     if (!hero) return;
-    hero->SelectPos = hero->SelectPos == 0 ? 1 : 0;
+    // The flag changes once its row is written: a refused write leaves the hero where it was.
+    const int next = hero->SelectPos == 0 ? 1 : 0;
     if (OpenMySqlDB()) {
-        mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"SelectPos"}, {std::to_string(hero->SelectPos)}, "HeroID",
+        mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"SelectPos"}, {std::to_string(next)}, "HeroID",
                                           hero->HeroID);
         CloseMySqlDB();
+    }
+    hero->SelectPos = next;
+    UpdateCrtMaxHero();
+}
+
+void HeroProxy::SetBattleSlot(const std::shared_ptr<HeroVO>& request) {
+    if (!request || !SumSave::CrtAllHero) return;
+    const auto changes = GoToBattleRules::Assign(*SumSave::CrtAllHero, request->HeroID, request->SelectPos);
+    if (changes.empty()) {
+        engine::Log::Infof("更换战斗位: hero {} slot {} changes nothing", request->HeroID, request->SelectPos);
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    {
+        db::Transaction rows(*MysqlDb);
+        if (!LoginHeld(*MysqlDb)) return;
+        for (const auto& change : changes) {
+            mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"SelectPos"}, {std::to_string(change.slot)}, "HeroID",
+                                              change.heroId);
+        }
+        rows.Commit();
+    }
+    CloseMySqlDB();
+    for (const auto& change : changes) {
+        for (const auto& hero : *SumSave::CrtAllHero) {
+            if (hero && hero->HeroID == change.heroId) hero->SelectPos = change.slot;
+        }
     }
     UpdateCrtMaxHero();
 }

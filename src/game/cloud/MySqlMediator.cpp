@@ -59,8 +59,8 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::Read_Exploits);
     Pending(NotiList::CrateExtract);
     Pending(NotiList::UpdateExtract);
-    Pending(NotiList::Read_MySql_WorldBoss);
-    Pending(NotiList::Refresh_MySql_WorldBoss);
+    Route(NotiList::Read_MySql_WorldBoss, &MySqlProxy::ReadMySqlWorldBoss);
+    Route(NotiList::Refresh_MySql_WorldBoss, &MySqlProxy::RefreshMySqlWorldBoss);
     Pending(NotiList::RefreshMysqlHang);
     Route(NotiList::ReadRisk, &MySqlProxy::Read_Risks);
     Route(NotiList::ReadUserRisks, &MySqlProxy::ReadUserRisks);

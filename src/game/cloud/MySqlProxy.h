@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,17 @@ public:
     // connection is open.
     void ReadUserExploits();
     // ---- end military exploits
+
+    // ---- world boss (MySqlProxy_WorldBoss.cpp)
+    // "读取世界boss": fresh server time, the shared boss into a new SumSave::WorldBoss, the new boss
+    // day (once, by the first client of the day), the player's damage and fights of the day, a dead
+    // boss brought back. Without a boss row the record stays empty (kind 0).
+    void ReadMySqlWorldBoss();
+    // "刷新世界boss": books one fight of `damage` (a 64-bit number or its text): the shared HP falls
+    // by it, the player's day row gains it and one fight, the fight is logged; the record takes the
+    // stored HP, damage and fight count.
+    void RefreshMySqlWorldBoss(std::int64_t damage);
+    // ---- end world boss
 
     // Whether a version text is one of `versions`.
     bool IsAcceptedVersion(const std::string& version) const;

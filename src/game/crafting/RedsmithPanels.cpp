@@ -1,9 +1,13 @@
 #include "game/crafting/RedsmithPanels.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/Log.h"
+#include "engine/Random.h"
 #include "game/cloud/称号中心.h"
+#include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
@@ -11,14 +15,20 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/heroes/rules/EquipPopupsRules.h"
+#include "game/crafting/rules/FashionRules.h"
+#include "game/crafting/rules/SlotRules.h"
+#include "game/crafting/rules/SmithyOperations.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/OpenBoolVO.h"
+#include "game/model/StditemsVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/ObjectPath.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -47,6 +57,20 @@ bool HasStack(const std::string& name, int number) {
 void Spend(MVC::BaseMono& screen, const std::string& name, int number) {
     Addition::DropBag(name, -number, 3, 1);
     screen.SendNotification(NotiList::RefreshConsumables);
+}
+
+// The gold, then the main material, of a cost: the toast of the first shortage, "" when met.
+std::string GoldThenMaterial(const crafting::SmithyCost& cost, std::int64_t gold) {
+    if (gold < cost.money) return "金币不足";
+    if (!HasStack(cost.needName, cost.need)) return cost.needName + "不足";
+    return {};
+}
+
+// Shows a refusal when there is one.
+bool Refused(const std::string& refusal) {
+    if (refusal.empty()) return false;
+    AlertDec::Show(refusal);
+    return true;
 }
 
 bool AchievementsOpen() { return SumSave::OpenBoolData && SumSave::OpenBoolData->cj == 1; }
@@ -107,7 +131,23 @@ void RedsmithPanels::SetType(int value) {
 
 void RedsmithPanels::OnCreated() {
     BasePanel::OnCreated();
-    // The four-slot and fashion catalogues belong to operations 7 and 9, which fill them.
+    // The special slots' catalogue: the first record of each stage name; the advanced fashions
+    // by number, likewise.
+    if (SumSave::FourDic.empty() && SumSave::AllDBtz) {
+        const auto& names = crafting::SlotCatalogueNames();
+        for (const auto& record : *SumSave::AllDBtz) {
+            if (!record || SumSave::FourDic.contains(record->Name)) continue;
+            if (std::find(names.begin(), names.end(), record->Name) != names.end()) {
+                SumSave::FourDic.insert(record->Name, record);
+            }
+        }
+    }
+    if (SumSave::FashionDic.empty() && SumSave::AllDbStditems) {
+        for (const auto& entry : *SumSave::AllDbStditems) {
+            const int number = entry ? crafting::FashionNumber(entry->show_name) : 0;
+            if (number > 0 && !SumSave::FashionDic.contains(number)) SumSave::FashionDic.insert(number, entry);
+        }
+    }
     BindChildren(*this, Children());
     baseInfo = info;
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
@@ -144,6 +184,47 @@ void RedsmithPanels::SelectSuit() {
 
 void RedsmithPanels::CloseZbhc() {
     if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(false);
+}
+
+void RedsmithPanels::addXYF() {
+    if (!crtBag || cost.needNum.empty()) {
+        AlertDec::Show("还未选择装备");
+        return;
+    }
+    int& charms = cost.needNum[0];
+    if (charms >= crafting::kMaxCharms) {
+        AlertDec::Show("幸运符已配满");
+        return;
+    }
+    charms = std::min(charms + 1, crafting::kMaxCharms);
+    ShowInfoZBHC();
+}
+
+void RedsmithPanels::ShowInfoZBHC() {
+    if (base_dec) base_dec->SetText(crafting::CharmText(cost.needNum.empty() ? 0 : cost.needNum[0]));
+}
+
+void RedsmithPanels::addTMZ() {
+    if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(true);
+    heroes_ui::Clear(zbhcImage.get());
+    const std::shared_ptr<Bag_Base_VO> worn = crtBag ? crtBag->Data() : nullptr;
+    if (!worn) {
+        AlertDec::Show("请先放入身上装备");
+        return;
+    }
+    if (!SumSave::CrtAllBag) return;
+    for (const auto& piece : *SumSave::CrtAllBag) {
+        if (!piece || !crafting::SynthesisPartner(*worn, *piece)) continue;
+        BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, zbhcImage.get());
+        if (!cell) break;
+        cell->SetData(piece);
+        if (!cell->button) continue;
+        cell->button->onClick.AddListener([this, cell, piece] {
+            Click();
+            if (cell->icon) cell->icon->SetColor(ui::colors::kRed);
+            zbhcIndex = piece;
+        });
+    }
 }
 
 void RedsmithPanels::SelectBtn(ui::Button* button) {
@@ -248,6 +329,13 @@ void RedsmithPanels::Select(BagItem* cell) {
         }
     }
     ShowNeed();
+    if (type == 6 && base_dec) base_dec->SetText(crafting::ElementText(*cell->Data()));
+    if (type == 9) {
+        const Bag_Base_VO& piece = *cell->Data();
+        if (base_dec) base_dec->SetText(crafting::FashionBonusText(piece));
+        if (piece.StdMode == "fashion" && piece.reserved > 0) SetShown(synthesis, true);
+    }
+    if (type == 10) ShowInfoZBHC();
 }
 
 void RedsmithPanels::ShowNeed() {
@@ -255,7 +343,15 @@ void RedsmithPanels::ShowNeed() {
     const std::shared_ptr<Bag_Base_VO> item = crtBag ? crtBag->Data() : nullptr;
     if (item && type == 1) cost = crafting::StrengthenCost(*item);
     if (item && type == 2) cost = crafting::BlessCost(*item);
-    // The costs of operations 3 to 10 come with those operations.
+    if (item && type == 3) {
+        cost = crafting::IdentifyCost(*item, SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0);
+    }
+    if (item && (type == 4 || type == 5)) cost = crafting::ClothCost(*item, type);
+    if (item && type == 6) cost = crafting::RefineCost(*item);
+    if (item && type == 7) cost = crafting::FourSlotCost(*item);
+    if (item && type == 8) cost = crafting::PearlTagCost(*item);
+    if (item && type == 9) cost = crafting::FashionCost(*item);
+    if (item && type == 10) cost = crafting::SynthesisCost(*item);
     if (info) info->SetText(cost.text);
 }
 
@@ -275,16 +371,125 @@ void RedsmithPanels::Determine() {
     const std::shared_ptr<Bag_Base_VO> item = CheckedSelection();
     if (!item) return;
     // The price is worked out again from the item as it stands, and the pane shows it, so that
-    // what is checked and charged is always what the player sees.
+    // what is checked and charged is always what the player sees; the charms put in stay.
+    const int charms = type == 10 && !cost.needNum.empty() ? cost.needNum[0] : 0;
     ShowNeed();
-    if (type == 1) {
-        DetermineStrengthen(item);
-    } else if (type == 2) {
-        DetermineBless(item);
-    } else {
-        // Identification, refining, slots, fashion and synthesis are not offered by this smithy yet.
-        AlertDec::Show("功能暂未开放");
+    if (type == 10 && !cost.needNum.empty()) cost.needNum[0] = charms;
+    switch (type) {
+        case 1: DetermineStrengthen(item); break;
+        case 2: DetermineBless(item); break;
+        case 3: DetermineIdentify(item); break;
+        case 4:
+        case 5: DetermineCloth(item); break;
+        case 6: DetermineRefine(item); break;
+        case 7: DetermineFourSlot(item); break;
+        case 8: DeterminePearlTag(item); break;
+        case 9: DetermineFashion(item); break;
+        case 10: DetermineSynthesis(item); break;
+        default: break;
     }
+}
+
+void RedsmithPanels::DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item) {
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    if (account->Money < cost.money) {
+        AlertDec::Show("金币不足");
+        return;
+    }
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    const std::optional<std::string> toast = EquipPopupsRules::Identify(*item);
+    // Identify leaves the lock flag at 1; the lock switch turns it to 0 and writes the worn list,
+    // before the popup shows the piece as it is now stored.
+    SendNotification(NotiList::Lock_On, item);
+    if (toast && *toast == "鉴定成功" && equipPopup) {
+        equipPopup->object()->SetActive(true);
+        equipPopup->SetData(item);
+    }
+    if (toast) AlertDec::Show(*toast);
+    SetType(3);
+    heroes_ui::Clear(icon.get());
+    Show();
+}
+
+void RedsmithPanels::DetermineCloth(const std::shared_ptr<Bag_Base_VO>& item) {
+    const int level = item->strengthenLv;
+    if (level > crafting::kClothTopLevel) return;
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    const std::string refusal = crafting::ClothRefusal(cost, type, account->Money, HasStack);
+    if (!refusal.empty()) {
+        AlertDec::Show(refusal);
+        return;
+    }
+    Spend(*this, cost.needName, cost.need);
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    const crafting::ClothOutcome outcome = crafting::RollCloth(level);
+    AlertDec::Show(crafting::ClothOutcomeText(outcome, level));
+    if (outcome == crafting::ClothOutcome::NoEffect) return;
+    item->strengthenLv =
+        outcome == crafting::ClothOutcome::Success ? level + 1 : crafting::LevelAfterClothFailure(level);
+    SendNotification(NotiList::RefreshEquip, item);
+    UpdateList();
+}
+
+void RedsmithPanels::DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item) {
+    if (const char* refusal = crafting::RefineItemRefusal(*item)) {
+        AlertDec::Show(refusal);
+        return;
+    }
+    const auto& account = SumSave::UserBase;
+    if (!account || Refused(GoldThenMaterial(cost, account->Money))) return;
+    Spend(*this, cost.needName, cost.need);
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    crafting::Refine(*item);
+    AlertDec::Show("洗炼完成");
+    SendNotification(NotiList::RefreshEquip, item);
+    Select(crtBag.get());
+    CountAchievement("我要点元素");
+}
+
+void RedsmithPanels::DetermineSynthesis(const std::shared_ptr<Bag_Base_VO>& item) {
+    if (item->quality > crafting::kSynthesisGrade) return;
+    if (!HasStack(cost.needName, cost.need)) {
+        AlertDec::Show(cost.needName + "不足");
+        return;
+    }
+    // The second item must still lie in the bag: one sold or worn since it was chosen is gone.
+    const auto& bag = SumSave::CrtAllBag;
+    const std::shared_ptr<Bag_Base_VO> second = zbhcIndex;
+    if (!second || !bag || std::find(bag->begin(), bag->end(), second) == bag->end()) {
+        zbhcIndex = nullptr;
+        AlertDec::Show("请先放入同名装备一件");
+        return;
+    }
+    const int charms = cost.needNum.empty() ? 0 : cost.needNum[0];
+    if (charms >= 1) {
+        if (!HasStack(cost.needList[0], charms)) {
+            AlertDec::Show(cost.needList[0] + "不足");
+            return;
+        }
+        Spend(*this, cost.needList[0], charms);
+    }
+    Spend(*this, cost.needName, cost.need);
+    zbhcIndex = nullptr;
+    if (crafting::RollSynthesis(charms)) {
+        AlertDec::Show("合成成功,装备等级+1,自动存入背包");
+        std::shared_ptr<Bag_Base_VO> made = CrateStditems::CrateStditem(item->Name, item->quality + 1, false, 0, true);
+        made->overLap = 1;
+        made->strengthenLv = item->strengthenLv;
+        // Each step is stored as it is taken, so a write that fails leaves a piece too many, never
+        // one too few: the worn piece goes to the bag (both lists in one write), the new piece is
+        // added, then the worn piece and the second item leave the bag together.
+        SendNotification(NotiList::TakeEquip, item);
+        SendNotification(NotiList::CrateEquip, made);
+        SendNotification(NotiList::Sale_Equips, std::vector<std::shared_ptr<Bag_Base_VO>>{item, second});
+    } else {
+        AlertDec::Show("合成失败,再试一次");
+        SendNotification(NotiList::Sale_Equips, std::vector<std::shared_ptr<Bag_Base_VO>>{second});
+        SendNotification(NotiList::RefreshEquip, item);
+    }
+    UpdateList();
 }
 
 void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& item) {
@@ -347,6 +552,218 @@ void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
         Select(cell);
     }
     CountAchievement("我要点幸运");
+}
+
+void RedsmithPanels::DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item) {
+    const auto& account = SumSave::UserBase;
+    if (!account || Refused(GoldThenMaterial(cost, account->Money))) return;
+    if (item->Name.find("影之刃") != std::string::npos) {
+        // Without the catalogue of advanced fashions there is nothing to become: nothing is spent.
+        const auto& dic = SumSave::FashionDic;
+        if (std::none_of(dic.begin(), dic.end(), [](const auto& e) { return e.second != nullptr; })) {
+            AlertDec::Show("功能暂未开放");
+            return;
+        }
+        Spend(*this, cost.needName, cost.need);
+        SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+        // Uniform over the fashion numbers, 1 to 13 with the whole catalogue.
+        std::vector<int> numbers;
+        for (const auto& [number, entry] : SumSave::FashionDic) {
+            if (entry) numbers.push_back(number);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        const int k = numbers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(numbers.size())))];
+        crafting::BecomeFashion(*item, *SumSave::FashionDic.at(k));
+    } else {
+        if (cost.needList.empty() || !HasStack(cost.needList[0], cost.needNum[0])) {
+            AlertDec::Show((cost.needList.empty() ? std::string("神之碎片") : cost.needList[0]) + "不足");
+            return;
+        }
+        Addition::DropBag(cost.needName, -cost.need, 3, 1);
+        Addition::DropBag(cost.needList[0], -cost.needNum[0], 3, 1);
+        SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+        SendNotification(NotiList::RefreshConsumables);
+        item->baoji = crafting::DrawBonusCode();
+        item->attackReduction = crafting::DrawBonusCode();
+    }
+    AlertDec::Show("升级完成");
+    SendNotification(NotiList::RefreshEquip, item);
+    UpdateList();
+}
+
+void RedsmithPanels::Synthesis() {
+    dic.clear();
+    NeedConsumables("金币", 5000000);
+    NeedConsumables("Boss点", 500);
+    NeedConsumables("时装碎片", 100);
+    NeedConsumables("神之碎片", 100);
+    std::vector<std::pair<std::string, int>> costs(dic.begin(), dic.end());
+    Alert::Show("合成", crafting::FashionSynthesisText(costs), [this](const std::any&) { ConfirmSynthesis(); });
+}
+
+void RedsmithPanels::ConfirmSynthesis() {
+    std::vector<const Bag_Base_VO*> held;
+    for (const auto* list : {SumSave::CrtAllHouse ? &*SumSave::CrtAllHouse : nullptr,
+                             SumSave::CrtAllBag ? &*SumSave::CrtAllBag : nullptr}) {
+        if (!list) continue;
+        for (const auto& piece : *list) held.push_back(piece.get());
+    }
+    const std::shared_ptr<Bag_Base_VO> selected = crtBag && !crtBag->destroyed() ? crtBag->Data() : nullptr;
+    if (selected) {
+        held.push_back(selected.get());
+    } else {
+        for (const auto& piece : SumSave::CrtAllEquip) held.push_back(piece.get());
+    }
+    // Only fashions the catalogue can make are offered, so a payment always yields one.
+    std::vector<std::shared_ptr<StditemsVO>> entries;
+    if (SumSave::AllDbStditems) {
+        for (const int k : crafting::SynthesisCandidates(held)) {
+            const auto& all = *SumSave::AllDbStditems;
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [k](const auto& e) { return e && e->Reserved == k && e->StdMode == "fashion"; });
+            if (it != all.end()) entries.push_back(*it);
+        }
+    }
+    if (entries.empty()) {
+        AlertDec::Show("时装已全部获取");
+        return;
+    }
+    if (!RefreshConsumables()) {
+        AlertDec::Show("材料不足");
+        return;
+    }
+    const auto& entry = entries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(entries.size())))];
+    std::shared_ptr<Bag_Base_VO> made = CrateStditems::CrateStditem(entry->Name, 1, false, 0, false);
+    made->overLap = 1;
+    SendNotification(NotiList::CrateEquip, made);
+    Alert::Show("合成成功", "获得时装" + made->Name);
+}
+
+void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item) {
+    const bool deified = crafting::IsDeified(item->Name);
+    if (deified) {
+        称号中心::Instance().ReadOpenBool();
+        if (!SumSave::OpenBoolData || SumSave::OpenBoolData->fssg == 0) {
+            AlertDec::Show("功能暂未开放");
+            return;
+        }
+    }
+    std::vector<const Bag_Base_VO*> worn;
+    for (const auto& piece : SumSave::CrtAllEquip) worn.push_back(piece.get());
+    if (const std::string gap = crafting::DeifyGapRefusal(*item, worn); !gap.empty()) {
+        AlertDec::Show(gap);
+        return;
+    }
+    if (item->strengthenLv >= crafting::kDeifyTopLevel) {
+        AlertDec::Show("已达最大等级");
+        return;
+    }
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    if (account->Money < cost.money) {
+        AlertDec::Show("金币不足");
+        return;
+    }
+    if (account->MilitaryExploits < cost.boss) {
+        AlertDec::Show("BOSS点不足");
+        return;
+    }
+    if (deified) {
+        // Every stack of the four kinds that reaches the need counts: exactly one of each passes.
+        const auto& kinds = crafting::DeifyFragments();
+        int reaching = 0;
+        if (SumSave::CrtAllConsumables) {
+            for (const auto& stack : *SumSave::CrtAllConsumables) {
+                const bool kind = stack && std::find(kinds.begin(), kinds.end(), stack->name) != kinds.end();
+                if (kind && stack->number >= cost.need) ++reaching;
+            }
+        }
+        if (reaching != 4) {
+            AlertDec::Show("四格材料碎片不足");
+            return;
+        }
+        for (const std::string& fragment : crafting::DeifyFragments()) Addition::DropBag(fragment, -cost.need, 3, 1);
+    } else {
+        if (!HasStack(cost.needName, cost.need)) {
+            AlertDec::Show(cost.needName + "不足");
+            return;
+        }
+        Addition::DropBag(cost.needName, -cost.need, 3, 1);
+    }
+    account->MilitaryExploits -= cost.boss;
+    SendNotification(NotiList::MilitaryExploits);
+    SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
+    SendNotification(NotiList::RefreshConsumables);
+    if (deified) {
+        const int level = item->strengthenLv + 1;
+        item->strengthenLv = level;
+        item->quality = level / 10 + 1;
+        SendNotification(NotiList::RefreshEquip, item);
+    } else {
+        // A name in no chain, or a stage the catalogue lacks, keeps the piece as it is.
+        const std::string next = crafting::NextStage(item->Name);
+        if (next.empty() || !BecomeCatalogue(item, next)) SendNotification(NotiList::RefreshEquip, item);
+    }
+    AlertDec::Show("强化成功,四格等级+1");
+    UpdateList();
+}
+
+void RedsmithPanels::DeterminePearlTag(const std::shared_ptr<Bag_Base_VO>& item) {
+    const auto& account = SumSave::UserBase;
+    if (!account) return;
+    const bool pearl = item->StdMode == "Dragon";
+    if (!pearl && item->StdMode != "waist") return;
+    if (pearl && item->Name.find("[神]") != std::string::npos) {
+        AlertDec::Show("已达到顶级神珠");
+        return;
+    }
+    if (!pearl && item->Name.find("神") != std::string::npos) {
+        AlertDec::Show("已达到顶级神牌");
+        return;
+    }
+    if (account->Silver < cost.Silver) {
+        AlertDec::Show("元宝不足");
+        return;
+    }
+    if (pearl) {
+        if (account->MilitaryExploits < cost.boss) {
+            AlertDec::Show("Boss点不足");
+            return;
+        }
+        if (!HasStack(cost.needName, cost.need)) {
+            AlertDec::Show(cost.needName + "不足");
+            return;
+        }
+        Addition::DropBag(cost.needName, -cost.need, 3, 1);
+        account->MilitaryExploits -= cost.boss;
+        SendNotification(NotiList::MilitaryExploits);
+    }
+    if (cost.Silver != 0) SendNotification(NotiList::silverCoin, -cost.Silver);
+    if (pearl) SendNotification(NotiList::RefreshConsumables);
+    AlertDec::Show(pearl ? "强化成功,龙珠等级+1" : "强化成功,腰牌等级+1");
+    if (!BecomeCatalogue(item, crafting::NextGrade(*item))) SendNotification(NotiList::RefreshEquip, item);
+    UpdateList();
+}
+
+bool RedsmithPanels::BecomeCatalogue(const std::shared_ptr<Bag_Base_VO>& item, const std::string& name) {
+    const auto found = SumSave::FourDic.find(name);
+    if (found == SumSave::FourDic.end() || !found->second) {
+        engine::Log::Warningf("{} is not in the special-item catalogue: {} stays as it is", name, item->Name);
+        return false;
+    }
+    // A copy, so that two pieces of one stage never share a record with each other or with the
+    // catalogue, and with the wearer of the piece it replaces, so that the worn list keeps it.
+    auto next = std::make_shared<Bag_Base_VO>(*found->second);
+    next->HeroUid = item->HeroUid;
+    next->uid = item->uid;
+    // The selected piece itself: the first of its name may be another hero's.
+    auto& worn = SumSave::CrtAllEquip;
+    const auto at = std::find(worn.begin(), worn.end(), item);
+    if (at == worn.end()) return false;
+    *at = next;
+    if (crtBag) crtBag->SetData(next);
+    SendNotification(NotiList::RefreshEquip, next);
+    return true;
 }
 
 void RedsmithPanels::CountAchievement(const char* name) {

@@ -79,6 +79,8 @@ public:
     engine::Ref<engine::Object> container;
     std::shared_ptr<engine::Template> itemPrefab;
     engine::Ref<BagItem> crtBag;
+    // The bag piece chosen as the second item of equipment synthesis.
+    std::shared_ptr<Bag_Base_VO> zbhcIndex;
     // The cost of the selected item for the current operation, as the pane shows it.
     crafting::SmithyCost cost;
 
@@ -95,10 +97,13 @@ public:
     void SelectSuit();
     // Hides the second-item holder of equipment synthesis.
     void CloseZbhc();
-    // Fashion synthesis and the charms of equipment synthesis come with those operations.
-    void Synthesis() {}
-    void addXYF() {}
-    void addTMZ() {}
+    // Fashion synthesis: the cost dialog, whose confirm makes a fashion not yet held.
+    void Synthesis();
+    void ConfirmSynthesis();
+    // Equipment synthesis: one more lucky charm, and the picker of the second item.
+    void addXYF();
+    void addTMZ();
+    void ShowInfoZBHC();
     void UpdateList();
     void Select(BagItem* cell);
     void ShowNeed();
@@ -118,6 +123,16 @@ private:
     std::shared_ptr<Bag_Base_VO> CheckedSelection();
     void DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& item);
     void DetermineBless(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineCloth(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineSynthesis(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item);
+    void DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item);
+    void DeterminePearlTag(const std::shared_ptr<Bag_Base_VO>& item);
+    // The worn piece becomes the catalogue piece `name` (a copy that keeps its wearer); false
+    // when the catalogue lacks it, and the piece stays as it was.
+    bool BecomeCatalogue(const std::shared_ptr<Bag_Base_VO>& item, const std::string& name);
     void CountAchievement(const char* name);
 
     int type = 0;

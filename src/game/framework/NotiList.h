@@ -76,6 +76,7 @@
     X(Add_Exp, "增加经验")                               \
     X(Transfer, "转职")                                \
     X(SelectPos, "上阵")                               \
+    X(SetBattleSlot, "更换战斗位")                      \
     X(UpdateHeroPower, "更新所有的角色提供的属性战力")             \
     X(UpdateSkillPower, "更新所有技能提供的战力")               \
     X(UpdatePetPower, "更新所有宠物提供的战力")                 \

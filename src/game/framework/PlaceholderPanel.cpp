@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
     {"Animal_RingPanels", "魂环"}, {"handbook_Space", "图鉴"},
     {"MilitaryExploitsPanel", "战功"}, {"MilitaryExploitsTask2", "战功任务"}, {"MilitaryExploitsBag2", "秘宝背包"},
     {"MilitaryExploitsStore2", "战功商店"}, {"MilitaryExploitsCollectionStore2", "秘宝抽取"},
+    {"JewelryPanels", "首饰强化"}, {"CouturePanels", "服饰强化"},
 };
 
 }  // namespace

@@ -65,3 +65,21 @@ void Animalitem::CloseOpen() {
     if (lockOn != nullptr) lockOn->object()->SetActive(false);
     if (ClickTips != nullptr) ClickTips->SetActive(false);
 }
+
+void Animalitem::OpenIndex(int pos) {
+    BindOnce();
+    index = pos;
+    Selected(false);
+    if (icon != nullptr) icon->object()->SetActive(false);
+    if (age != nullptr) age->object()->SetActive(false);
+    if (lockOn != nullptr) lockOn->object()->SetActive(false);
+    if (ClickTips != nullptr) ClickTips->SetActive(true);
+}
+
+void Animalitem::HideText() {
+    BindOnce();
+    if (ClickTips == nullptr) return;
+    if (engine::Object* line = ClickTips->Find("Text")) {
+        if (auto* text = line->GetComponent<ui::Text>()) text->SetText("");
+    }
+}

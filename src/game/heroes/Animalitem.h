@@ -36,6 +36,10 @@ public:
     void InfoShow();
     // The cell as an empty, closed slot.
     void CloseOpen();
+    // The cell as the empty slot that opens next: its tip shows, the border does not.
+    void OpenIndex(int pos);
+    // Empties the tip's text (the ring screen's open slot shows no words).
+    void HideText();
 
 private:
     void BindOnce();

@@ -8,6 +8,7 @@
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/rules/AddLv.h"
+#include "game/heroes/GoToBattle.h"
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/ScreenParts.h"
 #include "game/model/HeroVO.h"
@@ -42,6 +43,14 @@ const Bindings<HeroPanels1>& HeroPanels1::Children() {
         Bind<&H::SkillBtn>("Content/Function/Skill", Page(3), heroes_ui::Click),
         Bind<&H::titleBtn>("Content/Function/title", Page(4), heroes_ui::Click),
         Bind<&H::HandBookBtn>("Content/Function/HandBook", Page(59), heroes_ui::Click),
+        // The battle slots open over the hero screen, which stays behind them.
+        OnClick<H>("Content/Function/formation",
+                   [](H&) {
+                       if (UIManager* ui = UIManager::Instance()) {
+                           if (auto* slots = ui->GetPanel<GoToBattle>()) slots->Show();
+                       }
+                   },
+                   heroes_ui::Click),
         Bind<&H::HeroName>("Content/Name"),
         Bind<&H::Title>("Content/Title/Text"),
         Bind<&H::Widget>("Content/Widget"),

@@ -6,6 +6,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
+#include "game/heroes/Animal_RingPanels.h"
 #include "game/heroes/Animalitem.h"
 #include "game/heroes/BagConsumableItem.h"
 #include "game/heroes/BagGemItem.h"
@@ -20,6 +21,8 @@
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/Panel_Bag.h"
 #include "game/heroes/SelectEquipHeroItem.h"
+#include "game/heroes/Select_EquipBg.h"
+#include "game/heroes/GoToBattle.h"
 
 using engine::ComponentTypes;
 using nlohmann::json;
@@ -31,6 +34,8 @@ void RegisterComponents() {
     ComponentTypes::Register<BagConsumableItem>("BagConsumableItem");
     ComponentTypes::Register<BagGemItem>("BagGemItem");
     ComponentTypes::Register<Animalitem>("Animalitem");
+    ComponentTypes::Register<Animal_RingPanels>("Animal_RingPanels");
+    ComponentTypes::Register<Select_EquipBg>("Select_EquipBg");
     ComponentTypes::Register<InfoItem>("InfoItem");
     ComponentTypes::Register<SelectEquipHeroItem>("SelectEquipHeroItem");
     ComponentTypes::Register<EquipUIItem>("EquipUIItem", EquipUIItem::TemplateProperties());
@@ -40,6 +45,7 @@ void RegisterComponents() {
     ComponentTypes::Register<GemEquipPopups>("GemEquipPopups", GemEquipPopups::TemplateProperties());
     ComponentTypes::Register<HeroPanels1>("HeroPanels1", HeroPanels1::TemplateProperties());
     ComponentTypes::Register<House>("House", House::TemplateProperties());
+    ComponentTypes::Register<GoToBattle>("GoToBattle");
     ComponentTypes::Register<Panel_Bag>("Panel_Bag", Panel_Bag::TemplateProperties());
 }
 
@@ -51,6 +57,8 @@ void RegisterScreens() {
     ScreenRegistry::Add(Screen<HeroPanels1>("PanelPrefab/HeroPanels", "MainCanvas/HeroPanels"));
     ScreenRegistry::Add(Screen<Panel_Bag>("PanelPrefab/Panel_Bag", "MainCanvas/Panel_Bag"));
     ScreenRegistry::Add(Screen<House>("PanelPrefab/House", "MainCanvas/House", {}));
+    ScreenRegistry::Add(Screen<Animal_RingPanels>(Animal_RingPanels::kTemplate, "MainCanvas/Animal_RingPanels"));
+    ScreenRegistry::Add(Screen<GoToBattle>("PanelPrefab/GoToBattle", "MainCanvas/GoToBattle"));
 }
 
 }  // namespace

@@ -60,4 +60,16 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender) {
     }
 }
 
+void SettleStageGains(MVC::BaseMono& sender) {
+    using Common::SumSave;
+    using MVC::NotiList;
+    if (!SumSave::UserConsumables.empty()) sender.SendNotification(NotiList::RefreshConsumables);
+    const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
+    if (SumSave::Reference && SumSave::Reference->expValue >= 1) {
+        sender.SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
+        SumSave::Reference->expValue = 0;
+    }
+    SettleGoldAndEquipment(sender);
+}
+
 }  // namespace maps

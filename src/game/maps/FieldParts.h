@@ -40,6 +40,9 @@ void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, floa
 // The gold (with the gold bonus, held to the cap) and the equipment a fight collected, sent by
 // `sender` and taken out of the pending pools.
 void SettleGoldAndEquipment(MVC::BaseMono& sender);
+// The whole settlement of a stage fight: the pending materials, the experience (with its bonus),
+// then gold and equipment.
+void SettleStageGains(MVC::BaseMono& sender);
 
 // The unit messages a map-battle screen answers, registered on it by name.
 template <class Screen>

@@ -497,15 +497,7 @@ void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     BattleField::PlaceHeroSide(where, record);
 }
 
-void Panel_Battle::Settlement() {
-    if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
-    if (SumSave::Reference && SumSave::Reference->expValue >= 1) {
-        SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
-        SumSave::Reference->expValue = 0;
-    }
-    maps::SettleGoldAndEquipment(*this);
-}
+void Panel_Battle::Settlement() { maps::SettleStageGains(*this); }
 
 void Panel_Battle::CountDownStep() {
     if (!BOSSTimes) return;

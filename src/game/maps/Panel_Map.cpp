@@ -4,6 +4,8 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "game/cloud/ScreenCalls.h"
+#include "game/cloud/称号中心.h"
+#include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
@@ -21,6 +23,7 @@
 #include "game/model/db_map_lists.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
@@ -114,6 +117,17 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         Bind<&Panel_Map::stageInput>("stage/InputField"),
         Bind<&Panel_Map::Function_boss>("Function_boss"),
         Bind<&Panel_Map::crt_risk>("Function_boss/crt_risk"),
+        // The field-map view's own close button closes that view (one layer).
+        OnClick<Panel_Map>("Function/CloseButton", &Panel_Map::Hide, Click),
+        OnClick<Panel_Map>("btn_list/open_trade", &Panel_Map::OpenTrade, Click),
+        // A screen of its own: the hub closes and the screen of that value opens.
+        OnClick<Panel_Map>("btn_list/open_realm", [](Panel_Map& hub) { hub.OpenScreen(Panels::HideMapSelectPanels); },
+                           Click),
+        OnClick<Panel_Map>("side/four", &Panel_Map::GoFour, Click),
+        OnClick<Panel_Map>("side/pet", &Panel_Map::GoPet, Click),
+        OnClick<Panel_Map>("side/card", &Panel_Map::GoCard, Click),
+        OnClick<Panel_Map>("side/return_battle", &Panel_Map::Open_Return_Battle, Click),
+        OnClick<Panel_Map>("side/return_four", &Panel_Map::Four_Return_Battle, Click),
         OnClick<Panel_Map>("btn_list/open_boss", [](Panel_Map& hub) { hub.Open_Boss(); }),
         OnClick<Panel_Map>("Function_boss/CloseButton", [](Panel_Map& hub) { hub.Hide(); }),
         OnClick<Panel_Map>("stage/confirm", &Panel_Map::ConfirmTyped),
@@ -122,6 +136,12 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
                                Click();
                                hub.Hide();
                                cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::HangSelect)), true);
+                           }),
+        OnClick<Panel_Map>("btn_list/open_worldboss",
+                           [](Panel_Map& hub) {
+                               Click();
+                               hub.Hide();
+                               cloud::ScreenCalls::TogglePanel(std::string(EnumName(Panels::WorldBossPanels)), true);
                            }),
         OnClick<Panel_Map>("btn_list/open_auto",
                            [](Panel_Map& hub) {
@@ -181,9 +201,65 @@ void Panel_Map::Hide() {
     BasePanel::Hide();
 }
 
+void Panel_Map::GoFour() { GoSide(maps::rules::SideMap::Four); }
+void Panel_Map::GoPet() { GoSide(maps::rules::SideMap::Pet); }
+void Panel_Map::GoCard() { GoSide(maps::rules::SideMap::Card); }
+
+void Panel_Map::GoSide(maps::rules::SideMap map) {
+    if (!SumSave::OpenDateTime) {
+        AlertDec::Show("当前网络不可用");
+        return;
+    }
+    Alert::Show(maps::rules::kSideMapTitle, maps::rules::SideMapOf(map).dialog,
+                [this, map](const std::any&) { OpenSide(map); });
+}
+
+void Panel_Map::OpenSide(maps::rules::SideMap map) {
+    const long long gold = SumSave::UserBase ? SumSave::UserBase->Money : 0;
+    if (auto refusal = maps::rules::SideMapRefusal(称号中心::CheckTitle("风暴之力"), gold, map)) {
+        AlertDec::Show(*refusal);
+        return;
+    }
+    SumSave::LoadScene = maps::rules::SideMapOf(map).mode;
+    if (map == maps::rules::SideMap::Four) ShowNamed("Panel_Risks");
+}
+
+void Panel_Map::Open_Return_Battle() { ReturnTo("Panel_Battle"); }
+
+void Panel_Map::Four_Return_Battle() { ReturnTo("Panel_Risks"); }
+
+void Panel_Map::ReturnTo(const std::string& screen) {
+    if (auto refusal = maps::rules::ReturnRefusal(SumSave::LoadScene)) {
+        AlertDec::Show(*refusal);
+    } else {
+        ShowNamed(screen);
+    }
+    Hide();
+}
+
+void Panel_Map::OpenTrade() { OpenScreen(Panels::Panel_Trade); }
+
+void Panel_Map::OpenScreen(Panels panel) {
+    if (Function_Battle != nullptr) Function_Battle->SetActive(false);
+    if (Function_boss != nullptr) Function_boss->SetActive(false);
+    BasePanel::Hide();
+    cloud::ScreenCalls::TogglePanel(std::string(EnumName(panel)), true);
+}
+
+void Panel_Map::ShowNamed(const std::string& screen) {
+    engine::Object* canvas = MainCanvas != nullptr ? MainCanvas->object() : nullptr;
+    engine::Object* found = canvas != nullptr ? canvas->Find(screen) : nullptr;
+    auto* panel = found != nullptr ? found->GetComponent<BasePanel>() : nullptr;
+    if (panel == nullptr) {
+        engine::Log::Warningf("Panel_Map: no screen \"{}\" under the main canvas", screen);
+        return;
+    }
+    panel->Show();
+}
+
 bool Panel_Map::EnterStage(const std::string& text, const std::function<void()>& leave) {
     const std::optional<int> stage = maps::rules::StageNumber(text);
-    if (!stage) {
+    if (!stage || *stage > maps::rules::kStageCount) {
         engine::Log::Warningf("Panel_Map: \"{}\" is no stage number", text);
         AlertDec::Show("未达到开启条件");
         return false;

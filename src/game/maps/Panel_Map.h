@@ -7,6 +7,8 @@
 #include "game/framework/BaseMono.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
+#include "game/framework/Panels.h"
+#include "game/maps/rules/MapHubRules.h"
 
 class base_risks_vo;
 class user_map_setting_state_vo;
@@ -118,8 +120,29 @@ public:
     // Enters the wild map of the row within the day's limit, the titles and the 50000 gold fee.
     void Select_Map(zephriskitem& item);
 
+    // The four-grid, pet and card maps: a dialog, then the title and gold checks (no gold taken).
+    void GoFour();
+    void GoPet();
+    void GoCard();
+    void OpenSide(maps::rules::SideMap map);
+    // Back to the stage battle or the wild-map fight; each closes one layer of the hub.
+    void Open_Return_Battle();
+    void Four_Return_Battle();
+    void Pet_Return_Battle() {}
+    void Card_Return_Battle() {}
+    // The escort: the hub closes, then the escort screen opens.
+    void OpenTrade();
+    // A hub button that leaves for another screen: the hub closes, then the screen of that
+    // `Panels` value opens.
+    void OpenScreen(Panels panel);
+
 private:
     void OpenField(bool exist);
+    void GoSide(maps::rules::SideMap map);
+    // Shows a screen under the main canvas by its name; a missing one is logged.
+    void ShowNamed(const std::string& screen);
+    // A return button: the screen when a battle mode is set, then one layer of the hub closes.
+    void ReturnTo(const std::string& screen);
     std::shared_ptr<engine::Template> rowTemplate_;
     std::shared_ptr<engine::Template> riskRowTemplate_;
 };

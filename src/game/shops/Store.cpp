@@ -6,7 +6,9 @@
 #include "game/heroes/ScreenParts.h"
 #include "game/model/SumSave.h"
 #include "game/shops/packageOffect.h"
+#include "game/shops/rules/StoreRules.h"
 #include "ui/Button.h"
+#include "ui/Text.h"
 
 using Common::SumSave;
 
@@ -14,8 +16,10 @@ const Bindings<Store>& Store::Children() {
     static const Bindings<Store> table{
         Bind<&Store::container>("bg/list/Scroll View/Viewport/Content"),
         Bind<&Store::dialog>("packageOffect"),
+        Bind<&Store::info>("bg/Function/info/Text"),
         // Leaving the shop plays the click (BasePanel::Hide).
-        Bind<&Store::SelectRealization>("bg/Function/SelectRealization", &Store::OpenSettings),
+        Bind<&Store::SelectRealization>("bg/Function/SelectRealization", &Store::SelectRealizationShow),
+        Bind<&Store::SelectRealizationText>("bg/Function/SelectRealization/Text"),
     };
     return table;
 }
@@ -35,9 +39,7 @@ void Store::OnCreated() {
 void Store::Show() {
     BasePanel::Show();
     if (!SumSave::AllStore) SendNotification(MVC::NotiList::Read_Store);
-    const bool consumables = SumSave::StoreType == Store_Type::Consume;
-    if (SelectRealization) SelectRealization->object()->SetActive(consumables);
-    UpdateShop();
+    SetStoreItems();
 }
 
 void Store::Hide() {
@@ -45,10 +47,19 @@ void Store::Hide() {
     if (dialog) dialog->object()->SetActive(false);
 }
 
-void Store::UpdateShop() { battle::FillStoreRows(container, storeItem_, dialog); }
+void Store::SetStoreItems() {
+    battle::FillStoreRows(container, storeItem_, dialog);
+    if (!SumSave::AllStore) return;
+    const shops::rules::ShopKind& kind = shops::rules::KindOf(SumSave::StoreType);
+    if (info && !kind.greeting.empty()) info->SetText(std::string(kind.greeting));
+    if (SelectRealizationText) SelectRealizationText->SetText(std::string(kind.function));
+    heroes_ui::MarkTabs(object(), {"bg/Tabs/Consume", "bg/Tabs/Skill", "bg/Tabs/tailor", "bg/Tabs/jewelry", "bg/Tabs/Weapon",
+                                   "bg/Tabs/Material"},
+                        static_cast<std::size_t>(kind.kind));
+}
 
-void Store::OpenSettings() {
-    if (SumSave::StoreType != Store_Type::Consume) return;
-    UIManager::I()->TogglePanel(Panels::BattleSettingPanels, true);
+void Store::SelectRealizationShow() {
+    const shops::rules::ShopKind& kind = shops::rules::KindOf(SumSave::StoreType);
+    if (kind.opens) UIManager::I()->TogglePanel(*kind.opens, true);
     Hide();
 }

@@ -12,9 +12,8 @@
 
 const Bindings<StoreItem>& StoreItem::Children() {
     static const Bindings<StoreItem> table{
-        Bind<&StoreItem::icon>("icon"),
-        Bind<&StoreItem::Name>("Name"),
-        Bind<&StoreItem::price>("price"),
+        Bind<&StoreItem::info>("nameinfo"),
+        Bind<&StoreItem::icon>("frame/icon"),
     };
     return table;
 }
@@ -37,10 +36,7 @@ void StoreItem::SetData(std::shared_ptr<StoreVO> entry) {
     BindOnce();
     data_ = std::move(entry);
     if (!data_) return;
-    if (Name) Name->SetText(data_->Name);
-    if (price) price->SetText(shops::rules::PriceText(*data_, data_->Price));
+    if (info) info->SetText(shops::rules::RowText(*data_));
     // The bag's pictures: a shop entry looks as its stack will in the bag.
-    if (icon && !data_->icon.empty()) {
-        icon->SetSprite(UIManager::I()->GetEquipSprite(BagItem::kAtlas, "show_zeph_" + data_->icon));
-    }
+    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite(BagItem::kAtlas, shops::rules::PictureName(*data_)));
 }

@@ -13,15 +13,15 @@ class Image;
 class Text;
 }  // namespace ui
 
-// One row of the NPC shop: the entry's picture, name and price; a press opens the buy dialog.
+// One row of the NPC shop: the entry's picture and its name with the price; a press opens the buy
+// dialog.
 class StoreItem : public MVC::BaseMono, public StoreEntryView {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/StoreItem";
     static const Bindings<StoreItem>& Children();
 
+    ui::Text* info = nullptr;
     ui::Image* icon = nullptr;
-    ui::Text* Name = nullptr;
-    ui::Text* price = nullptr;
     ui::Button* button = nullptr;  // the row's own
 
     void OnCreated() override;

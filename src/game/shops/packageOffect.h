@@ -1,50 +1,45 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "game/battle/StoreEntryView.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/Bindings.h"
+#include "game/shops/rules/StoreRules.h"
 
-class StoreOrder;
 class StoreVO;
 namespace ui {
 class Button;
-class Image;
+class InputField;
 class Text;
 }  // namespace ui
 
-// The buy dialog of the NPC shop: one entry, the number to buy (1 to 9999) and its price; the
-// buy button sends the purchase ("购买商店物品") and the dialog closes once it landed.
+// The buy dialog of the NPC shop: one entry and a field. A whole number in the field is the number
+// of pieces to buy ("购买商店物品"; the dialog closes once they landed); any other text is a
+// redeem code ("验证信息/礼包").
 class packageOffect : public MVC::BaseMono, public StoreEntryView {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/packageOffect";
     static const Bindings<packageOffect>& Children();
 
-    ui::Image* icon = nullptr;
-    ui::Text* info = nullptr;      // the name
-    ui::Text* price = nullptr;     // the price of one
-    ui::Text* number = nullptr;    // the number to buy
-    ui::Text* total = nullptr;     // the price of them all
-    ui::Button* reduce = nullptr;
-    ui::Button* add = nullptr;
-    ui::Button* addTen = nullptr;
-    ui::Button* determine = nullptr;
+    ui::Text* Info = nullptr;          // what the entry costs
+    ui::InputField* Input = nullptr;   // the number to buy, or a redeem code
+    ui::Button* Confirm = nullptr;
     ui::Button* closeButton = nullptr;
 
     void OnCreated() override;
     const std::shared_ptr<StoreVO>& Data() const { return data_; }
-    // Shows the dialog with the entry, one piece to buy.
+    // Shows the dialog with the entry and "1" in the field.
     void SetData(std::shared_ptr<StoreVO> entry) override;
-    int Number() const { return number_; }
-    void SetNumber(long long wanted);
-    void Buy();
+    void TryBuyEquip();
+    static bool IsInt(std::string_view value) { return shops::rules::IsInt(value); }
+    void ClickPackage();
     void Close();
 
 private:
     void BindOnce();
-    void Draw();
+    void Buy(int number);
     bool bound_ = false;
     std::shared_ptr<StoreVO> data_;
-    int number_ = 1;
 };

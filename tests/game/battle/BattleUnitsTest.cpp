@@ -244,3 +244,34 @@ TEST_F(BattleUnitsTest, RebuiltBarNeverCastsThroughDestroyedButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// Units destroyed whole (a pool cleared, a scene unloaded) leave their side's list, and a hit on
+// the world boss counts as its damage, at most what it had left.
+TEST_F(BattleUnitsTest, DestroyedUnitsLeaveTheListsAndWorldBossHitsCountAsItsDamage) {
+    MonsterBattleAttack* monster = Dummy();
+    playerBattleAttack* hero = Hero(Warrior(1000000));
+    ASSERT_EQ(SumSave::battleMonsterHealths.size(), 1u);
+    ASSERT_EQ(SumSave::battleHealths.size(), 1u);
+    monster->object()->Destroy();
+    hero->object()->Destroy();
+    game.Step();
+    EXPECT_TRUE(SumSave::battleMonsterHealths.empty());
+    EXPECT_TRUE(SumSave::battleHealths.empty());
+
+    auto record = Record("世界Boss 白虎", MonsterTypes::WorldBoss);
+    record->MaxHP = 1000;
+    record->AttackSpeed = 1000000;
+    MonsterBattleAttack* boss = Monster(record, {}, 0);
+    SumSave::WorldBossDamage = 0;
+    boss->target->TakeDamage(250.7f, *boss, 0, "");
+    EXPECT_EQ(SumSave::WorldBossDamage, 250);
+    boss->target->TakeDamage(5000.0f, *boss, 0, "");
+    EXPECT_EQ(SumSave::WorldBossDamage, 250 + 749);
+    MonsterBattleAttack* other = Dummy();
+    other->target->TakeDamage(300.0f, *other, 0, "");
+    EXPECT_EQ(SumSave::WorldBossDamage, 250 + 749);
+}
+
+}  // namespace

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -114,6 +116,24 @@ protected:
         hero->StatPoints = 1;
         hero->SelectPos = selectPos;
         return hero;
+    }
+
+    // The game started again: a fresh game state signs the same account in.
+    void SignInAgain(const std::string& tapid) {
+        Unregister();
+        Common::SumSave::ResetForTests();
+        Register();
+        Bootstrap();
+        EnterZone(tapid);
+    }
+
+    // The toast and the dialog of the main scene, for tests that run screens without it.
+    static void AddToastAndDialog() {
+        for (const char* path : {"PanelPrefab/Show/AlertDec", "PanelPrefab/Show/Alert"}) {
+            auto prefab = engine::Resources::Load<engine::Template>(path);
+            ASSERT_TRUE(prefab) << path;
+            engine::Instantiate(*prefab);
+        }
     }
 
     // A TapTap id of its own for every test, so that accounts never meet across tests.

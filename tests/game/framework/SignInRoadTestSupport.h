@@ -185,6 +185,17 @@ protected:
         game->Step();
     }
 
+    // The screen as a player sees it, once the toasts have gone; kept in GUAJI_SHOTS when set.
+    void Shot(const std::string& name) {
+        game->StepSeconds(2.5f);
+        const std::filesystem::path png = game->dataDir() / name;
+        ASSERT_TRUE(game->Screenshot(png));
+        if (const char* dir = std::getenv("GUAJI_SHOTS")) {
+            std::filesystem::copy_file(png, std::filesystem::path(dir) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
     // A new player from the first frame to the main menu with one hero.
     void NewPlayerWithHero(int type, const std::string& name) {
         NewAccountOnTheStage();

@@ -127,16 +127,6 @@ protected:
         engine::Random::SetSource(rolls);
     }
 
-    // The screen as a player sees it, once the toasts have gone; kept in GUAJI_SHOTS when set.
-    void Shot(const std::string& name) {
-        game->StepSeconds(2.5f);
-        const std::filesystem::path png = game->dataDir() / name;
-        ASSERT_TRUE(game->Screenshot(png));
-        if (const char* dir = std::getenv("GUAJI_SHOTS")) {
-            std::filesystem::copy_file(png, std::filesystem::path(dir) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
 
     std::string uid;
     std::shared_ptr<engine::ScriptedRandomSource> rolls;

@@ -11,16 +11,23 @@
 #include "engine/Template.h"
 #include "game/cloud/CloudTestSupport.h"
 #include "game/maps/HangSelect.h"
+#include "game/framework/Alert.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_Map.h"
+#include "game/battle/rules/BattleMapList.h"
+#include "game/framework/Tags.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/HeroVO.h"
+#include "game/model/TitleVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
+#include "ui/Button.h"
 #include "ui/Dropdown.h"
+#include "ui/InputField.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
@@ -40,15 +47,6 @@ protected:
         Send(NotiList::Refresh);
         ASSERT_TRUE(SumSave::user_map_setting && !SumSave::user_map_setting->empty());
         ASSERT_TRUE(SumSave::crtHero && SumSave::UserBase);
-    }
-
-    // A fresh game state signs the same account in again.
-    void Restart(const std::string& tapid) {
-        Unregister();
-        SumSave::ResetForTests();
-        Register();
-        Bootstrap();
-        EnterZone(tapid);
     }
 
     Panel_Map* Hub() {
@@ -149,7 +147,7 @@ TEST_F(MapHubRoad, ARowPaysMovesTheIdleBattleAndTheGoldIsKept) {
     view->object()->Destroy();
     game.Step();
 
-    Restart(tapid);
+    SignInAgain(tapid);
     EXPECT_EQ(SumSave::UserBase->Money, gold - 1000);
 }
 
@@ -174,7 +172,7 @@ TEST_F(MapHubRoad, AutomaticJumpMarksAreStoredAndComeBackAfterARestart) {
     EXPECT_EQ((*SumSave::user_map_setting)[1]->antomap, before == 1 ? 0 : 1);
     EXPECT_EQ(second->toggle->isOn(), before != 1);
 
-    Restart(tapid);
+    SignInAgain(tapid);
     ASSERT_TRUE(SumSave::user_map_setting && SumSave::user_map_setting->size() > 1);
     EXPECT_EQ((*SumSave::user_map_setting)[1]->antomap, before == 1 ? 0 : 1);
 }
@@ -201,7 +199,7 @@ TEST_F(MapHubRoad, SettingsAreWrittenOnceOnClosingAndLoadSilentlyAfterARestart) 
     screen->Hide();
     EXPECT_EQ(writes.sent().size(), 1u);  // one write of the whole record
 
-    Restart(tapid);
+    SignInAgain(tapid);
     Send(NotiList::ReadOffLineSetting);
     ASSERT_TRUE(SumSave::user_OffLine);
     EXPECT_EQ(SumSave::user_OffLine->RefreshTime, 3);
@@ -219,6 +217,119 @@ TEST_F(MapHubRoad, SettingsAreWrittenOnceOnClosingAndLoadSilentlyAfterARestart) 
     EXPECT_FALSE(again->exist);
     again->Hide();
     EXPECT_TRUE(after.sent().empty());
+}
+
+TEST_F(MapHubRoad, SideMapsReturnButtonsAndTheStageFieldRefuseWhatTheyMust) {
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
+    ASSERT_NO_FATAL_FAILURE(AddToastAndDialog());
+    Panel_Map* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    const auto toasted = [&](const std::string& text) {
+        const auto toasts = game.driver().Toasts();
+        return std::find(toasts.begin(), toasts.end(), text) != toasts.end();
+    };
+    const auto tap = [&](const char* path) {
+        engine::Object* o = hub->object()->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->GetComponent<ui::Button>()->Click();
+        game.Step();
+    };
+
+    // Without the network time the four-grid map asks nothing.
+    SumSave::OpenDateTime = false;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    EXPECT_TRUE(toasted("当前网络不可用"));
+    EXPECT_FALSE(game.driver().Dialog());
+
+    SumSave::OpenDateTime = true;
+    SumSave::LoadScene = 1;
+    const int gold = SumSave::UserBase->Money;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    ASSERT_TRUE(game.driver().Dialog());
+    EXPECT_EQ(game.driver().Dialog()->title, "开启四格地图");
+    Alert::instance->TryCallback();
+    EXPECT_TRUE(toasted("请先开启风暴之力"));
+    EXPECT_EQ(SumSave::LoadScene, 1);
+
+    auto storm = std::make_shared<TitleVO>();
+    storm->show_name = "风暴之力";
+    if (!SumSave::AllHeroTitles) SumSave::AllHeroTitles.emplace();
+    SumSave::AllHeroTitles->push_back(storm);
+    SumSave::UserBase->Money = 999;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    Alert::instance->TryCallback();
+    EXPECT_TRUE(toasted("金币不足"));
+    EXPECT_EQ(SumSave::LoadScene, 1);
+    SumSave::UserBase->Money = 1000;
+    ASSERT_NO_FATAL_FAILURE(tap("side/four"));
+    Alert::instance->TryCallback();
+    EXPECT_EQ(SumSave::LoadScene, 177);
+    EXPECT_EQ(SumSave::UserBase->Money, 1000);  // a requirement, not a price
+    SumSave::UserBase->Money = 3000;
+    ASSERT_NO_FATAL_FAILURE(tap("side/card"));
+    EXPECT_EQ(game.driver().Dialog()->content, "开启龙牌地图需要 风暴之力 + 3000金币 \n是否开启？");
+    Alert::instance->TryCallback();
+    EXPECT_EQ(SumSave::LoadScene, 179);
+    SumSave::UserBase->Money = gold;
+
+    // A return without a battle says so and still closes one layer.
+    SumSave::LoadScene = 0;
+    ASSERT_NO_FATAL_FAILURE(tap("side/return_battle"));
+    EXPECT_TRUE(toasted("当前无战斗"));
+    EXPECT_FALSE(hub->object()->activeSelf());
+
+    // The stage field takes only the sixteen stage regions.
+    hub->Show();
+    for (const char* text : {"abc", "0", "17", "77", "88"}) {
+        hub->stageInput->SetText(text);
+        hub->ConfirmTyped();
+        EXPECT_TRUE(hub->object()->activeSelf()) << text;
+        EXPECT_EQ(SumSave::UserBase->Money, gold) << text;
+        EXPECT_EQ(SumSave::LoadScene, 0) << text;
+    }
+
+    // The wild-map view closes before the hub does.
+    ASSERT_NO_FATAL_FAILURE(tap("btn_list/open_boss"));
+    EXPECT_TRUE(hub->Function_boss->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(tap("Function_boss/CloseButton"));
+    EXPECT_FALSE(hub->Function_boss->activeSelf());
+    EXPECT_TRUE(hub->object()->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(tap("btn_list/open_map"));
+    ASSERT_NO_FATAL_FAILURE(tap("Function/CloseButton"));
+    EXPECT_FALSE(hub->Function_Battle->activeSelf());
+    EXPECT_TRUE(hub->object()->activeSelf());
+    hub->Hide();
+    EXPECT_FALSE(hub->object()->activeSelf());
+}
+
+TEST_F(MapHubRoad, AStageTypedInTheHubPaysItsGoldAndStartsThatRegion) {
+    const std::string tapid = FreshTapid();
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(tapid));
+    // The main canvas with the stage screen, where the hub finds it.
+    engine::Object* canvas = engine::Object::Create("MainCanvas");
+    canvas->SetTag(static_cast<int>(Tags::MainCanvas));
+    auto stagePrefab = engine::Resources::Load<engine::Template>("PanelPrefab/Panel_Battle");
+    ASSERT_TRUE(stagePrefab);
+    engine::Object* stageObject = engine::Instantiate(*stagePrefab, canvas);
+    stageObject->SetName("Panel_Battle");  // as the scene names it
+    auto* stage = stageObject->GetComponent<Panel_Battle>();
+    ASSERT_NE(stage, nullptr);
+    Panel_Map* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    const int gold = SumSave::UserBase->Money;
+    hub->stageInput->SetText("3");
+    hub->ConfirmTyped();
+    game.Step();
+    EXPECT_EQ(SumSave::LoadScene, 3);
+    EXPECT_EQ(SumSave::UserBase->Money, gold - 1000);
+    EXPECT_FALSE(hub->object()->activeSelf());
+    EXPECT_TRUE(stage->object()->activeSelf());
+    EXPECT_EQ(BattleMapList::List.front(), "废矿入口");  // region 3's first floor
+    stage->object()->Destroy();
+    game.Step();
+
+    SignInAgain(tapid);
+    EXPECT_EQ(SumSave::UserBase->Money, gold - 1000);
 }
 
 }  // namespace

@@ -144,19 +144,6 @@ std::string FashionEffects(int reserved) {
     return text;
 }
 
-// A fashion value of 1 to 15 adds damage to that skill, 16 and above shortens the cooldown of
-// skill value − 15.
-std::string FashionSkillLine(int value) {
-    if (value >= 1 && value <= 15) {
-        const SkillVO* skill = CatalogueSkill(value);
-        int w = skill ? skill->DefMaxPower : 0;
-        if (skill && skill->Job == 1) w /= 2;
-        return "\n" + ShowColor::Red(SkillName(value) + " 增加技能伤害 +" + Number(w) + "%");
-    }
-    if (value >= 16) return "\n" + ShowColor::Red(SkillName(value - 15) + kCdTenPercent);
-    return {};
-}
-
 constexpr std::array<std::string_view, 4> kTopItems{
     "kestrunvale斗笠[封神]", "kestrunvale盾牌[封神]", "kestrunvale战鼓[封神]", "kestrunvale玫瑰[封神]"};
 
@@ -182,6 +169,19 @@ std::string TopItemLines(const Bag_Base_VO& item) {
 }
 
 } // namespace
+
+// A fashion value of 1 to 15 adds damage to that skill, 16 and above shortens the cooldown of
+// skill value − 15.
+std::string EquipDescription::FashionSkillLine(int value) {
+    if (value >= 1 && value <= 15) {
+        const SkillVO* skill = CatalogueSkill(value);
+        int w = skill ? skill->DefMaxPower : 0;
+        if (skill && skill->Job == 1) w /= 2;
+        return "\n" + ShowColor::Red(SkillName(value) + " 增加技能伤害 +" + Number(w) + "%");
+    }
+    if (value >= 16) return "\n" + ShowColor::Red(SkillName(value - 15) + kCdTenPercent);
+    return {};
+}
 
 int EquipDescription::StrengthenBonus(const Bag_Base_VO& item) {
     // Worked in 64 bits and brought back to 32 at the end: the same value as 32-bit arithmetic,

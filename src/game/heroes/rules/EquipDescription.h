@@ -19,6 +19,8 @@ public:
     static std::string GettzStr(const Bag_Base_VO& item);
     // The strengthening bonus shown beside the attribute lines.
     static int StrengthenBonus(const Bag_Base_VO& item);
+    // "\n" and the red line of a fashion skill-bonus code; empty for 0.
+    static std::string FashionSkillLine(int value);
 };
 
 } // namespace Common

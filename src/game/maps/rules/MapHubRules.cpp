@@ -49,4 +49,24 @@ std::string StageMapName(int stage) {
 
 bool TeleportOpen(int stage, int bestLevel) { return stage <= 6 || bestLevel > 10 + 2 * stage; }
 
+const SideMapEntry& SideMapOf(SideMap map) {
+    static const SideMapEntry kEntries[] = {
+        {"开启四格地图需要 风暴之力 + 1000金币 \n是否开启？", 1000, 177},
+        {"开启宠物地图需要 风暴之力 + 2000金币 \n是否开启？", 2000, 178},
+        {"开启龙牌地图需要 风暴之力 + 3000金币 \n是否开启？", 3000, 179},
+    };
+    return kEntries[static_cast<int>(map)];
+}
+
+std::optional<std::string> SideMapRefusal(bool ownsStorm, long long gold, SideMap map) {
+    if (!ownsStorm) return "请先开启风暴之力";
+    if (gold < SideMapOf(map).gold) return "金币不足";
+    return std::nullopt;
+}
+
+std::optional<std::string> ReturnRefusal(int loadScene) {
+    if (loadScene <= 0) return "当前无战斗";
+    return std::nullopt;
+}
+
 }  // namespace maps::rules

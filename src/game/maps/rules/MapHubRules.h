@@ -12,6 +12,9 @@ namespace maps::rules {
 // already capped; free mode: kinds of five or more a refill, without limit) and the requirements.
 std::string FieldMapRowText(const user_map_setting_state_vo& state, bool quota, int elapsed);
 
+// The stage regions a stage number may name.
+inline constexpr int kStageCount = 16;
+
 // The stage number typed or carried by a stage button; empty for a text that is no number >= 1.
 std::optional<int> StageNumber(const std::string& text);
 
@@ -24,5 +27,21 @@ std::string StageMapName(int stage);
 // A stage map is open to teleport when it is among the first six or the best hero's level is
 // above 10 + 2 x its number.
 bool TeleportOpen(int stage, int bestLevel);
+
+// The four-grid, pet and card maps of the hub: the dialog asking to open one, the gold the
+// player must hold (none is taken) and the battle mode code it sets.
+enum class SideMap { Four, Pet, Card };
+struct SideMapEntry {
+    const char* dialog;
+    int gold;
+    int mode;
+};
+const SideMapEntry& SideMapOf(SideMap map);
+inline constexpr const char* kSideMapTitle = "开启四格地图";
+// The refusal of a side map, in the order it is checked: the title "风暴之力", then the gold.
+std::optional<std::string> SideMapRefusal(bool ownsStorm, long long gold, SideMap map);
+
+// A return-to-battle button: "当前无战斗" while no mode is set.
+std::optional<std::string> ReturnRefusal(int loadScene);
 
 }  // namespace maps::rules

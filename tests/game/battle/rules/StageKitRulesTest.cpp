@@ -25,7 +25,7 @@ TEST(FloorTable, EachModeListsItsFloorsAndTheFloorlessModesNone) {
     };
     for (const Case& c : std::vector<Case>{{1, 1, "新手村", "新手村"},
                                            {2, 6, "半兽人古墓一层", "国王的墓室"},
-                                           {11, 9, "石墓入口", "世外桃源"},
+                                           {11, 9, "石墓入口", "世外桃园"},  // the map list's name of region 11
                                            {15, 12, "龙魔城", "龙魔血域"},
                                            {16, 11, "火龙洞一层", "火龙神殿"},
                                            {77, 4, "青丘狐地", "北地炎池"},

@@ -70,3 +70,41 @@ TEST(MapHubStage, TeleportTable) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace maps::rules;
+
+TEST(MapHubSideMaps, TheTitleComesFirstThenTheGoldWhichIsNotTaken) {
+    const struct {
+        SideMap map;
+        bool storm;
+        long long gold;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {SideMap::Four, false, 1000000, "请先开启风暴之力"},
+        {SideMap::Four, true, 999, "金币不足"},
+        {SideMap::Four, true, 1000, std::nullopt},
+        {SideMap::Pet, true, 1999, "金币不足"},
+        {SideMap::Pet, true, 2000, std::nullopt},
+        {SideMap::Card, false, 0, "请先开启风暴之力"},
+        {SideMap::Card, true, 2999, "金币不足"},
+        {SideMap::Card, true, 3000, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SideMapRefusal(c.storm, c.gold, c.map), c.refusal) << static_cast<int>(c.map) << " " << c.gold;
+    }
+    EXPECT_EQ(SideMapOf(SideMap::Four).mode, 177);
+    EXPECT_EQ(SideMapOf(SideMap::Pet).mode, 178);
+    EXPECT_EQ(SideMapOf(SideMap::Card).mode, 179);
+    EXPECT_STREQ(SideMapOf(SideMap::Card).dialog, "开启龙牌地图需要 风暴之力 + 3000金币 \n是否开启？");
+}
+
+TEST(MapHubSideMaps, ReturningNeedsAMode) {
+    EXPECT_EQ(ReturnRefusal(0), "当前无战斗");
+    EXPECT_EQ(ReturnRefusal(-1), "当前无战斗");
+    EXPECT_EQ(ReturnRefusal(1), std::nullopt);
+    EXPECT_EQ(ReturnRefusal(177), std::nullopt);
+}
+
+}  // namespace

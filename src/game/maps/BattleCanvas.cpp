@@ -1,0 +1,536 @@
+#include "game/maps/BattleCanvas.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "game/battle/BattleField.h"
+#include "game/battle/BattleHealth.h"
+#include "game/battle/ConfigBattle.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/SkillBar.h"
+#include "game/battle/SkillBattleItem.h"
+#include "game/battle/StageKit.h"
+#include "game/battle/playerBattleAttack.h"
+#include "game/battle/rules/BattleMapList.h"
+#include "game/battle/rules/SummonRules.h"
+#include "game/framework/Alert.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/NotiList.h"
+#include "game/framework/ObjectPoolManager.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/maps/FieldParts.h"
+#include "game/maps/rules/StageRules.h"
+#include "game/maps/rules/WorldBossRules.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/HeroVO.h"
+#include "game/model/HideMapSettingVO.h"
+#include "game/model/MonsterVO.h"
+#include "game/model/Reference.h"
+#include "game/model/SkillVO.h"
+#include "game/model/StateVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/User_OffLineSettingVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "game/model/usermilitaryexploitstaskVO.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+namespace rules = maps::rules;
+
+namespace {
+
+constexpr float kTick = 0.1f;
+constexpr float kEpsilon = 1e-4f;
+constexpr float kHangPeriod = 300.0f;
+constexpr const char* kScene = "Battle";
+
+const char* const kZodiacInfos[] = {"子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇",
+                                    "午马", "未羊", "申猴", "酉鸡", "戌狗", "亥猪"};
+
+int Tower() { return SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->pos : 1; }
+int StartNumber() { return SumSave::BattleState ? SumSave::BattleState->Number : 0; }
+
+void ClickSound() {
+    if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::购买物品);
+}
+
+void ClearPools() {
+    if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) pools->ClearAll();
+}
+
+// A unit stands on its anchor: a pooled one comes back under the anchor of its last placement,
+// and the anchors may not have their final place yet when the scene sets up.
+void Seat(engine::Component* unit, engine::Object* anchor) {
+    if (unit == nullptr) return;
+    unit->object()->SetParent(anchor, false);
+    unit->object()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+std::string Anchor(const char* group, int n) { return std::string("BattlePanel/Function/") + group + "/" + std::to_string(n); }
+
+}  // namespace
+
+const Bindings<BattleCanvas>& BattleCanvas::Children() {
+    static const Bindings<BattleCanvas> table{
+        Bind<&BattleCanvas::PlayerPos3>(Anchor("PlayerPos", 3)),
+        Bind<&BattleCanvas::PlayerPos4>(Anchor("PlayerPos", 4)),
+        Bind<&BattleCanvas::PetSkillPos>("BattlePanel/info/petSkill"),
+        Bind<&BattleCanvas::SkillPos1>("BattlePanel/info/Show_Skill/1"),
+        Bind<&BattleCanvas::SkillPos5>("BattlePanel/info/Show_Skill/5"),
+        Bind<&BattleCanvas::bgMap>("BattlePanel"),
+        Bind<&BattleCanvas::CounterInfo>("BattlePanel/info/NextLevel/Text"),
+        Bind<&BattleCanvas::WaitTimeInfo>("BattlePanel/info/info/Text"),
+        Bind<&BattleCanvas::TimeInfo>("BattlePanel/info/showtime"),
+        Bind<&BattleCanvas::hangInfo>("BattlePanel/info/hangtime"),
+        Bind<&BattleCanvas::bossSlider>("BattlePanel/info/Slider"),
+        Bind<&BattleCanvas::bossSliderInfo>("BattlePanel/info/Slider/Text"),
+    };
+    return table;
+}
+
+void BattleCanvas::OnCreated() {
+    if (created_) return;
+    created_ = true;
+    // The close button of the scene leaves it (BasePanel wires it to Hide).
+    BasePanel::OnCreated();
+    instance = this;
+    ClearPools();
+    ConfigBattle::Instance();
+    SumSave::WorldBossDamage = 0;
+    BindChildren(*this, Children());
+    const auto need = [this](engine::Object*& member, const std::string& path) {
+        if (member == nullptr) member = maps::ChildOrMade(*object(), path);
+    };
+    need(PlayerPos3, Anchor("PlayerPos", 3));
+    need(PlayerPos4, Anchor("PlayerPos", 4));
+    need(PetSkillPos, "BattlePanel/info/petSkill");
+    need(SkillPos1, "BattlePanel/info/Show_Skill/1");
+    need(SkillPos5, "BattlePanel/info/Show_Skill/5");
+    for (int n = 1; n <= 9; ++n) MonsterPos.push_back(maps::ChildOrMade(*object(), Anchor("MonsterPos", n)));
+
+    SumSave::BattleInfo.clear();
+    SumSave::ReplyInfo.clear();
+    if (TimeInfo != nullptr) TimeInfo->SetText("");
+    ShowprogressState();
+    if (!SumSave::CrtBattleSetting) SendNotification(NotiList::Read_Battle_Setting);
+    ShowMapBg(true);
+    if (bossSlider != nullptr) bossSlider->object()->SetActive(false);
+    if (!SumSave::monsters) SendNotification(NotiList::Read_Monster);
+    engine::Object* launcher = maps::ChildOrMade(*object(), "BattlePanel/Function/arrows");
+    Arrow = launcher->GetComponent<ArrowHit>();
+    if (Arrow == nullptr) Arrow = launcher->AddComponent<ArrowHit>();
+    Arrow->crt = launcher;
+    for (engine::Object* anchor : MonsterPos) map.emplace_back(anchor, false);
+
+    heroTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kPlayerTemplate);
+    monsterTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kMonsterTemplate);
+    skillTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kSkillTemplate);
+    RegisterMethod("RefreshPos", [this](const std::any& arg) {
+        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
+            RefreshPos((*unit)->pos.get());
+            battle::Trackers::GuideKill(**unit);
+        }
+    });
+    // Hits redraw the boss bar with the unit's own health.
+    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
+        const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg);
+        if (unit == nullptr || *unit == nullptr || !(*unit)->Data() || (*unit)->target == nullptr) return;
+        const crtMaxHeroVO& r = *(*unit)->Data();
+        if (r.monsterTypes == MonsterTypes::Nothing) return;
+        // The world boss's health is too large for the unit's single-precision HP to show every
+        // hit; the fight's damage counter is exact.
+        const long long hp = r.monsterTypes == MonsterTypes::WorldBoss
+                                 ? std::max<long long>(0, r.MaxHP - SumSave::WorldBossDamage)
+                                 : static_cast<long long>(std::max(0.0f, (*unit)->target->HP));
+        ShowBossSlider(r.Name, hp, r.MaxHP);
+    });
+    RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
+    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
+        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
+            CrateCallSkill(*skill);
+        }
+    });
+    GetUserMonsterList();
+
+    // The start of the fight.
+    Refreshlocation();
+    if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
+    ReadOffLineSetting();
+    BeginWaveRoutine(SumSave::WaitTime);
+    if (rules::TimedMode(SumSave::LoadScene)) {
+        counting_ = true;
+        span_ = rules::kTimedModeSeconds;
+        CountDownStep();
+    }
+    // The entry counts when the fight starts; its booking at the end stores it.
+    if (SumSave::LoadScene == rules::kWorldBossMode && SumSave::WorldBoss) SumSave::WorldBoss->GoWorldBossNumber += 1;
+    AntoHang();
+}
+
+void BattleCanvas::OnDestroyed() {
+    maps::ForgetUnitsOf(*object(), SumSave::battleHealths);
+    maps::ForgetUnitsOf(*object(), SumSave::battleMonsterHealths);
+    if (instance.get() == this) instance = nullptr;
+}
+
+void BattleCanvas::GetUserMonsterList() {
+    const int mode = SumSave::LoadScene;
+    const rules::StageRaces races = rules::RacesOf(mode);
+    MonsterAttribute.clear();
+    MonsterBoss.clear();
+    if (SumSave::monsters) {
+        const int sign = SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->type : 0;
+        const std::string zodiac = sign >= 1 && sign <= 12 ? kZodiacInfos[sign - 1] : "";
+        for (const auto& m : *SumSave::monsters) {
+            if (mode == rules::kDemonTowerMode && m->Raceing != Tower()) continue;
+            const bool boss = races.boss != 0 && m->Race == races.boss &&
+                              !(mode == rules::kDemonTowerMode && m->Name != zodiac);
+            if (m->Race != races.ordinary && !boss) continue;
+            auto record = rules::StageMonsterRecord(*m, boss, mode);
+            // The scene names its monsters by their catalogue name, without a shown name.
+            record->Name = m->Name;
+            record->show_name.clear();
+            (boss ? MonsterBoss : MonsterAttribute).push_back(record);
+        }
+    }
+    if (mode == rules::kWorldBossMode) {
+        MonsterBoss.clear();
+        if (SumSave::WorldBoss) {
+            // The fight's copy of the shared record, pictured by its kind.
+            auto boss = std::make_shared<crtMaxHeroVO>(*SumSave::WorldBoss);
+            if (boss->icon.empty()) boss->icon = rules::WorldBossKindName(boss->PetPos);
+            MonsterBoss.push_back(boss);
+        }
+    }
+}
+
+std::vector<engine::Ref<SkillBattleItem>> BattleCanvas::RefreshSkill(const std::string& uid, int n) {
+    SkillBar::Build how;
+    how.button = skillTemplate_.get();
+    how.select = [uid](const SkillVO& s) { return s.HeroUid == uid && s.isselet > 0; };
+    engine::Object* row = n == 1 ? SkillPos1 : SkillPos5;
+    how.parent = [row](const SkillVO&) { return row; };
+    how.CrateCallSkill = [this](const std::shared_ptr<SkillVO>& skill) { CrateCallSkill(skill); };
+    return SkillBar::RefreshSkill(how, OpenSkillCall);
+}
+
+void BattleCanvas::Refreshlocation() {
+    if (SumSave::crtHeroMaxs && heroTemplate_) {
+        if (SumSave::crtHeroMaxs->size() > 1) SkillPos5->SetActive(true);
+        int n = 0;
+        for (const auto& record : *SumSave::crtHeroMaxs) {
+            if (record->index < 1) continue;
+            n += 1;
+            engine::Object* anchor = n == 1 ? PlayerPos3 : PlayerPos4;
+            BattleField::Placement where{object(), "player", heroTemplate_.get(), anchor, anchor->position(), 1,
+                                         RefreshSkill(record->uid, n)};
+            Seat(BattleField::PlaceHeroSide(where, record), anchor);
+        }
+    }
+    for (int i = 0; i < SceneMaxRefresh; ++i) PlaceMonster();
+    InstancePet();
+}
+
+void BattleCanvas::InstancePet() {
+    if (!SumSave::CrtAllPetMaxs || !heroTemplate_) return;
+    for (const auto& record : *SumSave::CrtAllPetMaxs) {
+        if (!record || record->PetPos <= 0) continue;
+        record->monsterTypes = MonsterTypes::Pet;
+        BattleField::Placement where{object(), "pet", heroTemplate_.get(), PlayerPos3, PlayerPos3->position(), 1, {}};
+        Seat(BattleField::PlaceHeroSide(where, record), PlayerPos3);
+    }
+}
+
+engine::Object* BattleCanvas::FreeAnchor() {
+    for (auto& [anchor, taken] : map) {
+        if (!taken) return anchor;
+    }
+    return nullptr;
+}
+
+void BattleCanvas::AttachClick(MonsterBattleAttack& monster) {
+    auto* button = monster.GetComponent<ui::Button>();
+    if (button == nullptr) button = monster.object()->AddComponent<ui::Button>();
+    // One action per unit however often the pool hands it out again.
+    button->onClick.RemoveAllListeners();
+    engine::Ref<MonsterBattleAttack> unit = &monster;
+    button->onClick.AddListener([this, unit] {
+        ClickSound();
+        if (MonsterBattleAttack* m = unit.get()) SelectMonster(*m);
+    });
+    button->SetEnabled(true);
+}
+
+void BattleCanvas::PlaceMonster() {
+    engine::Object* anchor = FreeAnchor();
+    if (anchor == nullptr || MonsterAttribute.empty() || !monsterTemplate_) return;
+    const auto& record = MonsterAttribute[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(MonsterAttribute.size())))];
+    BattleField::Placement where{object(), "monster", monsterTemplate_.get(), anchor, anchor->position(), 1, {}};
+    MonsterBattleAttack* unit = BattleField::PlaceMonster(where, record, true);
+    if (unit == nullptr) return;
+    Seat(unit, anchor);
+    unit->pos = anchor;
+    AttachClick(*unit);
+    for (auto& entry : map) {
+        if (entry.first == anchor) entry.second = true;
+    }
+}
+
+void BattleCanvas::RefreshBoss() {
+    if (!BossBatttle || MonsterBoss.empty() || !monsterTemplate_) return;
+    engine::Object* anchor = FreeAnchor();
+    if (anchor == nullptr) return;
+    const auto& record =
+        MonsterBoss[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterBoss.size())))];
+    BattleField::Placement where{object(), "monster", monsterTemplate_.get(), anchor, anchor->position(), 1, {}};
+    MonsterBattleAttack* boss = BattleField::PlaceMonster(where, record, true);
+    if (boss == nullptr) return;
+    Seat(boss, anchor);
+    boss->pos = anchor;
+    AttachClick(*boss);
+    BossBatttle = false;
+    ShowBossSlider(record->Name, record->MaxHP, record->MaxHP);
+    for (auto& entry : map) {
+        if (entry.first == anchor) entry.second = true;
+    }
+}
+
+void BattleCanvas::ShowBossSlider(const std::string& name, long long hp, long long maxhp) {
+    if (bossSlider == nullptr) return;
+    bossSlider->object()->SetActive(true);
+    if (bossSliderInfo != nullptr) bossSliderInfo->SetText(name + std::to_string(hp) + "/" + std::to_string(maxhp));
+    // The maximum first, so a value above the bar's old maximum is not cut to it.
+    bossSlider->SetMaxValue(static_cast<float>(maxhp));
+    bossSlider->SetValue(static_cast<float>(hp));
+}
+
+void BattleCanvas::ShowprogressState() {
+    if (SumSave::crtTask && TimeInfo != nullptr) {
+        TimeInfo->SetText("战功任务 击杀" + SumSave::crtTask->target + " Boss " +
+                          std::to_string(SumSave::crtTask->progressState) + "/1");
+    }
+}
+
+void BattleCanvas::ShowMapBg(bool exist) {
+    const int mode = SumSave::LoadScene;
+    if (exist || BattleMapList::List.empty()) BattleMapList::Map();
+    if (mode == rules::kDemonTowerMode) mapCount = Tower() - 1;
+    // A world boss not read yet shows the first floor.
+    if (mode == rules::kWorldBossMode) mapCount = SumSave::WorldBoss ? std::max(0, SumSave::WorldBoss->PetPos - 1) : 0;
+    const std::string name = battle::rules::FloorName(BattleMapList::List, mapCount, mode);
+    if (WaitTimeInfo != nullptr) {
+        WaitTimeInfo->SetText(rules::FloorLine(name, mapCount, battle::rules::FloorCount(BattleMapList::List), KillNumber,
+                                               SumSave::baseMapNumber));
+    }
+    if (exist && bgMap != nullptr) bgMap->SetSpritePath(battle::rules::FloorBackground(name));
+}
+
+void BattleCanvas::RefreshPos(engine::Object* pos) {
+    for (auto& entry : map) {
+        if (entry.first == pos) entry.second = false;
+    }
+    KillNumber += 1;
+    MonsterNumber += 1;
+    battle::Trackers::WelfareTask(2010);
+    if (KillNumber < SumSave::baseMapNumber) {
+        ShowMapBg(false);
+        return;
+    }
+    const int floors = static_cast<int>(BattleMapList::List.size());
+    if (rules::TimedMode(SumSave::LoadScene)) {
+        KillNumber = StartNumber();
+        RefreshBoss();
+        ShowMapBg(false);
+    } else if (mapCount + 1 < floors) {
+        KillNumber = KillNumber - SumSave::baseMapNumber + StartNumber();
+        mapCount += 1;
+        ShowMapBg(true);
+    } else {
+        RefreshBoss();
+        ShowMapBg(false);
+    }
+}
+
+void BattleCanvas::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
+    if (!heroTemplate_ || !skill) return;
+    std::vector<const crtMaxHeroVO*> heroes;
+    if (SumSave::crtHeroMaxs) {
+        for (const auto& hero : *SumSave::crtHeroMaxs) heroes.push_back(hero.get());
+    }
+    auto record = battle::rules::SummonRecord(*skill, heroes, battle::rules::SummonFormula::LevelFactor, false, false);
+    BattleField::Placement where{object(), "SummonBeast", heroTemplate_.get(), PlayerPos4, PlayerPos4->position(), 1, {}};
+    BattleField::PlaceHeroSide(where, record);
+}
+
+void BattleCanvas::ReadOffLineSetting() {
+    const int vip = SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0;
+    if (vip >= 6 && SumSave::user_OffLine) SumSave::WaitTime = static_cast<float>(SumSave::user_OffLine->RefreshTime + 1);
+    SumSave::WaitTime = std::max(SumSave::WaitTime, 2.0f);
+    const int lv = SumSave::crtHero ? SumSave::crtHero->Lv : 1;
+    SceneMaxRefresh = std::min(lv / 20, 3) + 2;
+    if (SumSave::MonthlyCard > 0 && SumSave::user_OffLine) SceneMaxRefresh = SumSave::user_OffLine->RefreshNumber;
+}
+
+void BattleCanvas::OnFrame() {
+    if (left_) return;
+    const float dt = engine::Time::deltaTime();
+    tick_ += dt;
+    while (!left_ && tick_ + kEpsilon >= kTick) {
+        tick_ -= kTick;
+        WaveStep();
+    }
+    if (counting_) {
+        countTick_ += dt;
+        while (counting_ && !left_ && countTick_ + kEpsilon >= 1.0f) {
+            countTick_ -= 1.0f;
+            CountDownStep();
+        }
+    }
+    hangTick_ += dt;
+    if (!left_ && hangTick_ + kEpsilon >= kHangPeriod) {
+        hangTick_ -= kHangPeriod;
+        AntoHang();
+    }
+    soulTick_ += dt;
+    if (!left_ && SumSave::arrowCd > 0.0f && soulTick_ + kEpsilon >= SumSave::arrowCd) {
+        soulTick_ = 0.0f;
+        AntoOpenSoul();
+    }
+}
+
+void BattleCanvas::BeginWaveRoutine(float time) {
+    if (bag_Consumables_number >= 10) {
+        Settlement();
+        bag_Consumables_number = 0;
+    }
+    waveTime_ = time;
+    waveStarted_ = true;
+}
+
+void BattleCanvas::WaveStep() {
+    if (!waveStarted_) return;
+    if (waveTime_ > kEpsilon) {
+        if (CounterInfo != nullptr) CounterInfo->SetText(rules::WaveText(waveTime_));
+        waveTime_ -= kTick;
+        return;
+    }
+    bag_Consumables_number += 1;
+    ++waves_;
+    ProduceMonster();
+    if (!left_) BeginWaveRoutine(SumSave::WaitTime);
+}
+
+void BattleCanvas::ProduceMonster() {
+    if (SumSave::ZodiacMaxNumber >= 600) {
+        Hide();
+        return;
+    }
+    for (int i = 0; i < SceneMaxRefresh; ++i) PlaceMonster();
+}
+
+void BattleCanvas::CountDownStep() {
+    if (span_ <= 0) {
+        counting_ = false;
+        Hide();
+        return;
+    }
+    if (TimeInfo != nullptr) {
+        TimeInfo->SetText(fmt::format("{:02}:{:02}:{:02}", span_ / 3600, span_ % 3600 / 60, span_ % 60));
+    }
+    span_ -= 1;
+}
+
+void BattleCanvas::AntoHang() {
+    if (rules::TimedMode(SumSave::LoadScene)) {
+        if (hangInfo != nullptr) hangInfo->SetText("");
+        return;
+    }
+    const int kills = std::min(MonsterNumber, 1000);
+    MonsterNumber = 0;
+    const std::string line = RecordHangRate(SumSave::LoadScene, kills);
+    if (hangInfo != nullptr) hangInfo->SetText(line);
+}
+
+std::string BattleCanvas::RecordHangRate(int /*region*/, int /*kills*/) {
+    // The region's hang rate and the idle start are the idle records' rows; until their operation
+    // stands the scene records nothing and shows that it is collecting.
+    return "挂机数据采集中";
+}
+
+void BattleCanvas::AntoOpenSoul() {
+    MonsterBattleAttack* pick = nullptr;
+    std::vector<MonsterBattleAttack*> mine;
+    for (BattleHealth* h : SumSave::battleMonsterHealths) {
+        if (h == nullptr || !h->object()->IsChildOf(object())) continue;
+        auto* m = h->GetComponent<MonsterBattleAttack>();
+        if (m == nullptr || !m->Data()) continue;
+        mine.push_back(m);
+        if (pick == nullptr && m->Data()->monsterTypes != MonsterTypes::Nothing) pick = m;
+    }
+    if (pick == nullptr && !mine.empty()) {
+        pick = mine[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(mine.size())))];
+    }
+    if (pick != nullptr) SelectMonster(*pick);
+}
+
+void BattleCanvas::SelectMonster(MonsterBattleAttack& monster) {
+    if (Arrow != nullptr && monster.object()->activeInHierarchy()) Arrow->Receive(monster);
+}
+
+void BattleCanvas::Settlement() { maps::SettleStageGains(*this); }
+
+void BattleCanvas::LeavingReward(std::int64_t d) {
+    SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
+    const int kind = SumSave::WorldBoss ? SumSave::WorldBoss->PetPos : 0;
+    const rules::WorldBossReward r = rules::LeavingReward(d, kind);
+    auto book = std::make_shared<Bag_Consumables_VO>();
+    book->name = r.book;
+    book->stdMode = "Skill";
+    book->number = r.books;
+    SumSave::UserConsumables.push_back(book);
+    if (!r.fragment.empty()) Common::Addition::DropBag(r.fragment, r.fragments, 3, 1);
+    auto special = std::make_shared<Bag_Consumables_VO>();
+    special->name = r.special;
+    special->stdMode = "Material";
+    special->number = r.specials;
+    SumSave::UserConsumables.push_back(special);
+    Common::Addition::DropBag("初矿", r.ore, 3, 1);
+    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += r.exploits;
+    SendNotification(NotiList::MilitaryExploits);
+    Alert::Show("世界boss", r.text, {}, {}, {}, true);
+}
+
+void BattleCanvas::Hide() {
+    if (left_) return;
+    left_ = true;
+    counting_ = false;
+    const int m = SumSave::LoadScene;
+    SumSave::ZodiacMaxNumber = 0;
+    if (m == rules::kDemonTowerMode && SumSave::CrtHideMapSetting) {
+        SumSave::CrtHideMapSetting->type = engine::Random::Range(1, 13);
+        SendNotification(NotiList::Refresh_HideMap_Setting, SumSave::CrtHideMapSetting);
+    }
+    if (m == rules::kWorldBossMode) {
+        // Every fight is booked, one without damage too: it used an entry.
+        const std::int64_t d = SumSave::WorldBossDamage;
+        if (d > 0) {
+            LeavingReward(d);
+        } else {
+            SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
+        }
+    }
+    SumSave::LoadScene = 0;
+    ClearPools();
+    Settlement();
+    SendNotification(NotiList::UNLOAD_LEVEL, std::string(kScene));
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+#include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
+
+class ArrowHit;
+class MonsterBattleAttack;
+class SkillBattleItem;
+class SkillVO;
+class crtMaxHeroVO;
+namespace engine {
+class Template;
+}
+namespace ui {
+class Image;
+class Slider;
+class Text;
+}  // namespace ui
+
+// The screen of the separately loaded battle scene "Battle", which the world-boss entry loads in
+// mode 77 (the code also runs the demon tower, 88, and the regions). Monsters stand on nine fixed
+// anchors, waves refill the free ones, the kill census climbs the mode's floors and asks for the
+// boss at each quota (one boss per visit); modes 77 and 88 end after 300 s. Leaving (`Hide`) pays
+// the world-boss reward for the damage dealt, books the fight, settles and unloads the scene.
+class BattleCanvas : public BasePanel {
+public:
+    inline static engine::Ref<BattleCanvas> instance;
+
+    engine::Object* PlayerPos3 = nullptr;  // the first hero
+    engine::Object* PlayerPos4 = nullptr;  // every further hero
+    engine::Object* PetSkillPos = nullptr;
+    engine::Object* SkillPos1 = nullptr;  // the first hero's skill bar
+    engine::Object* SkillPos5 = nullptr;  // the second hero's
+    std::vector<engine::Object*> MonsterPos;  // the nine anchors, in order
+    ui::Image* bgMap = nullptr;
+    ui::Text* CounterInfo = nullptr;   // "BattlePanel/info/NextLevel/Text"
+    ui::Text* WaitTimeInfo = nullptr;  // "BattlePanel/info/info/Text": the floor line
+    ui::Text* TimeInfo = nullptr;      // "BattlePanel/info/showtime": task line and countdown
+    ui::Text* hangInfo = nullptr;      // "BattlePanel/info/hangtime"
+    ui::Slider* bossSlider = nullptr;
+    ui::Text* bossSliderInfo = nullptr;
+    ArrowHit* Arrow = nullptr;
+
+    bool OpenSkillCall = true;
+    bool BossBatttle = true;
+    int MonsterNumber = 0;  // kills since the last hang record
+    int bag_Consumables_number = 0;
+    int SceneMaxRefresh = 2;
+    int KillNumber = 0;
+    int mapCount = 0;
+    std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterAttribute;
+    std::vector<std::shared_ptr<crtMaxHeroVO>> MonsterBoss;
+    // The anchor table: each anchor and whether a monster stands on it.
+    std::vector<std::pair<engine::Object*, bool>> map;
+
+    static const Bindings<BattleCanvas>& Children();
+
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    // Leaving the scene: the world-boss reward, the settlement, the unload.
+    void Hide() override;
+
+    void ShowMapBg(bool exist);
+    void RefreshPos(engine::Object* pos);
+    void RefreshBoss();
+    void ShowBossSlider(const std::string& name, long long hp, long long maxhp);
+    void ShowprogressState();
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
+    void ReadOffLineSetting();
+    // Every 300 s: in the regions the kills of the period go to the hang bookkeeping (modes 77
+    // and 88 keep none).
+    void AntoHang();
+    // The hang record of `region` for `kills` in the last period; the text of the hang-rate line.
+    static std::string RecordHangRate(int region, int kills);
+    void AntoOpenSoul();
+    void Settlement();
+    void SelectMonster(MonsterBattleAttack& monster);
+
+    long long waves() const { return waves_; }
+    int secondsLeft() const { return span_; }
+    bool left() const { return left_; }
+
+private:
+    void GetUserMonsterList();
+    void Refreshlocation();
+    void InstancePet();
+    void PlaceMonster();
+    void ProduceMonster();
+    void BeginWaveRoutine(float time);
+    void WaveStep();
+    void CountDownStep();
+    void LeavingReward(std::int64_t damage);
+    engine::Object* FreeAnchor();
+    void AttachClick(MonsterBattleAttack& monster);
+    std::vector<engine::Ref<SkillBattleItem>> RefreshSkill(const std::string& uid, int n);
+
+    std::shared_ptr<engine::Template> heroTemplate_;
+    std::shared_ptr<engine::Template> monsterTemplate_;
+    std::shared_ptr<engine::Template> skillTemplate_;
+    bool created_ = false;
+    bool left_ = false;
+    bool waveStarted_ = false;
+    bool counting_ = false;
+    float tick_ = 0.0f;
+    float waveTime_ = 0.0f;
+    float countTick_ = 0.0f;
+    float hangTick_ = 0.0f;
+    float soulTick_ = 0.0f;
+    int span_ = 0;
+    long long waves_ = 0;
+};

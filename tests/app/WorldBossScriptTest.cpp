@@ -1,0 +1,43 @@
+// The world-boss script run by the program against the test database: a new player enters the
+// world boss from the main menu, the battle scene "Battle" fights in mode 77 with its countdown,
+// the player leaves, and the entry screen opened again from the map hub counts the booked fight.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/ProgramRun.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorldBossScript : public programrun::ProgramFixture {
+protected:
+    WorldBossScript() : ProgramFixture("guaji-worldboss-") {}
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
+        testsupport::Database().LoadContent();
+        testsupport::Database().RunSql(
+            "UPDATE `boss_copy1` SET `type` = 3, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d') "
+            "WHERE `id` = 1;");
+    }
+};
+
+TEST_F(WorldBossScript, ANewPlayerEntersTheWorldBossLeavesAndTheFightCounts) {
+    const fs::path script = testsupport::Database().SourceDir() / "tests" / "app" / "worldboss.script";
+    const programrun::Outcome run = programrun::RunScript(script, folder, folder / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* text : {"世界[boss] 青龙 1阶\nHP ", "今日可进入0/3", "东海龙潭(3/4) (0/50)", "00:05:00",
+                             "今日可进入1/3"}) {
+        EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+    }
+    for (const char* shot : {"worldboss-entry.png", "worldboss-scene.png", "worldboss-left.png", "worldboss-hub.png",
+                             "worldboss-entry-after.png"}) {
+        EXPECT_TRUE(fs::exists(folder / shot)) << shot;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The world boss against the real server, headless with a fixed frame time and a seeded random
+// source: the entry screen's limit by VIP level and its refusal without network time, and the
+// battle scene "Battle" in mode 77, where the heroes hit the boss, the damage adds up, 300 s end
+// the fight, the reward is paid and the fight is booked on the shared rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/Template.h"
+#include "game/battle/BattleHealth.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/battle/playerBattleAttack.h"
+#include "game/cloud/CloudTestSupport.h"
+#include "game/cloud/RoutingMediator.h"
+#include "game/framework/ShowColor.h"
+#include "game/maps/BattleCanvas.h"
+#include "game/maps/WorldBossPanels.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "support/GameHarness.h"
+#include "ui/Button.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+namespace {
+
+using Common::SumSave;
+using MVC::NotiList;
+using cloudtest::Query;
+using cloudtest::Sql;
+
+bool Logged(const engine::LogCapture& log, const std::string& part) {
+    const auto texts = log.Texts();
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// What the scene asked of the loader.
+class SceneRequests : public RoutingMediator {
+public:
+    std::vector<std::string> loads, unloads;
+    SceneRequests() : RoutingMediator("SceneRequests") {
+        Route(NotiList::PLAY_LEVEL, [this](const std::any& b) { loads.push_back(std::any_cast<std::string>(b)); });
+        Route(NotiList::UNLOAD_LEVEL, [this](const std::any& b) { unloads.push_back(std::any_cast<std::string>(b)); });
+    }
+};
+
+class WorldBossScene : public cloudtest::CloudTest {
+protected:
+    testsupport::GameHarness game{testsupport::GameHarness::Options{.loadMainScene = false}};
+    std::shared_ptr<SceneRequests> requests = std::make_shared<SceneRequests>();
+    std::string uid;
+
+    void SetUp() override {
+        CloudTest::SetUp();
+        engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(77));
+        Bootstrap();
+        EnterZone(FreshTapid());
+        Send(NotiList::CREATE_HERO, NewHero("屠龙战士", 1, 1));
+        Send(NotiList::Refresh);
+        ASSERT_TRUE(SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty());
+        uid = SumSave::AccountUid();
+        Sql("DELETE FROM `boss_list`;");
+        Query("UPDATE `boss_copy1` SET `type` = 2, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), "
+              "`lv` = 1 WHERE `id` = 1");
+        MVC::AppFacade::I()->RegisterMediator(requests);
+    }
+    void TearDown() override {
+        MVC::AppFacade::I()->RemoveMediator("SceneRequests");
+        CloudTest::TearDown();
+    }
+
+    WorldBossPanels* Entry() {
+        auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/WorldBossPanels");
+        if (!prefab) return nullptr;
+        auto* screen = engine::Instantiate(*prefab)->GetComponent<WorldBossPanels>();
+        if (screen != nullptr) screen->Show();
+        game.Step();
+        return screen;
+    }
+};
+
+TEST_F(WorldBossScene, TheEntryScreenShowsTheSharedBossAndHoldsTheDaysEntriesByVipLevel) {
+    WorldBossPanels* screen = Entry();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->info->text().substr(0, screen->info->text().find('\n')), "世界[boss] 白虎 1阶");
+    EXPECT_NE(screen->info->text().find("HP 500000000/500000000"), std::string::npos);
+    EXPECT_NE(screen->info->text().find("今日可进入0/3"), std::string::npos);
+    // The boss's picture, once however often the screen is shown.
+    screen->Show();
+    game.Step();
+    int pictures = 0;
+    for (int i = 0; i < screen->crt->childCount(); ++i) pictures += screen->crt->GetChild(i)->destroyed() ? 0 : 1;
+    EXPECT_EQ(pictures, 1);
+    engine::Object* label = screen->crt->Find("ShowWorldBoss002(Clone)/Text");
+    if (label == nullptr) label = screen->crt->Find("ShowWorldBoss002/Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<ui::Text>()->text(), "白虎");
+    struct Case {
+        int vip, used;
+        bool enters;
+    };
+    for (const Case& c : std::vector<Case>{{2, 2, true}, {2, 3, false}, {3, 3, true}, {3, 4, false},
+                                           {4, 4, true}, {9, 4, true}, {9, 5, false}}) {
+        SumSave::UserBase->EquityNumberLv = c.vip;
+        screen->Show();
+        SumSave::WorldBoss->GoWorldBossNumber = c.used;
+        SumSave::LoadScene = 1;
+        requests->loads.clear();
+        screen->GoBattle->Click();
+        EXPECT_EQ(SumSave::LoadScene, c.enters ? 77 : 1) << c.vip << " " << c.used;
+        EXPECT_EQ(requests->loads, c.enters ? std::vector<std::string>{"Battle"} : std::vector<std::string>{});
+    }
+    // Entries left but no network time: the toast, and the mode stays.
+    SumSave::UserBase->EquityNumberLv = 0;
+    screen->Show();
+    SumSave::WorldBoss->GoWorldBossNumber = 0;
+    SumSave::OpenDateTime = false;
+    SumSave::LoadScene = 1;
+    engine::LogCapture log;
+    screen->GoBattle->Click();
+    EXPECT_EQ(SumSave::LoadScene, 1);
+    EXPECT_TRUE(Logged(log, "当前网络不可用"));
+}
+
+TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndTheFight) {
+    crtMaxHeroVO& hero = *SumSave::crtHeroMaxs->front();
+    hero.DamageMin = 40000;
+    hero.Damage = 50000;
+    hero.AttackSpeed = 20;
+    hero.MaxHP = 100000000;
+    hero.Hit = 100;
+    SumSave::baseMapNumber = 3;
+    Send(NotiList::Read_MySql_WorldBoss);
+    ASSERT_EQ(SumSave::WorldBoss->PetPos, 2);
+    const int exploits = SumSave::UserBase->MilitaryExploits;
+    SumSave::LoadScene = 77;
+    engine::Scenes::LoadAdditive("Battle");
+    game.Step(3);
+    BattleCanvas* scene = BattleCanvas::instance.get();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->WaitTimeInfo->text(), "西林虎穴(2/4) (0/3)");
+    EXPECT_EQ(scene->TimeInfo->text(), "00:05:00");
+    EXPECT_EQ(scene->hangInfo->text(), "");
+    // The entry counts as the fight starts.
+    EXPECT_EQ(SumSave::WorldBoss->GoWorldBossNumber, 1);
+    // The scene's monsters are the heroes' targets.
+    EXPECT_FALSE(SumSave::battleMonsterHealths.empty());
+    game.StepSeconds(60.0f);
+    ASSERT_FALSE(scene->BossBatttle);
+    EXPECT_TRUE(scene->bossSlider->object()->activeSelf());
+    const std::int64_t early = SumSave::WorldBossDamage;
+    EXPECT_GT(early, 0);
+    game.StepSeconds(100.0f);
+    EXPECT_GT(SumSave::WorldBossDamage, early);
+    // The bar follows the damage dealt.
+    EXPECT_EQ(scene->bossSliderInfo->text(), "世界Boss 白虎" + std::to_string(500000000 - SumSave::WorldBossDamage) +
+                                                 "/500000000");
+    EXPECT_FALSE(scene->left());
+    engine::LogCapture log;
+    game.StepSeconds(141.0f);
+    ASSERT_TRUE(scene->left());
+    const std::int64_t d = SumSave::WorldBossDamage;
+    EXPECT_EQ(requests->unloads, std::vector<std::string>{"Battle"});
+    EXPECT_EQ(SumSave::LoadScene, 0);
+    EXPECT_TRUE(Logged(log, "本次对世界boss造成 " + std::to_string(d) + " 伤害\n攻击奖励 \n技能书 "));
+    EXPECT_TRUE(Logged(log, "\n宠物碎片 白虎碎片 * "));
+    const int x = std::min<std::int64_t>(d / 20000 + 1, 20);
+    EXPECT_TRUE(Logged(log, "\n获得战功 " + MVC::ShowColor::Red(std::to_string(x))));
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + x);
+    // Booked on the shared rows: the HP fell by the damage, the day row holds it as one fight.
+    EXPECT_EQ(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0).at("HP"), std::to_string(500000000 - d));
+    const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("damage"), std::to_string(d));
+    EXPECT_EQ(rows[0].at("number"), "1");
+    EXPECT_EQ(SumSave::WorldBoss->GoWorldBossNumber, 1);
+    // The reward reached the bag with the settlement.
+    const auto& bag = *SumSave::CrtAllConsumables;
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "白虎碎片"; }));
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "初矿"; }));
+    engine::Scenes::Unload("Battle");
+    game.Step(2);
+    EXPECT_EQ(BattleCanvas::instance.get(), nullptr);
+    EXPECT_TRUE(SumSave::battleMonsterHealths.empty());
+}
+
+TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightWithoutAReward) {
+    Send(NotiList::Read_MySql_WorldBoss);
+    SumSave::LoadScene = 77;
+    engine::Scenes::LoadAdditive("Battle");
+    game.Step(3);
+    BattleCanvas* scene = BattleCanvas::instance.get();
+    ASSERT_NE(scene, nullptr);
+    engine::LogCapture log;
+    scene->closeButton->Click();
+    EXPECT_TRUE(scene->left());
+    EXPECT_FALSE(Logged(log, "本次对世界boss造成"));
+    EXPECT_EQ(requests->unloads, std::vector<std::string>{"Battle"});
+    const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("damage"), "0");
+    EXPECT_EQ(rows[0].at("number"), "1");
+    engine::Scenes::Unload("Battle");
+    game.Step(2);
+}
+
+}  // namespace
