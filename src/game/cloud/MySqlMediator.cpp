@@ -7,6 +7,7 @@
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
 #include "game/model/user_risk_list_vo.h"
+#include "game/model/usermilitaryexploitstaskVO.h"
 
 using MVC::NotiList;
 
@@ -49,11 +50,11 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::PetUpLv);
     Pending(NotiList::Refresh_Books);
     Route(NotiList::Read_MilitaryExploits, &MySqlProxy::ReadMilitaryExploits);
-    Pending(NotiList::ReadMilitaryExploitsTask);
-    Pending(NotiList::ReceiveTask);
-    Pending(NotiList::RefreshNewTaskList);
-    Pending(NotiList::CompleteTaskSettlement);
-    Pending(NotiList::QuitTask);
+    Route(NotiList::ReadMilitaryExploitsTask, &MySqlProxy::ReadMilitaryExploitsTask);
+    Route(NotiList::ReceiveTask, &MySqlProxy::ReceiveTask);
+    Route(NotiList::RefreshNewTaskList, &MySqlProxy::RefreshNewTaskList);
+    Route(NotiList::CompleteTaskSettlement, &MySqlProxy::CompleteTaskSettlement);
+    Route(NotiList::QuitTask, &MySqlProxy::QuitTask);
     Route(NotiList::RefreshMilitaryExploits, &MySqlProxy::RefreshMilitaryExploits);
     Route(NotiList::Read_MilitaryExploitsStore, &MySqlProxy::ReadMilitaryExploitsStore);
     Pending(NotiList::Read_Exploits);

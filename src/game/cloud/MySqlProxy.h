@@ -15,6 +15,7 @@ class Bag_Base_VO;
 class Gem_VO;
 class base_risks_vo;
 class user_risk_list_vo;
+class usermilitaryexploitstaskVO;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
 // switches) that runs before a zone is chosen and again whenever the application regains focus;
@@ -166,6 +167,18 @@ public:
     // The player's treasures into a new SumSave::CrtAllExtracts, completed from the catalogue; the
     // connection is open.
     void ReadUserExploits();
+    // "读取战功任务列表": the open tasks of the shared board into a new SumSave::TaskList.
+    void ReadMilitaryExploitsTask();
+    // "刷新任务列表": every task as a new open row (the task takes its row id), then the board.
+    void RefreshNewTaskList(const std::vector<std::shared_ptr<usermilitaryexploitstaskVO>>& tasks);
+    // "领取任务": the task held by the player (`stateuid`, `complete` 1), then SumSave::crtTask.
+    void ReceiveTask(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
+    // "结算任务奖励": the player's held rows deleted, the counters written, the log row, together.
+    void CompleteTaskSettlement(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
+    // "放弃任务": the row open on the board again and the log row.
+    void QuitTask(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
+    // The open board rows into SumSave::TaskList; the connection is open.
+    void ReadBoard();
     // ---- end military exploits
 
     // ---- world boss (MySqlProxy_WorldBoss.cpp)

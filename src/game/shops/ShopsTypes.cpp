@@ -5,6 +5,7 @@
 #include "game/framework/ScreenRegistry.h"
 #include "game/shops/MilitaryExploitsPanel2.h"
 #include "game/shops/MilitaryExploitsStore2.h"
+#include "game/shops/MilitaryExploitsTask2.h"
 #include "game/shops/MilitaryRaisePanels.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
@@ -24,9 +25,13 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<MilitaryExploitsStoreItem>("MilitaryExploitsStoreItem");
     ComponentTypes::Register<BuyMilitaryExploitsStoreOffect>("BuyMilitaryExploitsStoreOffect");
     ComponentTypes::Register<MilitaryExploitsStore2>("MilitaryExploitsStore2", MilitaryExploitsStore2::TemplateProperties());
+    ComponentTypes::Register<MilitaryExploitsTaskItem2>("MilitaryExploitsTaskItem2");
+    ComponentTypes::Register<MilitaryExploitsTask2>("MilitaryExploitsTask2", MilitaryExploitsTask2::TemplateProperties());
     ScreenRegistry::Add(Screen<MilitaryExploitsPanel2>(MilitaryExploitsPanel2::kTemplatePath,
                                                        "MainCanvas/MilitaryExploitsPanel2"));
     ScreenRegistry::Add(Screen<MilitaryRaisePanels>(MilitaryRaisePanels::kTemplatePath, "MainCanvas/MilitaryRaisePanels"));
     ScreenRegistry::Add(
         Screen<MilitaryExploitsStore2>(MilitaryExploitsStore2::kTemplatePath, "MainCanvas/MilitaryExploitsStore2"));
+    ScreenRegistry::Add(
+        Screen<MilitaryExploitsTask2>(MilitaryExploitsTask2::kTemplatePath, "MainCanvas/MilitaryExploitsTask2"));
 }
