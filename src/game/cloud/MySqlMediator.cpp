@@ -7,6 +7,7 @@
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
 #include "game/model/user_risk_list_vo.h"
+#include "game/model/UserExtractVO.h"
 #include "game/model/usermilitaryexploitstaskVO.h"
 
 using MVC::NotiList;
@@ -57,9 +58,9 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::QuitTask, &MySqlProxy::QuitTask);
     Route(NotiList::RefreshMilitaryExploits, &MySqlProxy::RefreshMilitaryExploits);
     Route(NotiList::Read_MilitaryExploitsStore, &MySqlProxy::ReadMilitaryExploitsStore);
-    Pending(NotiList::Read_Exploits);
-    Pending(NotiList::CrateExtract);
-    Pending(NotiList::UpdateExtract);
+    Route(NotiList::Read_Exploits, &MySqlProxy::ReadExploits);
+    Route(NotiList::CrateExtract, &MySqlProxy::CrateExtract);
+    Route(NotiList::UpdateExtract, &MySqlProxy::UpdateExtract);
     Route(NotiList::Read_MySql_WorldBoss, &MySqlProxy::ReadMySqlWorldBoss);
     Route(NotiList::Refresh_MySql_WorldBoss, &MySqlProxy::RefreshMySqlWorldBoss);
     Pending(NotiList::RefreshMysqlHang);

@@ -16,6 +16,7 @@ class Gem_VO;
 class base_risks_vo;
 class user_risk_list_vo;
 class usermilitaryexploitstaskVO;
+class UserExtractVO;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
 // switches) that runs before a zone is chosen and again whenever the application regains focus;
@@ -164,8 +165,8 @@ public:
     void ReadMilitaryExploitsStore();
     // "记录信息": one line into `record`.
     void Information(const std::string& info);
-    // The player's treasures into a new SumSave::CrtAllExtracts, completed from the catalogue; the
-    // connection is open.
+    // The player's treasures into a new SumSave::CrtAllExtracts, completed from the catalogue
+    // `DB_Collection` (read first when it is not in memory); the connection is open.
     void ReadUserExploits();
     // "读取战功任务列表": the open tasks of the shared board into a new SumSave::TaskList.
     void ReadMilitaryExploitsTask();
@@ -177,6 +178,12 @@ public:
     void CompleteTaskSettlement(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
     // "放弃任务": the row open on the board again and the log row.
     void QuitTask(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
+    // "读取抽取物品": the draw pool into a new SumSave::CrtAllExploits.
+    void ReadExploits();
+    // "创建战功秘宝": each new treasure into `user_extract`, together (the sender lists them).
+    void CrateExtract(const std::vector<std::shared_ptr<UserExtractVO>>& treasures);
+    // "刷新战功秘宝": holder, level and experience of each treasure by its uid, then "刷新数据".
+    void UpdateExtract(const std::vector<std::shared_ptr<UserExtractVO>>& treasures);
     // The open board rows into SumSave::TaskList; the connection is open.
     void ReadBoard();
     // ---- end military exploits

@@ -3,6 +3,7 @@
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
+#include "game/shops/MilitaryExploitsCollectionStore2.h"
 #include "game/shops/MilitaryExploitsPanel2.h"
 #include "game/shops/MilitaryExploitsStore2.h"
 #include "game/shops/MilitaryExploitsTask2.h"
@@ -26,6 +27,9 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<BuyMilitaryExploitsStoreOffect>("BuyMilitaryExploitsStoreOffect");
     ComponentTypes::Register<MilitaryExploitsStore2>("MilitaryExploitsStore2", MilitaryExploitsStore2::TemplateProperties());
     ComponentTypes::Register<MilitaryExploitsTaskItem2>("MilitaryExploitsTaskItem2");
+    ComponentTypes::Register<MilitaryExploitsExtractItem>("MilitaryExploitsExtractItem");
+    ComponentTypes::Register<MilitaryExploitsCollectionStore2>("MilitaryExploitsCollectionStore2",
+                                                               MilitaryExploitsCollectionStore2::TemplateProperties());
     ComponentTypes::Register<MilitaryExploitsTask2>("MilitaryExploitsTask2", MilitaryExploitsTask2::TemplateProperties());
     ScreenRegistry::Add(Screen<MilitaryExploitsPanel2>(MilitaryExploitsPanel2::kTemplatePath,
                                                        "MainCanvas/MilitaryExploitsPanel2"));
@@ -34,4 +38,6 @@ void RegisterShopsTypes() {
         Screen<MilitaryExploitsStore2>(MilitaryExploitsStore2::kTemplatePath, "MainCanvas/MilitaryExploitsStore2"));
     ScreenRegistry::Add(
         Screen<MilitaryExploitsTask2>(MilitaryExploitsTask2::kTemplatePath, "MainCanvas/MilitaryExploitsTask2"));
+    ScreenRegistry::Add(Screen<MilitaryExploitsCollectionStore2>(MilitaryExploitsCollectionStore2::kTemplatePath,
+                                                                 "MainCanvas/MilitaryExploitsCollectionStore2"));
 }
