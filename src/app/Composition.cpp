@@ -9,6 +9,7 @@
 #include "engine/Guid.h"
 #include "engine/Random.h"
 #include "game/battle/ConfigBattle.h"
+#include "game/battle/HangBook.h"
 #include "game/cloud/BagMediator.h"
 #include "game/cloud/BagProxy.h"
 #include "game/cloud/BaseProxy.h"
@@ -40,6 +41,7 @@
 #include "game/framework/screens/WelfareActivityTaskControl.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/Panel_Risk.h"
 #include "game/maps/Panel_Risks.h"
 #include "game/maps/Zeph_Panel_Battle.h"
@@ -94,6 +96,7 @@ void InstallHooks() {
     };
     hero.guideCheckPower = [] { framework::ProgressHooks::GuidePower(); };
     hero.guideCheckAnimalRings = [] { framework::ProgressHooks::GuideAnimalRings(); };
+    hero.zodiacReferences = [] { Common::Addition::ZodiacReferences(); };
 
     // The counted actions reach the guide and welfare trackers; a report waits while its tracker
     // is not loaded.
@@ -151,6 +154,8 @@ void ResetProcessState() {
     BattleMapList::List.clear();
     ConfigBattle::Reset();
     Zeph_Panel_Battle::ResetStatics();
+    Panel_Battle::ResetStatics();
+    battle::HangBook::Reset();
     Panel_Risk::ResetStatics();
     Panel_Risks::ResetStatics();
     framework::ProgressHooks::Reset();

@@ -40,4 +40,15 @@ TEST_F(WorldBossScript, ANewPlayerEntersTheWorldBossLeavesAndTheFightCounts) {
     }
 }
 
+// The hub's sweep of a fight that dealt no damage has nothing to repeat: a toast, no price asked.
+TEST_F(WorldBossScript, TheHubsSweepOfAFightWithoutDamageIsRefused) {
+    const fs::path script = testsupport::Database().SourceDir() / "tests" / "app" / "worldboss-sweep.script";
+    const programrun::Outcome run = programrun::RunScript(script, folder, folder / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::size_t tapped = run.output.find("当前无boss伤害记录");
+    ASSERT_NE(tapped, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(no dialog)", tapped), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(folder / "sweep-refused.png"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/cloud/UndoOnFailure.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/heroes/rules/HandbookRules.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/OpenBoolVO.h"
@@ -196,22 +197,7 @@ Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item) { return Machining(item, Ite
 
 Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item, const ItemTables& tables) {
     if (const auto found = tables.items.find(item.Name); found != tables.items.end()) {
-        const StditemsVO* entry = found->second;
-        item.Shape = entry->Shape;
-        item.StdMode = entry->StdMode;
-        item.Price = entry->Price;
-        item.Looks = entry->Looks;
-        item.reserved = entry->Reserved;
-        item.baseAc = entry->Ac * 150 / 100;
-        item.baseAc2 = entry->Ac2 * 150 / 100;
-        item.baseMac = entry->Mac * 150 / 100;
-        item.baseMac2 = entry->Mac2 * 150 / 100;
-        item.baseDc = entry->Dc * 150 / 100;
-        item.baseDc2 = entry->Dc2 * 150 / 100;
-        item.baseMc = entry->Mc * 150 / 100;
-        item.baseMc2 = entry->Mc2 * 150 / 100;
-        item.baseSc = entry->Sc * 150 / 100;
-        item.baseSc2 = entry->Sc2 * 150 / 100;
+        heroes::rules::TakeCatalogueValues(item, *found->second);
     }
     const bool top = IsTopItem(item.Name);
     if (top) item.quality = std::min(7, item.strengthenLv / 10 + 1);

@@ -77,7 +77,9 @@ public:
     void ReadHideMapSetting();
     void RefreshHideMapSetting(const std::shared_ptr<HideMapSettingVO>& set);
     void RefreshOffLineSetting();
-    void ReadHang() {}
+    // "读取离线": the player's hang rates (`HangUp`, one row per region) into a new
+    // SumSave::CrtHangs; the sign-in reads them, so the idle reward finds them after a restart.
+    void ReadHang();
     void RefreshHang(const std::shared_ptr<Hang_VO>& hang);
     void CrateHang(const std::shared_ptr<Hang_VO>& hang);
     void Refresh_anto_setting();
@@ -95,8 +97,8 @@ public:
     // "更换战斗位": the body names the hero (`HeroID`) and the slot it takes (`SelectPos`, 1 or 2);
     // the slot's holder leaves it. The rows land together, then memory and the battle records.
     void SetBattleSlot(const std::shared_ptr<HeroVO>& request);
-    // The records stored here that the sign-in reads back: the worn soul rings and the sweep
-    // settings (called by UpdateData).
+    // The records stored here that the sign-in reads back: the worn soul rings, the sweep
+    // settings and the hang rates (called by UpdateData).
     void ReadSignInRecords();
 
     // The zone's leaderboard (`user_ranking`), shared by every client of the zone.

@@ -1,5 +1,6 @@
 // The player's small setting records: potion settings, hidden-realm settings, idle settings, the
 // per-map idle samples and the sweep settings.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,21 @@ void HeroProxy::RefreshHang(const std::shared_ptr<Hang_VO>& hang) {
     CloseMySqlDB();
 }
 
+void HeroProxy::ReadHang() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("HangUp", "uid", Uid());
+    SumSave::List<Hang_VO> rates;
+    while (mysqlReader->Read()) {
+        auto hang = std::make_shared<Hang_VO>();
+        ReadDb::ReadHangRate(*mysqlReader, *hang);
+        // One rate per region: a second row of a region (written twice before) is left unread.
+        const bool known = std::any_of(rates.begin(), rates.end(), [&](const auto& h) { return h->id == hang->id; });
+        if (!known) rates.push_back(hang);
+    }
+    SumSave::CrtHangs = std::move(rates);
+    CloseMySqlDB();
+}
+
 void HeroProxy::ReadAnto_setting() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("anto_setting", "useuid", Uid());
@@ -137,6 +153,7 @@ void HeroProxy::Refresh_anto_setting() {
 
 void HeroProxy::ReadSignInRecords() {
     ReadAnimalRing();
+    ReadHang();
     // A sweep text that does not read must not stop the sign-in; the game then starts from the
     // default progress, which the next sweep writes over the unreadable row.
     try {

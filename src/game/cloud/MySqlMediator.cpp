@@ -31,8 +31,8 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::ReceiveEquity);
     Pending(NotiList::SignInMonthlyCard);
     Route(NotiList::ReadFestivals, &MySqlProxy::ReadFestivals);
-    Pending(NotiList::Refresh_User_SignIn);
-    Pending(NotiList::Read_Crate_SignIn);
+    Route(NotiList::Refresh_User_SignIn, &MySqlProxy::RefreshUserSignIn);
+    Route(NotiList::Read_Crate_SignIn, &MySqlProxy::Read_Crate_SignIn);
     Pending(NotiList::Read_OnlinStore);
     Pending(NotiList::Put_OnlinStore);
     Pending(NotiList::Remove_All_OnlinStore);
@@ -49,7 +49,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::BagSuit, &MySqlProxy::InstaceBagSuit);
     Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
     Pending(NotiList::PetUpLv);
-    Pending(NotiList::Refresh_Books);
+    Route(NotiList::Refresh_Books, &MySqlProxy::Refresh_Books);
     Route(NotiList::Read_MilitaryExploits, &MySqlProxy::ReadMilitaryExploits);
     Route(NotiList::ReadMilitaryExploitsTask, &MySqlProxy::ReadMilitaryExploitsTask);
     Route(NotiList::ReceiveTask, &MySqlProxy::ReceiveTask);
@@ -63,7 +63,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::UpdateExtract, &MySqlProxy::UpdateExtract);
     Route(NotiList::Read_MySql_WorldBoss, &MySqlProxy::ReadMySqlWorldBoss);
     Route(NotiList::Refresh_MySql_WorldBoss, &MySqlProxy::RefreshMySqlWorldBoss);
-    Pending(NotiList::RefreshMysqlHang);
+    Route(NotiList::RefreshMysqlHang, &MySqlProxy::RefreshMysqlHang);
     Route(NotiList::ReadRisk, &MySqlProxy::Read_Risks);
     Route(NotiList::ReadUserRisks, &MySqlProxy::ReadUserRisks);
     Route(NotiList::Refresh_User_Risks, &MySqlProxy::Refresh_User_Risks);

@@ -324,11 +324,14 @@ void MySqlProxy::DayOpen() {
     ReadUser();
     ReadHeroTitles();
     ReadUserSignIn();
+    ReadHang();
+    ReadSumjournal();
     ReadDBLV();
     // What the player owns one row per thing: without these reads a restart would lose them.
     ReadWing();
     ReadGems();
     ReadBagSuits();
+    ReadUserBooks();
     CloseMySqlDB();
 }
 

@@ -54,6 +54,31 @@ public:
     void ReadUserSignIn();
     void ReadDBLV();
 
+    // ---- idle-reward, recharge-total and sign-in rows (MySqlProxy_PlayerRows.cpp)
+    // The player's idle period (`user_HangUp`) into a new SumSave::CrtHang, the row made with the
+    // defaults when missing; read at sign-in (the connection is open).
+    void ReadHang();
+    // "写入离线奖励": `time` and `pos` of SumSave::CrtHang; a missing row is made.
+    void RefreshMysqlHang();
+    // The recharge total, its tier and the VIP level from `sumjournal` into SumSave::UserBase
+    // (all 0 without a row); read at sign-in (the connection is open).
+    void ReadSumjournal();
+    // "刷新签到" and "初始化签到": SumSave::UserSignIn into the player's `usersignininfo` row.
+    void RefreshUserSignIn();
+    void Read_Crate_SignIn();
+    // The handbook pages (`db_hands`: page number to item names) into a new SumSave::DB_Books.
+    void ReadDbBooks();
+    // The player's handbook (`user_books`) into a new SumSave::user_books, made from the pages
+    // (every name at level 0, one quality-7 item per name) and inserted when missing; read at
+    // sign-in after the suit records (the connection is open).
+    void ReadUserBooks();
+    // The levels and items of SumSave::user_books from its two texts.
+    void Read_base_books();
+    // "刷新图鉴": the handbook's levels and items written back to the player's row (made when
+    // missing), then "刷新数据".
+    void Refresh_Books();
+    // ---- end of idle-reward ... sign-in rows
+
     // Base-table loaders.
     void ReadDBStidems();
     void ReadDBAchieve();

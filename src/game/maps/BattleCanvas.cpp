@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "game/battle/BattleField.h"
+#include "game/battle/HangBook.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/ConfigBattle.h"
 #include "game/battle/MonsterBattleAttack.h"
@@ -461,11 +462,7 @@ void BattleCanvas::AntoHang() {
     if (hangInfo != nullptr) hangInfo->SetText(line);
 }
 
-std::string BattleCanvas::RecordHangRate(int /*region*/, int /*kills*/) {
-    // The region's hang rate and the idle start are the idle records' rows; until their operation
-    // stands the scene records nothing and shows that it is collecting.
-    return "挂机数据采集中";
-}
+std::string BattleCanvas::RecordHangRate(int region, int kills) { return battle::HangBook::Record(region, kills); }
 
 void BattleCanvas::AntoOpenSoul() {
     MonsterBattleAttack* pick = nullptr;

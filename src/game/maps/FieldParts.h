@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender);
 // The whole settlement of a stage fight: the pending materials, the experience (with its bonus),
 // then gold and equipment.
 void SettleStageGains(MVC::BaseMono& sender);
+
+// The reward of a world-boss fight (or a sweep of one) with damage d, sent by `sender`: the fight
+// is booked ("刷新世界boss"), then skill books, silver, a wing, the boss kind's fragments, a special
+// fragment, exploits and ore. Materials still pending are written first; a write that fails keeps
+// them pending, aside from the reward list, so nothing collected is dropped. Returns the report
+// text; the caller settles and shows it.
+std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t damage);
 
 // The unit messages a map-battle screen answers, registered on it by name.
 template <class Screen>

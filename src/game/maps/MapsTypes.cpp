@@ -4,6 +4,7 @@
 #include "game/framework/Bindings.h"
 #include "game/maps/AttributeOffect.h"
 #include "game/maps/BattleCanvas.h"
+#include "game/maps/HangPanels.h"
 #include "game/maps/HangSelect.h"
 #include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/MapSelects.h"
@@ -37,6 +38,8 @@ void RegisterMapsTypes() {
     ScreenRegistry::Add(Screen<MapSelects>("PanelPrefab/MapSelects", "MainCanvas/MapSelects"));
     ScreenRegistry::Add(Screen<HangSelect>("PanelPrefab/HangSelect", "MainCanvas/HangSelect"));
     ScreenRegistry::Add(Screen<Panel_Map>("PanelPrefab/Panel_Map", "MainCanvas/Panel_Map"));
+    engine::ComponentTypes::Register<HangPanels>("HangPanels");
+    ScreenRegistry::Add(Screen<HangPanels>("PanelPrefab/HangPanels", "MainCanvas/HangPanels"));
     engine::ComponentTypes::Register<Panel_Trade>("Panel_Trade");
     engine::ComponentTypes::Register<trade_play_item>("trade_play_item");
     engine::ComponentTypes::Register<trade_monster_item>("trade_monster_item");

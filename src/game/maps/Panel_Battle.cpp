@@ -15,6 +15,7 @@
 #include "game/battle/StageKit.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/BattleMapList.h"
+#include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/PetArrowRules.h"
 #include "game/battle/rules/PotionRules.h"
 #include "game/battle/rules/SummonRules.h"
@@ -60,9 +61,6 @@ namespace {
 constexpr float kTick = 0.1f;
 constexpr float kEpsilon = 1e-4f;
 
-const char* const kPetBaseMaterial[] = {"九尾狐碎片", "白虎碎片", "青龙碎片", "玄武碎片"};
-const char* const kSpecialMaterial[] = {"麻痹碎片", "护身碎片", "传送碎片"};
-
 int Tower() { return SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->pos : 1; }
 int StartNumber() { return SumSave::BattleState ? SumSave::BattleState->Number : 0; }
 
@@ -80,6 +78,8 @@ bool Panel_Battle::Enter(Panel_Battle& screen, int index) {
     screen.Open_Map(index);
     return true;
 }
+
+bool Panel_Battle::RecordsIdle() { return front_.get() != nullptr && battle::rules::KeepsHang(SumSave::LoadScene); }
 
 engine::Object* Panel_Battle::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }
 
@@ -184,6 +184,8 @@ void Panel_Battle::Show() {
     if (!created_) OnCreated();
     if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetSortingOrder(15);
     if (HideMask != nullptr) HideMask->SetActive(false);
+    front_ = this;
+    hang_.Restart();
     // Refresh_Setting: the potion slots, then the exploit-task line.
     GetBattleSettingList();
     if (SumSave::crtTask && !SumSave::crtTask->target.empty() && TimeInfo != nullptr) {
@@ -195,6 +197,7 @@ void Panel_Battle::Hide() {
     // Below the main canvas, whose background and screens then cover the fight going on.
     if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetSortingOrder(-1);
     if (HideMask != nullptr) HideMask->SetActive(true);
+    if (front_.get() == this) front_ = nullptr;
     Settlement();
 }
 
@@ -320,6 +323,9 @@ void Panel_Battle::OnFrame() {
         WaveStep();
         AutoPotions();
     }
+    if (front_.get() == this && battle::rules::KeepsHang(SumSave::LoadScene) && SumSave::UserBase) {
+        hang_.Step(dt, SumSave::LoadScene);
+    }
     if (BOSSTimes) {
         countTick_ += dt;
         while (BOSSTimes && countTick_ + kEpsilon >= 1.0f) {
@@ -412,6 +418,7 @@ void Panel_Battle::RefreshPos(MonsterBattleAttack& battle) {
         }
     }
     ShowMapBg(step.floorChanged);
+    hang_.Kill();
     battle::Trackers::GuideKill(battle);
     battle::Trackers::WelfareTask(2010);
 }
@@ -514,7 +521,6 @@ void Panel_Battle::Game_Over() {
     // The map battle's quota clocks are its own: a stage game over leaves them as they are.
     Alert::Show("战斗结束", "重新开始", {}, {}, {}, true);
     const int mode = SumSave::LoadScene;
-    SumSave::List<Bag_Consumables_VO> unsettled;
     if (!rules::TimedMode(mode)) {
         Open_Map(mode);
         return;
@@ -532,68 +538,8 @@ void Panel_Battle::Game_Over() {
         }
     }
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
-        const std::int64_t d = SumSave::WorldBossDamage;
-        // What the fight collected is written before the reward list takes the pending stacks.
-        // A write that failed leaves it pending: it waits aside (not listed as a reward) and goes
-        // back before the settlement, so nothing the fight earned is dropped.
-        if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-        unsettled.swap(SumSave::UserConsumables);
-        SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
-        const auto count = [d] {
-            return rules::DamageCount(engine::Random::Range(static_cast<float>(d / 100000), static_cast<float>(d / 50000)));
-        };
-        const auto& books = SumSave::ZodiacSkillList;
-        auto first = std::make_shared<Bag_Consumables_VO>();
-        first->name = std::string(books[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(books.size()) - 3))]);
-        first->stdMode = "Skill";
-        first->number = count();
-        SumSave::UserConsumables.push_back(first);
-        const int n = first->number;
-        const int m = engine::Random::Range(10 * n, 10 * n + 10);
-        for (int i = 0; i < m; ++i) {
-            const int c = engine::Random::Range(0, 10);
-            const auto book = books[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(books.size())))];
-            Common::Addition::DropBag(book, 1, 1, c < 3 ? 3 : 2);
-        }
-        const int silver = rules::WorldBossSilver(m);
-        SendNotification(NotiList::silverCoin, std::to_string(silver));
-        std::string t = rules::WorldBossSummaryHead(d, silver);
-        SendNotification(NotiList::CrateWing, Common::CrateStditems::CrateWing(1));
-        t += "\n获得 初级翅膀 * 1";
-        const int kind = SumSave::WorldBoss ? SumSave::WorldBoss->PetPos : 1;
-        if (kind >= 1 && kind <= 4) Common::Addition::DropBag(kPetBaseMaterial[kind - 1], count(), 3, 1);
-        auto special = std::make_shared<Bag_Consumables_VO>();
-        special->name = kSpecialMaterial[engine::Random::Range(0, 3)];
-        special->stdMode = "Material";
-        special->number = 1;
-        SumSave::UserConsumables.push_back(special);
-        const int x = rules::WorldBossExploits(d);
-        t += "\n获得战功 " + MVC::ShowColor::Red(std::to_string(x));
-        if (SumSave::MysqlUser && SumSave::MysqlUser->Dispose.Activity >= 2) Common::Addition::DropBag("粽子", x, 3, 1);
-        const int ore = rules::OreCount(d);
-        Common::Addition::DropBag("初矿", ore, 3, 1);
-        t += "\n初矿  * " + std::to_string(ore);
-        if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += x;
-        SendNotification(NotiList::MilitaryExploits);
-        for (const auto& stack : SumSave::UserConsumables) {
-            if (stack->stdMode == "Skill") {
-                if (stack->antoUse == 2) {
-                    t += "\n" + MVC::ShowColor::Yellow("精英级");
-                } else if (stack->antoUse == 3) {
-                    t += "\n" + MVC::ShowColor::Red("boss级");
-                } else if (stack->antoUse == 0 || stack->antoUse == 1) {
-                    t += "\n";
-                } else {
-                    continue;
-                }
-            } else {
-                t += "\n";
-            }
-            t += stack->name + " * " + std::to_string(stack->number);
-        }
-        Alert::Show("世界boss", t, {}, {}, {}, true);
+        Alert::Show("世界boss", maps::PayWorldBossReward(*this, SumSave::WorldBossDamage), {}, {}, {}, true);
     }
-    SumSave::UserConsumables.insert(SumSave::UserConsumables.begin(), unsettled.begin(), unsettled.end());
     Settlement();
     SumSave::LoadScene = 1;
     // The countdown ends with its fight, so it cannot end the next one.

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "game/framework/BasePanel.h"
+#include "game/battle/HangBook.h"
 #include "game/framework/Bindings.h"
 
 class BattleSettingItem;
@@ -37,6 +38,11 @@ public:
     // and opens the map; "金币不足" when the gold does not reach. The debug path and the tests
     // come in here until the map hub stands.
     static bool Enter(Panel_Battle& screen, int index);
+    // A stage battle in front of the player fights a region that keeps hang records: it then
+    // starts the idle periods, and the map battle behind it records its rates only.
+    static bool RecordsIdle();
+    // No stage battle in front any more (the process reset).
+    static void ResetStatics() { front_ = nullptr; }
 
     bool OpenSkillCall = true;
     bool BossBatttle = true;
@@ -158,6 +164,9 @@ private:
     float countTick_ = 0.0f;
     long long waves_ = 0;
     long long gameOvers_ = 0;
+    // The hang records while the screen is in front (hidden, it fights on unseen).
+    battle::HangTimer hang_;
+    inline static engine::Ref<Panel_Battle> front_;
 };
 
 // The card-map copy: no potion settings requested at creation.

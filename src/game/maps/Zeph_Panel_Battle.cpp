@@ -16,6 +16,7 @@
 #include "game/battle/SkillBar.h"
 #include "game/battle/SkillEffects.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/SummonRules.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/Alert.h"
@@ -27,6 +28,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/FieldParts.h"
+#include "game/maps/Panel_Battle.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/HeroVO.h"
@@ -497,6 +499,10 @@ void Zeph_Panel_Battle::OnFrame() {
         temp = false;
         Open_Map();
     }
+    const int region = SceneIndex ? SceneIndex->index : 0;
+    if (battle::rules::KeepsHang(region) && SumSave::UserBase) {
+        hang_.Step(engine::Time::deltaTime(), region, !Panel_Battle::RecordsIdle());
+    }
     StateTime -= engine::Time::deltaTime();
     if (StateTime > 0.0f) return;
     Monster_State();
@@ -539,6 +545,7 @@ void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     UpdateEXP();
     crtRefresh -= 1;
     ++kills_;
+    hang_.Kill();
     show_info(r->Name);
     if (r->monsterTypes != MonsterTypes::Boss) return;
     const int mapIndex = SceneIndex ? SceneIndex->index : 0;

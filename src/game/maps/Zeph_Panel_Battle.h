@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/battle/HangBook.h"
 #include "game/framework/BasePanel.h"
 #include "game/model/OrderedMap.h"
 
@@ -134,5 +135,7 @@ private:
     long long kills_ = 0;
     long long waves_ = 0;
     long long settlements_ = 0;
+    // The hang records of the map being fought (its index names the region).
+    battle::HangTimer hang_;
     inline static engine::Ref<Zeph_Panel_Battle> shown_;
 };

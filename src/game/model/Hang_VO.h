@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,11 @@ public:
     std::vector<std::string> GetMySqlUpdateCharacter() const override;
     std::vector<std::string> FillMySqlite() const override;
 };
+
+namespace model {
+// The hang rate of a region in SumSave::CrtHangs, or null.
+std::shared_ptr<Hang_VO> FindHangRate(int region);
+// An idle period is pending in SumSave::CrtHang and its region has a hang rate in
+// SumSave::CrtHangs: there is time away to pay.
+bool IdleRewardPending();
+}  // namespace model

@@ -110,6 +110,7 @@ public:
     static User_OffLineSettingVO& Read(const db::DbReader& reader,
                                        User_OffLineSettingVO& record);  // User_OffLineSetting
     static Hang_VO& Read(const db::DbReader& reader, Hang_VO& record);                  // user_HangUp
+    static Hang_VO& ReadHangRate(const db::DbReader& reader, Hang_VO& record);          // HangUp
     static data_books_vo& Read(const db::DbReader& reader, data_books_vo& record);      // user_books
     static user_risk_list_vo& Read(const db::DbReader& reader, user_risk_list_vo& record);  // user_base_risk_values
     static Advertising_VO& Read(const db::DbReader& reader, Advertising_VO& record);    // advertising

@@ -66,6 +66,14 @@ Hang_VO& ReadDb::Read(const db::DbReader& reader, Hang_VO& record) {
     return record;
 }
 
+Hang_VO& ReadDb::ReadHangRate(const db::DbReader& reader, Hang_VO& record) {
+    record.id = reader.GetInt32("id");
+    record.uid = reader.GetString("uid");
+    record.number = reader.GetInt32("number");
+    record.boss = reader.GetInt32("boss");
+    return record;
+}
+
 data_books_vo& ReadDb::Read(const db::DbReader& reader, data_books_vo& record) {
     record.books_lv = reader.GetString("books_lv");
     record.books_value = reader.GetString("books_value");

@@ -9,6 +9,8 @@
 #include "game/framework/ScreenRegistry.h"
 #include "game/service/BookItem.h"
 #include "game/service/BookStores.h"
+#include "game/service/PetItem.h"
+#include "game/service/PetPanels.h"
 #include "game/service/SkillItem.h"
 #include "game/service/SkillOffect.h"
 #include "game/service/SkillPanels.h"
@@ -31,6 +33,12 @@ void RegisterServiceTypes() {
         [](HandBookPanels& h, const json& p) { engine::LoadProperties(SkillPanels::TemplateProperties(), static_cast<SkillPanels&>(h), p); },
         [](const HandBookPanels& h) { return engine::SaveProperties(SkillPanels::TemplateProperties(), static_cast<const SkillPanels&>(h)); });
     ComponentTypes::Register<BookStores>("BookStores", BookStores::TemplateProperties());
+    ComponentTypes::Register<PetPanels>("PetPanels", PetPanels::TemplateProperties());
+    ComponentTypes::Register<Pet_Rename>("Pet_Rename");
+    ComponentTypes::Register<PetItem>("PetItem");
+    ComponentTypes::Register<Pet_Addlittle>("Pet_Addlittle", Pet_Addlittle::TemplateProperties());
+    ComponentTypes::Register<Pet_AddSkill>("Pet_AddSkill", Pet_AddSkill::TemplateProperties());
+    ComponentTypes::Register<Pet_Swallow>("Pet_Swallow", Pet_Swallow::TemplateProperties());
     ComponentTypes::Register<服务中心>("服务中心");
     ComponentTypes::Register<独立面>("独立面");
     ComponentTypes::Register<titlePanels>("titlePanels", titlePanels::TemplateProperties());
@@ -40,6 +48,7 @@ void RegisterServiceTypes() {
 
     ScreenRegistry::Add(Screen<SkillPanels>(SkillPanels::kTemplatePath, "MainCanvas/SkillPanels"));
     ScreenRegistry::Add(Screen<BookStores>(BookStores::kTemplatePath, "MainCanvas/BookStores"));
+    ScreenRegistry::Add(Screen<PetPanels>(PetPanels::kTemplatePath, "MainCanvas/PetPanels"));
     ScreenRegistry::Add(Screen<服务中心>(服务中心::kTemplatePath, "MainCanvas/服务中心"));
     ScreenRegistry::Add(Screen<titlePanels>("PanelPrefab/HeroPanels/titlePanels", "MainCanvas/titlePanels"));
 }

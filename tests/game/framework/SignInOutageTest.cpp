@@ -4,36 +4,18 @@
 // through a relay, so the server the other test binaries use is left alone.
 #include <chrono>
 
-#include "support/TcpRelay.h"
 #include "game/framework/SignInRoadTestSupport.h"
 
 namespace {
 
 using namespace signin;
 
-class SignInOutage : public Road {
+class SignInOutage : public Relayed<> {
 protected:
-    void SetUp() override {
-        Road::SetUp();
-        direct = testsupport::Database().Connection();
-        relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
-        db::DbConnectionSetting through = testsupport::WithGameWaits(direct);
-        through.unixSocket.clear();
-        through.port = relay->Port();
-        db::MysqlDbAccess::SetDefaultSetting(through);
-    }
-    void TearDown() override {
-        Road::TearDown();
-        db::MysqlDbAccess::SetDefaultSetting(direct);
-        relay.reset();
-    }
     int Failures() {
         const auto toasts = game->driver().Toasts();
         return static_cast<int>(std::count(toasts.begin(), toasts.end(), std::string("网络链接失败")));
     }
-
-    db::DbConnectionSetting direct;
-    std::unique_ptr<testsupport::TcpRelay> relay;
 };
 
 TEST_F(SignInOutage, ConfirmAgainOnceTheServerAnswersReachesTheMenu) {

@@ -32,6 +32,7 @@
 #include "stand_in/TapTapSdk.h"
 #include "support/GameHarness.h"
 #include "support/TestDatabase.h"
+#include "support/TcpRelay.h"
 #include "support/TestRows.h"
 #include "ui/InputField.h"
 #include "ui/Toggle.h"
@@ -246,6 +247,30 @@ private:
     std::unique_ptr<Folder> device;
     std::filesystem::path preferences;
     std::uint64_t seed = 11;
+};
+
+// A road whose game reaches the server through a relay that can go down or pause, so the server
+// the other test binaries use is left alone.
+template <class Base = Road>
+class Relayed : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        direct = testsupport::Database().Connection();
+        relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
+        db::DbConnectionSetting through = testsupport::WithGameWaits(direct);
+        through.unixSocket.clear();
+        through.port = relay->Port();
+        db::MysqlDbAccess::SetDefaultSetting(through);
+    }
+    void TearDown() override {
+        Base::TearDown();
+        db::MysqlDbAccess::SetDefaultSetting(direct);
+        relay.reset();
+    }
+
+    db::DbConnectionSetting direct;
+    std::unique_ptr<testsupport::TcpRelay> relay;
 };
 
 } // namespace signin

@@ -7,10 +7,12 @@
 #include "engine/Log.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ResManger.h"
+#include "game/framework/UIManager.h"
 #include "game/framework/screens/GreenhandGuideControl.h"
 #include "game/framework/screens/GreenhandGuidePanel.h"
 #include "game/framework/screens/ResourcesItem.h"
 #include "game/framework/screens/WelfareActivityTaskControl.h"
+#include "game/model/Hang_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -72,6 +74,13 @@ void MenuPanel::OnShown() {
     BasePanel::OnShown();
     SendNotification(MVC::NotiList::Open_mysq);
     Instance_Hero();
+    // Time away that can still be paid: the idle-reward screen comes first.
+    if (model::IdleRewardPending()) {
+        UIManager* screens = UIManager::I();
+        if (engine::Object* canvas = screens->mainCanvas.get(); canvas && canvas->Find(kHangPanelsPath)) {
+            screens->TogglePanel(Panels::HangPanels, true);
+        }
+    }
 }
 
 void MenuPanel::Instance_Hero() {

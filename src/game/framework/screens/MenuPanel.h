@@ -49,6 +49,8 @@ public:
     // Shows the map battle of the child "zeph_Panel_battle" while hero records exist.
     void Instance_Hero();
     static constexpr const char* kMapBattlePath = "zeph_Panel_battle";
+    // The idle-reward screen under the main canvas, shown with the menu while time away can be paid.
+    static constexpr const char* kHangPanelsPath = "HangPanels";
 
     void InitResourceList();
     // Redraws the counter of that kind from the game state, when the bar has one.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "game/maps/rules/ScriptedDraws.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/model/MonsterVO.h"
 #include "game/model/crtMaxHeroVO.h"
@@ -14,15 +15,7 @@ namespace {
 
 using namespace maps::rules;
 
-class Scripted {
-public:
-    explicit Scripted(std::initializer_list<int> ints) : random(std::make_shared<engine::ScriptedRandomSource>()) {
-        random->Ints(ints);
-        engine::Random::SetSource(random);
-    }
-    ~Scripted() { engine::Random::SetSource(nullptr); }
-    std::shared_ptr<engine::ScriptedRandomSource> random;
-};
+using mapstest::Scripted;
 
 user_map_setting_state_vo Map(std::vector<int> numbers, std::vector<int> times, std::vector<int> kills) {
     user_map_setting_state_vo s;

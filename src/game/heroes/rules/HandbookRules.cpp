@@ -1,0 +1,113 @@
+#include "game/heroes/rules/HandbookRules.h"
+
+#include "game/model/BagSuitVO.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/FormatError.h"
+#include "game/model/StditemsVO.h"
+#include "game/model/ValueText.h"
+
+namespace heroes::rules {
+
+namespace {
+
+// 5 and the numbers 5 .. 4 + n.
+int RingSum(int n) { return 5 + 5 * n + n * (n - 1) / 2; }
+
+}  // namespace
+
+void TakeCatalogueValues(Bag_Base_VO& item, const StditemsVO& entry) {
+    item.Shape = entry.Shape;
+    item.StdMode = entry.StdMode;
+    item.Price = entry.Price;
+    item.Looks = entry.Looks;
+    item.reserved = entry.Reserved;
+    item.baseAc = entry.Ac * 150 / 100;
+    item.baseAc2 = entry.Ac2 * 150 / 100;
+    item.baseMac = entry.Mac * 150 / 100;
+    item.baseMac2 = entry.Mac2 * 150 / 100;
+    item.baseDc = entry.Dc * 150 / 100;
+    item.baseDc2 = entry.Dc2 * 150 / 100;
+    item.baseMc = entry.Mc * 150 / 100;
+    item.baseMc2 = entry.Mc2 * 150 / 100;
+    item.baseSc = entry.Sc * 150 / 100;
+    item.baseSc2 = entry.Sc2 * 150 / 100;
+}
+
+Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const std::vector<std::shared_ptr<StditemsVO>>& catalogue,
+                           const std::vector<std::shared_ptr<BagSuitVO>>& suits) {
+    // The last matching entry wins.
+    for (const auto& entry : catalogue) {
+        if (entry && entry->Name == item.Name) TakeCatalogueValues(item, *entry);
+    }
+    const int n = item.strengthenLv;
+    const bool rising = n <= 9;
+    if (item.Looks == "麻痹戒指") {
+        item.sc2 = item.dc2 = item.mc2 = 5;
+        if (rising) {
+            item.paralysis += 2 * n + 5;
+            if (n >= 1) item.sc2 = item.dc2 = item.mc2 = RingSum(n);
+        }
+    } else if (item.Looks == "护身戒指") {
+        item.ac2 = item.mac2 = 5;
+        if (rising) {
+            item.ProtectionLv += n + 1;
+            if (n >= 1) item.ac2 = item.mac2 = RingSum(n);
+        }
+    } else if (item.Looks == "传送戒指") {
+        item.ac2 = item.mac2 = 5;
+        if (rising) {
+            item.ReferenceNumber = 2 * n + 10;
+            if (n >= 1) item.ac2 = item.mac2 = RingSum(n);
+        }
+    }
+    if (item.quality >= 2) {
+        const int f = item.quality * (item.StdMode == "Weapon" ? 20 : 10) + 100;
+        for (int* v : {&item.baseAc, &item.baseAc2, &item.baseMac, &item.baseMac2, &item.baseDc, &item.baseDc2,
+                       &item.baseMc, &item.baseMc2, &item.baseSc, &item.baseSc2}) {
+            if (*v == 0) continue;
+            const int raised = *v * f / 100;
+            *v = raised < item.quality ? *v + item.quality : raised;
+        }
+    }
+    if (item.StdMode != "Special") {
+        for (const auto& suit : suits) {
+            if (!suit || suit->heroid != item.uid) continue;
+            item.suitType = suit->type;
+            item.suitValue = suit->value;
+            item.suitequiptype = suit->equiptype;
+        }
+    }
+    return item;
+}
+
+void ReadBookLevels(const std::string& text, model::OrderedMap<std::string, int>& levels) {
+    if (text.empty()) return;
+    for (const std::string& part : model::Split(text, ';')) {
+        const std::size_t blank = part.find(' ');
+        if (blank == std::string::npos) throw model::FormatError("handbook level \"" + part + "\" has no blank");
+        const int level = model::ParseInt32(part.substr(blank + 1), "handbook level");
+        levels.insert(part.substr(0, blank), level);
+    }
+}
+
+std::string BookLevelsText(const model::OrderedMap<std::string, int>& levels) {
+    std::string text;
+    for (const auto& [name, level] : levels) {
+        if (!text.empty()) text += ';';
+        text += name + " " + std::to_string(level);
+    }
+    return text;
+}
+
+std::string NewBookLevels(const std::vector<std::vector<std::string>>& pages) {
+    std::string text;
+    for (const auto& page : pages) {
+        for (const std::string& name : page) {
+            if (!text.empty()) text += ';';
+            text += name + " 0";
+        }
+    }
+    return text;
+}
+
+}  // namespace heroes::rules
