@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/battle/BattleHealth.h"
-#include "game/cloud/HeroProxy.h"
 #include "engine/Random.h"
+#include "game/battle/BattleHealth.h"
+#include "game/battle/MonsterBattleAttack.h"
+#include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ScreenParts.h"
@@ -24,6 +25,7 @@
 #include "game/model/WingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -80,6 +82,26 @@ void SettleStageGains(MVC::BaseMono& sender) {
         SumSave::Reference->expValue = 0;
     }
     SettleGoldAndEquipment(sender);
+}
+
+std::shared_ptr<crtMaxHeroVO> FormationSummon(const SkillVO& skill, battle::rules::SummonFormula formula, bool copyCrit,
+                                              bool fivefold) {
+    std::vector<const crtMaxHeroVO*> heroes;
+    if (Common::SumSave::crtHeroMaxs) {
+        for (const auto& hero : *Common::SumSave::crtHeroMaxs) heroes.push_back(hero.get());
+    }
+    return battle::rules::SummonRecord(skill, heroes, formula, copyCrit, fivefold);
+}
+
+ui::Button* SetMonsterClick(MonsterBattleAttack& monster, std::function<void(MonsterBattleAttack&)> action) {
+    auto* button = monster.GetComponent<ui::Button>();
+    if (button == nullptr) button = monster.object()->AddComponent<ui::Button>();
+    button->onClick.RemoveAllListeners();
+    engine::Ref<MonsterBattleAttack> unit = &monster;
+    button->onClick.AddListener([unit, action = std::move(action)] {
+        if (MonsterBattleAttack* m = unit.get()) action(*m);
+    });
+    return button;
 }
 
 std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t d) {
