@@ -42,7 +42,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Pending(NotiList::Inquiry);
     Pending(NotiList::OpenWing);
     Route(NotiList::CrateWing, &MySqlProxy::CrateWing);
-    Pending(NotiList::Refresh_Wing);
+    Route(NotiList::Refresh_Wing, &MySqlProxy::RefreshWing);
     Route(NotiList::Crate_Gems, &MySqlProxy::CrateGems);
     Route(NotiList::Refresh_Gems, &MySqlProxy::RefreshGems);
     Route(NotiList::Sale_Gem_Only_Equip, &MySqlProxy::SaleGemOnlyEquip);

@@ -144,6 +144,10 @@ public:
     void CrateWing(const std::shared_ptr<WingVO>& wing);
     // The player's wings into a new SumSave::CrtAllWing; the caller has opened the connection.
     void ReadWing();
+    // "刷新翅膀属性": the wing's row by `id`; with Hit_Point_Backstab above 0 the player's row of
+    // that id (the devoured wing) is deleted in the same transaction. Once stored, the wing of
+    // that id in SumSave::CrtAllWing takes the values and the eaten wing leaves the list.
+    void RefreshWing(const std::shared_ptr<WingVO>& wing);
     // "获取初始化套装属性": the suit record of a piece, stored and appended to SumSave::AllbagSuits.
     void InstaceBagSuit(const std::shared_ptr<Bag_Base_VO>& equip);
     // "验证是否删除鉴定物品": deletes the suit rows of the piece; the state list is left as it is.
