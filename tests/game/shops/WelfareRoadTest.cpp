@@ -4,6 +4,7 @@
 // gift-code tab hands the typed code to the redeem check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -15,12 +16,14 @@
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/SignInRoadTestSupport.h"
+#include "game/model/HeroVO.h"
 #include "game/model/SevenDaySignVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/WelfareActivityTaskVO.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
+#include "game/shops/SevenDaySignWideget.h"
 #include "game/shops/WelfareActivity.h"
 
 namespace {
@@ -139,6 +142,36 @@ TEST_F(WelfareRoad, SevenDaysAreClaimedInOrderOncePerServerDateAndComeBackAfterA
     Press(3);
     EXPECT_TRUE(Toasted("获得：\n经验球*10\t金币20W"));
     EXPECT_EQ(Stored()["progress"], "3");
+}
+
+TEST_F(WelfareRoad, DaySevenGivesTheLevelFourTreasureOfTheHerosClass) {
+    ServerTime("2026-12-27 10:00:00");
+    OpenHub();
+    auto& record = *SumSave::SevenDaySignVO_User;
+    struct Case {
+        int heroClass;
+        const char* treasure;
+    };
+    const Case cases[] = {{1, "焰痕石"}, {2, "七彩结晶"}, {3, "上古魔石"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.treasure);
+        record.progress = 6;  // six days taken, the last one before today
+        record.lastTime = "2026-12-26 10:00:00";
+        SumSave::crtHero->Type = c.heroClass;
+        game->Get<SevenDaySignItem>(kDays + "7")->Init(7);  // pressable again
+        Press(7);
+        EXPECT_TRUE(Toasted("获得：\n四阶秘宝*1 \t 元宝*200"));
+        EXPECT_EQ(Stored()["progress"], "7");
+        const auto rows = RowsOf("user_extract", "useuid", uid);
+        const auto found = std::count_if(rows.begin(), rows.end(), [&](const Row& r) {
+            return r.at("extractname") == c.treasure && r.at("extractlv") == "4";
+        });
+        EXPECT_EQ(found, 1);
+    }
+    for (int day = 1; day <= 7; ++day) {
+        game->Get<SevenDaySignItem>(kDays + std::to_string(day))->Init(day);
+        EXPECT_TRUE(Claimed(day)) << day;
+    }
 }
 
 TEST_F(WelfareRoad, WithoutServerTimeNoDayIsClaimed) {
