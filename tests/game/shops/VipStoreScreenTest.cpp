@@ -55,7 +55,7 @@ TEST_F(VipStoreScreen, TheCellsListSharedOffersThenZodiacThenThePersonalStock) {
     EXPECT_EQ(Cell(shared, "need"), "6000 金币\n0/999");
     EXPECT_FALSE(Shown(std::string(kPanel) + "/Content/BuyBtn")) << "no month card, no VIP level";
     Shot("vipstore.png");
-    Tap(kCells + "/vip_store_item" + std::to_string(shared));
+    Tap(kCells + "/vip_store_item2");
     Shot("vipstore-buy.png");
 }
 

@@ -167,7 +167,8 @@ Purchase Decide(const vip_store_vo& offer, int number, std::int64_t gold, std::i
     Purchase p;
     number = std::min(number, kMaxPerPurchase);
     const std::int64_t cost = static_cast<std::int64_t>(offer.store_price) * number;
-    if (number <= 0 || offer.store_price <= 0 || cost <= 0) return p;
+    // The purse paths take 32-bit amounts: a larger sum would wrap into a gain.
+    if (number <= 0 || offer.store_price <= 0 || cost <= 0 || cost > std::numeric_limits<int>::max()) return p;
     if (offer.store_unit != kGold && offer.store_unit != kYuanbao) return p;
     const bool yuanbao = offer.store_unit == kYuanbao;
     if ((yuanbao ? yuanbaoAndSilver : gold) < cost) {

@@ -141,6 +141,7 @@ TEST(VipStoreRules, PurchasesPayInTheirCurrencyAndRefuseAnEmptyPurse) {
         {"gold short", Offer("魂料*1", 6000, 1, 999, 1, -1, 4), 1, 5999, 0, K::Refused, 0, 0, "购买失败,金币不足"},
         {"yuanbao short", Offer("火球*1", 50, 3, 5, 3, 8), 2, 1000000, 99, K::Refused, 0, 0, "购买失败,元宝不足"},
         {"military exploits", Offer("x*1", 10, 2, 5, 1, 0), 1, 1000, 1000, K::Nothing, 0, 0, ""},
+        {"sum beyond 32 bits", Offer("x*1", 2000000000, 1, 999, 1, -1), 2, 1LL << 40, 0, K::Nothing, 0, 0, ""},
         {"zero", Offer("x*1", 10, 1, 5, 1, 0), 0, 1000, 1000, K::Nothing, 0, 0, ""},
         {"units per purchase", Offer("矿石*5", 10, 1, 5, 1, 0), 2, 1000, 0, K::Bought, 20, 10, ""},
     };
