@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(VipStoreScreen, TheCellsListSharedOffersThenZodiacThenThePersonalStock) {
+    Shot("vipstore-menu.png");
     Open();
     ASSERT_TRUE(SumSave::vip_Store_s && SumSave::crt_Store_State);
     const int shared = static_cast<int>(SumSave::vip_Store_s->size());
