@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 
@@ -94,6 +96,12 @@ protected:
         return n;
     }
 
+    // A look at the screen: kept in GUAJI_SHOTS when it names a folder, else with the test's data.
+    void Shot(const std::string& name) {
+        const char* keep = std::getenv("GUAJI_SHOTS");
+        game->Screenshot((keep && *keep ? std::filesystem::path(keep) : game->dataDir()) / name);
+    }
+
     std::string uid;
 };
 
@@ -105,6 +113,7 @@ TEST_F(SynthesisRoad, OpensFromTheSmithyOnTheExchangeAndRoutesEveryTab) {
     EXPECT_EQ(TextAt(kEntries + "3/Text"), "兑换经验");
     EXPECT_TRUE(Shown(kGold));
     EXPECT_EQ(TextAt(kGold + "/bg/showinfo/dec"), "当前兑换 金币");
+    Shot("synthesis-exchange.png");
 
     struct Case {
         int tab;
@@ -126,6 +135,7 @@ TEST_F(SynthesisRoad, OpensFromTheSmithyOnTheExchangeAndRoutesEveryTab) {
         EXPECT_TRUE(Shown(kEntries + std::to_string(c.entries - 1)));
         EXPECT_FALSE(game->Find(kEntries + std::to_string(c.entries)));
         EXPECT_EQ(TextAt(kEntries + "0/Text"), c.first);
+        Shot(std::string("synthesis-tab") + std::to_string(c.tab) + ".png");
     }
     Tap(kWorkshop + "/CloseButton");
     game->Step();
@@ -250,6 +260,7 @@ TEST_F(SynthesisRoad, PetActivationAndSkillStepsPayAllOrNothingAndTheLevelIsStor
     EXPECT_EQ(Stack("书页"), 0);
     EXPECT_EQ(Stack("金条"), 0);
     EXPECT_EQ(TextAt(kPet + "/pet/skill/icon/Text"), "Lv.2");
+    Shot("synthesis-pet.png");
 
     // At level 9 the row shows the next step but the step is refused.
     PetOf(2)->SkillLv = 9;
