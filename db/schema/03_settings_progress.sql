@@ -268,13 +268,14 @@ CREATE TABLE IF NOT EXISTS `usermilitaryexploitstaskList` (
   KEY `idx_usermilitaryexploitstasklist_stateuid` (`stateuid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
--- Redeem codes the player has used, separated by single blanks.
+-- Redeem codes the player has used, each followed by a blank; one row per player (the unique key
+-- lets two clients of one account make the row together without a second one).
 CREATE TABLE IF NOT EXISTS `user_exchange` (
   `id`        INT NOT NULL AUTO_INCREMENT,
   `useuid`    CHAR(32) NOT NULL DEFAULT '',
   `alreadids` MEDIUMTEXT NOT NULL DEFAULT '',
   PRIMARY KEY (`id`),
-  KEY `idx_user_exchange_useuid` (`useuid`)
+  UNIQUE KEY `uq_user_exchange_useuid` (`useuid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
 
 -- Silver-spending counters; `name` is the hero name when the row was made, never read.

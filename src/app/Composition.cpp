@@ -96,6 +96,7 @@ void InstallHooks() {
     };
     hero.guideCheckPower = [] { framework::ProgressHooks::GuidePower(); };
     hero.guideCheckAnimalRings = [] { framework::ProgressHooks::GuideAnimalRings(); };
+    hero.zodiacReferences = [] { Common::Addition::ZodiacReferences(); };
 
     // The counted actions reach the guide and welfare trackers; a report waits while its tracker
     // is not loaded.

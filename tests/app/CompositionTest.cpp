@@ -44,6 +44,7 @@ void ExpectHooksInstalled() {
     EXPECT_TRUE(hero.dropBag);
     EXPECT_TRUE(hero.guideCheckPower);
     EXPECT_TRUE(hero.guideCheckAnimalRings);
+    EXPECT_TRUE(hero.zodiacReferences);
     const auto& progress = framework::ProgressHooks::Get();
     EXPECT_TRUE(progress.guide);
     EXPECT_TRUE(progress.welfare);

@@ -40,4 +40,27 @@ TEST_F(WorldBossScript, ANewPlayerEntersTheWorldBossLeavesAndTheFightCounts) {
     }
 }
 
+// The battle scene's potion slot and log from the shop to a heal: the slot counts its cool-down
+// down and the battle log shows the line of the heal.
+TEST_F(WorldBossScript, APotionBoughtInTheShopHealsFromTheBattleScenesSlotAndTheLogShowsIt) {
+    const fs::path script = testsupport::Database().SourceDir() / "tests" / "app" / "scene-potions.script";
+    const programrun::Outcome run = programrun::RunScript(script, folder, folder / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* text : {"\n2.5s\n", "\n药瓶战士使用小瓶血药回复45\n"}) {
+        EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+    }
+    EXPECT_TRUE(fs::exists(folder / "scene-potions.png"));
+}
+
+// The hub's sweep of a fight that dealt no damage has nothing to repeat: a toast, no price asked.
+TEST_F(WorldBossScript, TheHubsSweepOfAFightWithoutDamageIsRefused) {
+    const fs::path script = testsupport::Database().SourceDir() / "tests" / "app" / "worldboss-sweep.script";
+    const programrun::Outcome run = programrun::RunScript(script, folder, folder / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::size_t tapped = run.output.find("当前无boss伤害记录");
+    ASSERT_NE(tapped, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(no dialog)", tapped), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(folder / "sweep-refused.png"));
+}
+
 }  // namespace

@@ -116,10 +116,9 @@ void BattleSettingPanels::UpdateList() {
     std::size_t cells = 0;
     for (const auto& item : *SumSave::CrtAllConsumables) {
         if (!item || item->stdMode != "Consume") continue;
-        if (item->name == s.hp) InstanceBattleSettingItem(1, item, s.hpValue);
-        if (item->name == s.mp) InstanceBattleSettingItem(2, item, s.mpValue);
-        if (item->name == s.moment) InstanceBattleSettingItem(3, item, s.momentValue);
-        if (item->name == s.auxiliary) InstanceBattleSettingItem(4, item, 100);
+        for (const auto& [kind, threshold] : battle::rules::ChosenKinds(s, item->name)) {
+            InstanceBattleSettingItem(kind, item, threshold);
+        }
         auto* cell = heroes_ui::MakeListCell<BagConsumableItem>(bagItem_, container, cells++);
         if (!cell) continue;
         cell->SetData(item);

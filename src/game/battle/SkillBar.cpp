@@ -2,10 +2,13 @@
 
 #include "engine/Template.h"
 #include "game/battle/SkillBattleItem.h"
+#include "game/battle/rules/PetArrowRules.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/ArrayHelper.h"
 #include "game/model/SkillVO.h"
 #include "game/model/SumSave.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "ui/Text.h"
 
 using Common::SumSave;
 
@@ -41,4 +44,29 @@ SkillBar::Bar SkillBar::RefreshSkill(const Build& how, bool& OpenSkillCall) {
     Bar sorted;
     for (SkillBattleItem* b : ordered) sorted.emplace_back(b);
     return sorted;
+}
+
+SkillBar::Build SkillBar::HeroRow(const engine::Template* button, const std::string& uid, engine::Object* row,
+                                  std::function<void(const std::shared_ptr<SkillVO>&)> CrateCallSkill) {
+    Build how;
+    how.button = button;
+    how.select = [uid](const SkillVO& s) { return s.HeroUid == uid && s.isselet > 0; };
+    how.parent = [row](const SkillVO&) { return row; };
+    how.CrateCallSkill = std::move(CrateCallSkill);
+    return how;
+}
+
+SkillBar::Bar SkillBar::PetRefreshSkill(const engine::Template* button, engine::Object* parent, const crtMaxHeroVO& record,
+                                        bool blackLabel) {
+    std::shared_ptr<SkillVO> skill = battle::rules::PetSkill(record.PetPos, record.ProfessionalMedalLv);
+    if (!skill || button == nullptr) return {};
+    engine::Object* o = engine::Instantiate(*button, parent);
+    auto* item = o->GetComponent<SkillBattleItem>();
+    if (item == nullptr) return {};
+    if (engine::Object* label = o->Find("info"); label != nullptr && blackLabel) {
+        if (auto* text = label->GetComponent<ui::Text>()) text->SetColor({0, 0, 0, 1});
+    }
+    item->SetData(skill);
+    item->BattleMode(2);
+    return {engine::Ref<SkillBattleItem>(item)};
 }

@@ -8,6 +8,7 @@
 
 class SkillBattleItem;
 class SkillVO;
+class crtMaxHeroVO;
 namespace engine {
 class Template;
 }
@@ -36,6 +37,16 @@ public:
     // The bar of the records of SumSave::AllHeroSkills that `how.select` takes. `OpenSkillCall` is
     // the screen's flag, cleared after the opening summons.
     static Bar RefreshSkill(const Build& how, bool& OpenSkillCall);
+
+    // The build of one hero's row: a button for each skill the hero `uid` chose, under `row`.
+    static Build HeroRow(const engine::Template* button, const std::string& uid, engine::Object* row,
+                         std::function<void(const std::shared_ptr<SkillVO>&)> CrateCallSkill);
+
+    // The battle pet's one skill button under `parent`, its cool-down running (a 玄武 is ready at
+    // once); `blackLabel` draws its label black instead of the template's colour. Empty when the
+    // record's kind has no pet skill.
+    static Bar PetRefreshSkill(const engine::Template* button, engine::Object* parent, const crtMaxHeroVO& record,
+                               bool blackLabel);
 
     static bool IsSummonSkill(const SkillVO& skill);
 };

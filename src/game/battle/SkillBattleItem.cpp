@@ -22,6 +22,8 @@ void SkillBattleItem::OnCreated() {
 }
 
 void SkillBattleItem::SetData(std::shared_ptr<SkillVO> skill) {
+    // A button made while its screen is still being set up is bound here, before its creation hook.
+    if (info == nullptr && time == nullptr) OnCreated();
     data = std::move(skill);
     if (!data) return;
     if (info != nullptr) info->SetText(data->magName + "LV." + std::to_string(data->expLv));
@@ -49,7 +51,12 @@ void SkillBattleItem::UseSkill() {
 
 void SkillBattleItem::ProduceMonster() {
     // A button that is gone or hidden runs no countdown (a routine would not start there either).
-    if (!data || destroyed() || !object()->activeInHierarchy()) return;
+    if (!data || destroyed()) return;
+    if (!object()->activeInHierarchy()) {
+        waitingToShow_ = !shownOnce_;
+        return;
+    }
+    waitingToShow_ = false;
     counting_ = true;
     CountStep();
 }
@@ -77,3 +84,10 @@ void SkillBattleItem::OnFrame() {
 }
 
 void SkillBattleItem::OnHidden() { counting_ = false; }
+
+void SkillBattleItem::OnShown() {
+    shownOnce_ = true;
+    if (!waitingToShow_) return;
+    waitingToShow_ = false;
+    ProduceMonster();
+}

@@ -27,6 +27,9 @@ public:
     void OnCreated() override;
     void OnFrame() override;
     void OnHidden() override;
+    // A countdown asked for before the button was first shown (its screen still being set up)
+    // starts now.
+    void OnShown() override;
 
     void SetData(std::shared_ptr<SkillVO> skill);
     // 1 (a hero skill) works out the battle numbers; then the label and the cool-down start.
@@ -42,6 +45,8 @@ private:
     void ShowTime();
 
     bool counting_ = false;
+    bool waitingToShow_ = false;
+    bool shownOnce_ = false;
     float waited_ = 0.0f;
     std::int64_t armed_ = 0;
 };

@@ -45,15 +45,11 @@ void HeroProxy::ReadAnimalRing() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("Hero_Animal_Ring", "useuid", Uid());
     SumSave::CrtAllAnimalRings.emplace();
-    const auto& ceilings = SumSave::ZodiacMaxAge;
+    // Every worn row comes back worn, whatever its age: a ring left out of the list would still
+    // hold its row and show neither on the hero nor in the bag.
     while (mysqlReader->Read()) {
         auto ring = std::make_shared<Animal_Ring_VO>();
         ReadDb::Read(*mysqlReader, *ring);
-        const int next = ring->Pos + 1;
-        if (next >= 0 && next < static_cast<int>(ceilings.size()) && ceilings[next] < ring->InitialGrow) {
-            engine::Log::Infof("worn soul ring {} grew past the ceiling of its slot; it is not worn", ring->uid);
-            continue;
-        }
         SumSave::CrtAllAnimalRings->push_back(ring);
     }
     CloseMySqlDB();

@@ -24,7 +24,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::SubtractDiamonds, &MySqlProxy::SubtractDiamonds);
     Route(NotiList::silverCoin, &MySqlProxy::GetSilverCoin);
     Route(NotiList::BagPageUpdate, &MySqlProxy::BagPageUpdate);
-    Pending(NotiList::MySql_Exchange);
+    Route(NotiList::MySql_Exchange, &MySqlProxy::Exchange);
     Pending(NotiList::On_Line_Exchange);
     Pending(NotiList::ReceiveEquity);
     Pending(NotiList::SignInMonthlyCard);

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/cloud/BaseProxy.h"
 
+class ExchangeVO;
 class JournalVO;
 class UserVO;
 class WingVO;
@@ -117,6 +119,23 @@ public:
     void BargainDiamonds(float amount);
     // ---- end of yuanbao and silver
 
+    // ---- redeem codes (MySqlProxy_Exchange.cpp)
+    // "验证信息/礼包": looks the code up, checks its zone, takes it (once per player for a "礼包"
+    // code, once for everyone otherwise, both by a conditional write so two clients cannot both
+    // take it) and pays its reward. A row whose reward cannot be paid is refused before the code
+    // is taken.
+    void Exchange(const std::string& v);
+    // The player's used codes into a new SumSave::Exchanges.
+    void RefreshExchange();
+    // Records a used code in the player's `user_exchange` row unless the row holds it already
+    // (letter case ignored); false when it was there or could not be written.
+    bool Show_Exchanges(const std::string& v);
+    // Pays the reward of a code row and writes the redemption log line.
+    void ReceiveGiftBag(const ExchangeVO& exchange);
+    // The rows of the appointment gift, in table order.
+    std::vector<std::shared_ptr<ExchangeVO>> ReadAppointmentGift();
+    // ---- end redeem codes
+
     // ---- wing, suit and gem records (one row per wing, suit record and gem)
     // "创建翅膀": inserts the wing, then reads the player's wings again (the state holds the
     // server's copies, with their row ids).
@@ -193,6 +212,19 @@ public:
     bool IsAcceptedVersion(const std::string& version) const;
 
 private:
+    // The payment of a code row, checked before the code is taken; empty when the row cannot be
+    // paid (a number field that does not parse, a reward kind this client has no operation for).
+    // The payment returns whether the redemption log line follows.
+    std::function<bool()> GiftBag(const ExchangeVO& exchange);
+    void PayGiftBag(const ExchangeVO& exchange, const std::function<bool()>& grant);
+    // Rewards of the appointment rows whose Download is not above `threshold`.
+    void AppointmentGift(int threshold);
+    // A treasure of the current hero's class at `level`, stored and kept; false without a
+    // template of that class.
+    bool AppointmentTreasure(int level);
+    // Grants a catalogue title; "已拥有此称号" and false when it is owned already.
+    bool GrantTitleOnce(const std::string& name);
+
     // The player's advertisement row into SumSave::advertising, made first when missing; the
     // connection is open.
     void ReadAdvertising();

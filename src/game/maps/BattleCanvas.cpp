@@ -40,6 +40,7 @@
 #include "game/model/usermilitaryexploitstaskVO.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -53,6 +54,8 @@ constexpr float kTick = 0.1f;
 constexpr float kEpsilon = 1e-4f;
 constexpr float kHangPeriod = 300.0f;
 constexpr const char* kScene = "Battle";
+constexpr float kInfoLineWidth = 420.0f;
+constexpr float kInfoLineHeight = 24.0f;
 
 const char* const kZodiacInfos[] = {"子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇",
                                     "午马", "未羊", "申猴", "酉鸡", "戌狗", "亥猪"};
@@ -76,12 +79,21 @@ void Seat(engine::Component* unit, engine::Object* anchor) {
     unit->object()->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
+constexpr const char* kPotionSlots[] = {
+    "BattlePanel/Function/ReplyFunction/HP/Text", "BattlePanel/Function/ReplyFunction/MP/Text",
+    "BattlePanel/Function/ReplyFunction/moment/Text", "BattlePanel/Function/ReplyFunction/auxiliary/Text"};
+constexpr const char* kInfoPanel = "BattlePanel/Function/Show_Battle_Info";
+constexpr const char* kInfoLinesPath = "BattlePanel/Function/Show_Battle_Info/Viewport/Content";
+constexpr const char* kBattleTab = "BattlePanel/Function/Function/battleInfo";
+constexpr const char* kReplyTab = "BattlePanel/Function/Function/replyInfo";
+
 std::string Anchor(const char* group, int n) { return std::string("BattlePanel/Function/") + group + "/" + std::to_string(n); }
 
 }  // namespace
 
 const Bindings<BattleCanvas>& BattleCanvas::Children() {
     static const Bindings<BattleCanvas> table{
+        Bind<&BattleCanvas::PlayerPos2>(Anchor("PlayerPos", 2)),
         Bind<&BattleCanvas::PlayerPos3>(Anchor("PlayerPos", 3)),
         Bind<&BattleCanvas::PlayerPos4>(Anchor("PlayerPos", 4)),
         Bind<&BattleCanvas::PetSkillPos>("BattlePanel/info/petSkill"),
@@ -94,6 +106,14 @@ const Bindings<BattleCanvas>& BattleCanvas::Children() {
         Bind<&BattleCanvas::hangInfo>("BattlePanel/info/hangtime"),
         Bind<&BattleCanvas::bossSlider>("BattlePanel/info/Slider"),
         Bind<&BattleCanvas::bossSliderInfo>("BattlePanel/info/Slider/Text"),
+        Bind<&BattleCanvas::pos1>(kPotionSlots[0]),
+        Bind<&BattleCanvas::pos2>(kPotionSlots[1]),
+        Bind<&BattleCanvas::pos3>(kPotionSlots[2]),
+        Bind<&BattleCanvas::pos4>(kPotionSlots[3]),
+        Bind<&BattleCanvas::InfoBg>(kInfoPanel),
+        Bind<&BattleCanvas::crtInfo>(kInfoLinesPath),
+        Bind<&BattleCanvas::battleInfo>(kBattleTab),
+        Bind<&BattleCanvas::replyInfo>(kReplyTab),
     };
     return table;
 }
@@ -111,19 +131,46 @@ void BattleCanvas::OnCreated() {
     const auto need = [this](engine::Object*& member, const std::string& path) {
         if (member == nullptr) member = maps::ChildOrMade(*object(), path);
     };
+    need(PlayerPos2, Anchor("PlayerPos", 2));
     need(PlayerPos3, Anchor("PlayerPos", 3));
     need(PlayerPos4, Anchor("PlayerPos", 4));
     need(PetSkillPos, "BattlePanel/info/petSkill");
     need(SkillPos1, "BattlePanel/info/Show_Skill/1");
     need(SkillPos5, "BattlePanel/info/Show_Skill/5");
     for (int n = 1; n <= 9; ++n) MonsterPos.push_back(maps::ChildOrMade(*object(), Anchor("MonsterPos", n)));
+    engine::Object** slots[] = {&pos1, &pos2, &pos3, &pos4};
+    for (int k = 0; k < 4; ++k) need(*slots[k], kPotionSlots[k]);
+    need(crtInfo, kInfoLinesPath);
+    if (InfoBg == nullptr) InfoBg = maps::ChildOrMade(*object(), kInfoPanel)->GetOrAddComponent<ui::Image>();
+    if (battleInfo == nullptr) battleInfo = maps::ChildOrMade(*object(), kBattleTab)->GetOrAddComponent<ui::Button>();
+    if (replyInfo == nullptr) replyInfo = maps::ChildOrMade(*object(), kReplyTab)->GetOrAddComponent<ui::Button>();
+    potions.anchor = [this](int kind) -> engine::Object* {
+        engine::Object* at[] = {pos1, pos2, pos3, pos4};
+        return kind >= 1 && kind <= 4 ? at[kind - 1] : nullptr;
+    };
+    potions.click = ClickSound;
+    potions.scroll = [this](int kills) {
+        KillNumber += kills;
+        ShowMapBg(false);
+    };
+    potions.showLog = [this] { ShowBattleInfo(); };
+    potions.countTest = false;
+    potions.logLines = true;
 
-    SumSave::BattleInfo.clear();
-    SumSave::ReplyInfo.clear();
+    SumSave::BattleInfo = {};
+    SumSave::ReplyInfo = {};
+    battleSettingItems.clear();
     if (TimeInfo != nullptr) TimeInfo->SetText("");
     ShowprogressState();
     if (!SumSave::CrtBattleSetting) SendNotification(NotiList::Read_Battle_Setting);
     ShowMapBg(true);
+    InfoBg->object()->SetActive(false);
+    for (ui::Button* tab : {battleInfo, replyInfo}) {
+        tab->onClick.AddListener([this, tab] {
+            ClickSound();
+            SelectShowInfo(tab);
+        });
+    }
     if (bossSlider != nullptr) bossSlider->object()->SetActive(false);
     if (!SumSave::monsters) SendNotification(NotiList::Read_Monster);
     engine::Object* launcher = maps::ChildOrMade(*object(), "BattlePanel/Function/arrows");
@@ -155,12 +202,9 @@ void BattleCanvas::OnCreated() {
         ShowBossSlider(r.Name, hp, r.MaxHP);
     });
     RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
-    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            CrateCallSkill(*skill);
-        }
-    });
+    maps::RegisterSummonMessage(*this);
     GetUserMonsterList();
+    GetBattleSettingList();
 
     // The start of the fight.
     Refreshlocation();
@@ -215,12 +259,8 @@ void BattleCanvas::GetUserMonsterList() {
 }
 
 std::vector<engine::Ref<SkillBattleItem>> BattleCanvas::RefreshSkill(const std::string& uid, int n) {
-    SkillBar::Build how;
-    how.button = skillTemplate_.get();
-    how.select = [uid](const SkillVO& s) { return s.HeroUid == uid && s.isselet > 0; };
-    engine::Object* row = n == 1 ? SkillPos1 : SkillPos5;
-    how.parent = [row](const SkillVO&) { return row; };
-    how.CrateCallSkill = [this](const std::shared_ptr<SkillVO>& skill) { CrateCallSkill(skill); };
+    const auto how = SkillBar::HeroRow(skillTemplate_.get(), uid, n == 1 ? SkillPos1 : SkillPos5,
+                                       [this](const std::shared_ptr<SkillVO>& skill) { CrateCallSkill(skill); });
     return SkillBar::RefreshSkill(how, OpenSkillCall);
 }
 
@@ -246,9 +286,16 @@ void BattleCanvas::InstancePet() {
     for (const auto& record : *SumSave::CrtAllPetMaxs) {
         if (!record || record->PetPos <= 0) continue;
         record->monsterTypes = MonsterTypes::Pet;
-        BattleField::Placement where{object(), "pet", heroTemplate_.get(), PlayerPos3, PlayerPos3->position(), 1, {}};
-        Seat(BattleField::PlaceHeroSide(where, record), PlayerPos3);
+        BattleField::Placement where{object(), "pet", heroTemplate_.get(), PlayerPos2, PlayerPos2->position(), 1, {}};
+        playerBattleAttack* unit = BattleField::PlaceHeroSide(where, record);
+        Seat(unit, PlayerPos2);
+        if (unit != nullptr) unit->skills = PetRefreshSkill(*record);
     }
+}
+
+std::vector<engine::Ref<SkillBattleItem>> BattleCanvas::PetRefreshSkill(const crtMaxHeroVO& record) {
+    // The scene is fresh: nothing to clear first, and the button keeps its template's label.
+    return SkillBar::PetRefreshSkill(skillTemplate_.get(), PetSkillPos, record, false);
 }
 
 engine::Object* BattleCanvas::FreeAnchor() {
@@ -259,16 +306,10 @@ engine::Object* BattleCanvas::FreeAnchor() {
 }
 
 void BattleCanvas::AttachClick(MonsterBattleAttack& monster) {
-    auto* button = monster.GetComponent<ui::Button>();
-    if (button == nullptr) button = monster.object()->AddComponent<ui::Button>();
-    // One action per unit however often the pool hands it out again.
-    button->onClick.RemoveAllListeners();
-    engine::Ref<MonsterBattleAttack> unit = &monster;
-    button->onClick.AddListener([this, unit] {
+    maps::SetMonsterClick(monster, [this](MonsterBattleAttack& m) {
         ClickSound();
-        if (MonsterBattleAttack* m = unit.get()) SelectMonster(*m);
-    });
-    button->SetEnabled(true);
+        SelectMonster(m);
+    })->SetEnabled(true);
 }
 
 void BattleCanvas::PlaceMonster() {
@@ -364,11 +405,7 @@ void BattleCanvas::RefreshPos(engine::Object* pos) {
 
 void BattleCanvas::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!heroTemplate_ || !skill) return;
-    std::vector<const crtMaxHeroVO*> heroes;
-    if (SumSave::crtHeroMaxs) {
-        for (const auto& hero : *SumSave::crtHeroMaxs) heroes.push_back(hero.get());
-    }
-    auto record = battle::rules::SummonRecord(*skill, heroes, battle::rules::SummonFormula::LevelFactor, false, false);
+    auto record = maps::FormationSummon(*skill, battle::rules::SummonFormula::LevelFactor, false, false);
     BattleField::Placement where{object(), "SummonBeast", heroTemplate_.get(), PlayerPos4, PlayerPos4->position(), 1, {}};
     BattleField::PlaceHeroSide(where, record);
 }
@@ -389,6 +426,9 @@ void BattleCanvas::OnFrame() {
     while (!left_ && tick_ + kEpsilon >= kTick) {
         tick_ -= kTick;
         WaveStep();
+        if (!left_) potions.AutoPotions();
+        // The open tab follows its list.
+        if (!left_ && OpenInfoShow) ShowBattleInfo();
     }
     if (counting_) {
         countTick_ += dt;
@@ -530,4 +570,70 @@ void BattleCanvas::Hide() {
     ClearPools();
     Settlement();
     SendNotification(NotiList::UNLOAD_LEVEL, std::string(kScene));
+}
+
+// ---- potion slots
+
+void BattleCanvas::GetBattleSettingList() { potions.GetBattleSettingList(); }
+
+void BattleCanvas::SelectSetting(BattleSettingItem& settingItem, int type) { potions.SelectSetting(settingItem, type); }
+
+void BattleCanvas::AntoSelectSetting(int ReplyType, int type) { potions.AntoSelectSetting(ReplyType, type); }
+
+// ---- the log panel
+
+int BattleCanvas::InfoLines() const { return crtInfo != nullptr ? crtInfo->childCount() : 0; }
+
+void BattleCanvas::RemoveOldestLines(int n) {
+    int removed = 0;
+    for (; removed < n && InfoLines() > 0; ++removed) crtInfo->GetChild(0)->Destroy();
+    keptLines_ = std::max(0, keptLines_ - removed);
+}
+
+void BattleCanvas::AddInfoLine(const std::string& text) {
+    engine::Object* line = engine::Object::Create("line", crtInfo);
+    line->AddComponent<ui::RectTransform>()->SetSize({kInfoLineWidth, kInfoLineHeight});
+    auto* label = line->AddComponent<ui::Text>();
+    label->SetFontSize(18);
+    label->SetAlignment(ui::TextAnchor::MiddleLeft);
+    label->SetRichText(true);
+    label->SetText(text);
+}
+
+void BattleCanvas::SelectShowInfo(ui::Button* button) {
+    OpenInfoShow = !OpenInfoShow;
+    if (!OpenInfoShow) {
+        RemoveOldestLines(InfoLines() - kInfoLines);
+        SumSave::ReplyInfo.clear();
+        SumSave::BattleInfo.clear();
+        // The lines kept are history now: the emptied lists start after them.
+        keptLines_ = InfoLines();
+    }
+    InfoBg->object()->SetActive(OpenInfoShow);
+    if (button == battleInfo) ShowInfo(SumSave::BattleInfo, 1);
+    if (button == replyInfo) ShowInfo(SumSave::ReplyInfo, 2);
+}
+
+void BattleCanvas::ShowInfo(std::vector<std::string>& list, int index) {
+    if (!OpenInfoShow || crtInfo == nullptr) return;
+    if (index == infoIndex) {
+        // The oldest lines go first: the history lines, then those of the list's first entries.
+        const int over = InfoLines() - kInfoLines;
+        if (over > 0) {
+            const int ofList = std::max(0, over - keptLines_);
+            RemoveOldestLines(over);
+            list.erase(list.begin(), list.begin() + std::min<long>(ofList, static_cast<long>(list.size())));
+        }
+        for (std::size_t i = static_cast<std::size_t>(InfoLines() - keptLines_); i < list.size(); ++i) AddInfoLine(list[i]);
+    } else {
+        crtInfo->DestroyChildren();
+        keptLines_ = 0;
+        for (const std::string& line : list) AddInfoLine(line);
+    }
+    infoIndex = index;
+}
+
+void BattleCanvas::ShowBattleInfo() {
+    if (infoIndex == 1) ShowInfo(SumSave::BattleInfo, 1);
+    if (infoIndex == 2) ShowInfo(SumSave::ReplyInfo, 2);
 }

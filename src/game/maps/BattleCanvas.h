@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/battle/PotionSlots.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
 class ArrowHit;
+class BattleSettingItem;
 class MonsterBattleAttack;
 class SkillBattleItem;
 class SkillVO;
@@ -18,6 +20,7 @@ namespace engine {
 class Template;
 }
 namespace ui {
+class Button;
 class Image;
 class Slider;
 class Text;
@@ -32,12 +35,18 @@ class BattleCanvas : public BasePanel {
 public:
     inline static engine::Ref<BattleCanvas> instance;
 
+    engine::Object* PlayerPos2 = nullptr;  // the battle pet
     engine::Object* PlayerPos3 = nullptr;  // the first hero
     engine::Object* PlayerPos4 = nullptr;  // every further hero
     engine::Object* PetSkillPos = nullptr;
     engine::Object* SkillPos1 = nullptr;  // the first hero's skill bar
     engine::Object* SkillPos5 = nullptr;  // the second hero's
     std::vector<engine::Object*> MonsterPos;  // the nine anchors, in order
+    // The potion slots of the kinds 1 (HP), 2 (MP), 3 (both) and 4 (auxiliary).
+    engine::Object* pos1 = nullptr;
+    engine::Object* pos2 = nullptr;
+    engine::Object* pos3 = nullptr;
+    engine::Object* pos4 = nullptr;
     ui::Image* bgMap = nullptr;
     ui::Text* CounterInfo = nullptr;   // "BattlePanel/info/NextLevel/Text"
     ui::Text* WaitTimeInfo = nullptr;  // "BattlePanel/info/info/Text": the floor line
@@ -46,6 +55,17 @@ public:
     ui::Slider* bossSlider = nullptr;
     ui::Text* bossSliderInfo = nullptr;
     ArrowHit* Arrow = nullptr;
+    // The log panel: its two tabs, the battle lines and the loot lines, and the lines it shows.
+    ui::Image* InfoBg = nullptr;      // "BattlePanel/Function/Show_Battle_Info"
+    engine::Object* crtInfo = nullptr;
+    ui::Button* battleInfo = nullptr;  // "BattlePanel/Function/Function/battleInfo"
+    ui::Button* replyInfo = nullptr;   // "BattlePanel/Function/Function/replyInfo"
+    bool OpenInfoShow = false;
+    int infoIndex = 0;  // the tab shown: 1 battle lines, 2 loot lines, 0 none yet
+    static constexpr int kInfoLines = 60;
+
+    battle::PotionSlots potions;
+    std::vector<BattleSettingItem*>& battleSettingItems = potions.battleSettingItems;
 
     bool OpenSkillCall = true;
     bool BossBatttle = true;
@@ -83,6 +103,17 @@ public:
     void Settlement();
     void SelectMonster(MonsterBattleAttack& monster);
 
+    // Potion slots: built once at creation, a chosen potion with none left gets a slot too.
+    void GetBattleSettingList();
+    void SelectSetting(BattleSettingItem& settingItem, int type);
+    void AntoSelectSetting(int ReplyType, int type);
+
+    // The log panel: a tab button opens or closes it; the open tab shows `list` as tab `index`,
+    // never more than the newest 60 lines.
+    void SelectShowInfo(ui::Button* button);
+    void ShowInfo(std::vector<std::string>& list, int index);
+    void ShowBattleInfo();
+
     long long waves() const { return waves_; }
     int secondsLeft() const { return span_; }
     bool left() const { return left_; }
@@ -91,6 +122,10 @@ private:
     void GetUserMonsterList();
     void Refreshlocation();
     void InstancePet();
+    std::vector<engine::Ref<SkillBattleItem>> PetRefreshSkill(const crtMaxHeroVO& record);
+    void AddInfoLine(const std::string& text);
+    int InfoLines() const;
+    void RemoveOldestLines(int n);
     void PlaceMonster();
     void ProduceMonster();
     void BeginWaveRoutine(float time);
@@ -115,4 +150,5 @@ private:
     float soulTick_ = 0.0f;
     int span_ = 0;
     long long waves_ = 0;
+    int keptLines_ = 0;  // lines kept from before the lists were last emptied
 };

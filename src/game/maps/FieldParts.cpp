@@ -2,18 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
+#include "game/battle/MonsterBattleAttack.h"
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ScreenParts.h"
+#include "game/framework/ShowColor.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/rules/MapQuota.h"
+#include "game/maps/rules/StageRules.h"
+#include "game/maps/rules/WorldBossRules.h"
 #include "game/model/Bag_Base_VO.h"
+#include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Reference.h"
 #include "game/model/StateVO.h"
 #include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/UserVO.h"
+#include "game/model/WingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -70,6 +82,87 @@ void SettleStageGains(MVC::BaseMono& sender) {
         SumSave::Reference->expValue = 0;
     }
     SettleGoldAndEquipment(sender);
+}
+
+std::shared_ptr<crtMaxHeroVO> FormationSummon(const SkillVO& skill, battle::rules::SummonFormula formula, bool copyCrit,
+                                              bool fivefold) {
+    std::vector<const crtMaxHeroVO*> heroes;
+    if (Common::SumSave::crtHeroMaxs) {
+        for (const auto& hero : *Common::SumSave::crtHeroMaxs) heroes.push_back(hero.get());
+    }
+    return battle::rules::SummonRecord(skill, heroes, formula, copyCrit, fivefold);
+}
+
+ui::Button* SetMonsterClick(MonsterBattleAttack& monster, std::function<void(MonsterBattleAttack&)> action) {
+    auto* button = monster.GetComponent<ui::Button>();
+    if (button == nullptr) button = monster.object()->AddComponent<ui::Button>();
+    button->onClick.RemoveAllListeners();
+    engine::Ref<MonsterBattleAttack> unit = &monster;
+    button->onClick.AddListener([unit, action = std::move(action)] {
+        if (MonsterBattleAttack* m = unit.get()) action(*m);
+    });
+    return button;
+}
+
+std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t d) {
+    using Common::SumSave;
+    using MVC::NotiList;
+    if (!SumSave::UserConsumables.empty()) sender.SendNotification(NotiList::RefreshConsumables);
+    SumSave::List<Bag_Consumables_VO> unsettled;
+    unsettled.swap(SumSave::UserConsumables);
+    sender.SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
+    const auto& books = SumSave::ZodiacSkillList;
+    auto first = std::make_shared<Bag_Consumables_VO>();
+    first->name = std::string(books[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(books.size()) - 3))]);
+    first->stdMode = "Skill";
+    first->number = rules::DrawDamageCount(d);
+    SumSave::UserConsumables.push_back(first);
+    const int n = first->number;
+    const int m = engine::Random::Range(10 * n, 10 * n + 10);
+    for (int i = 0; i < m; ++i) {
+        const int c = engine::Random::Range(0, 10);
+        const auto book = books[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(books.size())))];
+        Common::Addition::DropBag(book, 1, 1, c < 3 ? 3 : 2);
+    }
+    const int silver = rules::WorldBossSilver(m);
+    sender.SendNotification(NotiList::silverCoin, std::to_string(silver));
+    std::string t = rules::WorldBossSummaryHead(d, silver);
+    sender.SendNotification(NotiList::CrateWing, Common::CrateStditems::CrateWing(1));
+    t += "\n获得 初级翅膀 * 1";
+    const int kind = SumSave::WorldBoss ? SumSave::WorldBoss->PetPos : 1;
+    const std::string_view fragment = rules::WorldBossFragment(kind);
+    if (!fragment.empty()) Common::Addition::DropBag(std::string(fragment), rules::DrawDamageCount(d), 3, 1);
+    auto special = std::make_shared<Bag_Consumables_VO>();
+    special->name = std::string(rules::SpecialFragment(engine::Random::Range(0, 3)));
+    special->stdMode = "Material";
+    special->number = 1;
+    SumSave::UserConsumables.push_back(special);
+    const int x = rules::WorldBossExploits(d);
+    t += "\n获得战功 " + MVC::ShowColor::Red(std::to_string(x));
+    if (SumSave::MysqlUser && SumSave::MysqlUser->Dispose.Activity >= 2) Common::Addition::DropBag("粽子", x, 3, 1);
+    const int ore = rules::OreCount(d);
+    Common::Addition::DropBag("初矿", ore, 3, 1);
+    t += "\n初矿  * " + std::to_string(ore);
+    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += x;
+    sender.SendNotification(NotiList::MilitaryExploits);
+    for (const auto& stack : SumSave::UserConsumables) {
+        if (stack->stdMode == "Skill") {
+            if (stack->antoUse == 2) {
+                t += "\n" + MVC::ShowColor::Yellow("精英级");
+            } else if (stack->antoUse == 3) {
+                t += "\n" + MVC::ShowColor::Red("boss级");
+            } else if (stack->antoUse == 0 || stack->antoUse == 1) {
+                t += "\n";
+            } else {
+                continue;
+            }
+        } else {
+            t += "\n";
+        }
+        t += stack->name + " * " + std::to_string(stack->number);
+    }
+    SumSave::UserConsumables.insert(SumSave::UserConsumables.begin(), unsettled.begin(), unsettled.end());
+    return t;
 }
 
 }  // namespace maps

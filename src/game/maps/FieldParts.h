@@ -1,11 +1,14 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/battle/rules/SummonRules.h"
 
 class BattleHealth;
 class MonsterBattleAttack;
@@ -15,6 +18,7 @@ class BaseMono;
 class SkillVO;
 class crtMaxHeroVO;
 namespace ui {
+class Button;
 class Slider;
 class Text;
 }  // namespace ui
@@ -44,6 +48,31 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender);
 // then gold and equipment.
 void SettleStageGains(MVC::BaseMono& sender);
 
+// The creature a summon skill calls, made from the heroes of the formation (SumSave::crtHeroMaxs).
+std::shared_ptr<crtMaxHeroVO> FormationSummon(const SkillVO& skill, battle::rules::SummonFormula formula, bool copyCrit,
+                                              bool fivefold);
+
+// The click action of a monster unit's button (made when missing): one action however often the
+// pool hands the unit out again. Returns the button.
+ui::Button* SetMonsterClick(MonsterBattleAttack& monster, std::function<void(MonsterBattleAttack&)> action);
+
+// "CrateCallSkill" from a unit's summon skill calls the screen's summon.
+template <class Screen>
+void RegisterSummonMessage(Screen& screen) {
+    screen.RegisterMethod("CrateCallSkill", [&screen](const std::any& arg) {
+        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
+            screen.CrateCallSkill(*skill);
+        }
+    });
+}
+
+// The reward of a world-boss fight (or a sweep of one) with damage d, sent by `sender`: the fight
+// is booked ("刷新世界boss"), then skill books, silver, a wing, the boss kind's fragments, a special
+// fragment, exploits and ore. Materials still pending are written first; a write that fails keeps
+// them pending, aside from the reward list, so nothing collected is dropped. Returns the report
+// text; the caller settles and shows it.
+std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t damage);
+
 // The unit messages a map-battle screen answers, registered on it by name.
 template <class Screen>
 void RegisterUnitMessages(Screen& screen) {
@@ -62,11 +91,7 @@ void RegisterUnitMessages(Screen& screen) {
             screen.ShowBossSlider(**unit);
         }
     });
-    screen.RegisterMethod("CrateCallSkill", [&screen](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            screen.CrateCallSkill(*skill);
-        }
-    });
+    RegisterSummonMessage(screen);
 }
 
 }  // namespace maps

@@ -17,7 +17,6 @@
 #include "game/battle/rules/BattleMapList.h"
 #include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/PetArrowRules.h"
-#include "game/battle/rules/PotionRules.h"
 #include "game/battle/rules/SummonRules.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
@@ -31,7 +30,6 @@
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/rules/StageRules.h"
 #include "game/model/Bag_Consumables_VO.h"
-#include "game/model/BattleSettingVO.h"
 #include "game/model/HideMapSettingVO.h"
 #include "game/model/MonsterVO.h"
 #include "game/model/Reference.h"
@@ -60,9 +58,6 @@ namespace {
 
 constexpr float kTick = 0.1f;
 constexpr float kEpsilon = 1e-4f;
-
-const char* const kPetBaseMaterial[] = {"九尾狐碎片", "白虎碎片", "青龙碎片", "玄武碎片"};
-const char* const kSpecialMaterial[] = {"麻痹碎片", "护身碎片", "传送碎片"};
 
 int Tower() { return SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->pos : 1; }
 int StartNumber() { return SumSave::BattleState ? SumSave::BattleState->Number : 0; }
@@ -131,6 +126,22 @@ const Bindings<Panel_Battle>& Panel_Battle::Children() {
 void Panel_Battle::OnCreated() {
     if (created_) return;
     created_ = true;
+    // The potion slots stand on the anchor of their kind, else on the first one.
+    potions.anchor = [this](int kind) -> engine::Object* {
+        for (int k : {kind, 1}) {
+            auto it = keyValuePairs.find(k);
+            if (it != keyValuePairs.end() && it->second != nullptr) return it->second;
+        }
+        return nullptr;
+    };
+    potions.click = [this] { ClickSound(); };
+    potions.scroll = [this](int kills) {
+        KillNumber += kills;
+        ShowMapBg(false);
+    };
+    potions.showLog = [this] {
+        for (const std::string& line : SumSave::BattleInfo) show_info(line);
+    };
     BasePanel::OnCreated();
     BindChildren(*this, Children());
     // A screen built without its template makes the parts it needs.
@@ -259,12 +270,8 @@ void Panel_Battle::GetUserMonsterList() {
 }
 
 std::vector<engine::Ref<SkillBattleItem>> Panel_Battle::RefreshSkill(const std::string& uid, int n) {
-    SkillBar::Build how;
-    how.button = skillTemplate_.get();
-    how.select = [uid](const SkillVO& s) { return s.HeroUid == uid && s.isselet > 0; };
-    engine::Object* row = n == 1 ? skill_Pos1 : skill_Pos2;
-    how.parent = [row](const SkillVO&) { return row; };
-    how.CrateCallSkill = [this](const std::shared_ptr<SkillVO>& skill) { CrateCallSkill(skill); };
+    const auto how = SkillBar::HeroRow(skillTemplate_.get(), uid, n == 1 ? skill_Pos1 : skill_Pos2,
+                                       [this](const std::shared_ptr<SkillVO>& skill) { CrateCallSkill(skill); });
     return SkillBar::RefreshSkill(how, OpenSkillCall);
 }
 
@@ -295,17 +302,7 @@ void Panel_Battle::InstancePet() {
 
 std::vector<engine::Ref<SkillBattleItem>> Panel_Battle::PetRefreshSkill(const crtMaxHeroVO& record) {
     PetSkillPos->DestroyChildren();
-    std::shared_ptr<SkillVO> skill = battle::rules::PetSkill(record.PetPos, record.ProfessionalMedalLv);
-    if (!skill || !skillTemplate_) return {};
-    engine::Object* o = engine::Instantiate(*skillTemplate_, PetSkillPos);
-    auto* button = o->GetComponent<SkillBattleItem>();
-    if (button == nullptr) return {};
-    if (engine::Object* label = o->Find("info")) {
-        if (auto* text = label->GetComponent<ui::Text>()) text->SetColor({0, 0, 0, 1});
-    }
-    button->SetData(skill);
-    button->BattleMode(2);
-    return {engine::Ref<SkillBattleItem>(button)};
+    return SkillBar::PetRefreshSkill(skillTemplate_.get(), PetSkillPos, record, true);
 }
 
 void Panel_Battle::ReadOffLineSetting() {
@@ -379,14 +376,10 @@ void Panel_Battle::ProduceMonster() {
 
 void Panel_Battle::AttachClick(MonsterBattleAttack& monster) {
     auto* button = monster.GetComponent<ui::Button>();
-    if (button == nullptr) button = monster.object()->AddComponent<ui::Button>();
-    if (!button->enabled()) return;
-    // One action per unit however often the pool hands it out again.
-    button->onClick.RemoveAllListeners();
-    engine::Ref<MonsterBattleAttack> unit = &monster;
-    button->onClick.AddListener([this, unit] {
+    if (button != nullptr && !button->enabled()) return;
+    maps::SetMonsterClick(monster, [this](MonsterBattleAttack& m) {
         ClickSound();
-        if (MonsterBattleAttack* m = unit.get()) SelectMonster(*m);
+        SelectMonster(m);
     });
 }
 
@@ -494,13 +487,9 @@ void Panel_Battle::show_info(const std::string& text) {
 
 void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!heroTemplate_) return;
-    std::vector<const crtMaxHeroVO*> heroes;
-    if (SumSave::crtHeroMaxs) {
-        for (const auto& hero : *SumSave::crtHeroMaxs) heroes.push_back(hero.get());
-    }
     const auto formula = requestsPotionSettings_ ? battle::rules::SummonFormula::LevelFactor
                                                  : battle::rules::SummonFormula::SkillDamage;
-    auto record = battle::rules::SummonRecord(*skill, heroes, formula, false, false);
+    auto record = maps::FormationSummon(*skill, formula, false, false);
     engine::Vec3 at = crt_pos->position();
     at.x += 120.0f;
     BattleField::Placement where{object(), "SummonBeast", heroTemplate_.get(), crt_pos, at, 1, {}};
@@ -524,7 +513,6 @@ void Panel_Battle::Game_Over() {
     // The map battle's quota clocks are its own: a stage game over leaves them as they are.
     Alert::Show("战斗结束", "重新开始", {}, {}, {}, true);
     const int mode = SumSave::LoadScene;
-    SumSave::List<Bag_Consumables_VO> unsettled;
     if (!rules::TimedMode(mode)) {
         Open_Map(mode);
         return;
@@ -542,68 +530,8 @@ void Panel_Battle::Game_Over() {
         }
     }
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
-        const std::int64_t d = SumSave::WorldBossDamage;
-        // What the fight collected is written before the reward list takes the pending stacks.
-        // A write that failed leaves it pending: it waits aside (not listed as a reward) and goes
-        // back before the settlement, so nothing the fight earned is dropped.
-        if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-        unsettled.swap(SumSave::UserConsumables);
-        SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
-        const auto count = [d] {
-            return rules::DamageCount(engine::Random::Range(static_cast<float>(d / 100000), static_cast<float>(d / 50000)));
-        };
-        const auto& books = SumSave::ZodiacSkillList;
-        auto first = std::make_shared<Bag_Consumables_VO>();
-        first->name = std::string(books[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(books.size()) - 3))]);
-        first->stdMode = "Skill";
-        first->number = count();
-        SumSave::UserConsumables.push_back(first);
-        const int n = first->number;
-        const int m = engine::Random::Range(10 * n, 10 * n + 10);
-        for (int i = 0; i < m; ++i) {
-            const int c = engine::Random::Range(0, 10);
-            const auto book = books[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(books.size())))];
-            Common::Addition::DropBag(book, 1, 1, c < 3 ? 3 : 2);
-        }
-        const int silver = rules::WorldBossSilver(m);
-        SendNotification(NotiList::silverCoin, std::to_string(silver));
-        std::string t = rules::WorldBossSummaryHead(d, silver);
-        SendNotification(NotiList::CrateWing, Common::CrateStditems::CrateWing(1));
-        t += "\n获得 初级翅膀 * 1";
-        const int kind = SumSave::WorldBoss ? SumSave::WorldBoss->PetPos : 1;
-        if (kind >= 1 && kind <= 4) Common::Addition::DropBag(kPetBaseMaterial[kind - 1], count(), 3, 1);
-        auto special = std::make_shared<Bag_Consumables_VO>();
-        special->name = kSpecialMaterial[engine::Random::Range(0, 3)];
-        special->stdMode = "Material";
-        special->number = 1;
-        SumSave::UserConsumables.push_back(special);
-        const int x = rules::WorldBossExploits(d);
-        t += "\n获得战功 " + MVC::ShowColor::Red(std::to_string(x));
-        if (SumSave::MysqlUser && SumSave::MysqlUser->Dispose.Activity >= 2) Common::Addition::DropBag("粽子", x, 3, 1);
-        const int ore = rules::OreCount(d);
-        Common::Addition::DropBag("初矿", ore, 3, 1);
-        t += "\n初矿  * " + std::to_string(ore);
-        if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += x;
-        SendNotification(NotiList::MilitaryExploits);
-        for (const auto& stack : SumSave::UserConsumables) {
-            if (stack->stdMode == "Skill") {
-                if (stack->antoUse == 2) {
-                    t += "\n" + MVC::ShowColor::Yellow("精英级");
-                } else if (stack->antoUse == 3) {
-                    t += "\n" + MVC::ShowColor::Red("boss级");
-                } else if (stack->antoUse == 0 || stack->antoUse == 1) {
-                    t += "\n";
-                } else {
-                    continue;
-                }
-            } else {
-                t += "\n";
-            }
-            t += stack->name + " * " + std::to_string(stack->number);
-        }
-        Alert::Show("世界boss", t, {}, {}, {}, true);
+        Alert::Show("世界boss", maps::PayWorldBossReward(*this, SumSave::WorldBossDamage), {}, {}, {}, true);
     }
-    SumSave::UserConsumables.insert(SumSave::UserConsumables.begin(), unsettled.begin(), unsettled.end());
     Settlement();
     SumSave::LoadScene = 1;
     // The countdown ends with its fight, so it cannot end the next one.
@@ -619,96 +547,13 @@ void Panel_Battle::ClickSound() {
 
 // ---- potion slots
 
-BattleSettingItem* Panel_Battle::InstanceBattleSettingItem(int index, const std::shared_ptr<Bag_Consumables_VO>& item,
-                                                           int value) {
-    if (item->number < 1) return nullptr;
-    auto it = keyValuePairs.find(index);
-    engine::Object* parent = it != keyValuePairs.end() ? it->second : nullptr;
-    if (parent == nullptr) {
-        auto first = keyValuePairs.find(1);
-        parent = first != keyValuePairs.end() ? first->second : nullptr;
-    }
-    if (parent == nullptr) return nullptr;
-    BattleSettingItem* slot = BattleSettingItem::Create(parent);
-    slot->SetData(item);
-    slot->Instance(value);
-    if (auto* button = slot->GetComponent<ui::Button>()) {
-        button->onClick.AddListener([this, slot] {
-            ClickSound();
-            SelectSetting(*slot, 1);
-        });
-    } else {
-        button = slot->object()->AddComponent<ui::Button>();
-        button->onClick.AddListener([this, slot] {
-            ClickSound();
-            SelectSetting(*slot, 1);
-        });
-    }
-    battleSettingItems.push_back(slot);
-    return slot;
-}
+void Panel_Battle::GetBattleSettingList() { potions.GetBattleSettingList(); }
 
-void Panel_Battle::GetBattleSettingList() {
-    for (BattleSettingItem* slot : battleSettingItems) slot->object()->Destroy();
-    battleSettingItems.clear();
-    if (!SumSave::CrtAllConsumables || !SumSave::CrtBattleSetting) return;
-    const BattleSettingVO& s = *SumSave::CrtBattleSetting;
-    for (const auto& item : *SumSave::CrtAllConsumables) {
-        if (!item || item->stdMode != "Consume") continue;
-        if (item->name == s.hp) InstanceBattleSettingItem(1, item, s.hpValue);
-        if (item->name == s.mp) InstanceBattleSettingItem(2, item, s.mpValue);
-        if (item->name == s.moment) InstanceBattleSettingItem(3, item, s.momentValue);
-        if (item->name == s.auxiliary) InstanceBattleSettingItem(4, item, 100);
-    }
-}
+void Panel_Battle::SelectSetting(BattleSettingItem& settingItem, int type) { potions.SelectSetting(settingItem, type); }
 
-void Panel_Battle::SelectSetting(BattleSettingItem& settingItem, int type) {
-    const std::shared_ptr<Bag_Consumables_VO> r = settingItem.Data();
-    if (!r) return;
-    if (r->ReplyType != 4) {
-        bool healed = false;
-        const std::vector<BattleHealth*> side = SumSave::battleHealths;
-        for (BattleHealth* h : side) {
-            auto* unit = h->GetComponent<playerBattleAttack>();
-            if (unit == nullptr || !unit->Data() || unit->Data()->index != type || h->HP <= 0) continue;
-            if (!r->isCoding || r->number <= 0) continue;
-            h->HealConsumables(static_cast<float>(r->Replyvolume), r->ReplyType);
-            healed = true;
-        }
-        if (!healed) return;
-    } else {
-        if (!r->isCoding || r->number <= 0) return;
-        KillNumber += engine::Random::Range(1, 11);
-        ShowMapBg(false);
-    }
-    settingItem.Use();
-    for (const std::string& line : SumSave::BattleInfo) show_info(line);
-    battle::rules::RecordUse(SumSave::UserConsumables, r->name);
-}
+void Panel_Battle::AntoSelectSetting(int replyType, int type) { potions.AntoSelectSetting(replyType, type); }
 
-void Panel_Battle::AntoSelectSetting(int replyType, int type) {
-    const std::vector<BattleSettingItem*> slots = battleSettingItems;
-    for (BattleSettingItem* slot : slots) {
-        const auto& r = slot->Data();
-        if (r && r->ReplyType == replyType && r->number > 0 && r->isCoding) SelectSetting(*slot, type);
-    }
-}
-
-void Panel_Battle::AutoPotions() {
-    if (battleSettingItems.empty()) return;
-    for (BattleSettingItem* slot : std::vector<BattleSettingItem*>(battleSettingItems)) {
-        const auto r = slot->Data();
-        if (!r || r->ReplyType < 1 || r->ReplyType > 3 || !r->isCoding || r->number <= 0) continue;
-        for (BattleHealth* h : std::vector<BattleHealth*>(SumSave::battleHealths)) {
-            auto* unit = h->GetComponent<playerBattleAttack>();
-            if (unit == nullptr || !unit->Data() || unit->Data()->index < 1 || h->HP <= 0) continue;
-            if (battle::rules::WantsPotion(r->ReplyType, r->antoUse, h->HP, h->maxHP, h->MP, h->maxMP)) {
-                AntoSelectSetting(r->ReplyType, unit->Data()->index);
-                break;
-            }
-        }
-    }
-}
+void Panel_Battle::AutoPotions() { potions.AutoPotions(); }
 
 // ---- soul arrows
 

@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/battle/PotionSlots.h"
 #include "game/framework/BasePanel.h"
 #include "game/battle/HangBook.h"
 #include "game/framework/Bindings.h"
@@ -57,7 +58,8 @@ public:
     int mapCount = 0;
     int KillNumber = 0;
     std::map<int, engine::Object*> keyValuePairs;  // potion anchors by slot kind
-    std::vector<BattleSettingItem*> battleSettingItems;
+    battle::PotionSlots potions;
+    std::vector<BattleSettingItem*>& battleSettingItems = potions.battleSettingItems;
 
     engine::Object* crt_pos = nullptr;      // "bg/pos"
     engine::Object* skill_Pos1 = nullptr;   // "bg/skill/1"
@@ -148,8 +150,6 @@ private:
     void AttachClick(MonsterBattleAttack& monster);
     std::vector<engine::Ref<SkillBattleItem>> RefreshSkill(const std::string& uid, int n);
     engine::Routine arrow_multiple_pos(engine::Ref<MonsterBattleAttack> monster);
-    BattleSettingItem* InstanceBattleSettingItem(int index, const std::shared_ptr<class Bag_Consumables_VO>& item,
-                                                 int value);
 
     std::shared_ptr<engine::Template> heroTemplate_;
     std::shared_ptr<engine::Template> monsterTemplate_;

@@ -1,5 +1,7 @@
 #include "game/maps/Panel_Map.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -14,12 +16,15 @@
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/UIManager.h"
+#include "game/maps/FieldParts.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/maps/rules/MapHubRules.h"
 #include "game/maps/rules/MapQuota.h"
+#include "game/maps/rules/WorldBossRules.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/crtMaxHeroVO.h"
 #include "game/model/db_map_lists.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "ui/Button.h"
@@ -123,6 +128,7 @@ const Bindings<Panel_Map>& Panel_Map::Children() {
         // A screen of its own: the hub closes and the screen of that value opens.
         OnClick<Panel_Map>("btn_list/open_realm", [](Panel_Map& hub) { hub.OpenScreen(Panels::HideMapSelectPanels); },
                            Click),
+        OnClick<Panel_Map>("btn_list/sweep_boss", &Panel_Map::GoAuntoBattle, Click),
         OnClick<Panel_Map>("side/four", &Panel_Map::GoFour, Click),
         OnClick<Panel_Map>("side/pet", &Panel_Map::GoPet, Click),
         OnClick<Panel_Map>("side/card", &Panel_Map::GoCard, Click),
@@ -200,6 +206,60 @@ void Panel_Map::Hide() {
     }
     BasePanel::Hide();
 }
+
+int Panel_Map::SweepPrice() const {
+    if (!SumSave::WorldBoss) return 0;
+    const int n = SumSave::WorldBoss->GoWorldBossNumber;
+    // A sweep is a fight of the day: it stays within the VIP level's entries as well.
+    const int vip = SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0;
+    const int limit = std::min(maxnumber, maps::rules::WorldBossEntries(vip));
+    if (n < 0 || n >= limit || static_cast<std::size_t>(n) >= needslist.size()) return 0;
+    return needslist[static_cast<std::size_t>(n)];
+}
+
+void Panel_Map::GoAuntoBattle() {
+    // The day's fights as the server counts them: another device or a new boss day may have
+    // changed them since the last read.
+    if (SumSave::OpenDateTime) SendNotification(NotiList::Read_MySql_WorldBoss);
+    const int n = SumSave::WorldBoss ? SumSave::WorldBoss->GoWorldBossNumber : 0;
+    if (n >= maxnumber) return;
+    if (!SumSave::OpenDateTime) {
+        AlertDec::Show("当前网络不可用");
+        return;
+    }
+    if (SumSave::WorldBossDamage <= 0) {
+        AlertDec::Show("当前无boss伤害记录");
+        return;
+    }
+    const int price = SweepPrice();
+    if (price <= 0) return;
+    Alert::Show("开启世界boss", "扫荡世界boss需要 元宝 * " + std::to_string(price) + "\n是否扫荡？",
+                [this](const std::any& arg) { OpenAntoWorldBoss(arg); });
+}
+
+void Panel_Map::OpenAntoWorldBoss(const std::any&) {
+    const int price = SweepPrice();
+    if (price <= 0) return;  // the day's fights were used up while the dialog was open
+    const double held = SumSave::UserBase ? SumSave::UserBase->VIPDiamonds + SumSave::UserBase->Silver : 0.0;
+    if (held < price) {
+        AlertDec::Show("元宝不足");
+        return;
+    }
+    silverCoin(price, "", 1);
+    Set();
+}
+
+void Panel_Map::Set() {
+    const std::int64_t d = SumSave::WorldBossDamage;
+    if (d > 0) {
+        const std::string report = maps::PayWorldBossReward(*this, d);
+        Settlement();
+        Alert::Show("扫荡世界boss", report);
+    }
+    Open_Boss();
+}
+
+void Panel_Map::Settlement() { maps::SettleStageGains(*this); }
 
 void Panel_Map::GoFour() { GoSide(maps::rules::SideMap::Four); }
 void Panel_Map::GoPet() { GoSide(maps::rules::SideMap::Pet); }

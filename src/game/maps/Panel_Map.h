@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,6 +104,10 @@ public:
     engine::Object* Function_boss = nullptr;  // "Function_boss"
     engine::Object* crt_risk = nullptr;       // "Function_boss/crt_risk"
     int indexW = 5;
+    // The world-boss sweep: fights a day it answers below, and its yuanbao price by the fights
+    // already made today (the first fight of a day cannot be swept).
+    int maxnumber = 3;
+    std::array<int, 6> needslist{0, 50, 100, 150, 150, 150};
 
     static const Bindings<Panel_Map>& Children();
     void OnCreated() override;
@@ -120,6 +126,14 @@ public:
     // Enters the wild map of the row within the day's limit, the titles and the 50000 gold fee.
     void Select_Map(zephriskitem& item);
 
+    // The world-boss sweep ("btn_list/sweep_boss"): repeats the latest fight's damage without
+    // fighting, for yuanbao, within the day's fights and the VIP level's entries.
+    void GoAuntoBattle();
+    void OpenAntoWorldBoss(const std::any&);
+    void Set();
+    // Writes what the battles collected and has not written yet.
+    void Settlement();
+
     // The four-grid, pet and card maps: a dialog, then the title and gold checks (no gold taken).
     void GoFour();
     void GoPet();
@@ -137,6 +151,8 @@ public:
     void OpenScreen(Panels panel);
 
 private:
+    // The sweep's price for the fights made today; 0 when no sweep is open.
+    int SweepPrice() const;
     void OpenField(bool exist);
     void GoSide(maps::rules::SideMap map);
     // Shows a screen under the main canvas by its name; a missing one is logged.

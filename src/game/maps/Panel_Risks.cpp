@@ -122,11 +122,7 @@ void Panel_Risks::OnCreated() {
     RegisterMethod("ShowBossDamage", [this](const std::any& arg) {
         if (const auto* damage = std::any_cast<double>(&arg)) ShowBossDamage(*damage);
     });
-    RegisterMethod("CrateCallSkill", [this](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            CrateCallSkill(*skill);
-        }
-    });
+    maps::RegisterSummonMessage(*this);
     ConfigBattle::Instance();
 }
 
@@ -372,11 +368,7 @@ void Panel_Risks::Game_Over() {
 
 void Panel_Risks::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!heroTemplate_) return;
-    std::vector<const crtMaxHeroVO*> heroes;
-    if (SumSave::crtHeroMaxs) {
-        for (const auto& hero : *SumSave::crtHeroMaxs) heroes.push_back(hero.get());
-    }
-    auto record = battle::rules::SummonRecord(*skill, heroes, battle::rules::SummonFormula::LevelFactor, false, true);
+    auto record = maps::FormationSummon(*skill, battle::rules::SummonFormula::LevelFactor, false, true);
     engine::Vec3 at = playerPos->position();
     at.x += 50.0f;
     at.y += static_cast<float>(call_pos) * 50.0f;

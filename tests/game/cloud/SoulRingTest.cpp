@@ -6,6 +6,8 @@
 
 #include "db/StatementObserver.h"
 #include "game/framework/HeroHooks.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/model/Reference.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "CloudTestSupport.h"
@@ -141,7 +143,7 @@ TEST_F(SoulRing, DeleteAndRefresh) {
 
 TEST_F(SoulRing, WornRingsAreBackAfterARestart) {
     auto a = NewRing(2, 100);
-    auto b = NewRing(4, 5000);  // grew past the ceiling of its slot's next entry (764)
+    auto b = NewRing(4, 5000);  // older than the maximum of the slot after its own (764)
     auto keep = NewRing(7, 50);
     Wear(a, hero->HeroID, 1);
     Wear(b, hero->HeroID, 1 + 0);  // replaces a
@@ -156,12 +158,50 @@ TEST_F(SoulRing, WornRingsAreBackAfterARestart) {
     Bootstrap();
     EnterZone(tapid, 4);
     ASSERT_TRUE(SumSave::CrtAllAnimalRings);
-    // b (growth 5000 above 764) is left out; the others are worn where they were.
-    EXPECT_EQ(Uids(SumSave::CrtAllAnimalRings), (std::vector<std::string>{a->uid, keep->uid}));
-    EXPECT_EQ((*SumSave::CrtAllAnimalRings)[0]->Pos, 2);
-    EXPECT_EQ((*SumSave::CrtAllAnimalRings)[1]->HeroID, hero->HeroID);
+    // Every worn row is worn again where it was, b (age 5000 above 764) too: nothing is lost.
+    EXPECT_EQ(Uids(SumSave::CrtAllAnimalRings), (std::vector<std::string>{b->uid, a->uid, keep->uid}));
+    EXPECT_EQ((*SumSave::CrtAllAnimalRings)[0]->Pos, 1);
+    EXPECT_EQ((*SumSave::CrtAllAnimalRings)[1]->Pos, 2);
+    EXPECT_EQ((*SumSave::CrtAllAnimalRings)[2]->HeroID, hero->HeroID);
     EXPECT_EQ(Rows("Hero_Animal_Ring").size(), 3u);
     EXPECT_EQ(Query("SELECT `OverLap` FROM `Hero_Animal_Ring` WHERE `uid` = ?", {b->uid}).at(0).at("OverLap"), "1");
+}
+
+// With the summary the game installs: wearing a ring sets the soul arrow, and a restart reads the
+// worn rows back into the same values.
+TEST_F(SoulRing, TheSoulArrowFollowsTheWornRingsAcrossARestart) {
+    framework::HeroHooks::Get().zodiacReferences = [] { Common::Addition::ZodiacReferences(); };
+    Common::Addition::ZodiacReferences();
+    EXPECT_EQ(SumSave::Reference->Damage, 10);
+    EXPECT_EQ(SumSave::arrowCd, 1.0f);
+
+    auto full = NewRing(2, 423);  // level 1 at its maximum, worn in slot 1: full
+    full->Damage = 12;
+    full->OneValue = 40;
+    full->TwoValue = 0;
+    auto young = NewRing(6, 100);
+    young->Damage = 5;
+    Wear(full, hero->HeroID, 1);
+    Wear(young, hero->HeroID, 2);
+    EXPECT_EQ(SumSave::Reference->Damage, 10 + 12 + 5);
+    EXPECT_NEAR(SumSave::arrowCd, 0.95f, 1e-6);
+    ASSERT_TRUE(SumSave::ZodiacMaxPlayer);
+    ASSERT_EQ(SumSave::ZodiacMaxPlayer->size(), 1u);
+    EXPECT_EQ(SumSave::ZodiacMaxPlayer->front()->uid, hero->HeroID);
+    EXPECT_EQ(SumSave::ZodiacMaxPlayer->front()->Age, 523);
+    EXPECT_EQ(SumSave::ZodiacMaxPlayer->front()->HP, 60);  // 150 % of 40
+
+    Unregister();
+    SumSave::ResetForTests();
+    EXPECT_EQ(SumSave::arrowCd, 2.0f);
+    Register();
+    Bootstrap();
+    EnterZone(tapid, 4);
+    EXPECT_EQ(SumSave::Reference->Damage, 27);
+    EXPECT_NEAR(SumSave::arrowCd, 0.95f, 1e-6);
+    ASSERT_TRUE(SumSave::ZodiacMaxPlayer);
+    ASSERT_EQ(SumSave::ZodiacMaxPlayer->size(), 1u);
+    EXPECT_EQ(SumSave::ZodiacMaxPlayer->front()->Age, 523);
 }
 
 TEST_F(SoulRing, FormationToggle) {

@@ -23,6 +23,7 @@
 #include "game/cloud/CloudTestSupport.h"
 #include "game/cloud/RoutingMediator.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/ProgressHooks.h"
@@ -472,6 +473,44 @@ TEST_F(StageBattle, ATapFiresOneVolleyAndOnlyTheKillingArrowCounts) {
     const int before = static_cast<int>(std::count(welfare.begin(), welfare.end(), 2010));
     a2->Hit();
     EXPECT_EQ(std::count(welfare.begin(), welfare.end(), 2010), before);
+}
+
+// The volley hits with the soul-arrow damage the worn rings give: 10 and the ring's 15.
+TEST_F(StageBattle, AVolleyHitsWithTheDamageOfTheWornRings) {
+    auto ring = std::make_shared<Animal_Ring_VO>();
+    ring->HeroID = SumSave::AccountUid();
+    ring->type = 2;
+    ring->lv = 1;
+    ring->Damage = 15;
+    Send(NotiList::Crate_AnimalRings_Setting, ring);
+    ring->HeroID = SumSave::CrtAllHero->front()->HeroID;
+    ring->Pos = 1;
+    Send(NotiList::On_Equip_Animal, ring);
+    ASSERT_EQ(SumSave::Reference->Damage, 25);
+
+    Hero().DamageMin = Hero().Damage = 0;
+    Hero().MaxHP = 10000000;
+    Panel_Battle& s = Make();
+    ASSERT_TRUE(Panel_Battle::Enter(s, 1));
+    s.Open_Map(1);
+    std::vector<MonsterBattleAttack*> monsters = Monsters();
+    ASSERT_FALSE(monsters.empty());
+    MonsterBattleAttack* m = monsters.front();
+    m->target->HP = 100000;
+    s.Select_Arrow_Number();
+    s.Select_Arrow_Number();  // three a volley
+    const int stock = s.arrow_bullet;
+    m->GetComponent<ui::Button>()->Click();
+    // Each arrow's hit shows as a drop of its own frame; the fighting around adds other drops.
+    std::vector<float> drops;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = m->target->HP;
+        game.StepSeconds(0.02f);
+        if (m->target->HP != before) drops.push_back(before - m->target->HP);
+    }
+    EXPECT_GE(stock - s.arrow_bullet, 3);
+    EXPECT_GE(std::count(drops.begin(), drops.end(), 25.0f), 3);
+    EXPECT_EQ(std::count(drops.begin(), drops.end(), 10.0f), 0);
 }
 
 // The card-map copy fights as the stage battle does but asks for no potion settings.

@@ -167,8 +167,8 @@ TEST_F(StoreScreen, TheDialogBuysAWholeNumberRefusesOtherCountsAndSendsAnyOtherT
         {"-3", "购买数量有误", 0, nullptr},
         {"10000", "购买数量有误", 0, nullptr},
         {"99999999999999999999", "购买数量有误", 0, nullptr},
-        {"VIP888", nullptr, 0, "VIP888"},
-        {"1 2", nullptr, 0, "1 2"},
+        {"VIP888", "无效输入", 0, "VIP888"},  // the redeem operation's answer: no such code
+        {"1 2", "无效输入", 0, "1 2"},
         {"+2", "购买成功 小瓶血药*2", 40, nullptr},
         {"3", "购买成功 小瓶血药*3", 60, nullptr},
     };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/model/Bag_Consumables_VO.h"
+#include "game/model/BattleSettingVO.h"
 
 namespace battle::rules {
 
@@ -73,6 +74,15 @@ void RecordUse(std::vector<std::shared_ptr<Bag_Consumables_VO>>& pending, const 
     stack->name = name;
     stack->number = -1;
     pending.push_back(stack);
+}
+
+std::vector<std::pair<int, int>> ChosenKinds(const BattleSettingVO& settings, const std::string& name) {
+    std::vector<std::pair<int, int>> kinds;
+    if (name == settings.hp) kinds.emplace_back(1, settings.hpValue);
+    if (name == settings.mp) kinds.emplace_back(2, settings.mpValue);
+    if (name == settings.moment) kinds.emplace_back(3, settings.momentValue);
+    if (name == settings.auxiliary) kinds.emplace_back(4, 100);
+    return kinds;
 }
 
 }  // namespace battle::rules

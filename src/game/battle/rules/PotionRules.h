@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Bag_Consumables_VO;
+class BattleSettingVO;
 
 // Potion slots: the fixed potion table, the use thresholds and the pending count changes.
 namespace battle::rules {
@@ -30,6 +32,10 @@ bool WantsPotion(int replyType, int threshold, double hp, double maxHp, double m
 
 // The toast of choosing a potion on the settings screen.
 std::string ChoiceToast(const std::string& name, const PotionRow& row, int threshold);
+
+// The slot kinds (1 HP, 2 MP, 3 both, 4 auxiliary) the potion settings give a potion, each with
+// its threshold (the auxiliary one always 100), in kind order.
+std::vector<std::pair<int, int>> ChosenKinds(const BattleSettingVO& settings, const std::string& name);
 
 // Records one use for the next material write: every pending stack of that name loses 1, or a
 // new stack of -1 is appended.

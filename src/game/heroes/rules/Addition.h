@@ -9,6 +9,7 @@
 class Bag_Base_VO;
 class Bag_Consumables_VO;
 class HeroVO;
+class Reference;
 class crtMaxHeroVO;
 
 namespace Common {
@@ -41,6 +42,19 @@ public:
     // The display text of one entry; empty unless it is exactly three whole numbers of a kind and
     // index the table knows. `stableValue` (the ring's strength) does not change the text.
     static std::string Show(const std::string& info, int stableValue);
+    // A ring's strength in percent: 150 at its level's maximum age exactly, otherwise
+    // 20 + age x 100 / maximum, and 20 for a level without a maximum.
+    static int StableValue(int InitialGrow, int lv);
+    // Adds `value` to reference.keys[skill][type] (1 damage percent, 2 cooldown seconds, 3 extra
+    // targets), creating the entries from 0.
+    static void Dictionarys(Reference& reference, const std::string& skill, int type, float value);
+    // Applies one extra-attribute entry at the ring's strength; an entry that is not three whole
+    // numbers of a known kind and index changes nothing.
+    static void Count(Reference& reference, const std::string& split, int stableValue);
+    // Rebuilds the soul-ring summary from the worn rings: one record per hero of SumSave::CrtAllHero
+    // (SumSave::ZodiacMaxPlayer, in hero order), the soul-arrow damage SumSave::Reference->Damage and
+    // the soul-arrow interval SumSave::arrowCd. The battle income the old record still holds stays.
+    static void ZodiacReferences();
 
     // ---- battle record of the player's hero ---------------------------------------------------
     // The hero proxy's totals refresh calls AdditionText with a new record; every call rebuilds the

@@ -6,6 +6,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/Zodiacs.h"
 #include "game/model/Animal_Ring_VO.h"
+#include "game/model/Reference.h"
 #include "game/model/SumSave.h"
 #include "game/model/ValueText.h"
 
@@ -31,10 +32,7 @@ std::string OneDecimal(int q) {
 }  // namespace
 
 int Animal_RingPanelsRules::Strength(const Animal_Ring_VO& ring) {
-    const int max = MaxAge(ring.lv);
-    if (max <= 0) return 20;
-    if (ring.InitialGrow == max) return 150;
-    return ring.InitialGrow * 100 / max + 20;
+    return Common::Addition::StableValue(ring.InitialGrow, ring.lv);
 }
 
 int Animal_RingPanelsRules::AgeTier(int age) {
@@ -151,18 +149,17 @@ int Animal_RingPanelsRules::NeedAge(int worn) {
     return static_cast<int>(sum * 0.95);
 }
 
-int Animal_RingPanelsRules::SoulAge(const std::string& heroId, const Rings* worn) {
-    if (worn == nullptr) return 0;
-    long long age = 0;
-    for (const auto& ring : *worn) {
-        if (ring && ring->HeroID == heroId) age += ring->InitialGrow;
+int Animal_RingPanelsRules::SoulAge(const std::string& heroId) {
+    if (!SumSave::ZodiacMaxPlayer) return 0;
+    for (const auto& record : *SumSave::ZodiacMaxPlayer) {
+        if (record && record->uid == heroId) return record->Age;
     }
-    return age > 2147483647LL ? 2147483647 : static_cast<int>(age);
+    return 0;
 }
 
 Animal_RingPanelsRules::SlotRow Animal_RingPanelsRules::Slots(const std::string& heroId, int heroLv, const Rings* worn) {
     SlotRow row;
-    const int soulAge = SoulAge(heroId, worn);
+    const int soulAge = SoulAge(heroId);
     bool checking = true;
     for (int slot = 1; slot <= kSlots; ++slot) {
         Slot& cell = row.slots[static_cast<std::size_t>(slot - 1)];

@@ -15,8 +15,7 @@ public:
     using Rings = std::vector<std::shared_ptr<Animal_Ring_VO>>;
     static constexpr int kSlots = 9;
 
-    // The ring's strength in percent (属性发挥度): 150 at its level's maximum age exactly,
-    // otherwise 20 + age x 100 / maximum, and 20 for a level without a maximum.
+    // The ring's strength in percent (属性发挥度), Addition::StableValue of its age and level.
     static int Strength(const Animal_Ring_VO& ring);
     // The age tier 1 (up to 100, 十年魂环) to 6 (above 1000000, 神级魂环) and its name.
     static int AgeTier(int age);
@@ -35,10 +34,11 @@ public:
     // The soul age the next slot asks for, with `worn` rings already worn: 95 % of the sum of the
     // first `worn` maximum ages, truncated.
     static int NeedAge(int worn);
-    // The hero's soul age: the sum of the ages of the rings the hero wears.
-    static int SoulAge(const std::string& heroId, const Rings* worn);
+    // The hero's soul age from the soul-ring summary (SumSave::ZodiacMaxPlayer, which
+    // Addition::ZodiacReferences builds from the worn rings); 0 for a hero without a record.
+    static int SoulAge(const std::string& heroId);
 
-    // The nine slots of a hero. A slot holds the rings worn there; the first empty slot whose
+    // The nine slots of a hero (the soul age is SoulAge's). A slot holds the rings worn there; the first empty slot whose
     // requirement (level >= 10 x rings worn before it, soul age >= NeedAge of them) is met opens
     // and closes every later slot; an empty slot that does not open is closed and later slots
     // still show their rings.

@@ -8,6 +8,7 @@
 #include "game/battle/rules/PetArrowRules.h"
 #include "game/battle/rules/PotionRules.h"
 #include "game/model/Bag_Consumables_VO.h"
+#include "game/model/BattleSettingVO.h"
 #include "game/model/SkillVO.h"
 #include "game/model/SumSave.h"
 
@@ -139,6 +140,29 @@ TEST(PotionRules, AUseIsRecordedForTheNextMaterialWrite) {
     EXPECT_EQ(pending[0]->number, -2);
     rules::RecordUse(pending, "伤疗圣药");
     EXPECT_EQ(pending.size(), 2u);
+}
+
+// A potion gets a slot of every kind the settings chose it for, with that kind's threshold.
+TEST(PotionRules, ThePotionSettingsGiveAPotionItsSlotKinds) {
+    BattleSettingVO s;
+    s.hp = "大阳太水";
+    s.hpValue = 60;
+    s.mp = "小瓶蓝药";
+    s.mpValue = 40;
+    s.moment = "大阳太水";
+    s.momentValue = 25;
+    s.auxiliary = "随机卷轴";
+    using Kinds = std::vector<std::pair<int, int>>;
+    struct Case {
+        std::string name;
+        Kinds kinds;
+    };
+    for (const Case& c : std::vector<Case>{{"大阳太水", {{1, 60}, {3, 25}}},
+                                           {"小瓶蓝药", {{2, 40}}},
+                                           {"随机卷轴", {{4, 100}}},
+                                           {"超级血药", {}}}) {
+        EXPECT_EQ(rules::ChosenKinds(s, c.name), c.kinds) << c.name;
+    }
 }
 
 TEST(PetSkill, EachKindBringsItsSkill) {

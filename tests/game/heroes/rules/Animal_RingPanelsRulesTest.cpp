@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/Animal_RingPanelsRules.h"
 #include "game/model/Animal_Ring_VO.h"
+#include "game/model/HeroVO.h"
+#include "game/model/SumSave.h"
 
 namespace {
 
@@ -22,6 +25,20 @@ std::shared_ptr<Animal_Ring_VO> Ring(const std::string& hero, int pos, int age, 
     ring->lv = lv;
     ring->OverLap = lock;
     return ring;
+}
+
+// The heroes "hero" and "another" wear `worn`; the soul-ring summary is built from it.
+void WearAndSum(const R::Rings& worn) {
+    using Common::SumSave;
+    SumSave::ResetForTests();
+    SumSave::CrtAllHero.emplace();
+    for (const char* id : {"hero", "another"}) {
+        auto hero = std::make_shared<HeroVO>();
+        hero->HeroID = id;
+        SumSave::CrtAllHero->push_back(hero);
+    }
+    SumSave::CrtAllAnimalRings = worn;
+    Common::Addition::ZodiacReferences();
 }
 
 std::string Row(const R::SlotRow& row) {
@@ -55,12 +72,27 @@ TEST(Animal_RingPanelsRules, SlotsOpenByLevelAndSoulAge) {
         R::Rings worn;
         for (const auto& [slot, age] : c.worn) worn.push_back(Ring("hero", slot, age));
         worn.push_back(Ring("another", 3, 99999));  // another hero's ring counts for nothing here
+        WearAndSum(worn);
         const R::SlotRow row = R::Slots("hero", c.lv, &worn);
         EXPECT_EQ(Row(row), c.row) << c.what;
         EXPECT_EQ(row.worn, c.counted) << c.what;
         EXPECT_EQ(R::NeedText(row.worn), c.need) << c.what;
     }
+    Common::SumSave::ResetForTests();
     EXPECT_EQ(Row(R::Slots("hero", 50, nullptr)), "O--------");
+}
+
+// The soul age is the summary's: a hero the summary has no record of has none, whatever is worn.
+TEST(Animal_RingPanelsRules, SoulAgeIsTheSummarysRecord) {
+    R::Rings worn{Ring("hero", 1, 250), Ring("hero", 2, 250), Ring("another", 1, 400)};
+    WearAndSum(worn);
+    EXPECT_EQ(R::SoulAge("hero"), 500);
+    EXPECT_EQ(R::SoulAge("another"), 400);
+    EXPECT_EQ(R::SoulAge("stranger"), 0);
+    Common::SumSave::ZodiacMaxPlayer.reset();
+    EXPECT_EQ(R::SoulAge("hero"), 0);
+    EXPECT_EQ(Row(R::Slots("hero", 25, &worn)), "WW-------");
+    Common::SumSave::ResetForTests();
 }
 
 TEST(Animal_RingPanelsRules, NeedAgeIsNinetyFivePercentOfTheMaximaBefore) {
