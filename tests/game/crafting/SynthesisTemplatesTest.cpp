@@ -15,14 +15,7 @@
 
 namespace {
 
-template <class Page>
-void AddPage(std::vector<BoundChild>& all, const std::string& at) {
-    all.push_back(Bound<Page>(at));
-    for (BoundChild child : BoundChildren(Page::Children())) {
-        child.path = at + "/" + child.path;
-        all.push_back(child);
-    }
-}
+using testsupport::AddPage;
 
 BoundChild Holder(std::string path) { return BoundChild{std::move(path), "object", [](const engine::Object&) { return true; }}; }
 
