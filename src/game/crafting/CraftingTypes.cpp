@@ -5,6 +5,7 @@
 #include "game/crafting/RedsmithPanels.h"
 #include "game/crafting/SynthesisPanels.h"
 #include "game/crafting/SynthesisPetSelect.h"
+#include "game/crafting/WingPanels.h"
 #include "game/framework/Bindings.h"
 
 using engine::ComponentTypes;
@@ -20,4 +21,8 @@ void RegisterCraftingTypes() {
     ComponentTypes::Register<SynthesisPanels>("SynthesisPanels");
     ScreenRegistry::Add(Screen<SynthesisPanels>(SynthesisPanels::kTemplatePath, "MainCanvas/SynthesisPanels"));
     ScreenRegistry::Add(Screen<RedsmithPanels>("PanelPrefab/RedsmithPanels", "MainCanvas/Redsmith/RedsmithPanels"));
+    ComponentTypes::Register<WingItem>("WingItem");
+    ComponentTypes::Register<select_Wing_Hero_item>("select_Wing_Hero_item");
+    ComponentTypes::Register<WingPanels>("WingPanels", WingPanels::TemplateProperties());
+    ScreenRegistry::Add(Screen<WingPanels>(WingPanels::kTemplatePath, "MainCanvas/WingPanels"));
 }
