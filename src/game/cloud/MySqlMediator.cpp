@@ -85,6 +85,6 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::WelfareActivityTaskInfo_Read, &MySqlProxy::WelfareActivityTaskInfo_Read);
     Pending(NotiList::TreeDayGitf_Read);
     Pending(NotiList::TreeDayGitf_Update);
-    Pending(NotiList::Read_vip_Store);
-    Pending(NotiList::Refresh_Store_State);
+    Route(NotiList::Read_vip_Store, &MySqlProxy::Read_vip_Store);
+    Route(NotiList::Refresh_Store_State, &MySqlProxy::Refresh_Store_State);
 }

@@ -190,6 +190,15 @@ public:
     void advertising_Update();
     // ---- end progress trackers
 
+    // ---- VIP store records (MySqlProxy_VipStore.cpp)
+    // "读取商城": the shared offers `vipstore` (at most eight, table order) into
+    // SumSave::vip_Store_s and the player's stock and counters into SumSave::crt_Store_State; a
+    // player without a row gets a personal stock drawn once and stored.
+    void Read_vip_Store();
+    // "刷新商城": the bought counts of SumSave::crt_Store_State into the player's row.
+    void Refresh_Store_State();
+    // ---- end VIP store records
+
     // ---- wild-map records (MySqlProxy_Risks.cpp)
     // "读取野外地图": the wild maps into a new SumSave::All_Db_Risk.
     void Read_Risks();

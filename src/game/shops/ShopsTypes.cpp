@@ -9,6 +9,7 @@
 #include "game/shops/MilitaryExploitsStore2.h"
 #include "game/shops/MilitaryExploitsTask2.h"
 #include "game/shops/MilitaryRaisePanels.h"
+#include "game/shops/Panel_VIPstore.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
 #include "game/shops/packageOffect.h"
@@ -20,8 +21,12 @@ void RegisterShopsTypes() {
     RegisterAchieveTypes();
     ComponentTypes::Register<packageOffect>("packageOffect");
     ComponentTypes::Register<Store>("Store", Store::TemplateProperties());
+    ComponentTypes::Register<vip_store_item>("vip_store_item");
+    ComponentTypes::Register<BuyVipStoreOffect>("BuyVipStoreOffect");
+    ComponentTypes::Register<Panel_VIPstore>("Panel_VIPstore", Panel_VIPstore::TemplateProperties());
 
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
+    ScreenRegistry::Add(Screen<Panel_VIPstore>(Panel_VIPstore::kTemplatePath, "MainCanvas/Panel_VIPstore"));
 
     ComponentTypes::Register<MilitaryExploitsPanel2>("MilitaryExploitsPanel2");
     ComponentTypes::Register<MilitaryRaisePanels>("MilitaryRaisePanels");
