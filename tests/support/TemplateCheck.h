@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
 
 namespace testsupport {
@@ -35,6 +36,16 @@ inline void ExpectTemplateBinds(const std::string& path, bool (*isRoot)(const en
 template <class T>
 bool Carries(const engine::Object& o) {
     return o.GetComponent<T>() != nullptr;
+}
+
+// A page of a screen at `at`: the page's own component and what it binds, below that path.
+template <class Page>
+void AddPage(std::vector<BoundChild>& all, const std::string& at) {
+    all.push_back(Bound<Page>(at));
+    for (BoundChild child : BoundChildren(Page::Children())) {
+        child.path = at + "/" + child.path;
+        all.push_back(child);
+    }
 }
 
 }  // namespace testsupport

@@ -12,4 +12,6 @@ PetMediator::PetMediator() : RoutingMediator(NAME) {
     Route(NotiList::CratePet, &PetProxy::CratePet);
     // RefreshPet has a one-record overload; this name takes the whole list.
     Route(NotiList::Refresh_PetLv, static_cast<void (PetProxy::*)()>(&PetProxy::RefreshPet));
+    // One pet's row (its level and special-skill level), then the battle records.
+    Route(NotiList::Save_Pet, static_cast<void (PetProxy::*)(const std::shared_ptr<UserPetVO>&)>(&PetProxy::RefreshPet));
 }

@@ -102,6 +102,7 @@ const Bindings<RedsmithPanels>& RedsmithPanels::Children() {
         Bind<&R::Suit>(kSuit, &R::SelectSuit, Click),
         Bind<&R::cloth>(kCloth, TabOf(&R::cloth, nullptr), Click),
         Bind<&R::jewlery>(kJewlery, TabOf(&R::jewlery, nullptr), Click),
+        OnClick<R>(kWorkshop, &R::OpenWorkshop, Click),
         Bind<&R::zbhcImage>(kZbhcImage),
         OnClick<R>(kZbhcClose, &R::CloseZbhc, Click),
         Bind<&R::determine>(kDetermine, &R::Determine, Click),
@@ -803,6 +804,11 @@ void RedsmithPanels::CloseRealization() {
 void RedsmithPanels::本项功能逻辑() {
     if (engine::Object* parent = CenterObject.get()) parent->SetActive(false);
     if (object()->activeSelf()) object()->SetActive(false);
+}
+
+void RedsmithPanels::OpenWorkshop() {
+    本项功能逻辑();
+    UIManager::I()->TogglePanel(Panels::SynthesisPanels, true);
 }
 
 // The guide's hook for a bare task id (1021) counts nothing.

@@ -32,6 +32,7 @@ public:
     static constexpr const char* kSuit = "Bg/btnlist/Suit";
     static constexpr const char* kCloth = "Bg/btnlist/StrengthenClothe";
     static constexpr const char* kJewlery = "Bg/btnlist/StrengthenJewlery";
+    static constexpr const char* kWorkshop = "Bg/btnlist/Workshop";
     static constexpr const char* kZbhcImage = "Realization/zbhcImage/Image";
     static constexpr const char* kZbhcClose = "Realization/zbhcImage/Close";
     static constexpr const char* kDetermine = "Realization/btn_list/determine";
@@ -113,6 +114,8 @@ public:
     bool AutoRunning() const { return autoRunning_; }
     void CloseRealization();
     void 本项功能逻辑();
+    // Leaves the smithy for the synthesis workshop.
+    void OpenWorkshop();
     void CheckGuideTask();
 
 private:

@@ -122,6 +122,7 @@
     X(GoBattlePet, "上阵宠物")                           \
     X(Refresh_PetLv, "刷新宠物升级属性")                     \
     X(PetUpLv, "宠物升级属性")                             \
+    X(Save_Pet, "保存宠物")                              \
                                                      \
     /* Skills and titles */                          \
     X(Read_Skill, "读取技能设置")                          \

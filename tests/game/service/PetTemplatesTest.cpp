@@ -17,14 +17,7 @@
 
 namespace {
 
-template <class Page>
-void AddPage(std::vector<BoundChild>& all, const std::string& at) {
-    all.push_back(Bound<Page>(at));
-    for (BoundChild child : BoundChildren(Page::Children())) {
-        child.path = at + "/" + child.path;
-        all.push_back(child);
-    }
-}
+using testsupport::AddPage;
 
 TEST(PetTemplates, TheScreenAndItsPagesHoldWhatTheirClassesBind) {
     app::RegisterGameTypes();

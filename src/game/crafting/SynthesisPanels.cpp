@@ -1,0 +1,200 @@
+#include "game/crafting/SynthesisPanels.h"
+
+#include "game/crafting/GoldShop.h"
+#include "game/crafting/SynthesisPetSelect.h"
+#include "game/framework/UIManager.h"
+#include "game/heroes/BagItem.h"
+#include "game/heroes/ScreenParts.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace {
+// The tab pictures' folder; a tab also shows its name, so a missing picture leaves it readable.
+constexpr const char* kTabPictures = "AAANew/Panels/合成处/";
+}  // namespace
+
+const Bindings<BtnInfo>& BtnInfo::Children() {
+    static const Bindings<BtnInfo> table{Bind<&BtnInfo::icon>("Icon"), Bind<&BtnInfo::label>("Text")};
+    return table;
+}
+
+void BtnInfo::BindOnce() {
+    if (bound_) return;
+    bound_ = true;
+    BindChildren(*this, Children());
+    button = object()->GetComponent<ui::Button>();
+}
+
+void BtnInfo::Show(int value, const std::string& dec) {
+    BindOnce();
+    index = value;
+    if (icon) icon->SetSpritePath(kTabPictures + dec);
+    if (label) label->SetText(dec);
+}
+
+const Bindings<SynthesisItem>& SynthesisItem::Children() {
+    static const Bindings<SynthesisItem> table{Bind<&SynthesisItem::info>("Text")};
+    return table;
+}
+
+void SynthesisItem::BindOnce() {
+    if (bound_) return;
+    bound_ = true;
+    BindChildren(*this, Children());
+    button = object()->GetComponent<ui::Button>();
+}
+
+void SynthesisItem::Show(int value) {
+    BindOnce();
+    index = value;
+    const std::string text = crafting::EntryText(value);
+    if (info && !text.empty()) info->SetText(text);
+}
+
+const Bindings<NeedItem>& NeedItem::Children() {
+    static const Bindings<NeedItem> table{Bind<&NeedItem::info>("Text")};
+    return table;
+}
+
+void NeedItem::BindOnce() {
+    if (bound_) return;
+    bound_ = true;
+    BindChildren(*this, Children());
+    icon = object()->GetComponent<ui::Image>();
+}
+
+void NeedItem::Show(const std::string& value, int number) {
+    BindOnce();
+    if (info) info->SetText(std::to_string(number));
+    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite(BagItem::kAtlas, "show_zeph_" + value));
+}
+
+void FillNeedRow(engine::Object* holder, const std::vector<crafting::Requirement>& needs) {
+    if (!holder) return;
+    heroes_ui::Clear(holder);
+    static const auto cell = heroes_ui::LoadTemplate(NeedItem::kTemplatePath, "NeedItem");
+    std::size_t place = 0;
+    for (const crafting::NeedCell& need : crafting::NeedRow(needs)) {
+        NeedItem* made = heroes_ui::MakeListCell<NeedItem>(cell, holder, place++);
+        if (made && !need.name.empty()) made->Show(need.name, need.number);
+    }
+}
+
+const Bindings<SynthesisPanels>& SynthesisPanels::Children() {
+    using P = SynthesisPanels;
+    static const Bindings<SynthesisPanels> table{
+        Bind<&P::btncrt>("bg/btncrt"),
+        Bind<&P::secondarycrt>("bg/secondarycrt"),
+        Bind<&P::FunctionImage>("bg/Function"),
+        Bind<&P::petSelect>("bg/Function/SynthesisPetSelect"),
+        Bind<&P::goldShop>("bg/Function/GoldShop"),
+        Bind<&P::gemShop>("bg/Function/GemShop"),
+        Bind<&P::special>("bg/Function/Special"),
+    };
+    return table;
+}
+
+void SynthesisPanels::OnCreated() {
+    BasePanel::OnCreated();
+    Instance();
+}
+
+void SynthesisPanels::Instance() {
+    BindChildren(*this, Children());
+    tabTemplate_ = heroes_ui::LoadTemplate(BtnInfo::kTemplatePath, DisplayText());
+    entryTemplate_ = heroes_ui::LoadTemplate(SynthesisItem::kTemplatePath, DisplayText());
+    heroes_ui::Clear(secondarycrt);
+    heroes_ui::Clear(btncrt);
+    const auto& names = crafting::WorkshopTabNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        BtnInfo* tab = heroes_ui::MakeListCell<BtnInfo>(tabTemplate_, btncrt, i);
+        if (!tab) continue;
+        tab->Show(static_cast<int>(i) + 1, names[i]);
+        const int number = tab->index;
+        if (tab->button) tab->button->onClick.AddListener([this, number] {
+            heroes_ui::Click();
+            Select(number);
+        });
+        if (open_instace_state) {
+            open_instace_state = false;
+            Select(number);
+        }
+    }
+}
+
+void SynthesisPanels::Show() {
+    BasePanel::Show();
+    Select(1);
+}
+
+void SynthesisPanels::Hide() {
+    BasePanel::Hide();
+    ShowPage(crafting::WorkshopPage::None);
+    if (FunctionImage) FunctionImage->SetActive(false);
+}
+
+void SynthesisPanels::ShowPage(crafting::WorkshopPage page) {
+    using crafting::WorkshopPage;
+    if (petSelect) petSelect->object()->SetActive(page == WorkshopPage::Pet);
+    if (goldShop) goldShop->object()->SetActive(page == WorkshopPage::Exchange);
+    if (special) special->object()->SetActive(page == WorkshopPage::Special);
+    if (gemShop) gemShop->SetActive(page == WorkshopPage::Gem);
+}
+
+void SynthesisPanels::Select(int index) {
+    if (btncrt) {
+        const int count = btncrt->childCount();
+        for (int i = 0; i < count; ++i) {
+            if (auto* tab = btncrt->GetChild(i)->GetComponent<ui::Image>())
+                tab->SetSpritePath(i + 1 == index ? "UIKit/button_yellow" : "UIKit/button_blue");
+        }
+    }
+    openTab_ = index;
+    if (index == crafting::kGemTab) {
+        if (FunctionImage) FunctionImage->SetActive(true);
+        ShowPage(crafting::WorkshopPage::Gem);
+        return;
+    }
+    heroes_ui::Clear(secondarycrt);
+    SynthesisItem* first = nullptr;
+    std::size_t place = 0;
+    for (int code : crafting::EntryCodes(index)) {
+        SynthesisItem* cell = heroes_ui::MakeListCell<SynthesisItem>(entryTemplate_, secondarycrt, place++);
+        if (!cell) continue;
+        cell->Show(code);
+        if (cell->button) cell->button->onClick.AddListener([this, cell] {
+            heroes_ui::Click();
+            SelectSynthesis(cell);
+        });
+        if (!first) first = cell;
+    }
+    if (first) SelectSynthesis(first);
+}
+
+void SynthesisPanels::SelectSynthesis(SynthesisItem* item) {
+    if (!item) return;
+    if (FunctionImage) FunctionImage->SetActive(true);
+    const crafting::WorkshopPage page = crafting::PageOf(item->index);
+    if (page == crafting::WorkshopPage::None) return;
+    ShowPage(page);
+    if (secondarycrt) {
+        for (int i = 0; i < secondarycrt->childCount(); ++i) {
+            engine::Object* cell = secondarycrt->GetChild(i);
+            if (auto* art = cell->GetComponent<ui::Image>())
+                art->SetSpritePath(cell == item->object() ? "UIKit/button_yellow" : "UIKit/panel_cell");
+        }
+    }
+    switch (page) {
+        case crafting::WorkshopPage::Pet:
+            if (petSelect) petSelect->Show(item);
+            break;
+        case crafting::WorkshopPage::Special:
+            if (special) special->Show(item->index);
+            break;
+        case crafting::WorkshopPage::Exchange:
+            if (goldShop) goldShop->Show(item->index);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "game/crafting/rules/SynthesisRules.h"
+#include "game/framework/BaseMono.h"
+#include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
+
+class GoldShop;
+class Special;
+class SynthesisPetSelect;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+// A tab of the workshop: its picture and its number.
+class BtnInfo : public MVC::BaseMono {
+public:
+    static constexpr const char* kTemplatePath = "PanelPrefab/Item/BtnInfo";
+    static const Bindings<BtnInfo>& Children();
+    ui::Image* icon = nullptr;
+    ui::Text* label = nullptr;
+    ui::Button* button = nullptr;  // the tab's own
+    int index = 0;
+
+    void OnCreated() override { BindOnce(); }
+    void Show(int value, const std::string& dec);
+
+private:
+    void BindOnce();
+    bool bound_ = false;
+};
+
+// An entry of the workshop's list: its text and its code.
+class SynthesisItem : public MVC::BaseMono {
+public:
+    static constexpr const char* kTemplatePath = "PanelPrefab/Item/SynthesisItem";
+    static const Bindings<SynthesisItem>& Children();
+    ui::Text* info = nullptr;
+    ui::Button* button = nullptr;  // the cell's own
+    int index = 0;
+
+    void OnCreated() override { BindOnce(); }
+    void Show(int value);
+
+private:
+    void BindOnce();
+    bool bound_ = false;
+};
+
+// A requirement of a page: the material's picture and the amount.
+class NeedItem : public MVC::BaseMono {
+public:
+    static constexpr const char* kTemplatePath = "PanelPrefab/Item/NeedItem";
+    static const Bindings<NeedItem>& Children();
+    ui::Text* info = nullptr;
+    ui::Image* icon = nullptr;  // the cell's own
+
+    void OnCreated() override { BindOnce(); }
+    void Show(const std::string& value, int number);
+
+private:
+    void BindOnce();
+    bool bound_ = false;
+};
+
+// Fills a requirement row under `holder`: the materials at the even places, an unfilled cell
+// between two of them.
+void FillNeedRow(engine::Object* holder, const std::vector<crafting::Requirement>& needs);
+
+// The synthesis workshop: four tabs, the entries of the open tab, and the one page of the chosen
+// entry (exchange, pet, special ring; gems open straight from their tab).
+class SynthesisPanels : public BasePanel {
+public:
+    static constexpr const char* kTemplatePath = "PanelPrefab/SynthesisPanels";
+    static const Bindings<SynthesisPanels>& Children();
+
+    engine::Object* btncrt = nullptr;
+    engine::Object* secondarycrt = nullptr;
+    engine::Object* FunctionImage = nullptr;
+    SynthesisPetSelect* petSelect = nullptr;
+    GoldShop* goldShop = nullptr;
+    engine::Object* gemShop = nullptr;  // the gem page, not open yet
+    Special* special = nullptr;
+    bool open_instace_state = true;
+
+    void OnCreated() override;
+    void Show() override;
+    void Hide() override;
+    // Opens tab 1 to 4 (another number lists nothing).
+    void Select(int index);
+    void SelectSynthesis(SynthesisItem* item);
+    int OpenTab() const { return openTab_; }
+
+private:
+    void Instance();
+    void ShowPage(crafting::WorkshopPage page);
+    std::shared_ptr<engine::Template> tabTemplate_;
+    std::shared_ptr<engine::Template> entryTemplate_;
+    int openTab_ = 0;
+};
