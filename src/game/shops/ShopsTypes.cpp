@@ -3,6 +3,8 @@
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
+#include "game/shops/OnlinStoreItem.h"
+#include "game/shops/OnlinStorePanels.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
 #include "game/shops/packageOffect.h"
@@ -14,5 +16,8 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<packageOffect>("packageOffect");
     ComponentTypes::Register<Store>("Store", Store::TemplateProperties());
 
+    ComponentTypes::Register<OnlinStoreItem>("OnlinStoreItem");
+    ComponentTypes::Register<OnlinStorePanels>("OnlinStorePanels", OnlinStorePanels::TemplateProperties());
+    ScreenRegistry::Add(Screen<OnlinStorePanels>(OnlinStorePanels::kTemplatePath, "MainCanvas/OnlinStorePanels"));
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
 }
