@@ -33,7 +33,10 @@ TEST_F(MarketScript, AListingFromTheStallIsStored) {
     auto link = access->ExecuteQuery("SELECT `Uid` FROM `user_tap` WHERE `Tapid` = ?", {programrun::LocalTapid(data)});
     ASSERT_TRUE(link->Read());
     const std::string uid = link->GetValueText(0);
-    access->ExecuteQuery("UPDATE `User_Base` SET `EquityNumberLv` = 1, `Money` = 20000 WHERE `uid` = ?", {uid});
+    access->ExecuteQuery("UPDATE `User_Base` SET `Money` = 20000 WHERE `uid` = ?", {uid});
+    // The VIP level comes with the yuanbao totals.
+    access->ExecuteQuery("DELETE FROM `sumjournal` WHERE `uid` = ?", {uid});
+    access->ExecuteQuery("INSERT INTO `sumjournal` VALUES (0, ?, 0, 0, 0, 0, 0, 0, 1)", {uid});
 
     const Outcome again = RunScript(Script("market-returning.script"), folder, data);
     ASSERT_EQ(again.status, 0) << again.output;
