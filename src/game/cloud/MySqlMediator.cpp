@@ -8,6 +8,8 @@
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
 #include "game/model/user_risk_list_vo.h"
+#include "game/model/UserExtractVO.h"
+#include "game/model/usermilitaryexploitstaskVO.h"
 
 using MVC::NotiList;
 
@@ -18,7 +20,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::Open_mysq, &MySqlProxy::Open_mysq);
     Route(NotiList::CreateMySqlDataForNewAccount, &MySqlProxy::CreateMySqlDataForNewAccount);
     Route<MySqlProxy>(NotiList::close_ApplicationFocus, &MySqlProxy::close_ApplicationFocus);
-    Pending(NotiList::Information);
+    Route(NotiList::Information, &MySqlProxy::Information);
     Route(NotiList::Debug_Log, &MySqlProxy::Debug_Log);
     Pending(NotiList::MySql_Fill);
     Pending(NotiList::MySql_Download);
@@ -41,7 +43,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::Inquiry, &MySqlProxy::Inquiry);
     Pending(NotiList::OpenWing);
     Route(NotiList::CrateWing, &MySqlProxy::CrateWing);
-    Pending(NotiList::Refresh_Wing);
+    Route(NotiList::Refresh_Wing, &MySqlProxy::RefreshWing);
     Route(NotiList::Crate_Gems, &MySqlProxy::CrateGems);
     Route(NotiList::Refresh_Gems, &MySqlProxy::RefreshGems);
     Route(NotiList::Sale_Gem_Only_Equip, &MySqlProxy::SaleGemOnlyEquip);
@@ -49,17 +51,17 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
     Pending(NotiList::PetUpLv);
     Route(NotiList::Refresh_Books, &MySqlProxy::Refresh_Books);
-    Pending(NotiList::Read_MilitaryExploits);
-    Pending(NotiList::ReadMilitaryExploitsTask);
-    Pending(NotiList::ReceiveTask);
-    Pending(NotiList::RefreshNewTaskList);
-    Pending(NotiList::CompleteTaskSettlement);
-    Pending(NotiList::QuitTask);
-    Pending(NotiList::RefreshMilitaryExploits);
-    Pending(NotiList::Read_MilitaryExploitsStore);
-    Pending(NotiList::Read_Exploits);
-    Pending(NotiList::CrateExtract);
-    Pending(NotiList::UpdateExtract);
+    Route(NotiList::Read_MilitaryExploits, &MySqlProxy::ReadMilitaryExploits);
+    Route(NotiList::ReadMilitaryExploitsTask, &MySqlProxy::ReadMilitaryExploitsTask);
+    Route(NotiList::ReceiveTask, &MySqlProxy::ReceiveTask);
+    Route(NotiList::RefreshNewTaskList, &MySqlProxy::RefreshNewTaskList);
+    Route(NotiList::CompleteTaskSettlement, &MySqlProxy::CompleteTaskSettlement);
+    Route(NotiList::QuitTask, &MySqlProxy::QuitTask);
+    Route(NotiList::RefreshMilitaryExploits, &MySqlProxy::RefreshMilitaryExploits);
+    Route(NotiList::Read_MilitaryExploitsStore, &MySqlProxy::ReadMilitaryExploitsStore);
+    Route(NotiList::Read_Exploits, &MySqlProxy::ReadExploits);
+    Route(NotiList::CrateExtract, &MySqlProxy::CrateExtract);
+    Route(NotiList::UpdateExtract, &MySqlProxy::UpdateExtract);
     Route(NotiList::Read_MySql_WorldBoss, &MySqlProxy::ReadMySqlWorldBoss);
     Route(NotiList::Refresh_MySql_WorldBoss, &MySqlProxy::RefreshMySqlWorldBoss);
     Route(NotiList::RefreshMysqlHang, &MySqlProxy::RefreshMysqlHang);

@@ -19,6 +19,8 @@ class Bag_Base_VO;
 class Gem_VO;
 class base_risks_vo;
 class user_risk_list_vo;
+class usermilitaryexploitstaskVO;
+class UserExtractVO;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
 // switches) that runs before a zone is chosen and again whenever the application regains focus;
@@ -163,6 +165,10 @@ public:
     void CrateWing(const std::shared_ptr<WingVO>& wing);
     // The player's wings into a new SumSave::CrtAllWing; the caller has opened the connection.
     void ReadWing();
+    // "刷新翅膀属性": the wing's row by `id`; with Hit_Point_Backstab above 0 the player's row of
+    // that id (the devoured wing) is deleted in the same transaction. Once stored, the wing of
+    // that id in SumSave::CrtAllWing takes the values and the eaten wing leaves the list.
+    void RefreshWing(const std::shared_ptr<WingVO>& wing);
     // "获取初始化套装属性": the suit record of a piece, stored and appended to SumSave::AllbagSuits.
     void InstaceBagSuit(const std::shared_ptr<Bag_Base_VO>& equip);
     // "验证是否删除鉴定物品": deletes the suit rows of the piece; the state list is left as it is.
@@ -217,6 +223,39 @@ public:
     // The hero snapshot of a new entry: twenty values of the first hero record, or empty.
     std::string Obtain_Max();
     // ---- end wild-map records
+    // ---- military exploits (MySqlProxy_Exploits.cpp)
+    // "读取战功设定": the player's rank row into SumSave::MilitaryExploits (made at rank 0 when
+    // missing), the accepted task into SumSave::crtTask, the daily reset of the task counter, and
+    // the player's treasures.
+    void ReadMilitaryExploits();
+    // "刷新战功主属性": rank, day's count and day of the row with its `record` line, then "刷新数据".
+    void RefreshMilitaryExploits();
+    // "读取战功商店": the exploits store into a new SumSave::AllMilitaryExploitsStore.
+    void ReadMilitaryExploitsStore();
+    // "记录信息": one line into `record`.
+    void Information(const std::string& info);
+    // The player's treasures into a new SumSave::CrtAllExtracts, completed from the catalogue
+    // `DB_Collection` (read first when it is not in memory); the connection is open.
+    void ReadUserExploits();
+    // "读取战功任务列表": the open tasks of the shared board into a new SumSave::TaskList.
+    void ReadMilitaryExploitsTask();
+    // "刷新任务列表": every task as a new open row (the task takes its row id), then the board.
+    void RefreshNewTaskList(const std::vector<std::shared_ptr<usermilitaryexploitstaskVO>>& tasks);
+    // "领取任务": the task held by the player (`stateuid`, `complete` 1), then SumSave::crtTask.
+    void ReceiveTask(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
+    // "结算任务奖励": the player's held rows deleted, the counters written, the log row, together.
+    void CompleteTaskSettlement(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
+    // "放弃任务": the row open on the board again and the log row.
+    void QuitTask(const std::shared_ptr<usermilitaryexploitstaskVO>& task);
+    // "读取抽取物品": the draw pool into a new SumSave::CrtAllExploits.
+    void ReadExploits();
+    // "创建战功秘宝": each new treasure into `user_extract`, together (the sender lists them).
+    void CrateExtract(const std::vector<std::shared_ptr<UserExtractVO>>& treasures);
+    // "刷新战功秘宝": holder, level and experience of each treasure by its uid, then "刷新数据".
+    void UpdateExtract(const std::vector<std::shared_ptr<UserExtractVO>>& treasures);
+    // The open board rows into SumSave::TaskList; the connection is open.
+    void ReadBoard();
+    // ---- end military exploits
 
     // ---- world boss (MySqlProxy_WorldBoss.cpp)
     // "读取世界boss": fresh server time, the shared boss into a new SumSave::WorldBoss, the new boss

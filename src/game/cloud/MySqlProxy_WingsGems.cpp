@@ -38,6 +38,41 @@ void MySqlProxy::ReadWing() {
     }
 }
 
+void MySqlProxy::RefreshWing(const std::shared_ptr<WingVO>& wing) {
+    if (!wing) {
+        engine::Log::Warning("刷新翅膀属性 without a wing record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    // The eater's new values and the eaten wing's removal land together or not at all.
+    db::Transaction rows(*MysqlDb);
+    mysqlReader = MysqlDb->UpdateIntoMYSD("wing", wing->GetUpdateCharacter(), wing->SetUptadeString(), "id",
+                                          std::to_string(wing->id), "uid", Uid());
+    if (wing->Hit_Point_Backstab > 0) {
+        mysqlReader = MysqlDb->DeleteTitle("wing", {"id", "uid"}, {std::to_string(wing->Hit_Point_Backstab), Uid()});
+    }
+    rows.Commit();
+    CloseMySqlDB();
+    // The list follows the rows only now: a caller that sends a copy sees its change in the list
+    // exactly when it was stored.
+    if (SumSave::CrtAllWing) {
+        auto& list = *SumSave::CrtAllWing;
+        const int eaten = wing->Hit_Point_Backstab;
+        if (eaten > 0) {
+            list.erase(std::remove_if(list.begin(), list.end(), [eaten](const auto& w) { return w && w->id == eaten; }),
+                       list.end());
+        }
+        for (const auto& w : list) {
+            if (!w || w->id != wing->id) continue;
+            w->heroid = wing->heroid;
+            w->attributevalue = wing->attributevalue;
+            w->Hit_Point_Backstab = 0;
+        }
+    }
+    wing->Hit_Point_Backstab = 0;  // the eaten row is gone: a later write of this wing deletes nothing
+    SendNotification(NotiList::Refresh);
+}
+
 void MySqlProxy::InstaceBagSuit(const std::shared_ptr<Bag_Base_VO>& equip) {
     if (!equip) {
         engine::Log::Warning("获取初始化套装属性 without an equipment record: nothing is stored");

@@ -89,6 +89,9 @@ public:
     void AddMainCount(int count);
     // Writes the current hero's class into the player's hero row, then "刷新数据".
     void refreshHeroType();
+    // Vacates the throne of that number-one title in this zone: holder "前位已转职", uid "1",
+    // attack values 0, in `SumSave::txdyDic` and in its `txdy_db` row.
+    void txdyRemove(const std::string& title);
 
     // ---- fate temple, hit bonuses, code batches (SkillProxy_FateTemple.cpp) ----
     // Takes seat 1..3 of this zone for the current hero. False when the seat row is missing.

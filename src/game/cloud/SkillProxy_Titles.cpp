@@ -1,5 +1,6 @@
 // The player's title rows in `user_title`: grants, the daily-sign-in read with the expiry of timed
-// titles, single-row reads for the title screen, and the class write after a class change.
+// titles, single-row reads for the title screen, and the class write and the vacated throne
+// after a class change.
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "game/model/ReadDb.h"
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
+#include "game/model/mysdVO.h"
 #include "game/model/ValueText.h"
 
 using Common::SumSave;
@@ -116,4 +118,22 @@ void SkillProxy::refreshHeroType() {
                                           "useuid", Uid(), "HeroId", SumSave::crtHero->HeroID);
     CloseMySqlDB();
     SendNotification(NotiList::Refresh);
+}
+
+void SkillProxy::txdyRemove(const std::string& title) {
+    constexpr const char* kVacated = "前位已转职";
+    if (SumSave::txdyDic) {
+        if (SumSave::txdyDic->contains(title)) {
+            if (const auto& held = SumSave::txdyDic->at(title)) {
+                held->name = kVacated;
+                held->uid = "1";
+                held->attack = 0;
+                held->attack2 = 0;
+            }
+        }
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateIntoMYSD("txdy_db", {"name", "uid", "attack", "attack2"}, {kVacated, "1", "0", "0"},
+                                          "check", title, "par", Zone());
+    CloseMySqlDB();
 }

@@ -342,12 +342,14 @@ void UserProxy::ReadAchieve() {
 
 void UserProxy::Refresh_achieve(int state) {
     if (!SumSave::user_achieve) return;
-    SumSave::user_achieve->Refresh();
+    // The record's texts follow the row: they change once the write landed (User_Achieve_VO::Stored).
+    auto& record = *SumSave::user_achieve;
+    const auto [exp, lvs] = record.Texts();
     if (!OpenMySqlDB()) return;
-    const auto& record = *SumSave::user_achieve;
-    mysqlReader = MysqlDb->UpdateInto("user_achieve", {"achieve_exp", "achieve_lvs"},
-                                      {record.achieve_exp, record.achieve_lvs}, "userid", Uid());
+    mysqlReader = MysqlDb->UpdateInto("user_achieve", {"achieve_exp", "achieve_lvs"}, {exp, lvs}, "userid", Uid());
     CloseMySqlDB();
+    record.achieve_exp = exp;
+    record.achieve_lvs = lvs;
     if (state == 1) SendNotification(NotiList::Refresh);
 }
 

@@ -15,6 +15,8 @@ constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
     {"Store", "商店"},           {"WelfareActivity", "福利"},  {"FilePanels", "存档"},
     {"HandBookPanels", "图鉴"},  {"WingPanels", "翅膀"},       {"Settings", "设置"},
     {"Animal_RingPanels", "魂环"}, {"handbook_Space", "图鉴"},
+    {"MilitaryExploitsPanel", "战功"}, {"MilitaryExploitsTask2", "战功任务"}, {"MilitaryExploitsBag2", "秘宝背包"},
+    {"MilitaryExploitsStore2", "战功商店"}, {"MilitaryExploitsCollectionStore2", "秘宝抽取"},
     {"JewelryPanels", "首饰强化"}, {"CouturePanels", "服饰强化"},
 };
 

@@ -34,6 +34,7 @@ public:
     ui::Button* SkillBtn = nullptr;
     ui::Button* titleBtn = nullptr;
     ui::Button* HandBookBtn = nullptr;
+    ui::Button* wingBtn = nullptr;
     ui::Button* closeBtn = nullptr;
     // Set in the screen template: the holder of the attribute rows and the row template.
     std::string attributePath;

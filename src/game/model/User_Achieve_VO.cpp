@@ -1,5 +1,7 @@
 #include "game/model/User_Achieve_VO.h"
 
+#include <tuple>
+
 #include "game/model/FormatError.h"
 #include "game/model/SumSave.h"
 #include "game/model/ValueText.h"
@@ -43,7 +45,8 @@ void User_Achieve_VO::Init() {
     }
 }
 
-void User_Achieve_VO::Refresh() {
-    achieve_exp = WriteEntries(user_achieves);
-    achieve_lvs = WriteEntries(user_achieves_lv);
+void User_Achieve_VO::Refresh() { std::tie(achieve_exp, achieve_lvs) = Texts(); }
+
+std::pair<std::string, std::string> User_Achieve_VO::Texts() const {
+    return {WriteEntries(user_achieves), WriteEntries(user_achieves_lv)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/model/BaseVO.h"
@@ -21,6 +22,11 @@ public:
     void Init();
     // Rebuilds both texts from the maps, in map order.
     void Refresh();
+    // The two texts the maps make now (points, levels), leaving the record's texts as they are.
+    std::pair<std::string, std::string> Texts() const;
+    // Whether the record's texts (as last read or written) hold what the maps hold: after a write,
+    // whether it landed.
+    bool Stored() const { return Texts() == std::pair{achieve_exp, achieve_lvs}; }
     // The maps themselves, changed in place by the achievement counting.
     model::OrderedMap<std::string, int>& Set_Exp() { return user_achieves; }
     model::OrderedMap<std::string, int>& Set_Lv() { return user_achieves_lv; }

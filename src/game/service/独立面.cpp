@@ -13,9 +13,9 @@ namespace {
 
 // Pages whose main button only closes the page: the static pages, and the pages of features this
 // client does not offer yet, which show their "即将开放" note.
-constexpr std::array<std::string_view, 17> kClosingPages{
+constexpr std::array<std::string_view, 12> kClosingPages{
     "qh", "zf", "ys", "sg", "ch", "tjp", "lbm", "ttzx",              // static pages
-    "qd", "gw", "zz", "mysd", "ws", "fb", "txdy", "gh", "sc"};      // features still to come
+    "qd", "mysd", "txdy", "gh"};      // features still to come
 
 bool Closes(const std::string& code) {
     return std::find(kClosingPages.begin(), kClosingPages.end(), code) != kClosingPages.end();
@@ -23,7 +23,8 @@ bool Closes(const std::string& code) {
 
 }  // namespace
 
-独立面::独立面() : zsVO(std::make_shared<Condition_VO>()) {}
+独立面::独立面() : zsVO(std::make_shared<Condition_VO>()), gwVO(std::make_shared<Condition_VO>()),
+      zzVO(std::make_shared<Condition_VO>()) {}
 
 void 独立面::OnCreated() {
     BasePanel::OnCreated();
@@ -35,6 +36,8 @@ void 独立面::初始化() {
     Center = object()->parent();
     const std::string& code = object()->name();
     if (code == "zs") FindZSText();
+    if (code == "gw") GWShowText = FindBaseInfo();
+    if (code == "zz") FindZZ();
     InstanceShowText();
     WireMainButton(code);
     if (code == "mrt") {
@@ -47,6 +50,16 @@ void 独立面::WireMainButton(const std::string& code) {
     if (!btn) return;
     if (code == "zs") {
         btn->onClick.AddListener([this] { zs功能逻辑(); });
+    } else if (code == "gw") {
+        btn->onClick.AddListener([this] { gw功能逻辑(); });
+    } else if (code == "zz") {
+        btn->onClick.AddListener([this] { zz功能逻辑(); });
+    } else if (code == "ws") {
+        btn->onClick.AddListener([this] { ws功能逻辑(); });
+    } else if (code == "fb") {
+        btn->onClick.AddListener([this] { fb功能逻辑(); });
+    } else if (code == "sc") {
+        btn->onClick.AddListener([this] { sc功能逻辑(); });
     } else if (Closes(code)) {
         btn->onClick.AddListener([this] {
             AudioManager::Play(ClipEnum::购买物品);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 #include "game/framework/BasePanel.h"
@@ -10,6 +11,7 @@ class Condition_VO;
 namespace ui {
 class Button;
 class Text;
+class Toggle;
 }  // namespace ui
 
 // One page of the service hall. One class serves every page: its set-up looks at the page's
@@ -27,6 +29,23 @@ public:
     ui::Text* REShowText = nullptr;      // "baseInfo", on the page "zs" only
     std::string REShowOne;
     std::string REShowTwo;
+
+    // ---- the official-ranks page "gw" (独立面_gw.cpp)
+    std::shared_ptr<Condition_VO> gwVO;  // the rank row in use
+    ui::Text* GWShowText = nullptr;      // "baseInfo", on the page "gw" only
+    std::string GWShowOne;
+    std::string GWShowTwo;
+
+    // ---- the class-change page "zz" (独立面_zz.cpp)
+    std::shared_ptr<Condition_VO> zzVO;  // the fee row "转职"
+    ui::Toggle* zsToggle = nullptr;      // "Group/zsToggle", warrior
+    ui::Toggle* fsToggle = nullptr;      // "Group/fsToggle", mage
+    ui::Toggle* dsToggle = nullptr;      // "Group/dsToggle", Taoist
+    ui::Text* ZZShowText = nullptr;      // "baseInfo"
+    ui::Button* zzButton = nullptr;      // the hall's tab button "Buttons/zz"
+    std::vector<int> EXPLV;              // the kept progress of the old skills, by position
+    std::vector<int> EXP;
+    std::vector<int> EXPLVMAX;
 
     独立面();
 
@@ -53,6 +72,36 @@ public:
     // The reincarnation title for a stage number held in the row's `stone`; "" for none.
     static std::string OnChecktitle(const Condition_VO& row);
 
+    void gw功能逻辑();
+    static bool checkGW();
+    std::shared_ptr<Condition_VO> returnGWCondition(const std::string& name);
+    bool ShowGWCondition(const Condition_VO& row);
+    void checkGWCondition(int s);
+    void ShowGWText(int s);
+
+    void FindZZ();
+    void ZZText();
+    void zz功能逻辑();
+    void TrueZZ(int type);
+    void removeSkilltest();
+    void InstanceSkill();
+
+    // ---- the permanent-title pages "ws" and "fb" (独立面_ws.cpp)
+    void ws功能逻辑();
+    void fb功能逻辑();
+
+    // ---- the delete-all page "sc" (独立面_sc.cpp)
+    void sc功能逻辑();
+    static void TempSC();
+    static void TempSC2();
+
 private:
     void WireMainButton(const std::string& code);
+    // The page's text: "baseInfo" itself or the text inside it.
+    ui::Text* FindBaseInfo();
+    // The rank half of the status at set-up.
+    void InstanceShowGWText();
+    static bool InCatalogue(const std::string& title);
+    // Pays the title's price in gold or silver and grants it, or refuses; closes the page.
+    void BuyPermanentTitle(const std::string& title, bool silver);
 };

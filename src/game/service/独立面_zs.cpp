@@ -37,13 +37,13 @@ std::int64_t LargestStoneStack() {
     return largest;
 }
 
-bool InCatalogue(const std::string& title) {
+}  // namespace
+
+bool 独立面::InCatalogue(const std::string& title) {
     if (!SumSave::AllDbTitles) return false;
     const auto& titles = *SumSave::AllDbTitles;
     return std::any_of(titles.begin(), titles.end(), [&](const auto& t) { return t && t->show_name == title; });
 }
-
-}  // namespace
 
 std::shared_ptr<Condition_VO> 独立面::returnCondition(const std::string& titleName) {
     return 称号中心::returnCondition(titleName);
@@ -51,13 +51,14 @@ std::shared_ptr<Condition_VO> 独立面::returnCondition(const std::string& titl
 
 void 独立面::AddMyTitle(const std::string& name) { 称号中心::Instance().AddMyTitle(name); }
 
-void 独立面::FindZSText() {
-    // The text is "baseInfo" itself or the text inside it.
+ui::Text* 独立面::FindBaseInfo() {
     engine::Object* holder = FindChild(kBaseInfo);
-    if (!holder) return;
-    REShowText = holder->GetComponent<ui::Text>();
-    if (!REShowText) REShowText = holder->GetComponentInChildren<ui::Text>(true);
+    if (!holder) return nullptr;
+    auto* text = holder->GetComponent<ui::Text>();
+    return text ? text : holder->GetComponentInChildren<ui::Text>(true);
 }
+
+void 独立面::FindZSText() { REShowText = FindBaseInfo(); }
 
 std::shared_ptr<Condition_VO> 独立面::returnZSCondition(const std::string& name) {
     auto row = returnCondition(name);
@@ -82,6 +83,7 @@ void 独立面::ShowZSText(int n) {
 
 void 独立面::InstanceShowText() {
     if (!SumSave::AllHeroTitles) return;
+    InstanceShowGWText();
     for (const auto& title : *SumSave::AllHeroTitles) {
         const int n = title ? service::StageOf(title->show_name) : 0;
         if (n < 1 || n >= service::kTopStage) continue;

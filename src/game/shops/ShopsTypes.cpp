@@ -3,6 +3,12 @@
 #include "engine/ComponentTypes.h"
 #include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
+#include "game/shops/AchievePanels.h"
+#include "game/shops/MilitaryExploitsCollectionStore2.h"
+#include "game/shops/MilitaryExploitsPanel2.h"
+#include "game/shops/MilitaryExploitsStore2.h"
+#include "game/shops/MilitaryExploitsTask2.h"
+#include "game/shops/MilitaryRaisePanels.h"
 #include "game/shops/OnlinStoreItem.h"
 #include "game/shops/OnlinStorePanels.h"
 #include "game/shops/Store.h"
@@ -13,6 +19,7 @@ using engine::ComponentTypes;
 
 void RegisterShopsTypes() {
     ComponentTypes::Register<StoreItem>("StoreItem");
+    RegisterAchieveTypes();
     ComponentTypes::Register<packageOffect>("packageOffect");
     ComponentTypes::Register<Store>("Store", Store::TemplateProperties());
 
@@ -20,4 +27,24 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<OnlinStorePanels>("OnlinStorePanels", OnlinStorePanels::TemplateProperties());
     ScreenRegistry::Add(Screen<OnlinStorePanels>(OnlinStorePanels::kTemplatePath, "MainCanvas/OnlinStorePanels"));
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
+
+    ComponentTypes::Register<MilitaryExploitsPanel2>("MilitaryExploitsPanel2");
+    ComponentTypes::Register<MilitaryRaisePanels>("MilitaryRaisePanels");
+    ComponentTypes::Register<MilitaryExploitsStoreItem>("MilitaryExploitsStoreItem");
+    ComponentTypes::Register<BuyMilitaryExploitsStoreOffect>("BuyMilitaryExploitsStoreOffect");
+    ComponentTypes::Register<MilitaryExploitsStore2>("MilitaryExploitsStore2", MilitaryExploitsStore2::TemplateProperties());
+    ComponentTypes::Register<MilitaryExploitsTaskItem2>("MilitaryExploitsTaskItem2");
+    ComponentTypes::Register<MilitaryExploitsExtractItem>("MilitaryExploitsExtractItem");
+    ComponentTypes::Register<MilitaryExploitsCollectionStore2>("MilitaryExploitsCollectionStore2",
+                                                               MilitaryExploitsCollectionStore2::TemplateProperties());
+    ComponentTypes::Register<MilitaryExploitsTask2>("MilitaryExploitsTask2", MilitaryExploitsTask2::TemplateProperties());
+    ScreenRegistry::Add(Screen<MilitaryExploitsPanel2>(MilitaryExploitsPanel2::kTemplatePath,
+                                                       "MainCanvas/MilitaryExploitsPanel2"));
+    ScreenRegistry::Add(Screen<MilitaryRaisePanels>(MilitaryRaisePanels::kTemplatePath, "MainCanvas/MilitaryRaisePanels"));
+    ScreenRegistry::Add(
+        Screen<MilitaryExploitsStore2>(MilitaryExploitsStore2::kTemplatePath, "MainCanvas/MilitaryExploitsStore2"));
+    ScreenRegistry::Add(
+        Screen<MilitaryExploitsTask2>(MilitaryExploitsTask2::kTemplatePath, "MainCanvas/MilitaryExploitsTask2"));
+    ScreenRegistry::Add(Screen<MilitaryExploitsCollectionStore2>(MilitaryExploitsCollectionStore2::kTemplatePath,
+                                                                 "MainCanvas/MilitaryExploitsCollectionStore2"));
 }

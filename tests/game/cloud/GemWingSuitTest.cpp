@@ -123,3 +123,93 @@ TEST_F(BagTest, SuitRecordsAreStoredDeletedByPieceAndReadBackAtSignIn) {
 }
 
 } // namespace
+
+namespace {
+
+std::shared_ptr<WingVO> LooseWing(const std::string& owner, const std::string& values) {
+    auto wing = std::make_shared<WingVO>();
+    wing->uid = owner;
+    wing->heroid = owner;
+    wing->name = "初级翅膀";
+    wing->type = 1;
+    wing->attributevalue = values;
+    return wing;
+}
+
+}  // namespace
+
+TEST_F(BagTest, AWingWriteChangesItsRowAndDeletesOnlyThePlayersDevouredRow) {
+    SignedInWithHero();
+    Send(NotiList::CrateWing, LooseWing(uid, "0 10 0 0 0 0 0 0 0 0 0 0"));
+    Send(NotiList::CrateWing, LooseWing(uid, "0 0 5 0 0 0 0 0 0 0 0 0"));
+    Send(NotiList::CrateWing, LooseWing("someone-else", "0 1 1 1 1 1 1 1 1 1 1 1"));
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 2u);
+    const auto eater = (*SumSave::CrtAllWing)[0];
+    const auto food = (*SumSave::CrtAllWing)[1];
+    const auto foreign = Query("SELECT `id` FROM `wing` WHERE `uid` = ?", {std::string("someone-else")});
+    ASSERT_EQ(foreign.size(), 1u);
+
+    struct Step {
+        const char* what;
+        std::string heroid, values;
+        int backstab;
+        std::size_t rowsLeft;
+    } steps[] = {
+        {"worn", hero1->HeroID, "0 10 0 0 0 0 0 0 0 0 0 0", 0, 2},
+        // Another player's id never deletes their row.
+        {"foreign id", hero1->HeroID, "0 11 0 0 0 0 0 0 0 0 0 0", std::stoi(foreign[0].at("id")), 2},
+        {"devoured", hero1->HeroID, "0 11 3 0 0 0 0 0 0 0 0 0", food->id, 1},
+        {"loose again", uid, "0 11 3 0 0 0 0 0 0 0 0 0", 0, 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        eater->heroid = s.heroid;
+        eater->attributevalue = s.values;
+        eater->Hit_Point_Backstab = s.backstab;
+        Send(NotiList::Refresh_Wing, eater);
+        const auto rows = Query("SELECT `id`, `heroid`, `attributevalue` FROM `wing` WHERE `uid` = ? ORDER BY `id`", {uid});
+        ASSERT_EQ(rows.size(), s.rowsLeft);
+        EXPECT_EQ(rows[0].at("heroid"), s.heroid);
+        EXPECT_EQ(rows[0].at("attributevalue"), s.values);
+        EXPECT_EQ(Query("SELECT `id` FROM `wing` WHERE `uid` = ?", {std::string("someone-else")}).size(), 1u);
+    }
+
+    eater->heroid = hero1->HeroID;
+    eater->Hit_Point_Backstab = 0;
+    Send(NotiList::Refresh_Wing, eater);
+    Restart();
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
+    EXPECT_EQ((*SumSave::CrtAllWing)[0]->id, eater->id);
+    EXPECT_EQ((*SumSave::CrtAllWing)[0]->heroid, hero1->HeroID);
+    EXPECT_EQ((*SumSave::CrtAllWing)[0]->attributevalue, "0 11 3 0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(BagTest, AWingCopyThatIsNotStoredChangesNeitherTheListNorTheRows) {
+    SignedInWithHero();
+    Send(NotiList::CrateWing, LooseWing(uid, "0 10 0 0 0 0 0 0 0 0 0 0"));
+    Send(NotiList::CrateWing, LooseWing(uid, "0 0 5 0 0 0 0 0 0 0 0 0"));
+    const auto eater = (*SumSave::CrtAllWing)[0];
+    const auto food = (*SumSave::CrtAllWing)[1];
+    auto fed = std::make_shared<WingVO>(*eater);
+    fed->heroid = hero1->HeroID;
+    fed->attributevalue = "0 10 4 0 0 0 0 0 0 0 0 0";
+    fed->Hit_Point_Backstab = food->id;
+
+    Sql("CREATE TRIGGER `test_refuse_wing` BEFORE UPDATE ON `wing` FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    Send(NotiList::Refresh_Wing, fed);
+    Sql("DROP TRIGGER `test_refuse_wing`");
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 2u);
+    EXPECT_EQ(eater->heroid, uid);
+    EXPECT_EQ(eater->attributevalue, "0 10 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(Query("SELECT `id` FROM `wing` WHERE `uid` = ?", {uid}).size(), 2u);
+
+    // Stored, the list's wing takes the copy's values and the eaten wing leaves it.
+    Send(NotiList::Refresh_Wing, fed);
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
+    EXPECT_EQ((*SumSave::CrtAllWing)[0], eater);
+    EXPECT_EQ(eater->heroid, hero1->HeroID);
+    EXPECT_EQ(eater->attributevalue, "0 10 4 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(fed->Hit_Point_Backstab, 0);
+    EXPECT_EQ(Query("SELECT `id` FROM `wing` WHERE `uid` = ?", {uid}).size(), 1u);
+}

@@ -132,19 +132,21 @@ TEST_F(ScreensAsSeen, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine) 
     EXPECT_EQ(TextAt(std::string(kBag) + "/bagBG/Title/Text"), "背包");
 }
 
-// The achievement switch of the base content is on, and the achievement page is not built yet:
-// the hero screen's 成就 button opens the coming-soon screen that names it, over the hero screen.
-TEST_F(ScreensAsSeen, TheHeroScreensAchievementButtonOpensItsComingSoonScreen) {
+// The achievement switch of the base content is on: the hero screen's 成就 button opens the
+// achievement page in its widget area, its series tabs closed, and its 返回 leaves the hero screen.
+TEST_F(ScreensAsSeen, TheHeroScreensAchievementButtonOpensTheAchievementPage) {
     NewPlayerWithHero(2, "成就法师");
     Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
     game->Step();
     Tap("MainCanvas/HeroPanels/Content/Function/HandBook");
     game->Step();
-    ASSERT_TRUE(Shown("MainCanvas/AchievePanels"));
-    EXPECT_EQ(TextAt("MainCanvas/AchievePanels/Bg/Text"), "成就 即将开放");
-    Tap("MainCanvas/AchievePanels/CloseButton");
+    const std::string page = "MainCanvas/HeroPanels/Content/Widget/AchievePanels";
+    ASSERT_TRUE(Shown(page));
+    EXPECT_EQ(TextAt(page + "/Scroll/Viewport/Content/achieve_type_item0/info"), "击杀系列");
+    EXPECT_FALSE(Shown(page + "/show_offect"));
+    Tap(page + "/CloseButton");
     game->Step();
-    EXPECT_FALSE(Shown("MainCanvas/AchievePanels"));
+    EXPECT_FALSE(Shown(page));
     EXPECT_TRUE(Shown("MainCanvas/HeroPanels"));
 }
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
@@ -17,6 +19,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Condition_VO.h"
+#include "game/model/SkillVO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
@@ -29,6 +32,7 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
 
 namespace {
 
@@ -70,13 +74,14 @@ protected:
         return names;
     }
 
-    // The hall's reincarnation page as its layout gives it: "Center/zs" with "transfer" and
-    // "baseInfo", and a last child of the centre area that closing leaves alone.
-    独立面* ZsPage() {
+    // A hall page as its layout gives it: "Center/<code>" with "transfer" and "baseInfo", and a
+    // last child of the centre area that closing leaves alone.
+    独立面* ZsPage() { return HallPage("zs"); }
+    独立面* HallPage(const char* code) {
         engine::Object* canvas = game->Find("MainCanvas");
         engine::Object* center = engine::Object::Create("Center", canvas);
         center->AddComponent<ui::RectTransform>();
-        engine::Object* page = engine::Object::Create("zs", center);
+        engine::Object* page = engine::Object::Create(code, center);
         page->AddComponent<ui::RectTransform>();
         engine::Object* transfer = engine::Object::Create("transfer", page);
         transfer->AddComponent<ui::RectTransform>();
@@ -236,6 +241,326 @@ TEST_F(ServiceRoad, AMissingStageRowAndTheTopStageRefuseWithoutSpending) {
     EXPECT_TRUE(Toasted("已达到最高转生等级"));
     EXPECT_FALSE(page->object()->activeSelf());
     EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+}
+
+TEST_F(ServiceRoad, OfficialRanksClimbTheLadderPayingSilverThenGoldAndKeepTheTopTwo) {
+    NewPlayerWithHero(2, "官位法师");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    独立面* page = HallPage("gw");
+    ASSERT_NE(page->GWShowText, nullptr);
+    const auto means = [&](int silver, int gold) {
+        Send(NotiList::silverCoin, silver - SumSave::UserBase->Silver);
+        Send(NotiList::Add_Money, gold - SumSave::UserBase->Money);
+    };
+
+    // Each step refused for the first means it lacks, then bought with exactly its price; the
+    // rank below goes, the next rank's price shows.
+    struct Step {
+        const char* title;
+        const char* below;
+        int silver, gold;       // the price of the step
+        const char* refusal;    // with one unit less of the means the row checks first
+        const char* status;     // the first line of the status afterwards
+        const char* nextPrice;  // the price line of the next offer
+    } steps[] = {
+        {"地主", nullptr, 0, 500000, "当前金币不足", "当前职务 地主", "需求 金币100w"},
+        {"九品", "地主", 0, 1000000, "当前金币不足", "当前职务 九品", "需求 金币200w"},
+        {"将军", "七品", 100, 5000000, "当前元宝不足", "当前职务 将军", "需求 金币1000w"},
+        {"皇帝", "丞相", 500, 20000000, "当前元宝不足", "当前职务 皇帝", "需求 金币5000w 元宝2000"},
+        {"龍的传人", nullptr, 2000, 50000000, "当前元宝不足", "当前职务 皇帝", "攻魔道 + 50</color>"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.title);
+        if (std::string_view(st.title) == "将军") {
+            称号中心::Instance().RemoveTitle("九品");
+            独立面::AddMyTitle("七品");
+        }
+        if (std::string_view(st.title) == "皇帝") {
+            称号中心::Instance().RemoveTitle("将军");
+            独立面::AddMyTitle("丞相");
+        }
+        if (st.silver > 0) means(st.silver - 1, st.gold);
+        else means(0, st.gold - 1);
+        game->StepSeconds(2.5f);
+        page->btn->Click();
+        game->Step();
+        EXPECT_TRUE(Toasted(st.refusal));
+        EXPECT_EQ(Count(Owned(), st.title), 0);
+        EXPECT_EQ(SumSave::UserBase->Money, st.silver > 0 ? st.gold : st.gold - 1);
+
+        means(st.silver, st.gold);
+        page->btn->Click();
+        game->Step();
+        EXPECT_EQ(Count(Owned(), st.title), 1);
+        if (st.below) {
+            EXPECT_EQ(Count(Owned(), st.below), 0);
+        }
+        EXPECT_EQ(SumSave::UserBase->Money, 0);
+        EXPECT_EQ(SumSave::UserBase->Silver, 0);
+        EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Money"), "0");
+        EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Silver"), "0");
+        EXPECT_EQ(page->GWShowOne.substr(0, page->GWShowOne.find('\n')), st.status);
+        EXPECT_NE(page->GWShowText->text().find(st.nextPrice), std::string::npos) << page->GWShowText->text();
+    }
+    EXPECT_EQ(Count(Owned(), "皇帝"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "皇帝"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "丞相"), 0);
+    EXPECT_EQ(Count(StoredTitles(uid), "龍的传人"), 1);
+
+    // At the end of the ladder the button closes the page.
+    means(5000, 90000000);
+    page->btn->Click();
+    game->Step();
+    EXPECT_TRUE(Toasted("已开启终极称号"));
+    EXPECT_FALSE(page->object()->activeSelf());
+    EXPECT_EQ(SumSave::UserBase->Money, 90000000);
+
+    // After a restart the hall offers the final title again at set-up and keeps both titles.
+    ReturningPlayer();
+    EXPECT_EQ(Count(Owned(), "皇帝"), 1);
+    EXPECT_EQ(Count(Owned(), "龍的传人"), 1);
+    独立面* again = HallPage("gw");
+    EXPECT_EQ(again->GWShowText->text().substr(0, again->GWShowText->text().find('\n')), "当前职务 皇帝");
+    EXPECT_NE(again->GWShowTwo.find("终极称号 龍的传人\n"), std::string::npos) << again->GWShowTwo;
+}
+
+TEST_F(ServiceRoad, ARankWithoutItsRowOrOnlyTheFinalTitleSpendsNothing) {
+    NewPlayerWithHero(1, "无行战士");
+    StopMenuBattle();
+    独立面* page = HallPage("gw");
+    Send(NotiList::Add_Money, 1000000 - SumSave::UserBase->Money);
+    auto& rows = *SumSave::AllDbReincarnation;
+    const auto kept = rows;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& r) { return r->name == "地主"; }), rows.end());
+    page->btn->Click();
+    game->Step();
+    EXPECT_TRUE(Toasted("功能暂未开放"));
+    EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+    EXPECT_EQ(Count(Owned(), "地主"), 0);
+    rows = kept;
+
+    // The final title alone is no rank to climb from: the page only closes.
+    独立面::AddMyTitle("龍的传人");
+    game->StepSeconds(2.5f);
+    page->btn->Click();
+    game->Step();
+    EXPECT_FALSE(page->object()->activeSelf());
+    EXPECT_EQ(SumSave::UserBase->Money, 1000000);
+    EXPECT_EQ(Count(Owned(), "地主"), 0);
+}
+
+constexpr const char* kHall = "MainCanvas/服务中心";
+constexpr const char* kZz = "MainCanvas/服务中心/Center/zz";
+
+struct SkillState {
+    std::string name;
+    int expLv, exp, cap;
+    bool operator==(const SkillState&) const = default;
+};
+
+std::vector<SkillState> SkillsOf(const std::string& heroId) {
+    std::vector<SkillState> found;
+    for (const auto& s : *SumSave::AllHeroSkills) {
+        if (s->HeroUid == heroId) found.push_back({s->show_name, s->expLv, s->exp, s->maxUpgradeLv});
+    }
+    return found;
+}
+
+TEST_F(ServiceRoad, TheHallsRankPageBuysTheFirstRankAndShowsTheNext) {
+    NewPlayerWithHero(3, "官位道士");
+    StopMenuBattle();
+    const std::string page = std::string(kHall) + "/Center/gw";
+    Send(NotiList::Add_Money, 600000 - SumSave::UserBase->Money);
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kHall) + "/Buttons/gw");
+    ASSERT_TRUE(Shown(page));
+    EXPECT_EQ(TextAt(page + "/transfer/Text"), "购买");
+    Tap(page + "/transfer");
+    EXPECT_EQ(Count(Owned(), "地主"), 1);
+    EXPECT_EQ(SumSave::UserBase->Money, 100000);
+    EXPECT_EQ(TextAt(page + "/baseInfo/Text"),
+              "当前职务 地主\n加成\n攻魔道 + 5\n\n下一阶段 九品\n加成\n攻魔道 + 8\n需求 金币100w");
+    Shot("official-ranks.png");
+    Tap(page + "/transfer");
+    EXPECT_TRUE(Toasted("当前金币不足"));
+    EXPECT_TRUE(Shown(page));
+}
+
+TEST_F(ServiceRoad, AClassChangeKeepsTheSkillsProgressByPositionAndCostsTheNumberOneTitle) {
+    NewPlayerWithHero(1, "转职战士");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    const std::string heroId = SumSave::crtHero->HeroID;
+    const std::string zone = std::to_string(SumSave::Tap_server);
+
+    // The hero's five warrior skills with their progress, and a skill of another hero that the
+    // change must leave alone.
+    auto& skills = *SumSave::AllHeroSkills;
+    skills.clear();
+    const std::vector<SkillState> before{{"基本剑术", 5, 40, 6}, {"野蛮冲撞", 3, 12, 4}, {"刺杀剑术", 0, 0, 3},
+                                         {"半月弯刀", 0, 0, 3}, {"烈火剑法", 0, 7, 3}};
+    for (const SkillState& st : before) {
+        auto skill = std::make_shared<SkillVO>();
+        skill->magName = skill->show_name = st.name;
+        skill->HeroUid = heroId;
+        skill->uid = st.name;
+        skill->expLv = st.expLv;
+        skill->exp = st.exp;
+        skill->maxUpgradeLv = st.cap;
+        skill->isselet = 1;
+        skills.push_back(skill);
+    }
+    auto other = std::make_shared<SkillVO>(*skills.front());
+    other->HeroUid = "另一位英雄";
+    other->uid = "other";
+    skills.push_back(other);
+    Send(NotiList::RefreshSkill);
+    独立面::AddMyTitle("第一战士");
+    独立面::AddMyTitle("地主");
+    Query("UPDATE `txdy_db` SET `name` = '转职战士', `uid` = ?, `attack` = 99 WHERE `check` = '第一战士' AND `par` = ?",
+          {uid, zone});
+
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kHall) + "/Buttons/zz");
+    ASSERT_TRUE(Shown(kZz));
+    EXPECT_EQ(TextAt(std::string(kZz) + "/baseInfo/Text"),
+              "当前职业 战士\n\n<size=30><color=red>转职收取手续费1000000金币\n同时会失去天下第一称号</color></size>");
+
+    // Refusals change nothing; no class chosen only closes the page.
+    struct Refusal {
+        const char* toggle;
+        int gold;
+        const char* toast;
+    } refusals[] = {{"zsToggle", 5000000, "职业重复"}, {"dsToggle", 999999, "金币不足"}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.toast);
+        Send(NotiList::Add_Money, r.gold - SumSave::UserBase->Money);
+        game->StepSeconds(2.5f);
+        Tap(std::string(kZz) + "/Group/" + r.toggle);
+        Tap(std::string(kZz) + "/transfer");
+        EXPECT_TRUE(Toasted(r.toast));
+        EXPECT_EQ(SumSave::crtHero->Type, 1);
+        EXPECT_EQ(SkillsOf(heroId), before);
+        EXPECT_EQ(SumSave::UserBase->Money, r.gold);
+    }
+    Shot("class-change.png");
+
+    // Exactly the fee: the Taoist skills take over the progress position by position, outside a
+    // battle slot; the number-one title and its throne go; other titles and heroes stay.
+    Send(NotiList::Add_Money, 1000000 - SumSave::UserBase->Money);
+    Tap(std::string(kZz) + "/transfer");
+    EXPECT_TRUE(Toasted("转职成功"));
+    EXPECT_FALSE(Shown(kZz));
+    const std::vector<SkillState> after{{"施毒术", 5, 40, 6}, {"治愈术", 3, 12, 4}, {"灵魂火符", 0, 0, 3},
+                                        {"神圣战甲术", 0, 0, 3}, {"召唤神兽", 0, 7, 3}};
+    EXPECT_EQ(SkillsOf(heroId), after);
+    for (const auto& s : skills) {
+        if (s->HeroUid != heroId) continue;
+        EXPECT_EQ(s->isselet, 0) << s->magName;
+    }
+    EXPECT_EQ(SkillsOf("另一位英雄").size(), 1u);
+    EXPECT_EQ(SumSave::crtHero->Type, 3);
+    EXPECT_EQ(SumSave::UserBase->Money, 0);
+    EXPECT_EQ(Count(Owned(), "第一战士"), 0);
+    EXPECT_EQ(Count(Owned(), "地主"), 1);
+    const Row throne =
+        Query("SELECT `name`, `uid`, `attack` FROM `txdy_db` WHERE `check` = ? AND `par` = ?", {"第一战士", zone}).at(0);
+    EXPECT_EQ(throne.at("name"), "前位已转职");
+    EXPECT_EQ(throne.at("uid"), "1");
+    EXPECT_EQ(throne.at("attack"), "0");
+    Query("UPDATE `txdy_db` SET `name` = '虚位以待', `uid` = '', `attack` = 0 WHERE `check` = '第一战士' AND `par` = ?",
+          {zone});
+
+    // Opened again, the page names the new class; all of it is there after a restart.
+    Tap(std::string(kHall) + "/Buttons/zz");
+    EXPECT_EQ(TextAt(std::string(kZz) + "/baseInfo/Text").substr(0, 19), "当前职业 道士");
+    ReturningPlayer();
+    EXPECT_EQ(SumSave::crtHero->Type, 3);
+    EXPECT_EQ(SkillsOf(heroId), after);
+    EXPECT_EQ(SkillsOf("另一位英雄").size(), 1u);
+    EXPECT_EQ(Count(StoredTitles(uid), "第一战士"), 0);
+    EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Money"), "0");
+}
+
+TEST_F(ServiceRoad, ThePermanentTitlePagesSellOnceForGoldOrSilver) {
+    NewPlayerWithHero(2, "称号法师");
+    StopMenuBattle();
+    const std::string uid = SumSave::UserBase->uid;
+    struct Page {
+        const char* code;
+        const char* title;
+        int gold, silver;  // the balances before the press
+        const char* toast;  // "" for a purchase
+        int goldAfter, silverAfter;
+    } presses[] = {
+        {"ws", "武神之力", 1999999, 0, "金币不足", 1999999, 0},
+        {"ws", "武神之力", 2000000, 0, "", 0, 0},
+        {"ws", "武神之力", 2000000, 0, "已拥有称号无需重复开启", 2000000, 0},
+        {"fb", "风暴之力", 0, 499, "元宝不足", 0, 499},
+        {"fb", "风暴之力", 0, 500, "", 0, 0},
+        {"fb", "风暴之力", 0, 500, "已拥有称号无需重复开启", 0, 500},
+    };
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    for (const Page& p : presses) {
+        SCOPED_TRACE(std::string(p.code) + " " + p.toast);
+        Send(NotiList::Add_Money, p.gold - SumSave::UserBase->Money);
+        Send(NotiList::silverCoin, p.silver - SumSave::UserBase->Silver);
+        game->StepSeconds(2.5f);
+        const std::string page = std::string(kHall) + "/Center/" + p.code;
+        Tap(std::string(kHall) + "/Buttons/" + p.code);
+        ASSERT_TRUE(Shown(page));
+        if (&p == &presses[0]) Shot("title-shop.png");
+        Tap(page + "/transfer");
+        if (*p.toast) {
+            EXPECT_TRUE(Toasted(p.toast));
+        }
+        EXPECT_FALSE(Shown(page));
+        EXPECT_EQ(Count(Owned(), p.title), *p.toast && std::string_view(p.toast) != "已拥有称号无需重复开启" ? 0 : 1);
+        EXPECT_EQ(SumSave::UserBase->Money, p.goldAfter);
+        EXPECT_EQ(SumSave::UserBase->Silver, p.silverAfter);
+        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    }
+    ReturningPlayer();
+    EXPECT_EQ(Count(Owned(), "武神之力"), 1);
+    EXPECT_EQ(Count(Owned(), "风暴之力"), 1);
+    EXPECT_EQ(Count(StoredTitles(uid), "武神之力"), 1);
+}
+
+TEST_F(ServiceRoad, DeletingAllDataNeedsBothConfirmationsThenDropsTheAccountLinkAndQuits) {
+    NewPlayerWithHero(1, "删除战士");
+    StopMenuBattle();
+    const std::string tapid = SumSave::Tapid;
+    const std::string page = std::string(kHall) + "/Center/sc";
+    const std::string no = "MainCanvas/Alert/bg/ButtonBar/NoButton";
+    ASSERT_EQ(RowsOf("user_tap", "Tapid", tapid).size(), 1u);
+    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kHall) + "/Buttons/sc");
+    ASSERT_TRUE(Shown(page));
+
+    // Closing the first or the second dialog deletes nothing.
+    for (int confirmed = 0; confirmed < 2; ++confirmed) {
+        SCOPED_TRACE(confirmed);
+        Tap(page + "/transfer");
+        for (int i = 0; i < confirmed; ++i) Tap(kDialogOk);
+        const auto dialog = game->driver().Dialog();
+        ASSERT_TRUE(dialog.has_value());
+        EXPECT_EQ(dialog->title, "注意");
+        EXPECT_EQ(dialog->content, confirmed == 0 ? "确定要删除全部数据重新开始吗？"
+                                                  : "真的确定要删除全部数据重新开始吗？数据无法再次恢复");
+        if (confirmed == 1) Shot("delete-all.png");
+        Tap(no);
+        EXPECT_FALSE(game->driver().Dialog().has_value());
+        EXPECT_EQ(RowsOf("user_tap", "Tapid", tapid).size(), 1u);
+        EXPECT_FALSE(engine::Application::quitRequested());
+    }
+
+    Tap(page + "/transfer");
+    Tap(kDialogOk);
+    Tap(kDialogOk);
+    EXPECT_TRUE(RowsOf("user_tap", "Tapid", tapid).empty());
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::ClearQuitRequest();
 }
 
 TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods) {

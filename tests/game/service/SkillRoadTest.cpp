@@ -340,6 +340,11 @@ TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
             EXPECT_TRUE(Toasted("当前等级不足"));
             EXPECT_TRUE(Shown(page));
         }
+        if (std::string_view(code) == "sc") {
+            // The delete-all page asks first; closing the question deletes nothing.
+            ASSERT_TRUE(game->driver().Dialog().has_value());
+            Tap("MainCanvas/Alert/bg/ButtonBar/NoButton");
+        }
         if (Shown(page)) Tap(std::string(kHall) + "/CloseButton");
         EXPECT_FALSE(Shown(page)) << code;
         if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/服务中心Btn");

@@ -1,6 +1,8 @@
-// The title dialog and the reincarnation status texts as tables of cases.
+// The title dialog, the reincarnation and official-rank status texts as tables of cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +10,11 @@
 #include "engine/DateTime.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/TitleVO.h"
+#include "game/service/rules/ClassChangeRules.h"
+#include "game/service/rules/OfficialRankRules.h"
 #include "game/service/rules/ReincarnationRules.h"
 #include "game/service/rules/TitleRules.h"
+#include "game/service/rules/TitleShopRules.h"
 
 namespace {
 
@@ -119,6 +124,136 @@ TEST(ReincarnationRules, RequirementsInOrderAndExactAmountsPass) {
     EXPECT_EQ(service::StageRefusal(row, 40, 999999, 0, 0), "当前金币不足");
     EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 99, 0), "当前boss点不足");
     EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 100, 9), "当前转生神石不足");
+}
+
+TEST(OfficialRankRules, StatusTextsPerStep) {
+    Condition_VO next;
+    next.money = 5000000;
+    next.Silver = 100;
+    struct Case {
+        int step;
+        const char* one;
+        const char* two;
+    } cases[] = {
+        {1, "当前职务 地主\n加成\n攻魔道 + 5", "下一阶段 九品\n加成\n攻魔道 + 8\n需求 金币500w"},
+        {3, "当前职务 七品\n加成\n攻魔道 + 10", "下一阶段 将军\n加成\n攻魔道 + 12\n需求 金币500w"},
+        {5, "当前职务 丞相\n加成\n攻魔道 + 15", "下一阶段 皇帝\n加成\n攻魔道 + 30\n需求 金币500w"},
+        {6, "当前职务 皇帝\n加成\n攻魔道 + 30",
+         "终极称号 龍的传人\n加成\n攻魔道 + 50\n需求 金币500w 元宝100\n<color=red>（可与皇帝称号叠加）</color>"},
+        {7, "当前职务 皇帝\n加成\n攻魔道 + 30",
+         "<color=red>终极称号 龍的传人</color>\n<color=red>加成</color>\n<color=red>攻魔道 + 50</color>"},
+        {0, "", ""},
+        {8, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const auto status = service::GWStatus(c.step, next);
+        EXPECT_EQ(status.one, c.one);
+        EXPECT_EQ(status.two, c.two);
+    }
+    // Gold is shown in whole ten-thousands.
+    next.money = 19999;
+    EXPECT_EQ(service::GWStatus(2, next).two, "下一阶段 七品\n加成\n攻魔道 + 10\n需求 金币1w");
+}
+
+TEST(OfficialRankRules, TheButtonBuysTheStepAboveTheRankHeld) {
+    using service::RankMove;
+    struct Case {
+        std::vector<std::string> owned;
+        RankMove::Kind kind;
+        int step;
+    } cases[] = {
+        {{}, RankMove::Buy, 1},
+        {{"一次转生"}, RankMove::Buy, 1},
+        {{"地主"}, RankMove::Buy, 2},
+        {{"七品"}, RankMove::Buy, 4},
+        {{"丞相"}, RankMove::Buy, 6},
+        {{"皇帝"}, RankMove::Buy, 7},
+        {{"皇帝", "龍的传人"}, RankMove::Ultimate, 0},
+        {{"龍的传人"}, RankMove::Close, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owned.empty() ? "nothing" : c.owned.front());
+        const auto move = service::NextRank([&](const std::string& t) {
+            return std::find(c.owned.begin(), c.owned.end(), t) != c.owned.end();
+        });
+        EXPECT_EQ(move.kind, c.kind);
+        EXPECT_EQ(move.step, c.step);
+    }
+    EXPECT_EQ(service::RankOf("将军"), 4);
+    EXPECT_EQ(service::RankOf("一次转生"), 0);
+    EXPECT_EQ(service::RankTitle(8), "");
+}
+
+TEST(OfficialRankRules, SilverBeforeGoldAndExactAmountsPass) {
+    Condition_VO row;
+    row.money = 5000000;
+    row.Silver = 100;
+    struct Case {
+        std::int64_t silver, gold;
+        const char* refusal;
+    } cases[] = {
+        {100, 5000000, ""},
+        {99, 0, "当前元宝不足"},
+        {100, 4999999, "当前金币不足"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(service::RankRefusal(row, c.silver, c.gold), c.refusal) << c.refusal;
+    row.Silver = 0;
+    EXPECT_EQ(service::RankRefusal(row, 0, 5000000), "");
+}
+
+TEST(ClassChangeRules, NamesSkillsTextsAndRefusals) {
+    struct Case {
+        int type;
+        const char* name;
+        const char* numberOne;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {1, "战士", "第一战士", "基本剑术", "烈火剑法"},
+        {2, "法师", "第一法师", "魔法盾", "冰咆哮"},
+        {3, "道士", "第一道士", "施毒术", "召唤神兽"},
+        {0, "", "", "", ""},
+        {4, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(service::ClassName(c.type), c.name);
+        EXPECT_EQ(service::NumberOneTitle(c.type), c.numberOne);
+        EXPECT_EQ(service::ClassSkills(c.type).front(), c.first);
+        EXPECT_EQ(service::ClassSkills(c.type).back(), c.last);
+    }
+    EXPECT_EQ(service::ZZText(2, 1000000),
+              "当前职业 法师\n\n<size=30><color=red>转职收取手续费1000000金币\n同时会失去天下第一称号</color></size>");
+    EXPECT_EQ(service::ZZText(5, 1000000), "");
+
+    struct Refusal {
+        int current, chosen;
+        std::int64_t gold;
+        const char* refusal;
+    } refusals[] = {
+        {1, 1, 0, "职业重复"},
+        {1, 3, 999999, "金币不足"},
+        {1, 3, 1000000, ""},
+        {3, 2, 5000000, ""},
+    };
+    for (const Refusal& r : refusals) {
+        EXPECT_EQ(service::ClassChangeRefusal(r.current, r.chosen, r.gold, 1000000), r.refusal) << r.refusal;
+    }
+}
+
+TEST(TitleShopRules, OwnedFirstThenTheBalance) {
+    struct Case {
+        bool owned;
+        std::int64_t balance;
+        const char* refusal;
+    } cases[] = {
+        {true, 0, "已拥有称号无需重复开启"},
+        {true, 5000, "已拥有称号无需重复开启"},
+        {false, 499, "元宝不足"},
+        {false, 500, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(service::PermanentTitleRefusal(c.owned, c.balance, 500, "元宝不足"), c.refusal);
 }
 
 }  // namespace
