@@ -140,6 +140,9 @@ public:
     void RemoveAllOnlinStore();
     // "全部收益": deletes the own sold listings and credits 90 % of their prices.
     void AllOnlinSettlement();
+    // The listing's goods into (sign 1) or out of (sign -1) the stored bag, inside the caller's
+    // transaction; false when the bag was not written.
+    bool MoveMarketGoods(const OnlinStoreVO& listing, int sign);
     // ---- end of the player market
 
     // ---- redeem codes (MySqlProxy_Exchange.cpp)

@@ -50,6 +50,15 @@ void Forget(int id) {
 
 } // namespace
 
+bool MySqlProxy::MoveMarketGoods(const OnlinStoreVO& listing, int sign) {
+    SumSave::UserConsumables.clear();
+    Addition::DropBag(listing.name, sign * listing.number, listing.type, 1);
+    SendNotification(NotiList::RefreshConsumables);
+    if (SumSave::UserConsumables.empty()) return true;
+    engine::Log::Warningf("market: the bag of {} was not written: the goods stay where they were", Uid());
+    return false;
+}
+
 void MySqlProxy::RefreshOnlinStore() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->SelectOrderASC(kTable, "id");
@@ -71,13 +80,7 @@ void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
         while (id->Read()) listing->id = static_cast<int>(id->GetInt64("id"));
     }
     SendNotification(NotiList::Add_Money, -shops::market::kListingFee);
-    SumSave::UserConsumables.clear();
-    Addition::DropBag(listing->name, -listing->number, listing->type, 1);
-    SendNotification(NotiList::RefreshConsumables);
-    if (!SumSave::UserConsumables.empty()) {
-        engine::Log::Warningf("上架坊市物品: the bag of {} was not written: nothing is listed", Uid());
-        return;
-    }
+    if (!MoveMarketGoods(*listing, -1)) return;
     all.Commit();
     undo.Keep();
     if (!SumSave::AllOnlinStores) SumSave::AllOnlinStores.emplace();
@@ -113,13 +116,7 @@ void MySqlProxy::Inquiry(const std::shared_ptr<OnlinStoreVO>& listing) {
         cloud::ScreenCalls::Toast("物品已出售");
         return;
     }
-    SumSave::UserConsumables.clear();
-    Addition::DropBag(row.name, row.number, row.type, 1);
-    SendNotification(NotiList::RefreshConsumables);
-    if (!SumSave::UserConsumables.empty()) {
-        engine::Log::Warningf("验证物品是否卖出: the bag of {} was not written: nothing is bought", Uid());
-        return;
-    }
+    if (!MoveMarketGoods(row, 1)) return;
     const auto diamonds = WriteDiamondsSpend(row.Price, std::to_string(row.Price), " 购买" + Goods(row));
     if (!diamonds) return;
     all.Commit();
@@ -163,10 +160,7 @@ void MySqlProxy::DeleteOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) 
         cloud::ScreenCalls::Toast("物品已出售");
         return;
     }
-    SumSave::UserConsumables.clear();
-    Addition::DropBag(row.name, row.number, row.type, 1);
-    SendNotification(NotiList::RefreshConsumables);
-    if (!SumSave::UserConsumables.empty()) return;
+    if (!MoveMarketGoods(row, 1)) return;
     all.Commit();
     undo.Keep();
     Forget(row.id);
