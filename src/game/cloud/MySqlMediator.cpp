@@ -79,13 +79,13 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::Guide_TotalTask, &MySqlProxy::Guide_TotalTask);
     Route(NotiList::Guide_ComplateTask, &MySqlProxy::Guide_ComplateTask);
     Route(NotiList::Guide_UpdateTaskProgress, &MySqlProxy::Guide_UpdateTaskProgress);
-    Pending(NotiList::SevenDaySign_Read);
-    Pending(NotiList::SevenDaySign_Updata);
+    Route(NotiList::SevenDaySign_Read, &MySqlProxy::SevenDaySign_Read);
+    Route(NotiList::SevenDaySign_Updata, &MySqlProxy::SevenDaySign_Updata);
     Route(NotiList::WelfareActivityTask_Read, &MySqlProxy::WelfareActivityTask_Read);
     Route(NotiList::WelfareActivityTask_Update, &MySqlProxy::WelfareActivityTask_Update);
     Route(NotiList::WelfareActivityTaskInfo_Read, &MySqlProxy::WelfareActivityTaskInfo_Read);
-    Pending(NotiList::TreeDayGitf_Read);
-    Pending(NotiList::TreeDayGitf_Update);
-    Pending(NotiList::Read_vip_Store);
-    Pending(NotiList::Refresh_Store_State);
+    Route(NotiList::TreeDayGitf_Read, &MySqlProxy::TreeDayGitf_Read);
+    Route(NotiList::TreeDayGitf_Update, &MySqlProxy::TreeDayGitf_Update);
+    Route(NotiList::Read_vip_Store, &MySqlProxy::Read_vip_Store);
+    Route(NotiList::Refresh_Store_State, &MySqlProxy::Refresh_Store_State);
 }

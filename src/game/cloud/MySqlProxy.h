@@ -207,12 +207,28 @@ public:
     void WelfareActivityTask_Read();
     // "更新福利活动任务的数据": vitality, stages, counters and day of the record.
     void WelfareActivityTask_Update();
+    // "读取七天签到活动的数据" and "读取三日豪礼": the player's seven-day and three-day rows; a
+    // missing row is made with nothing claimed.
+    void SevenDaySign_Read();
+    void TreeDayGitf_Read();
+    // "更新七天签到活动的数据" and "更新三日豪礼": the claims and last claim time of the records.
+    void SevenDaySign_Updata();
+    void TreeDayGitf_Update();
     // "初始化新账号的广告数据", "读取广告的数据", "更新广告的数据" (advertisingCount, or maxCount
     // while SumSave::advertising_Reset is set).
     void advertising_InitData();
     void advertising_Read();
     void advertising_Update();
     // ---- end progress trackers
+
+    // ---- VIP store records (MySqlProxy_VipStore.cpp)
+    // "读取商城": the shared offers `vipstore` (at most eight, table order) into
+    // SumSave::vip_Store_s and the player's stock and counters into SumSave::crt_Store_State; a
+    // player without a row gets a personal stock drawn once and stored.
+    void Read_vip_Store();
+    // "刷新商城": the bought counts of SumSave::crt_Store_State into the player's row.
+    void Refresh_Store_State();
+    // ---- end VIP store records
 
     // ---- wild-map records (MySqlProxy_Risks.cpp)
     // "读取野外地图": the wild maps into a new SumSave::All_Db_Risk.

@@ -10,7 +10,9 @@
 #include "game/model/GreenhandGuide_TotalTaskVO.h"
 #include "game/model/GreenhandGuide_UserVO.h"
 #include "game/model/ReadDb.h"
+#include "game/model/SevenDaySignVO.h"
 #include "game/model/SumSave.h"
+#include "game/model/ThreeDayLuxuryGIftVO.h"
 #include "game/model/ValueText.h"
 #include "game/model/WelfareActivityTaskVO.h"
 #include "game/model/WelfareActivityTaskVO_Info.h"
@@ -162,5 +164,62 @@ void MySqlProxy::advertising_Update() {
     const auto& ad = *SumSave::advertising;
     const int count = SumSave::advertising_Reset ? ad.maxCount : ad.advertisingCount;
     mysqlReader = MysqlDb->UpdateInto("advertising", {"advertisingCount"}, model::ValueList(count), "useruid", Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::SevenDaySign_Read() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("sevendaysignactivity", "useruid", Uid());
+    std::shared_ptr<SevenDaySignVO> record;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<SevenDaySignVO>();
+        if (cloud::TakeRow("sevendaysignactivity", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
+    }
+    if (!record) {
+        record = std::make_shared<SevenDaySignVO>();
+        record->useruid = Uid();
+        mysqlReader = MysqlDb->InsertInto("sevendaysignactivity", model::ValueList("0", Uid(), 0, ""));
+    }
+    SumSave::SevenDaySignVO_User = record;
+    CloseMySqlDB();
+}
+
+void MySqlProxy::SevenDaySign_Updata() {
+    const auto& record = SumSave::SevenDaySignVO_User;
+    if (!record) {
+        engine::Log::Warning("更新七天签到活动的数据 without a seven-day record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("sevendaysignactivity", {"progress", "lasttime"},
+                                      model::ValueList(record->progress, record->lastTime), "useruid", Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::TreeDayGitf_Read() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("threedayluxurygift", "useruid", Uid());
+    std::shared_ptr<ThreeDayLuxuryGIftVO> record;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<ThreeDayLuxuryGIftVO>();
+        if (cloud::TakeRow("threedayluxurygift", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
+    }
+    if (!record) {
+        record = std::make_shared<ThreeDayLuxuryGIftVO>();
+        mysqlReader = MysqlDb->InsertInto("threedayluxurygift", record->InitDefaultValue());
+    }
+    record->useruid = Uid();
+    SumSave::ThreeDayLuxuryGIftData = record;
+    CloseMySqlDB();
+}
+
+void MySqlProxy::TreeDayGitf_Update() {
+    const auto& record = SumSave::ThreeDayLuxuryGIftData;
+    if (!record) {
+        engine::Log::Warning("更新三日豪礼 without a three-day record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("threedayluxurygift", record->UpdateKey(), record->UpdateValue(), "useruid", Uid());
     CloseMySqlDB();
 }

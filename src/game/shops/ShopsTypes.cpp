@@ -11,8 +11,10 @@
 #include "game/shops/MilitaryRaisePanels.h"
 #include "game/shops/OnlinStoreItem.h"
 #include "game/shops/OnlinStorePanels.h"
+#include "game/shops/Panel_VIPstore.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
+#include "game/shops/WelfareTypes.h"
 #include "game/shops/packageOffect.h"
 
 using engine::ComponentTypes;
@@ -22,11 +24,16 @@ void RegisterShopsTypes() {
     RegisterAchieveTypes();
     ComponentTypes::Register<packageOffect>("packageOffect");
     ComponentTypes::Register<Store>("Store", Store::TemplateProperties());
+    ComponentTypes::Register<vip_store_item>("vip_store_item");
+    ComponentTypes::Register<BuyVipStoreOffect>("BuyVipStoreOffect");
+    ComponentTypes::Register<Panel_VIPstore>("Panel_VIPstore", Panel_VIPstore::TemplateProperties());
 
     ComponentTypes::Register<OnlinStoreItem>("OnlinStoreItem");
     ComponentTypes::Register<OnlinStorePanels>("OnlinStorePanels", OnlinStorePanels::TemplateProperties());
     ScreenRegistry::Add(Screen<OnlinStorePanels>(OnlinStorePanels::kTemplatePath, "MainCanvas/OnlinStorePanels"));
+    RegisterWelfareTypes();
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
+    ScreenRegistry::Add(Screen<Panel_VIPstore>(Panel_VIPstore::kTemplatePath, "MainCanvas/Panel_VIPstore"));
 
     ComponentTypes::Register<MilitaryExploitsPanel2>("MilitaryExploitsPanel2");
     ComponentTypes::Register<MilitaryRaisePanels>("MilitaryRaisePanels");

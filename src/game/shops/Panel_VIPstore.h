@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Properties.h"
+#include "engine/Template.h"
+#include "game/framework/BaseMono.h"
+#include "game/framework/BasePanel.h"
+#include "game/framework/Bindings.h"
+#include "game/model/vip_store_vo.h"
+
+class Panel_VIPstore;
+namespace ui {
+class Button;
+class Image;
+class InputField;
+class Text;
+}  // namespace ui
+
+// One offer of the VIP store: name, price with the bought count, picture; a press chooses it.
+class vip_store_item : public MVC::BaseMono {
+public:
+    static const Bindings<vip_store_item>& Children();
+
+    ui::Text* info = nullptr;
+    ui::Text* need = nullptr;
+    ui::Image* icon = nullptr;
+    int crt_number = 0;
+
+    void OnCreated() override;
+    const std::shared_ptr<vip_store_vo>& Data() const { return data_; }
+    void SetData(std::shared_ptr<vip_store_vo> offer);
+    void Show(int number, int index);
+    // Whether the offer can still be bought.
+    bool State() const;
+    ui::Button* RowButton();
+
+private:
+    void BindOnce();
+    bool bound_ = false;
+    std::shared_ptr<vip_store_vo> data_;
+};
+
+// The buy popup of the VIP store: the chosen offer and a quantity field.
+class BuyVipStoreOffect : public MVC::BaseMono {
+public:
+    static const Bindings<BuyVipStoreOffect>& Children();
+
+    ui::Text* Info = nullptr;
+    ui::InputField* Input = nullptr;
+    ui::Button* Confirm = nullptr;
+    Panel_VIPstore* store = nullptr;  // pays through its purse paths
+
+    void OnCreated() override;
+    void SetData(vip_store_item* cell);
+    vip_store_item* Data() const { return data_; }
+    void Select_Number(const std::string& text);
+    void TryBuyEquip();
+    void RefreshState(int number);
+    void Close();
+
+private:
+    void BindOnce();
+    int Bought() const;
+    bool bound_ = false;
+    vip_store_item* data_ = nullptr;
+};
+
+// The VIP store: the shared offers, the zodiac materials by the heroes' age and the player's own
+// stock of skill books, each with its bought count; the month-card button shows the card's
+// benefits.
+class Panel_VIPstore : public BasePanel {
+public:
+    static constexpr const char* kTemplatePath = "PanelPrefab/Panel_VIPstore";
+    static const Bindings<Panel_VIPstore>& Children();
+    static const engine::Properties<Panel_VIPstore>& TemplateProperties();
+
+    BuyVipStoreOffect* buy = nullptr;
+    ui::Button* BuyBtn = nullptr;
+    ui::Text* VIPText = nullptr;
+    engine::Object* container = nullptr;
+    std::string cellPath = "PanelPrefab/Item/vip_store_item";  // template property "cell"
+
+    void OnCreated() override;
+    void Show() override;
+    void Hide() override;
+    void SetStoreItems();
+    void Select(vip_store_item* item);
+    void OpenEquityPanels();
+
+private:
+    std::shared_ptr<engine::Template> cell_;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The welfare hub, its tabs and their cells.
+void RegisterWelfareTypes();
