@@ -4,6 +4,7 @@
 #include "game/framework/NotiList.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Gem_VO.h"
+#include "game/model/OnlinStoreVO.h"
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
 #include "game/model/user_risk_list_vo.h"
@@ -33,13 +34,13 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::ReadFestivals, &MySqlProxy::ReadFestivals);
     Route(NotiList::Refresh_User_SignIn, &MySqlProxy::RefreshUserSignIn);
     Route(NotiList::Read_Crate_SignIn, &MySqlProxy::Read_Crate_SignIn);
-    Pending(NotiList::Read_OnlinStore);
-    Pending(NotiList::Put_OnlinStore);
-    Pending(NotiList::Remove_All_OnlinStore);
-    Pending(NotiList::Remove_OnlinStore);
-    Pending(NotiList::AllOnlinSettlement);
-    Pending(NotiList::Delete_OnlinStore);
-    Pending(NotiList::Inquiry);
+    Route(NotiList::Read_OnlinStore, &MySqlProxy::RefreshOnlinStore);
+    Route(NotiList::Put_OnlinStore, &MySqlProxy::PutOnlinStore);
+    Route(NotiList::Remove_All_OnlinStore, &MySqlProxy::RemoveAllOnlinStore);
+    Route(NotiList::Remove_OnlinStore, &MySqlProxy::RemoveOnlinStore);
+    Route(NotiList::AllOnlinSettlement, &MySqlProxy::AllOnlinSettlement);
+    Route(NotiList::Delete_OnlinStore, &MySqlProxy::DeleteOnlinStore);
+    Route(NotiList::Inquiry, &MySqlProxy::Inquiry);
     Pending(NotiList::OpenWing);
     Route(NotiList::CrateWing, &MySqlProxy::CrateWing);
     Route(NotiList::Refresh_Wing, &MySqlProxy::RefreshWing);

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/cloud/BaseProxy.h"
 
 class ExchangeVO;
+class OnlinStoreVO;
 class JournalVO;
 class UserVO;
 class WingVO;
@@ -117,9 +119,31 @@ public:
     void GetSilverCoin(const std::string& payload);
     // "背包页数": stores SumSave::UserBase->BagPage.
     void BagPageUpdate();
-    // Credits market income straight to the yuanbao; nothing without a `sumjournal` row.
+    // Credits market income straight to the yuanbao (the `sumjournal` row is made when missing).
     void BargainDiamonds(float amount);
     // ---- end of yuanbao and silver
+
+    // ---- the player market (MySqlProxy_Market.cpp), the shared table `onlinestores1`
+    // "读取坊市信息": the whole table, in id order, into SumSave::AllOnlinStores.
+    void RefreshOnlinStore();
+    // "上架坊市物品": the fee, the new row and the goods leaving the bag land together.
+    void PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing);
+    // "验证物品是否卖出": the purchase. The row is marked sold only while it is still for sale
+    // (conditional update), so of two buyers at once exactly one gets the goods and pays.
+    void Inquiry(const std::shared_ptr<OnlinStoreVO>& listing);
+    // "下架单个坊市物品": writes the listing's buyer and sale state to its row.
+    void RemoveOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing);
+    // "删除坊市物品": takes one unsold own listing down and gives its goods back.
+    void DeleteOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing);
+    // "下架全部坊市物品": takes every unsold own listing down with its goods; sold ones wait for
+    // their settlement.
+    void RemoveAllOnlinStore();
+    // "全部收益": deletes the own sold listings and credits 90 % of their prices.
+    void AllOnlinSettlement();
+    // The listing's goods into (sign 1) or out of (sign -1) the stored bag, inside the caller's
+    // transaction; false when the bag was not written.
+    bool MoveMarketGoods(const OnlinStoreVO& listing, int sign);
+    // ---- end of the player market
 
     // ---- redeem codes (MySqlProxy_Exchange.cpp)
     // "验证信息/礼包": looks the code up, checks its zone, takes it (once per player for a "礼包"
@@ -285,6 +309,10 @@ private:
     void ReadAdvertising();
     // The player's `sumjournal` row (the last one read); made with zeros when `create` is set.
     std::shared_ptr<JournalVO> ReadSumJournal(bool create);
+    // The rows of a yuanbao spend or of market income inside the caller's transaction; the new
+    // balance for memory, or nullopt when nothing was written.
+    std::optional<float> WriteDiamondsSpend(int amount, const std::string& amountText, const std::string& reason);
+    std::optional<float> WriteDiamondsIncome(float amount);
     // Reads `versions` whole into a new UserVO (the last row counts).
     std::shared_ptr<UserVO> ReadVersions();
 };

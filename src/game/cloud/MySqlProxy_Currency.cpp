@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/DeviceClock.h"
@@ -62,10 +63,20 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
     if (!OpenMySqlDB()) return;
     // The journal line, the journal sums and the balance land together, or none of them.
     db::Transaction ledger(*MysqlDb);
+    const auto diamonds = WriteDiamondsSpend(amount, amountText, reason);
+    if (!diamonds) return;
+    ledger.Commit();
+    SumSave::UserBase->VIPDiamonds = *diamonds;
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
+    CloseMySqlDB();
+}
+
+std::optional<float> MySqlProxy::WriteDiamondsSpend(int amount, const std::string& amountText,
+                                                    const std::string& reason) {
     const auto journal = ReadSumJournal(true);
     if (!journal) {
         engine::Log::Warningf("sumjournal of {} could not be made: the yuanbao are not spent", Uid());
-        return;
+        return std::nullopt;
     }
     journal->expenditure += static_cast<float>(amount);
     journal->balance -= static_cast<float>(amount);
@@ -76,12 +87,8 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
                                       {Whole(journal->expenditure), Whole(journal->balance), Whole(journal->number)},
                                       "uid", Uid());
     const float diamonds = SumSave::UserBase->VIPDiamonds - static_cast<float>(amount);
-    if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
-    ledger.Commit();
-    SumSave::UserBase->VIPDiamonds = diamonds;
-    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
-    CloseMySqlDB();
+    return diamonds;
 }
 
 void MySqlProxy::GetSilverCoin(const std::string& payload) {
@@ -140,21 +147,28 @@ void MySqlProxy::BargainDiamonds(float amount) {
     if (!SumSave::UserBase) return;
     if (!OpenMySqlDB()) return;
     db::Transaction ledger(*MysqlDb);
-    const auto journal = ReadSumJournal(false);
-    if (!journal) return;
+    const auto diamonds = WriteDiamondsIncome(amount);
+    if (!diamonds) return;
+    ledger.Commit();
+    SumSave::UserBase->VIPDiamonds = *diamonds;
+    CloseMySqlDB();
+}
+
+std::optional<float> MySqlProxy::WriteDiamondsIncome(float amount) {
+    // A seller who never spent yuanbao has no totals row yet: it is made, so the income lands.
+    const auto journal = ReadSumJournal(true);
+    if (!journal) return std::nullopt;
     journal->SumRecharge += amount;
     journal->balance += amount;
     journal->amount += amount;
     const float diamonds = SumSave::UserBase->VIPDiamonds + amount;
     mysqlReader = MysqlDb->InsertInto(
-        "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), "交易收益", model::ValueText(amount), "0"});
+        "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), "坊市充值", model::ValueText(amount), "0"});
     mysqlReader = MysqlDb->UpdateInto(
         "sumjournal", {"SumRecharge", "balance", "Rechargenumber", "amount"},
         {Whole(journal->SumRecharge), Whole(journal->balance), std::to_string(journal->Rechargenumber),
          Whole(journal->amount)},
         "uid", Uid());
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
-    ledger.Commit();
-    SumSave::UserBase->VIPDiamonds = diamonds;
-    CloseMySqlDB();
+    return diamonds;
 }

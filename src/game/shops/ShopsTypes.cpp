@@ -9,6 +9,8 @@
 #include "game/shops/MilitaryExploitsStore2.h"
 #include "game/shops/MilitaryExploitsTask2.h"
 #include "game/shops/MilitaryRaisePanels.h"
+#include "game/shops/OnlinStoreItem.h"
+#include "game/shops/OnlinStorePanels.h"
 #include "game/shops/Panel_VIPstore.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
@@ -26,6 +28,9 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<BuyVipStoreOffect>("BuyVipStoreOffect");
     ComponentTypes::Register<Panel_VIPstore>("Panel_VIPstore", Panel_VIPstore::TemplateProperties());
 
+    ComponentTypes::Register<OnlinStoreItem>("OnlinStoreItem");
+    ComponentTypes::Register<OnlinStorePanels>("OnlinStorePanels", OnlinStorePanels::TemplateProperties());
+    ScreenRegistry::Add(Screen<OnlinStorePanels>(OnlinStorePanels::kTemplatePath, "MainCanvas/OnlinStorePanels"));
     RegisterWelfareTypes();
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
     ScreenRegistry::Add(Screen<Panel_VIPstore>(Panel_VIPstore::kTemplatePath, "MainCanvas/Panel_VIPstore"));
