@@ -119,8 +119,7 @@ void HeroProxy::UpdateSpecialPropPower() {
 }
 
 int HeroProxy::stableValue(const Animal_Ring_VO& ring) {
-    const auto& ceilings = SumSave::ZodiacMaxAge;
-    const int c = ring.lv >= 0 && ring.lv < static_cast<int>(ceilings.size()) ? ceilings[ring.lv] : 0;
+    const int c = SumSave::ZodiacMaxAgeOf(ring.lv);
     if (ring.InitialGrow == c) return 150;
     return (c == 0 ? 0 : ring.InitialGrow * 100 / c) + 20;
 }

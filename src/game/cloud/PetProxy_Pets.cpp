@@ -7,6 +7,7 @@
 #include "game/cloud/PetProxy.h"
 #include "game/cloud/RowReads.h"
 #include "game/cloud/UndoOnFailure.h"
+#include "game/model/PetKinds.h"
 #include "game/model/PetLvVO.h"
 #include "game/model/ReadDb.h"
 #include "game/model/SumSave.h"
@@ -20,16 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxBattlePets = 4;
 
-// The pet kinds, 1 to 4.
-std::string PetListName(int type) {
-    switch (type) {
-    case 1: return "九尾狐";
-    case 2: return "白虎";
-    case 3: return "青龙";
-    case 4: return "玄武";
-    default: return std::to_string(type);
-    }
-}
+std::string PetListName(int type) { return Common::PetKinds::Name(type); }
 
 SumSave::List<UserPetVO>& Pets() {
     if (!SumSave::CrtAllPet) SumSave::CrtAllPet.emplace();

@@ -251,6 +251,10 @@ public:
     static constexpr std::array<int, 7> BaseMilitaryExtract{0, 5, 30, 100, 500, 1000, 5000};
     // Age span of each soul-ring level.
     static constexpr std::array<int, 11> ZodiacMaxAge{0, 423, 764, 1760, 5000, 12000, 20000, 50000, 99999, 999999, 999999};
+    // The age span of a ring level, 0 for a level outside the table.
+    static constexpr int ZodiacMaxAgeOf(int lv) {
+        return lv >= 0 && lv < static_cast<int>(ZodiacMaxAge.size()) ? ZodiacMaxAge[static_cast<std::size_t>(lv)] : 0;
+    }
     // The sixteen pet attribute kinds, in the order of a pet's attribute-point list.
     static constexpr std::array<std::string_view, 16> PetName{
         "生命", "魔法", "物防下限", "物防上限", "魔防下限", "魔防上限", "物攻", "魔攻",

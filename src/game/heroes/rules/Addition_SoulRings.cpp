@@ -173,8 +173,7 @@ std::string Addition::Show(const std::string& info, int /*stableValue*/) {
 }
 
 int Addition::StableValue(int InitialGrow, int lv) {
-    const auto& table = SumSave::ZodiacMaxAge;
-    const int max = lv >= 0 && lv < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(lv)] : 0;
+    const int max = SumSave::ZodiacMaxAgeOf(lv);
     if (max <= 0) return 20;
     if (InitialGrow == max) return 150;
     return 20 + InitialGrow * 100 / max;

@@ -18,10 +18,7 @@ namespace {
 constexpr std::array<const char*, 6> kAgeTiers{"十年魂环", "百年魂环", "千年魂环", "万年魂环", "十万年魂环", "神级魂环"};
 constexpr std::array<const char*, 5> kMaterials{"魂灵", "十年魂灵", "百年魂灵", "千年魂灵", "万年魂灵"};
 
-int MaxAge(int lv) {
-    const auto& table = SumSave::ZodiacMaxAge;
-    return lv >= 0 && lv < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(lv)] : 0;
-}
+int MaxAge(int lv) { return SumSave::ZodiacMaxAgeOf(lv); }
 
 std::string OneDecimal(int q) {
     char buffer[32];

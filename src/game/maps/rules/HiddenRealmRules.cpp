@@ -62,10 +62,7 @@ std::string SweepOfferText(int score, int price) {
 
 int RealmAgeTier(int age) { return Common::CrateStditems::ZodiacAgeType(age); }
 
-int FloorMaxAge(int floor) {
-    const auto& table = Common::SumSave::ZodiacMaxAge;
-    return floor >= 0 && floor < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(floor)] : 0;
-}
+int FloorMaxAge(int floor) { return Common::SumSave::ZodiacMaxAgeOf(floor); }
 
 int FloorAgeShown(int floor) { return static_cast<int>(0.9 * FloorMaxAge(floor)); }
 

@@ -5,24 +5,19 @@
 #include "engine/Random.h"
 #include "game/framework/ShowColor.h"
 #include "game/maps/rules/StageRules.h"
+#include "game/model/PetKinds.h"
 #include "game/model/SumSave.h"
 #include "game/model/crtMaxHeroVO.h"
 
 namespace maps::rules {
 
 namespace {
-constexpr std::string_view kKinds[] = {"九尾狐", "白虎", "青龙", "玄武"};
-constexpr std::string_view kFragments[] = {"九尾狐碎片", "白虎碎片", "青龙碎片", "玄武碎片"};
 constexpr std::string_view kSpecials[] = {"麻痹碎片", "护身碎片", "传送碎片"};
-
-bool Known(int kind) { return kind >= 1 && kind <= 4; }
 }  // namespace
 
-std::string WorldBossKindName(int kind) {
-    return Known(kind) ? std::string(kKinds[kind - 1]) : std::to_string(kind);
-}
+std::string WorldBossKindName(int kind) { return Common::PetKinds::Name(kind); }
 
-std::string_view WorldBossFragment(int kind) { return Known(kind) ? kFragments[kind - 1] : std::string_view(); }
+std::string_view WorldBossFragment(int kind) { return Common::PetKinds::Fragment(kind); }
 
 std::string_view SpecialFragment(int draw) { return kSpecials[std::clamp(draw, 0, 2)]; }
 
