@@ -3,13 +3,13 @@
 #include <cstddef>
 
 #include "game/battle/StageKit.h"
-#include "game/battle/StoreEntryView.h"
+#include "game/framework/screens/StoreEntryView.h"
 #include "game/battle/rules/PotionRules.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/BagConsumableItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/BattleSettingVO.h"
 #include "game/model/SumSave.h"
@@ -74,8 +74,8 @@ void BattleSettingPanels::OnCreated() {
         packageOffect->SetActive(false);
     }
     if (slider) slider->onValueChanged.AddListener([this](float v) { SettingAntoUse(v); });
-    storeItem_ = heroes_ui::LoadTemplate(storeItemPath, DisplayText());
-    bagItem_ = heroes_ui::LoadTemplate(bagItemPath, DisplayText());
+    storeItem_ = framework::LoadTemplate(storeItemPath, DisplayText());
+    bagItem_ = framework::LoadTemplate(bagItemPath, DisplayText());
 }
 
 void BattleSettingPanels::Show() {
@@ -89,7 +89,7 @@ void BattleSettingPanels::Hide() {
     CloseRealization();
 }
 
-void BattleSettingPanels::UpdateShop() { battle::FillStoreRows(ShopContainer, storeItem_, dialog_); }
+void BattleSettingPanels::UpdateShop() { framework::FillStoreRows(ShopContainer, storeItem_, dialog_); }
 
 BattleSettingItem* BattleSettingPanels::InstanceBattleSettingItem(int index, const std::shared_ptr<Bag_Consumables_VO>& item,
                                                                   int value) {
@@ -109,8 +109,8 @@ void BattleSettingPanels::UpdateList() {
     // The slots are made again: the threshold panel must not edit one that is going away.
     if (settingBg != nullptr) settingBg->SetActive(false);
     crtBattleSetting = nullptr;
-    for (int kind = 1; kind <= 4; ++kind) heroes_ui::Clear(Pos(kind));
-    heroes_ui::Clear(container);
+    for (int kind = 1; kind <= 4; ++kind) framework::Clear(Pos(kind));
+    framework::Clear(container);
     if (!SumSave::CrtAllConsumables || SumSave::CrtAllConsumables->empty() || !SumSave::CrtBattleSetting) return;
     const BattleSettingVO& s = *SumSave::CrtBattleSetting;
     std::size_t cells = 0;
@@ -119,7 +119,7 @@ void BattleSettingPanels::UpdateList() {
         for (const auto& [kind, threshold] : battle::rules::ChosenKinds(s, item->name)) {
             InstanceBattleSettingItem(kind, item, threshold);
         }
-        auto* cell = heroes_ui::MakeListCell<BagConsumableItem>(bagItem_, container, cells++);
+        auto* cell = framework::MakeListCell<BagConsumableItem>(bagItem_, container, cells++);
         if (!cell) continue;
         cell->SetData(item);
         if (cell->button == nullptr) continue;
@@ -154,7 +154,7 @@ void BattleSettingPanels::Select(const std::shared_ptr<Bag_Consumables_VO>& r) {
         default: s.auxiliary = r->name; break;
     }
     if (crtBattleSetting != nullptr && crtBattleSetting->object()->parent() == Pos(row->ReplyType)) crtBattleSetting = nullptr;
-    heroes_ui::Clear(Pos(row->ReplyType));
+    framework::Clear(Pos(row->ReplyType));
     InstanceBattleSettingItem(row->ReplyType, r, threshold);
     AlertDec::Show(battle::rules::ChoiceToast(r->name, *row, threshold));
 }

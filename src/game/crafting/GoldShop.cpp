@@ -7,7 +7,7 @@
 #include "game/crafting/rules/SynthesisRules.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SignInVO.h"
@@ -37,7 +37,7 @@ const Bindings<GoldShop>& GoldShop::Children() {
     static const Bindings<GoldShop> table{
         Bind<&P::input>("bg/InputField"),
         Bind<&P::info>("bg/showinfo/info"),
-        Bind<&P::exchange>("exchange", &P::GoldShopNumber, heroes_ui::Click),
+        Bind<&P::exchange>("exchange", &P::GoldShopNumber, framework::Click),
         Bind<&P::dec>("bg/showinfo/dec"),
     };
     return table;

@@ -20,7 +20,7 @@
 #include "game/crafting/rules/SlotRules.h"
 #include "game/crafting/rules/SmithyOperations.h"
 #include "game/heroes/EquipPopups.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/OpenBoolVO.h"
@@ -152,7 +152,7 @@ void RedsmithPanels::OnCreated() {
     BindChildren(*this, Children());
     baseInfo = info;
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
-    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+    itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
     if (Realization) Realization->SetActive(false);
     CenterObject = object()->parent();
     if (MaskBtn) MaskBtn->onClick.AddListener([this] { 本项功能逻辑(); });
@@ -207,7 +207,7 @@ void RedsmithPanels::ShowInfoZBHC() {
 
 void RedsmithPanels::addTMZ() {
     if (engine::Object* holder = FindChild("Realization/zbhcImage")) holder->SetActive(true);
-    heroes_ui::Clear(zbhcImage.get());
+    framework::Clear(zbhcImage.get());
     const std::shared_ptr<Bag_Base_VO> worn = crtBag ? crtBag->Data() : nullptr;
     if (!worn) {
         AlertDec::Show("请先放入身上装备");
@@ -216,7 +216,7 @@ void RedsmithPanels::addTMZ() {
     if (!SumSave::CrtAllBag) return;
     for (const auto& piece : *SumSave::CrtAllBag) {
         if (!piece || !crafting::SynthesisPartner(*worn, *piece)) continue;
-        BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, zbhcImage.get());
+        BagItem* cell = framework::MakeCell<BagItem>(itemPrefab, zbhcImage.get());
         if (!cell) break;
         cell->SetData(piece);
         if (!cell->button) continue;
@@ -247,7 +247,7 @@ void RedsmithPanels::Show() {
 
 void RedsmithPanels::Hide() {
     BasePanel::Hide();
-    heroes_ui::Clear(icon.get());
+    framework::Clear(icon.get());
     if (Realization) Realization->SetActive(false);
     type = 0;
     StopAuto();
@@ -276,13 +276,13 @@ void RedsmithPanels::UpdateList() {
 
     // The cells go now; the selected record is kept to find its new cell.
     const std::shared_ptr<Bag_Base_VO> before = crtBag ? crtBag->Data() : nullptr;
-    heroes_ui::Clear(container.get());
-    heroes_ui::Clear(icon.get());
+    framework::Clear(container.get());
+    framework::Clear(icon.get());
     crtBag = nullptr;
     BagItem* match = nullptr;
     for (const auto& item : SumSave::CrtAllEquip) {
         if (!item || !crafting::Accepts(type, *item)) continue;
-        BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, container.get());
+        BagItem* cell = framework::MakeCell<BagItem>(itemPrefab, container.get());
         if (!cell) break;
         cell->SetData(item);
         if (cell->button) {
@@ -307,13 +307,13 @@ void RedsmithPanels::UpdateList() {
 void RedsmithPanels::DropSelection() {
     crtBag = nullptr;
     cost = {};
-    heroes_ui::Clear(icon.get());
+    framework::Clear(icon.get());
     if (info) info->SetText(std::string(crafting::OperationHint(type)));
 }
 
 void RedsmithPanels::Select(BagItem* cell) {
     if (!cell || !cell->Data()) return;
-    heroes_ui::Clear(icon.get());
+    framework::Clear(icon.get());
     if (BagItem* previous = crtBag.get(); previous && !previous->destroyed()) previous->SetSelected(false);
     crtBag = cell;
     cell->SetSelected(true);
@@ -409,7 +409,7 @@ void RedsmithPanels::DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item)
     }
     if (toast) AlertDec::Show(*toast);
     SetType(3);
-    heroes_ui::Clear(icon.get());
+    framework::Clear(icon.get());
     Show();
 }
 

@@ -4,7 +4,7 @@
 #include "game/crafting/SynthesisPetSelect.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -72,11 +72,11 @@ void NeedItem::Show(const std::string& value, int number) {
 
 void FillNeedRow(engine::Object* holder, const std::vector<crafting::Requirement>& needs) {
     if (!holder) return;
-    heroes_ui::Clear(holder);
-    static const auto cell = heroes_ui::LoadTemplate(NeedItem::kTemplatePath, "NeedItem");
+    framework::Clear(holder);
+    static const auto cell = framework::LoadTemplate(NeedItem::kTemplatePath, "NeedItem");
     std::size_t place = 0;
     for (const crafting::NeedCell& need : crafting::NeedRow(needs)) {
-        NeedItem* made = heroes_ui::MakeListCell<NeedItem>(cell, holder, place++);
+        NeedItem* made = framework::MakeListCell<NeedItem>(cell, holder, place++);
         if (made && !need.name.empty()) made->Show(need.name, need.number);
     }
 }
@@ -102,18 +102,18 @@ void SynthesisPanels::OnCreated() {
 
 void SynthesisPanels::Instance() {
     BindChildren(*this, Children());
-    tabTemplate_ = heroes_ui::LoadTemplate(BtnInfo::kTemplatePath, DisplayText());
-    entryTemplate_ = heroes_ui::LoadTemplate(SynthesisItem::kTemplatePath, DisplayText());
-    heroes_ui::Clear(secondarycrt);
-    heroes_ui::Clear(btncrt);
+    tabTemplate_ = framework::LoadTemplate(BtnInfo::kTemplatePath, DisplayText());
+    entryTemplate_ = framework::LoadTemplate(SynthesisItem::kTemplatePath, DisplayText());
+    framework::Clear(secondarycrt);
+    framework::Clear(btncrt);
     const auto& names = crafting::WorkshopTabNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        BtnInfo* tab = heroes_ui::MakeListCell<BtnInfo>(tabTemplate_, btncrt, i);
+        BtnInfo* tab = framework::MakeListCell<BtnInfo>(tabTemplate_, btncrt, i);
         if (!tab) continue;
         tab->Show(static_cast<int>(i) + 1, names[i]);
         const int number = tab->index;
         if (tab->button) tab->button->onClick.AddListener([this, number] {
-            heroes_ui::Click();
+            framework::Click();
             Select(number);
         });
         if (open_instace_state) {
@@ -156,15 +156,15 @@ void SynthesisPanels::Select(int index) {
         ShowPage(crafting::WorkshopPage::Gem);
         return;
     }
-    heroes_ui::Clear(secondarycrt);
+    framework::Clear(secondarycrt);
     SynthesisItem* first = nullptr;
     std::size_t place = 0;
     for (int code : crafting::EntryCodes(index)) {
-        SynthesisItem* cell = heroes_ui::MakeListCell<SynthesisItem>(entryTemplate_, secondarycrt, place++);
+        SynthesisItem* cell = framework::MakeListCell<SynthesisItem>(entryTemplate_, secondarycrt, place++);
         if (!cell) continue;
         cell->Show(code);
         if (cell->button) cell->button->onClick.AddListener([this, cell] {
-            heroes_ui::Click();
+            framework::Click();
             SelectSynthesis(cell);
         });
         if (!first) first = cell;

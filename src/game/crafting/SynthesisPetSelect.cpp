@@ -9,7 +9,7 @@
 #include "game/framework/NotiList.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
@@ -69,8 +69,8 @@ const Bindings<SynthesisPetSelect>& SynthesisPetSelect::Children() {
         Bind<&P::info>("pet/info/info"),
         Bind<&P::skillInfo>("pet/skill/skillInfo"),
         Bind<&P::icon>("pet/frame/icon"),
-        Bind<&P::crate>("btn/crate", &P::CratePet, heroes_ui::Click),
-        Bind<&P::uplv>("btn/uplv", &P::UpPetSkillLv, heroes_ui::Click),
+        Bind<&P::crate>("btn/crate", &P::CratePet, framework::Click),
+        Bind<&P::uplv>("btn/uplv", &P::UpPetSkillLv, framework::Click),
     };
     return table;
 }
@@ -94,7 +94,7 @@ void SynthesisPetSelect::Show(int code) {
 
 void SynthesisPetSelect::GetPet() {
     BindOnce();
-    heroes_ui::Clear(Realizationcrt);
+    framework::Clear(Realizationcrt);
     if (info) info->SetText(crafting::PetName(index));
     if (crate) crate->object()->SetActive(false);
     if (uplv) uplv->object()->SetActive(false);
@@ -108,8 +108,8 @@ void SynthesisPetSelect::GetPet() {
         }
     }
     if (icon) {
-        heroes_ui::Clear(icon);
-        if (const auto picture = heroes_ui::LoadTemplate(kPetPicture + std::to_string(index), "SynthesisPetSelect"))
+        framework::Clear(icon);
+        if (const auto picture = framework::LoadTemplate(kPetPicture + std::to_string(index), "SynthesisPetSelect"))
             engine::Instantiate(*picture, icon);
     }
     if (pet) {
@@ -176,7 +176,7 @@ void SynthesisPetSelect::UpPetSkillLv() {
 const Bindings<Special>& Special::Children() {
     using P = Special;
     static const Bindings<Special> table{
-        Bind<&P::exchange>("exchange", &P::GoldShopNumber, heroes_ui::Click),
+        Bind<&P::exchange>("exchange", &P::GoldShopNumber, framework::Click),
         Bind<&P::icon>("bg/frame/icon/icon"),
         Bind<&P::Realizationcrt>("bg/need"),
     };

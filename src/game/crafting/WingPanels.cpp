@@ -4,7 +4,7 @@
 #include "game/crafting/rules/WingRules.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/WingVO.h"
@@ -29,7 +29,7 @@ bool Worn(const WingVO& wing) { return wing.heroid != wing.uid; }
 // The wing's picture ("Show/wing/wing00" and its name) as the only child of `holder`.
 void ShowPicture(engine::Object* holder, const std::string& name) {
     if (!holder) return;
-    heroes_ui::Clear(holder);
+    framework::Clear(holder);
     engine::Object* pic = engine::Object::Create("wing", holder);
     auto* rect = pic->AddComponent<ui::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
@@ -97,18 +97,18 @@ const Bindings<WingPanels>& WingPanels::Children() {
     static const Bindings<WingPanels> table{
         Bind<&W::CurWingName>(kName),
         Bind<&W::UpWingTipsImg>(kEquiped),
-        Bind<&W::selectHero>(kSelectHero, &W::OpenSelectHero, heroes_ui::Click),
+        Bind<&W::selectHero>(kSelectHero, &W::OpenSelectHero, framework::Click),
         Bind<&W::info>(kInfo),
-        Bind<&W::GoBattle>(kGoBattle, &W::GoBattlePet, heroes_ui::Click),
-        Bind<&W::strengthenimagebtn>(kOpenDevour, &W::OpenStrengthenImage, heroes_ui::Click),
+        Bind<&W::GoBattle>(kGoBattle, &W::GoBattlePet, framework::Click),
+        Bind<&W::strengthenimagebtn>(kOpenDevour, &W::OpenStrengthenImage, framework::Click),
         Bind<&W::strengthenbaseinfo>(kBaseInfo),
         Bind<&W::strengtheninfo>(kDevourInfo),
-        Bind<&W::strengthen>(kDevour, &W::Strengthen, heroes_ui::Click),
+        Bind<&W::strengthen>(kDevour, &W::Strengthen, framework::Click),
         Bind<&W::SelectImage>(kChooser),
         OnClick<W>(kChooserClose, [](W& w) { if (w.SelectImage) w.SelectImage->SetActive(false); }),
         Bind<&W::StrengthenImage>(kPage),
         Bind<&W::FunctionMask>(kPageMask, &W::HidePage),
-        OnClick<W>(kPageClose, &W::HidePage, heroes_ui::Click),
+        OnClick<W>(kPageClose, &W::HidePage, framework::Click),
     };
     return table;
 }
@@ -138,8 +138,8 @@ void WingPanels::OnCreated() {
     strengthenicon = at(strengthenIconPath);
     crtstrengthenlist = at(strengthenListPath);
     heroList = at(heroListPath);
-    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
-    heroPrefab = heroes_ui::LoadTemplate(heroPrefabPath, DisplayText());
+    itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
+    heroPrefab = framework::LoadTemplate(heroPrefabPath, DisplayText());
     if (UpWingTipsImg) UpWingTipsImg->SetActive(false);
     ShowPage(false);
     if (SelectImage) SelectImage->SetActive(false);
@@ -174,13 +174,13 @@ void WingPanels::ShowPage(bool open) {
 void WingPanels::HidePage() { ShowPage(false); }
 
 void WingPanels::GetUseList() {
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     allWingItems.clear();
     if (crtItem && !crafting::WingIsHeld(crtItem.get(), Wings())) crtItem = nullptr;
     std::shared_ptr<WingVO> shown = crtItem;
     for (const auto& wing : Wings()) {
         if (!wing) continue;
-        auto* cell = heroes_ui::MakeListCell<WingItem>(itemPrefab, container.get(), allWingItems.size());
+        auto* cell = framework::MakeListCell<WingItem>(itemPrefab, container.get(), allWingItems.size());
         if (!cell) break;
         cell->SetData(wing);
         if (cell->button) cell->button->onClick.AddListener([this, wing] { Select(wing); });
@@ -223,12 +223,12 @@ void WingPanels::GoBattlePet() {
         return;
     }
     if (SelectImage) SelectImage->SetActive(true);
-    heroes_ui::Clear(heroList.get());
+    framework::Clear(heroList.get());
     if (!SumSave::CrtAllHero) return;
     std::size_t index = 0;
     for (const auto& hero : *SumSave::CrtAllHero) {
         if (!hero || hero->SelectPos <= 0) continue;
-        auto* row = heroes_ui::MakeListCell<select_Wing_Hero_item>(heroPrefab, heroList.get(), index++);
+        auto* row = framework::MakeListCell<select_Wing_Hero_item>(heroPrefab, heroList.get(), index++);
         if (!row) break;
         row->Show(hero->Name, hero->HeroID);
         const std::string id = hero->HeroID;
@@ -265,13 +265,13 @@ void WingPanels::OpenStrengthenImage() {
 void WingPanels::StrengthenShow() {
     if (!crtItem) return;
     ShowPicture(strengthenicon.get(), crtItem->name);
-    heroes_ui::Clear(crtstrengthenlist.get());
+    framework::Clear(crtstrengthenlist.get());
     exist = false;
     crtStrengthenItem = nullptr;
     std::size_t index = 0;
     for (const auto& wing : Wings()) {
         if (!wing || Worn(*wing)) continue;
-        auto* cell = heroes_ui::MakeListCell<WingItem>(itemPrefab, crtstrengthenlist.get(), index++);
+        auto* cell = framework::MakeListCell<WingItem>(itemPrefab, crtstrengthenlist.get(), index++);
         if (!cell) break;
         cell->SetData(wing);
         if (cell->button) cell->button->onClick.AddListener([this, wing] { SelectStrengthen(wing); });

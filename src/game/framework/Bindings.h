@@ -39,7 +39,7 @@ struct ChildBinding {
 template <class Owner>
 using Bindings = std::vector<ChildBinding<Owner>>;
 
-namespace framework_detail {
+namespace framework::detail {
 
 using engine::MemberOf;
 
@@ -99,9 +99,9 @@ using OwnerOf = typename MemberOf<decltype(Member)>::Owner;
 template <auto Member>
 using HandlerFor = typename HandlerOf<OwnerOf<Member>, typename MemberOf<decltype(Member)>::Value>::type;
 
-} // namespace framework_detail
+} // namespace framework::detail
 
-namespace framework_detail {
+namespace framework::detail {
 
 template <class Owner, auto Member, class C>
 ChildBinding<Owner> BindMember(std::string path) {
@@ -129,36 +129,36 @@ ChildBinding<Owner> BindMember(std::string path, typename HandlerOf<Owner, typen
                                }};
 }
 
-} // namespace framework_detail
+} // namespace framework::detail
 
 // The member keeps the child's component (or the child itself for an object member, which the
 // template check may still require to carry a component C).
 template <auto Member, class C = void>
 auto Bind(std::string path) {
-    return framework_detail::BindMember<framework_detail::OwnerOf<Member>, Member, C>(std::move(path));
+    return framework::detail::BindMember<framework::detail::OwnerOf<Member>, Member, C>(std::move(path));
 }
 
 // The member keeps the button (toggle) and its click (change) runs `before` (a sound), then the
 // handler.
 template <auto Member>
-auto Bind(std::string path, framework_detail::HandlerFor<Member> handler, void (*before)() = nullptr) {
-    return framework_detail::BindMember<framework_detail::OwnerOf<Member>, Member>(std::move(path), handler, before);
+auto Bind(std::string path, framework::detail::HandlerFor<Member> handler, void (*before)() = nullptr) {
+    return framework::detail::BindMember<framework::detail::OwnerOf<Member>, Member>(std::move(path), handler, before);
 }
 
 // The same for a member the screen inherits from its base class.
 template <class Owner, auto Member>
 ChildBinding<Owner> BindInherited(
-    std::string path, typename framework_detail::HandlerOf<Owner, typename framework_detail::MemberOf<decltype(Member)>::Value>::type handler,
+    std::string path, typename framework::detail::HandlerOf<Owner, typename framework::detail::MemberOf<decltype(Member)>::Value>::type handler,
     void (*before)() = nullptr) {
-    static_assert(std::is_base_of_v<framework_detail::OwnerOf<Member>, Owner>);
-    return framework_detail::BindMember<Owner, Member>(std::move(path), handler, before);
+    static_assert(std::is_base_of_v<framework::detail::OwnerOf<Member>, Owner>);
+    return framework::detail::BindMember<Owner, Member>(std::move(path), handler, before);
 }
 
 // The member keeps the button and its click runs `before` (a sound), then the handler.
 template <auto Member>
-auto Bind(std::string path, std::function<void(framework_detail::OwnerOf<Member>&)> handler, void (*before)() = nullptr) {
-    using Owner = framework_detail::OwnerOf<Member>;
-    static_assert(std::is_same_v<typename framework_detail::MemberOf<decltype(Member)>::Value, ui::Button*>,
+auto Bind(std::string path, std::function<void(framework::detail::OwnerOf<Member>&)> handler, void (*before)() = nullptr) {
+    using Owner = framework::detail::OwnerOf<Member>;
+    static_assert(std::is_same_v<typename framework::detail::MemberOf<decltype(Member)>::Value, ui::Button*>,
                   "a handler of the screen is wired to a button");
     return ChildBinding<Owner>{Bound<ui::Button>(std::move(path)), {},
                                [handler = std::move(handler), before](Owner& owner, engine::Object* child) {
@@ -176,13 +176,13 @@ auto Bind(std::string path, std::function<void(framework_detail::OwnerOf<Member>
 // default taken from a default Holder).
 template <auto Member, auto Holder, auto Field>
 auto BindAt() {
-    using M = framework_detail::MemberOf<decltype(Member)>;
+    using M = framework::detail::MemberOf<decltype(Member)>;
     using Owner = typename M::Owner;
     using V = typename M::Value;
-    using H = typename framework_detail::MemberOf<decltype(Holder)>::Value;
-    return ChildBinding<Owner>{framework_detail::CheckFor<V>(H{}.*Field),
+    using H = typename framework::detail::MemberOf<decltype(Holder)>::Value;
+    return ChildBinding<Owner>{framework::detail::CheckFor<V>(H{}.*Field),
                                [](const Owner& owner) { return std::string((owner.*Holder).*Field); },
-                               [](Owner& owner, engine::Object* child) { owner.*Member = framework_detail::Take<V>(child); }};
+                               [](Owner& owner, engine::Object* child) { owner.*Member = framework::detail::Take<V>(child); }};
 }
 
 // A button the screen does not keep: its click runs `before` (a sound), then the handler.

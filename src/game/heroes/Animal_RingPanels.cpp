@@ -12,7 +12,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/Animalitem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/Select_EquipBg.h"
 #include "game/heroes/rules/Animal_RingPanelsRules.h"
 #include "game/model/Animal_Ring_VO.h"
@@ -82,7 +82,7 @@ const Bindings<Animal_RingPanels>& Animal_RingPanels::Children() {
 void Animal_RingPanels::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
-    cellTemplate_ = heroes_ui::LoadTemplate(Animalitem::kTemplate, "Animal_RingPanels");
+    cellTemplate_ = framework::LoadTemplate(Animalitem::kTemplate, "Animal_RingPanels");
     RegisterMethod("Show", [this] { Redraw(); });
 }
 
@@ -114,12 +114,12 @@ void Animal_RingPanels::Hide() {
 int Animal_RingPanels::DrawSlots(engine::Object* holder, const std::shared_ptr<engine::Template>& cell,
                                  const HeroVO* hero, bool hideTips, const std::function<void(Animalitem&)>& onWorn,
                                  const std::function<void(Animalitem&)>& onOpen) {
-    heroes_ui::Clear(holder);
+    framework::Clear(holder);
     if (holder == nullptr || !cell) return 0;
     const Rules::Rings* worn = SumSave::CrtAllAnimalRings ? &*SumSave::CrtAllAnimalRings : nullptr;
     const Rules::SlotRow row = hero ? Rules::Slots(hero->HeroID, hero->Lv, worn) : Rules::SlotRow{};
     for (int slot = 1; slot <= Rules::kSlots; ++slot) {
-        Animalitem* made = heroes_ui::MakeListCell<Animalitem>(cell, holder, static_cast<std::size_t>(slot - 1));
+        Animalitem* made = framework::MakeListCell<Animalitem>(cell, holder, static_cast<std::size_t>(slot - 1));
         if (made == nullptr) continue;
         if (hideTips) made->HideText();
         const Rules::Slot& state = row.slots[static_cast<std::size_t>(slot - 1)];
@@ -154,7 +154,7 @@ void Animal_RingPanels::GetPlayerList() {
 }
 
 void Animal_RingPanels::GetList() {
-    heroes_ui::Clear(bagCrt);
+    framework::Clear(bagCrt);
     const std::size_t count = SumSave::BagAnimalRings ? SumSave::BagAnimalRings->size() : 0;
     if (numberInfo != nullptr) numberInfo->SetText(std::to_string(count) + "/" + std::to_string(SumSave::MaxAnimals));
     if (count == 0) {
@@ -163,7 +163,7 @@ void Animal_RingPanels::GetList() {
     }
     const auto bag = *SumSave::BagAnimalRings;
     for (std::size_t i = 0; i < bag.size(); ++i) {
-        Animalitem* cell = heroes_ui::MakeListCell<Animalitem>(cellTemplate_, bagCrt, i);
+        Animalitem* cell = framework::MakeListCell<Animalitem>(cellTemplate_, bagCrt, i);
         if (cell == nullptr) return;
         cell->SetData(bag[i]);
         if (cell->button != nullptr) {
@@ -178,13 +178,13 @@ void Animal_RingPanels::GetList() {
 void Animal_RingPanels::OpenSelect(Animalitem& item) {
     AlertDec::Show("请选择需要佩戴神环");
     needPos = item.index;
-    heroes_ui::Clear(bagCrt);
+    framework::Clear(bagCrt);
     if (!SumSave::BagAnimalRings || SumSave::BagAnimalRings->empty()) return;
     const auto bag = *SumSave::BagAnimalRings;
     std::size_t listed = 0;
     for (const auto& ring : bag) {
         if (!ring || ring->lv > needPos) continue;
-        Animalitem* cell = heroes_ui::MakeListCell<Animalitem>(cellTemplate_, bagCrt, listed++);
+        Animalitem* cell = framework::MakeListCell<Animalitem>(cellTemplate_, bagCrt, listed++);
         if (cell == nullptr) return;
         cell->SetData(ring);
         if (cell->button != nullptr) {
@@ -210,8 +210,8 @@ void Animal_RingPanels::Select(Animalitem& item, bool exsit) {
         if (b != nullptr) b->object()->SetActive(exsit);
     }
     if (lockText != nullptr) lockText->SetText(crtItem->OverLap == 1 ? "解锁" : "锁定");
-    heroes_ui::Clear(realizationIcon);
-    if (Animalitem* large = heroes_ui::MakeCell<Animalitem>(cellTemplate_, realizationIcon)) large->SetData(crtItem);
+    framework::Clear(realizationIcon);
+    if (Animalitem* large = framework::MakeCell<Animalitem>(cellTemplate_, realizationIcon)) large->SetData(crtItem);
     if (info != nullptr) info->SetText(Rules::ItemInfo(*crtItem));
     crtItem->Show = false;
 }

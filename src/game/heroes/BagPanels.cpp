@@ -13,7 +13,7 @@
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/InventoryPopup.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/BagPanelsRules.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -54,8 +54,8 @@ void BagPanels::BindTemplates() {
     if (bound_) return;
     bound_ = true;
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
-    equipPrefab = heroes_ui::LoadTemplate(equipPrefabPath, DisplayText());
-    consumablePrefab = heroes_ui::LoadTemplate(consumablePrefabPath, DisplayText());
+    equipPrefab = framework::LoadTemplate(equipPrefabPath, DisplayText());
+    consumablePrefab = framework::LoadTemplate(consumablePrefabPath, DisplayText());
 }
 
 void BagPanels::OnCreated() {
@@ -69,7 +69,7 @@ void BagPanels::OnCreated() {
 void BagPanels::Show() {
     BasePanel::Show();
     // The open tab is marked and names the sheet, whichever way the tab was reached.
-    heroes_ui::MarkTabs(object(), {"bagBG/UpFunction/equip", "bagBG/UpFunction/Material", "bagBG/UpFunction/house"},
+    framework::MarkTabs(object(), {"bagBG/UpFunction/equip", "bagBG/UpFunction/Material", "bagBG/UpFunction/house"},
                         static_cast<std::size_t>(showInfoNumber - 1));
     if (title) title->SetText(BagPanelsRules::TabTitle(showInfoNumber));
     switch (showInfoNumber) {
@@ -108,7 +108,7 @@ void BagPanels::OpenHouse() {
 void BagPanels::ListEquipment(const std::vector<std::shared_ptr<Bag_Base_VO>>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& item = list[i];
-        BagItem* cell = heroes_ui::MakeListCell<BagItem>(equipPrefab, container.get(), i);
+        BagItem* cell = framework::MakeListCell<BagItem>(equipPrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(item);
         if (Judgment_State(*item)) cell->Show_State();
@@ -122,7 +122,7 @@ void BagPanels::GetUseBagList() {
         SendNotification(NotiList::CrateEquips, SumSave::AllDropBags);
         SumSave::AllDropBags.clear();
     }
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     const std::size_t n = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
     if (info) info->SetText(BagPanelsRules::CountText("装备", n, Pages()));
     if (SumSave::CrtAllBag) ListEquipment(*SumSave::CrtAllBag);
@@ -131,13 +131,13 @@ void BagPanels::GetUseBagList() {
 void BagPanels::GetConsumables() {
     BindTemplates();
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     const std::size_t n = SumSave::CrtAllConsumables ? SumSave::CrtAllConsumables->size() : 0;
     if (info) info->SetText(BagPanelsRules::CountText("材料", n, Pages()));
     if (!SumSave::CrtAllConsumables) return;
     for (std::size_t i = 0; i < SumSave::CrtAllConsumables->size(); ++i) {
         const auto& stack = (*SumSave::CrtAllConsumables)[i];
-        BagConsumableItem* cell = heroes_ui::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
+        BagConsumableItem* cell = framework::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(stack);
         if (cell->button) cell->button->onClick.AddListener([this, cell] { Select(cell); });
@@ -146,7 +146,7 @@ void BagPanels::GetConsumables() {
 
 void BagPanels::GetHouse() {
     BindTemplates();
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     const std::size_t n = SumSave::CrtAllHouse ? SumSave::CrtAllHouse->size() : 0;
     if (info) info->SetText(BagPanelsRules::CountText("仓库", n, Pages()));
     if (SumSave::CrtAllHouse) ListEquipment(*SumSave::CrtAllHouse);

@@ -10,7 +10,7 @@
 #include "game/heroes/BagPanels.h"
 #include "game/heroes/rules/EquipDescription.h"
 #include "game/heroes/Panel_Bag.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/EquipPopupsRules.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
@@ -56,8 +56,8 @@ EquipPopups::EquipPopups() : tempBag(std::make_shared<Bag_Base_VO>()) {}
 void EquipPopups::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
-    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
-    star = heroes_ui::LoadTemplate(starPath, DisplayText());
+    itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
+    star = framework::LoadTemplate(starPath, DisplayText());
     if (!starPosPath.empty()) starPos = ui::ResolveObjectPath(object(), starPosPath);
     bag = UIManager::I()->GetPanel<BagPanels>();
 }
@@ -78,8 +78,8 @@ void EquipPopups::SetData(std::shared_ptr<Bag_Base_VO> value) {
 void EquipPopups::Refresh() {
     if (!data) return;
     if (bgPos) {
-        heroes_ui::Clear(bgPos->object());
-        if (auto* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, bgPos->object())) cell->SetData(data);
+        framework::Clear(bgPos->object());
+        if (auto* cell = framework::MakeCell<BagItem>(itemPrefab, bgPos->object())) cell->SetData(data);
     }
     if (qualityinfo) {
         qualityinfo->SetText("等级:" + std::to_string(data->Shape) + "级\n品质:" + std::to_string(data->quality) + "阶");
@@ -87,7 +87,7 @@ void EquipPopups::Refresh() {
     if (BaseInfo) BaseInfo->SetText(Common::EquipDescription::EquipBase(*data));
     if (LockInfo) LockInfo->SetText(data->overLap > 0 ? "解锁" : "锁定");
     if (starPos) {
-        heroes_ui::Clear(starPos.get());
+        framework::Clear(starPos.get());
         // One star per level, but never more than the row of stars holds (the smithy stops at
         // 15): the level is a stored number.
         const int stars = std::clamp(data->strengthenLv, 0, kMaxStars);
@@ -111,7 +111,7 @@ void EquipPopups::ShowBag() {
 }
 
 void EquipPopups::OnEquip() {
-    heroes_ui::Click();
+    framework::Click();
     if (!data) return;
     if (auto refusal = EquipPopupsRules::EquipRefusal(*data)) {
         AlertDec::Show(*refusal);
@@ -131,7 +131,7 @@ void EquipPopups::OnEquip() {
 
 void EquipPopups::OnHouse() {
     SumSave::HouseIndex = 0;
-    heroes_ui::Click();
+    framework::Click();
     if (!data) return;
     if (!SumSave::CrtAllHouse) SendNotification(NotiList::Read_House);
     const std::size_t inBag = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
@@ -151,7 +151,7 @@ void EquipPopups::OnHouse() {
 }
 
 void EquipPopups::OnSale() {
-    heroes_ui::Click();
+    framework::Click();
     if (!data) return;
     if (auto refusal = EquipPopupsRules::SaleRefusal(*data, SumSave::UserBase->uid)) {
         AlertDec::Show(*refusal);
@@ -164,7 +164,7 @@ void EquipPopups::OnSale() {
 }
 
 void EquipPopups::LockOutEquip() {
-    heroes_ui::Click();
+    framework::Click();
     if (!data) return;
     SendNotification(NotiList::Lock_On, data);
     ShowBag();

@@ -4,7 +4,7 @@
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/EquipPopups.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "ui/Button.h"
 
 const engine::Properties<EquipUIItem>& EquipUIItem::TemplateProperties() {
@@ -17,23 +17,23 @@ const engine::Properties<EquipUIItem>& EquipUIItem::TemplateProperties() {
 
 void EquipUIItem::OnCreated() {
     equipPopup = UIManager::I()->GetPanel<EquipPopups>();
-    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+    itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
     // The slots stand four levels below the bag-and-equipment screen.
     SendMessageToAncestor(4, "Equip_Instance_Value", this);
 }
 
-void EquipUIItem::Initialize() { heroes_ui::Clear(object()); }
+void EquipUIItem::Initialize() { framework::Clear(object()); }
 
 void EquipUIItem::SetData(std::shared_ptr<Bag_Base_VO> value) {
     data = std::move(value);
     if (!data) return;
-    if (!itemPrefab) itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
-    BagItem* cell = heroes_ui::MakeCell<BagItem>(itemPrefab, object());
+    if (!itemPrefab) itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
+    BagItem* cell = framework::MakeCell<BagItem>(itemPrefab, object());
     if (!cell) return;
     cell->SetData(data);
     if (cell->button) {
         cell->button->onClick.AddListener([this] {
-            heroes_ui::Click();
+            framework::Click();
             ShowEquip();
         });
     }

@@ -11,7 +11,7 @@
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagGemItem.h"
 #include "game/heroes/Panel_Bag.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/SelectEquipHeroItem.h"
 #include "game/heroes/rules/InventoryPopupRules.h"
 #include "game/model/Gem_VO.h"
@@ -32,9 +32,9 @@ const Bindings<GemEquipPopups>& GemEquipPopups::Children() {
         Bind<&G::base>("Bg/Info/base"),
         Bind<&G::HideAttribute>("Bg/Info/HideAttribute"),
         Bind<&G::SelectEquip>("SelectEquip"),
-        OnClick<G>("Bg/Function/Equip", &G::OnEquip, heroes_ui::Click),
-        OnClick<G>("Bg/Function/Sale", &G::OnSale, heroes_ui::Click),
-        OnClick<G>("CloseButton", &G::Hide, heroes_ui::Click),
+        OnClick<G>("Bg/Function/Equip", &G::OnEquip, framework::Click),
+        OnClick<G>("Bg/Function/Sale", &G::OnSale, framework::Click),
+        OnClick<G>("CloseButton", &G::Hide, framework::Click),
     };
     return table;
 }
@@ -53,8 +53,8 @@ void GemEquipPopups::OnCreated() {
     BindChildren(*this, Children());
     if (!crtShowGemPath.empty()) crtShowGem = ui::ResolveObjectPath(object(), crtShowGemPath);
     if (!crtSelectHeroPath.empty()) crtSelectHero = ui::ResolveObjectPath(object(), crtSelectHeroPath);
-    gemPrefab = heroes_ui::LoadTemplate(gemPrefabPath, DisplayText());
-    heroPrefab = heroes_ui::LoadTemplate(heroPrefabPath, DisplayText());
+    gemPrefab = framework::LoadTemplate(gemPrefabPath, DisplayText());
+    heroPrefab = framework::LoadTemplate(heroPrefabPath, DisplayText());
     bag = UIManager::I()->GetPanel<Panel_Bag>();
 }
 
@@ -64,8 +64,8 @@ void GemEquipPopups::SetData(std::shared_ptr<Gem_VO> value) {
 }
 
 void GemEquipPopups::Refresh() {
-    heroes_ui::Clear(crtShowGem.get());
-    if (auto* cell = heroes_ui::MakeCell<BagGemItem>(gemPrefab, crtShowGem.get())) cell->SetData(data);
+    framework::Clear(crtShowGem.get());
+    if (auto* cell = framework::MakeCell<BagGemItem>(gemPrefab, crtShowGem.get())) cell->SetData(data);
     if (baseinfo) baseinfo->SetText(data->index == 0 ? data->name : data->name + "Lv." + std::to_string(data->lv));
     if (HideAttribute) {
         HideAttribute->SetText(data->index == 0 ? std::string("原石")
@@ -108,15 +108,15 @@ void GemEquipPopups::OnEquip() {
 
 void GemEquipPopups::SelectEquipList() {
     if (SelectEquip) SelectEquip->SetActive(true);
-    heroes_ui::Clear(crtSelectHero.get());
+    framework::Clear(crtSelectHero.get());
     if (!SumSave::CrtAllHero) return;
     for (const auto& hero : *SumSave::CrtAllHero) {
-        auto* row = heroes_ui::MakeCell<SelectEquipHeroItem>(heroPrefab, crtSelectHero.get());
+        auto* row = framework::MakeCell<SelectEquipHeroItem>(heroPrefab, crtSelectHero.get());
         if (!row) return;
         row->SetData(hero);
         if (row->button) {
             row->button->onClick.AddListener([this, row] {
-                heroes_ui::Click();
+                framework::Click();
                 selectEquip(row);
             });
         }

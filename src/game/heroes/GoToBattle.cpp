@@ -2,7 +2,7 @@
 
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/SelectEquipHeroItem.h"
 #include "game/heroes/rules/GoToBattleRules.h"
 #include "game/model/HeroVO.h"
@@ -16,8 +16,8 @@ using MVC::NotiList;
 const Bindings<GoToBattle>& GoToBattle::Children() {
     using G = GoToBattle;
     static const Bindings<GoToBattle> table{
-        Bind<&G::First>("Battle/First", [](G& s) { s.SelectBtnPos(1); }, heroes_ui::Click),
-        Bind<&G::Second>("Battle/Second", [](G& s) { s.SelectBtnPos(2); }, heroes_ui::Click),
+        Bind<&G::First>("Battle/First", [](G& s) { s.SelectBtnPos(1); }, framework::Click),
+        Bind<&G::Second>("Battle/Second", [](G& s) { s.SelectBtnPos(2); }, framework::Click),
         Bind<&G::FirstInfo>("Battle/First/info"),
         Bind<&G::SecondInfo>("Battle/Second/info"),
         Bind<&G::crt>("List/crt"),
@@ -28,7 +28,7 @@ const Bindings<GoToBattle>& GoToBattle::Children() {
 void GoToBattle::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
-    rowTemplate_ = heroes_ui::LoadTemplate("PanelPrefab/Item/SelectEquipHeroItem", "GoToBattle");
+    rowTemplate_ = framework::LoadTemplate("PanelPrefab/Item/SelectEquipHeroItem", "GoToBattle");
 }
 
 void GoToBattle::Show() {
@@ -45,17 +45,17 @@ void GoToBattle::SelectBtnPos(int slot) {
 }
 
 void GoToBattle::GetList() {
-    heroes_ui::Clear(crt);
+    framework::Clear(crt);
     if (!SumSave::CrtAllHero) return;
     std::size_t i = 0;
     for (const auto& hero : *SumSave::CrtAllHero) {
         if (!hero || hero->SelectPos != 0) continue;
-        auto* row = heroes_ui::MakeListCell<SelectEquipHeroItem>(rowTemplate_, crt, i++);
+        auto* row = framework::MakeListCell<SelectEquipHeroItem>(rowTemplate_, crt, i++);
         if (row == nullptr) continue;
         row->SetData(hero);
         if (row->button != nullptr) {
             row->button->onClick.AddListener([this, row] {
-                heroes_ui::Click();
+                framework::Click();
                 Select(*row);
             });
         }

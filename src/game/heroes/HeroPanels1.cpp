@@ -10,7 +10,7 @@
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/GoToBattle.h"
 #include "game/heroes/InfoItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/HeroVO.h"
 #include "game/model/OpenBoolVO.h"
 #include "game/model/SumSave.h"
@@ -40,10 +40,10 @@ const Bindings<HeroPanels1>& HeroPanels1::Children() {
         OnClick<H>("Mask", &H::Hide),
         BindInherited<H, &BasePanel::closeButton>("Content/CloseButton", &H::Hide),
         Bind<&H::closeBtn>("Content/Function/close", &H::Hide),
-        Bind<&H::SkillBtn>("Content/Function/Skill", Page(3), heroes_ui::Click),
-        Bind<&H::titleBtn>("Content/Function/title", Page(4), heroes_ui::Click),
-        Bind<&H::HandBookBtn>("Content/Function/HandBook", Page(59), heroes_ui::Click),
-        Bind<&H::wingBtn>("Content/Function/wing", Page(22), heroes_ui::Click),
+        Bind<&H::SkillBtn>("Content/Function/Skill", Page(3), framework::Click),
+        Bind<&H::titleBtn>("Content/Function/title", Page(4), framework::Click),
+        Bind<&H::HandBookBtn>("Content/Function/HandBook", Page(59), framework::Click),
+        Bind<&H::wingBtn>("Content/Function/wing", Page(22), framework::Click),
         // The battle slots open over the hero screen, which stays behind them.
         OnClick<H>("Content/Function/formation",
                    [](H&) {
@@ -51,7 +51,7 @@ const Bindings<HeroPanels1>& HeroPanels1::Children() {
                            if (auto* slots = ui->GetPanel<GoToBattle>()) slots->Show();
                        }
                    },
-                   heroes_ui::Click),
+                   framework::Click),
         Bind<&H::HeroName>("Content/Name"),
         Bind<&H::Title>("Content/Title/Text"),
         Bind<&H::Widget>("Content/Widget"),
@@ -71,7 +71,7 @@ const engine::Properties<HeroPanels1>& HeroPanels1::TemplateProperties() {
 void HeroPanels1::OnCreated() {
     BindChildren(*this, Children());
     if (!attributePath.empty()) crt_info_attribute = ui::ResolveObjectPath(object(), attributePath);
-    rowPrefab = heroes_ui::LoadTemplate(rowPrefabPath, DisplayText());
+    rowPrefab = framework::LoadTemplate(rowPrefabPath, DisplayText());
     if (SumSave::CrtAllHero && !SumSave::CrtAllHero->empty()) crt_hero = SumSave::CrtAllHero->front();
     RegisterMethod("SelectPlayer", [this](const std::any& uid) {
         if (const auto* s = std::any_cast<std::string>(&uid)) SelectPlayer(*s);
@@ -105,7 +105,7 @@ void HeroPanels1::Show_Info_Attribute() {
         LvSlider->SetMaxValue(static_cast<float>(AddLv::LV(r.Lv)));
         LvSlider->SetValueWithoutNotify(static_cast<float>(r.Exp));
     }
-    heroes_ui::Clear(crt_info_attribute.get());
+    framework::Clear(crt_info_attribute.get());
     const auto range = [](int lo, int hi) { return std::to_string(lo) + " - " + std::to_string(hi); };
     const auto pct = [](int v) { return std::to_string(v) + "%"; };
     const std::string values[26] = {
@@ -137,7 +137,7 @@ void HeroPanels1::Show_Info_Attribute() {
         pct(r.CritDamageValue),
     };
     for (int i = 0; i < 26; ++i) {
-        if (auto* row = heroes_ui::MakeCell<InfoItem>(rowPrefab, crt_info_attribute.get())) row->Show(values[i], i);
+        if (auto* row = framework::MakeCell<InfoItem>(rowPrefab, crt_info_attribute.get())) row->Show(values[i], i);
     }
 }
 

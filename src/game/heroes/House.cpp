@@ -3,7 +3,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/BagItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -26,7 +26,7 @@ void House::OnCreated() {
     BasePanel::OnCreated();
     if (!bagContainerPath.empty()) bagContainer = ui::ResolveObjectPath(object(), bagContainerPath);
     if (!houseContainerPath.empty()) houseContainer = ui::ResolveObjectPath(object(), houseContainerPath);
-    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+    itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
 }
 
 void House::Show() {
@@ -34,16 +34,16 @@ void House::Show() {
     if (!SumSave::CrtAllHouse) SendNotification(NotiList::Read_House);
     HouseMax = (SumSave::UserBase->SumRechargeLv / 3) * 40 + 40;
     const auto draw = [this](engine::Object* holder, const auto& list, void (House::*handler)(BagItem*)) {
-        heroes_ui::Clear(holder);
+        framework::Clear(holder);
         if (!list) return;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const auto& item = (*list)[i];
-            BagItem* cell = heroes_ui::MakeListCell<BagItem>(itemPrefab, holder, i);
+            BagItem* cell = framework::MakeListCell<BagItem>(itemPrefab, holder, i);
             if (!cell) return;
             cell->SetData(item);
             if (cell->button) {
                 cell->button->onClick.AddListener([this, cell, handler] {
-                    heroes_ui::Click();
+                    framework::Click();
                     (this->*handler)(cell);
                 });
             }

@@ -10,7 +10,7 @@
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/BagConsumableItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/InventoryPopupRules.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
@@ -25,8 +25,8 @@ using MVC::ShowColor;
 const Bindings<InventoryPopup>& InventoryPopup::Children() {
     static const Bindings<InventoryPopup> table{
         Bind<&InventoryPopup::bg>("bg"),
-        Bind<&InventoryPopup::ButtonSale>("ButtonSale", &InventoryPopup::ShortcutKeys, heroes_ui::Click),
-        OnClick<InventoryPopup>("CloseButton", &InventoryPopup::Hide, heroes_ui::Click),
+        Bind<&InventoryPopup::ButtonSale>("ButtonSale", &InventoryPopup::ShortcutKeys, framework::Click),
+        OnClick<InventoryPopup>("CloseButton", &InventoryPopup::Hide, framework::Click),
         Bind<&InventoryPopup::Info>("bgImage/Info"),
     };
     return table;
@@ -39,7 +39,7 @@ const engine::Properties<InventoryPopup>& InventoryPopup::TemplateProperties() {
 
 void InventoryPopup::OnCreated() {
     BindChildren(*this, Children());
-    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+    itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
 }
 
 void InventoryPopup::SetData(std::shared_ptr<Bag_Consumables_VO> value) {
@@ -50,8 +50,8 @@ void InventoryPopup::SetData(std::shared_ptr<Bag_Consumables_VO> value) {
 void InventoryPopup::Show() {
     if (!data) return;
     if (bg) {
-        heroes_ui::Clear(bg->object());
-        if (auto* cell = heroes_ui::MakeCell<BagConsumableItem>(itemPrefab, bg->object())) cell->SetData(data);
+        framework::Clear(bg->object());
+        if (auto* cell = framework::MakeCell<BagConsumableItem>(itemPrefab, bg->object())) cell->SetData(data);
     }
     if (Info) Info->SetText(ShowColor::Red(data->name) + Rise());
     if (ButtonSale) ButtonSale->object()->SetActive(data->name == "金条");

@@ -20,7 +20,7 @@
 #include "game/heroes/GemEquipPopups.h"
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/InventoryPopup.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/Panel_BagRules.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"
@@ -46,14 +46,14 @@ const Bindings<Panel_Bag>& Panel_Bag::Children() {
     using P = Panel_Bag;
     static const Bindings<Panel_Bag> table{
         Bind<&P::inventoryPopup>("InventoryPopup"),
-        OnClick("base_bag/UpFunction/equip", &P::OpenEquip, heroes_ui::Click),
-        OnClick("base_bag/UpFunction/Material", &P::OpenMaterial, heroes_ui::Click),
-        OnClick("base_bag/UpFunction/gem", &P::OpenGem, heroes_ui::Click),
-        OnClick("base_bag/UpFunction/ZodiacBaseMaterial", &P::OpenZodiacBaseMaterial, heroes_ui::Click),
-        OnClick("base_bag/DownFunction/Sale", &P::OpenSale, heroes_ui::Click),
-        OnClick("base_bag/DownFunction/NextPage", &P::SelectNextPage, heroes_ui::Click),
+        OnClick("base_bag/UpFunction/equip", &P::OpenEquip, framework::Click),
+        OnClick("base_bag/UpFunction/Material", &P::OpenMaterial, framework::Click),
+        OnClick("base_bag/UpFunction/gem", &P::OpenGem, framework::Click),
+        OnClick("base_bag/UpFunction/ZodiacBaseMaterial", &P::OpenZodiacBaseMaterial, framework::Click),
+        OnClick("base_bag/DownFunction/Sale", &P::OpenSale, framework::Click),
+        OnClick("base_bag/DownFunction/NextPage", &P::SelectNextPage, framework::Click),
         Bind<&P::formationText>("base_hero/HeroEquip/Formation/Text"),
-        OnClick("base_hero/HeroEquip/Formation", &P::Select_Formation, heroes_ui::Click),
+        OnClick("base_hero/HeroEquip/Formation", &P::Select_Formation, framework::Click),
         // The screen's own bag button (a ShowPanelButton opens the sheet) shows the equipment tab:
         // the sheet over this screen is for wearing and taking off.
         OnClick<P>("base_bag/DownFunction/BagPanelsBtn", [](P&) {
@@ -63,7 +63,7 @@ const Bindings<Panel_Bag>& Panel_Bag::Children() {
         Bind<&P::countText>("base_bag/UpFunction/Text"),
         Bind<&P::heroName>("base_hero/HeroEquip/Name"),
         Bind<&P::typeImage>("base_hero/type"),
-        OnClick("base_hero/type", &P::SelectPlayer, heroes_ui::Click),
+        OnClick("base_hero/type", &P::SelectPlayer, framework::Click),
         Bind<&P::battleMark>("base_hero/type/battle"),
         Bind<&P::exploitsText>("base_hero/HeroEquip/MilitaryExploits"),
         Bind<&P::lvText>("base_hero/HeroLv"),
@@ -74,7 +74,7 @@ const Bindings<Panel_Bag>& Panel_Bag::Children() {
             [](P& screen) {
                 if (screen.attribute) screen.attribute->SetActive(false);
             },
-            heroes_ui::Click),
+            framework::Click),
         Bind<&P::attrLvText>("Attribute/Lv/Text"),
         Bind<&P::attrSlider>("Attribute/Lv/Slider"),
     };
@@ -116,15 +116,15 @@ void Panel_Bag::OnCreated() {
     crt_info_attribute = obj(attributeHolderPath);
     crtWing = obj(crtWingPath);
     crtAge = obj(crtAgePath);
-    equipPrefab = heroes_ui::LoadTemplate(equipPrefabPath, DisplayText());
-    consumablePrefab = heroes_ui::LoadTemplate(consumablePrefabPath, DisplayText());
-    gemPrefab = heroes_ui::LoadTemplate(gemPrefabPath, DisplayText());
-    rowPrefab = heroes_ui::LoadTemplate(rowPrefabPath, DisplayText());
+    equipPrefab = framework::LoadTemplate(equipPrefabPath, DisplayText());
+    consumablePrefab = framework::LoadTemplate(consumablePrefabPath, DisplayText());
+    gemPrefab = framework::LoadTemplate(gemPrefabPath, DisplayText());
+    rowPrefab = framework::LoadTemplate(rowPrefabPath, DisplayText());
     BindChildren(*this, Children());
     if (auto* b = checkAttributePath.empty() ? nullptr : obj(checkAttributePath)) {
         if (auto* button = b->GetComponent<ui::Button>()) {
             button->onClick.AddListener([this] {
-                heroes_ui::Click();
+                framework::Click();
                 if (attribute) attribute->SetActive(true);
                 Show_Info_Attribute();
             });
@@ -133,7 +133,7 @@ void Panel_Bag::OnCreated() {
     if (auto* b = transHeroPath.empty() ? nullptr : obj(transHeroPath)) {
         if (auto* button = b->GetComponent<ui::Button>()) {
             button->onClick.AddListener([this] {
-                heroes_ui::Click();
+                framework::Click();
                 SelectPlayer();
             });
         }
@@ -229,12 +229,12 @@ void Panel_Bag::Show_List_Equip(const std::string& uid) {
 }
 
 void Panel_Bag::GetWing() {
-    heroes_ui::Clear(crtWing.get());
+    framework::Clear(crtWing.get());
     auto r = Shown();
     if (!r || !SumSave::CrtAllWing || !crtWing) return;
     for (const auto& wing : *SumSave::CrtAllWing) {
         if (wing->heroid != r->uid) continue;
-        heroes_ui::Clear(crtWing.get());
+        framework::Clear(crtWing.get());
         engine::Object* pic = engine::Object::Create("wing", crtWing.get());
         pic->AddComponent<ui::RectTransform>()->SetSizeDelta({200, 120});
         pic->AddComponent<ui::Image>()->SetSpritePath("Show/wing/wing00" + wing->name);
@@ -242,7 +242,7 @@ void Panel_Bag::GetWing() {
 }
 
 void Panel_Bag::GetAge() {
-    heroes_ui::Clear(crtAge.get());
+    framework::Clear(crtAge.get());
     auto r = Shown();
     if (!r || !SumSave::CrtAllAnimalRings || !crtAge) return;
     auto rings = *SumSave::CrtAllAnimalRings;
@@ -271,7 +271,7 @@ void Panel_Bag::Show_Info_Attribute() {
         attrSlider->SetMaxValue(static_cast<float>(need));
         attrSlider->SetValueWithoutNotify(static_cast<float>(r->Exp));
     }
-    heroes_ui::Clear(crt_info_attribute.get());
+    framework::Clear(crt_info_attribute.get());
     const auto range = [](int lo, int hi) { return std::to_string(lo) + " - " + std::to_string(hi); };
     // Rows 7 to 15 show other values than the attribute names at their positions; they carry the
     // labels the hero screen gives the same values.
@@ -294,7 +294,7 @@ void Panel_Bag::Show_Info_Attribute() {
         {"战斗爆率增加", std::to_string(r->Drop) + "%"},
     };
     for (const auto& [label, value] : rows) {
-        if (auto* row = heroes_ui::MakeCell<InfoItem>(rowPrefab, crt_info_attribute.get())) row->Show(value, std::string_view(label));
+        if (auto* row = framework::MakeCell<InfoItem>(rowPrefab, crt_info_attribute.get())) row->Show(value, std::string_view(label));
     }
 }
 
@@ -303,7 +303,7 @@ void Panel_Bag::Dec() {
 }
 
 void Panel_Bag::Show_Bag() {
-    heroes_ui::MarkTabs(object(),
+    framework::MarkTabs(object(),
                         {"base_bag/UpFunction/equip", "base_bag/UpFunction/Material", "base_bag/UpFunction/gem",
                          "base_bag/UpFunction/ZodiacBaseMaterial"},
                         static_cast<std::size_t>(showInfoNumber - 1));
@@ -319,7 +319,7 @@ void Panel_Bag::Show_Bag() {
 }
 
 void Panel_Bag::GetUseBagList() {
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     const int n = SumSave::CrtAllBag ? static_cast<int>(SumSave::CrtAllBag->size()) : 0;
     if (countText) countText->SetText(std::to_string(n) + "/" + std::to_string(Pages() * 60));
     if (n == 0) return;
@@ -330,12 +330,12 @@ void Panel_Bag::GetUseBagList() {
     if (s >= n) return;
     for (int i = s; i < n; ++i) {
         auto item = (*SumSave::CrtAllBag)[static_cast<std::size_t>(i)];
-        BagItem* cell = heroes_ui::MakeListCell<BagItem>(equipPrefab, container.get(), static_cast<std::size_t>(i));
+        BagItem* cell = framework::MakeListCell<BagItem>(equipPrefab, container.get(), static_cast<std::size_t>(i));
         if (!cell) return;
         cell->SetData(item);
         if (cell->button) {
             cell->button->onClick.AddListener([this, item] {
-                heroes_ui::Click();
+                framework::Click();
                 ShowEquip(item);
             });
         }
@@ -343,7 +343,7 @@ void Panel_Bag::GetUseBagList() {
 }
 
 void Panel_Bag::GetConsumables() {
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     const int n = SumSave::CrtAllConsumables ? static_cast<int>(SumSave::CrtAllConsumables->size()) : 0;
     if (countText) countText->SetText(std::to_string(n) + "/" + std::to_string(Pages() * 60));
     if (n == 0) return;
@@ -356,12 +356,12 @@ void Panel_Bag::GetConsumables() {
         if (stack->number <= 0) continue;
         const bool soulRing = stack->stdMode == "ZodiacBaseMaterial1";
         if ((showInfoNumber == 4) != soulRing) continue;
-        BagConsumableItem* cell = heroes_ui::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
+        BagConsumableItem* cell = framework::MakeListCell<BagConsumableItem>(consumablePrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(stack);
         if (cell->button) {
             cell->button->onClick.AddListener([this, cell] {
-                heroes_ui::Click();
+                framework::Click();
                 Select(cell);
             });
         }
@@ -369,7 +369,7 @@ void Panel_Bag::GetConsumables() {
 }
 
 void Panel_Bag::GetGems() {
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     if (!SumSave::CrtGems) return;
     std::vector<std::shared_ptr<Gem_VO>> inBag;
     for (const auto& gem : *SumSave::CrtGems) {
@@ -379,12 +379,12 @@ void Panel_Bag::GetGems() {
     for (std::size_t i = from; i < inBag.size() && i < from + 55; ++i) {
         auto gem = inBag[i];
         if (gem->exp <= 0) continue;
-        BagGemItem* cell = heroes_ui::MakeListCell<BagGemItem>(gemPrefab, container.get(), i);
+        BagGemItem* cell = framework::MakeListCell<BagGemItem>(gemPrefab, container.get(), i);
         if (!cell) return;
         cell->SetData(gem);
         if (cell->button) {
             cell->button->onClick.AddListener([this, cell] {
-                heroes_ui::Click();
+                framework::Click();
                 Select(cell);
             });
         }

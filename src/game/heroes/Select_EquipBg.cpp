@@ -8,7 +8,7 @@
 #include "game/framework/NotiList.h"
 #include "game/heroes/Animal_RingPanels.h"
 #include "game/heroes/Animalitem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/Animal_RingPanelsRules.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/HeroVO.h"
@@ -28,7 +28,7 @@ const Bindings<Select_EquipBg>& Select_EquipBg::Children() {
 
 void Select_EquipBg::OnCreated() {
     BindChildren(*this, Children());
-    cellTemplate_ = heroes_ui::LoadTemplate(Animalitem::kTemplate, "Select_EquipBg");
+    cellTemplate_ = framework::LoadTemplate(Animalitem::kTemplate, "Select_EquipBg");
 }
 
 void Select_EquipBg::Show(std::shared_ptr<HeroVO> basehero, std::shared_ptr<Animal_Ring_VO> item) {

@@ -8,7 +8,7 @@
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
-#include "game/framework/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"

@@ -7,7 +7,7 @@
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/ShowColor.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SkillVO.h"
@@ -54,7 +54,7 @@ void BookStores::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
-    bookPrefab_ = heroes_ui::LoadTemplate(bookPrefabPath, DisplayText());
+    bookPrefab_ = framework::LoadTemplate(bookPrefabPath, DisplayText());
     if (Realization) Realization->object()->SetActive(false);
 }
 
@@ -65,7 +65,7 @@ void BookStores::SelectBtn(int type) {
 
 void BookStores::Show() {
     BasePanel::Show();
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     if (!hero) hero = SumSave::crtHero;
     if (info && hero) info->SetText("当前选中角色 " + MVC::ShowColor::Yellow(hero->Name));
     if (selectType <= 0) return;
@@ -94,7 +94,7 @@ void BookStores::CloseRealization() {
 }
 
 BookItem* BookStores::AddCell(const std::shared_ptr<Bag_Consumables_VO>& stack, void (BookStores::*action)(BookItem*)) {
-    auto* cell = heroes_ui::MakeCell<BookItem>(bookPrefab_, container.get());
+    auto* cell = framework::MakeCell<BookItem>(bookPrefab_, container.get());
     if (!cell) return nullptr;
     cell->SetData(stack);
     if (cell->button) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/maps/rules/WorldBossRules.h"
 #include "game/model/UserPetVO.h"
 #include "ui/Image.h"
@@ -33,8 +33,8 @@ void PetItem::SetData(std::shared_ptr<UserPetVO> value) {
     if (info) info->SetText(maps::rules::WorldBossKindName(data->type) + "Lv." + std::to_string(data->Lv));
     SetSelected(data->IsSelect == 1);
     if (!icon) return;
-    heroes_ui::Clear(icon->object());
-    const auto picture = heroes_ui::LoadTemplate(kPicturePath + std::to_string(data->type), "PetItem");
+    framework::Clear(icon->object());
+    const auto picture = framework::LoadTemplate(kPicturePath + std::to_string(data->type), "PetItem");
     if (picture) engine::Instantiate(*picture, icon->object());
 }
 

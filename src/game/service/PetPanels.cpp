@@ -9,7 +9,7 @@
 #include "game/framework/ShowColor.h"
 #include "game/framework/btn_item.h"
 #include "game/heroes/BagItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
@@ -54,7 +54,7 @@ bool PaySilver(MVC::BaseMono& payer, int amount) {
 }
 btn_item* AddButton(const std::shared_ptr<engine::Template>& prefab, engine::Object* parent, const std::string& text,
                     int index, std::function<void(btn_item*)> onClick) {
-    auto* cell = heroes_ui::MakeListCell<btn_item>(prefab, parent, static_cast<std::size_t>(index));
+    auto* cell = framework::MakeListCell<btn_item>(prefab, parent, static_cast<std::size_t>(index));
     if (!cell) return nullptr;
     cell->SetInfo(text, index);
     if (auto* button = cell->object()->GetComponent<ui::Button>()) {
@@ -116,7 +116,7 @@ const engine::Properties<Pet_Addlittle>& Pet_Addlittle::TemplateProperties() {
 void Pet_Addlittle::OnCreated() {
     BindChildren(*this, Children());
     engine::Object* crt = crtPath.empty() ? nullptr : ui::ResolveObjectPath(object(), crtPath);
-    const auto prefab = heroes_ui::LoadTemplate(itemPrefabPath, "Pet_Addlittle");
+    const auto prefab = framework::LoadTemplate(itemPrefabPath, "Pet_Addlittle");
     for (std::size_t i = 0; i < SumSave::PetName.size(); ++i) {
         btn_item* b = AddButton(prefab, crt, std::string(SumSave::PetName[i]), static_cast<int>(i),
                                 [this](btn_item* item) { Pet_Addlittle_Add(item); });
@@ -194,7 +194,7 @@ const engine::Properties<Pet_AddSkill>& Pet_AddSkill::TemplateProperties() {
 
 void Pet_AddSkill::OnCreated() {
     BindChildren(*this, Children());
-    itemPrefab_ = heroes_ui::LoadTemplate(itemPrefabPath, "Pet_AddSkill");
+    itemPrefab_ = framework::LoadTemplate(itemPrefabPath, "Pet_AddSkill");
 }
 
 void Pet_AddSkill::Show(const std::shared_ptr<user_pet_vo>& pet) {
@@ -205,7 +205,7 @@ void Pet_AddSkill::Show(const std::shared_ptr<user_pet_vo>& pet) {
 }
 
 void Pet_AddSkill::Draw() {
-    heroes_ui::Clear(content);
+    framework::Clear(content);
     if (!user_pet) return;
     if (user_pet->pet_reserve_state.empty() || user_pet->pet_skill_state.empty()) {
         AlertDec::Show("请先通过吞噬激活技能");
@@ -289,7 +289,7 @@ const engine::Properties<Pet_Swallow>& Pet_Swallow::TemplateProperties() {
 void Pet_Swallow::OnCreated() {
     BindChildren(*this, Children());
     if (!crtPath.empty()) crt_ = ui::ResolveObjectPath(object(), crtPath);
-    bagPrefab_ = heroes_ui::LoadTemplate(bagPrefabPath, "Pet_Swallow");
+    bagPrefab_ = framework::LoadTemplate(bagPrefabPath, "Pet_Swallow");
 }
 
 void Pet_Swallow::Show(const std::shared_ptr<user_pet_vo>& pet) {
@@ -300,13 +300,13 @@ void Pet_Swallow::Show(const std::shared_ptr<user_pet_vo>& pet) {
 void Pet_Swallow::Draw() {
     crt_bag = nullptr;
     need_number = 0;
-    heroes_ui::Clear(crt_.get());
+    framework::Clear(crt_.get());
     if (!SumSave::CrtAllBag || SumSave::CrtAllBag->empty()) return;
     SetText(baseinfo, "吞噬将消耗Boss点基准值为5点/品");
     std::size_t shown = 0;
     for (const auto& item : *SumSave::CrtAllBag) {
         if (!item || !service::Devourable(*item)) continue;
-        auto* cell = heroes_ui::MakeListCell<BagItem>(bagPrefab_, crt_.get(), shown++);
+        auto* cell = framework::MakeListCell<BagItem>(bagPrefab_, crt_.get(), shown++);
         if (!cell) continue;
         cell->SetData(item);
         if (cell->button) {
@@ -392,7 +392,7 @@ void PetPanels::OnCreated() {
 void PetPanels::Instance() {
     BindChildren(*this, Children());
     engine::Object* crt = crtBtnPath.empty() ? nullptr : ui::ResolveObjectPath(object(), crtBtnPath);
-    const auto prefab = heroes_ui::LoadTemplate(btnPrefabPath, DisplayText());
+    const auto prefab = framework::LoadTemplate(btnPrefabPath, DisplayText());
     for (std::size_t i = 0; i < petNames.size(); ++i) {
         AddButton(prefab, crt, petNames[i], static_cast<int>(i), [this](btn_item* item) { OnClick(item); });
     }

@@ -7,7 +7,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SkillVO.h"
@@ -72,9 +72,9 @@ void SkillPanels::OnCreated() {
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
     if (!crtStudyPath.empty()) crt_study = ui::ResolveObjectPath(object(), crtStudyPath);
     if (Realization) Realization->object()->SetActive(false);
-    skillPrefab_ = heroes_ui::LoadTemplate(skillPrefabPath, DisplayText());
-    battlePrefab_ = heroes_ui::LoadTemplate(battlePrefabPath, DisplayText());
-    bookPrefab_ = heroes_ui::LoadTemplate(bookPrefabPath, DisplayText());
+    skillPrefab_ = framework::LoadTemplate(skillPrefabPath, DisplayText());
+    battlePrefab_ = framework::LoadTemplate(battlePrefabPath, DisplayText());
+    bookPrefab_ = framework::LoadTemplate(bookPrefabPath, DisplayText());
     RegisterMethod("Equip_Skill", [this](const std::any& cell) {
         if (const auto* item = std::any_cast<SkillItem*>(&cell)) Equip_Skill(*item);
     });
@@ -91,13 +91,13 @@ void SkillPanels::Show() {
 }
 
 void SkillPanels::UpdateSkillList() {
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     if (!SumSave::AllHeroSkills || SumSave::AllHeroSkills->empty()) {
         AlertDec::Show("少侠,可以去书店看看,学个一技傍身");
         return;
     }
     for (const auto& skill : *SumSave::AllHeroSkills) {
-        auto* cell = heroes_ui::MakeCell<SkillItem>(skillPrefab_, container.get());
+        auto* cell = framework::MakeCell<SkillItem>(skillPrefab_, container.get());
         if (!cell) continue;
         cell->SetData(skill);
         if (cell->button) {
@@ -110,11 +110,11 @@ void SkillPanels::UpdateSkillList() {
 }
 
 void SkillPanels::ShowPos() {
-    heroes_ui::Clear(EquipedSkillParent.get());
+    framework::Clear(EquipedSkillParent.get());
     if (!SumSave::AllHeroSkills) return;
     for (const auto& skill : *SumSave::AllHeroSkills) {
         if (!skill || skill->isselet <= 0) continue;
-        auto* button = heroes_ui::MakeCell<SkillBattleItem>(battlePrefab_, EquipedSkillParent.get());
+        auto* button = framework::MakeCell<SkillBattleItem>(battlePrefab_, EquipedSkillParent.get());
         if (!button) continue;
         button->SetData(skill);
         if (auto* tap = button->object()->GetComponent<ui::Button>()) {
@@ -175,7 +175,7 @@ void SkillPanels::OpenSelectHero() {
 
 void SkillPanels::Open_Study() {
     if (Realization) Realization->object()->SetActive(true);
-    heroes_ui::Clear(crt_study.get());
+    framework::Clear(crt_study.get());
     if (!SumSave::CrtAllConsumables || SumSave::CrtAllConsumables->empty()) return;
     // Before a hero is chosen here the list is the current hero's, as in the book store.
     if (SelectPosUid.empty() && SumSave::crtHero) SelectPosUid = SumSave::crtHero->HeroID;
@@ -190,7 +190,7 @@ void SkillPanels::Open_Study() {
         if (!stack || stack->stdMode != "Skill" || stack->antoUse > 1) continue;
         for (const auto& base : *SumSave::AllDbSkills) {
             if (!base || base->magName != stack->name || !SkillRules::JobFits(base->Job, type)) continue;
-            auto* cell = heroes_ui::MakeCell<BookItem>(bookPrefab_, crt_study.get());
+            auto* cell = framework::MakeCell<BookItem>(bookPrefab_, crt_study.get());
             if (!cell) continue;
             cell->SetData(stack);
             if (cell->button) {

@@ -6,7 +6,7 @@
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
@@ -70,7 +70,7 @@ void titlePanels::OnCreated() {
     BindChildren(*this, Children());
     if (Realization) Realization->SetActive(false);
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
-    itemPrefab = heroes_ui::LoadTemplate(itemPrefabPath, DisplayText());
+    itemPrefab = framework::LoadTemplate(itemPrefabPath, DisplayText());
 }
 
 void titlePanels::Show() {
@@ -80,14 +80,14 @@ void titlePanels::Show() {
 }
 
 void titlePanels::UpdateTitleList() {
-    heroes_ui::Clear(container.get());
+    framework::Clear(container.get());
     if (!SumSave::AllHeroTitles || SumSave::AllHeroTitles->empty()) {
         AlertDec::Show("暂时还没有称号");
         return;
     }
     for (const auto& title : *SumSave::AllHeroTitles) {
         if (!title) continue;
-        TitleItem* row = heroes_ui::MakeCell<TitleItem>(itemPrefab, container.get());
+        TitleItem* row = framework::MakeCell<TitleItem>(itemPrefab, container.get());
         if (!row) return;
         row->SetData(title);
         if (row->button) row->button->onClick.AddListener([this, row] { Select(row); });

@@ -9,7 +9,7 @@
 #include "game/framework/ScreenRegistry.h"
 #include "engine/ComponentTypes.h"
 #include "game/framework/btn_item.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
@@ -99,9 +99,9 @@ const Bindings<AchievePanels>& AchievePanels::Children() {
 void AchievePanels::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
-    rowTemplate_ = heroes_ui::LoadTemplate(kRowTemplate, DisplayText());
-    tabTemplate_ = heroes_ui::LoadTemplate(kTabTemplate, DisplayText());
-    buttonTemplate_ = heroes_ui::LoadTemplate(kButtonTemplate, DisplayText());
+    rowTemplate_ = framework::LoadTemplate(kRowTemplate, DisplayText());
+    tabTemplate_ = framework::LoadTemplate(kTabTemplate, DisplayText());
+    buttonTemplate_ = framework::LoadTemplate(kButtonTemplate, DisplayText());
     CloseDetail();
     Insace_Base_Info();
 }
@@ -120,12 +120,12 @@ void AchievePanels::Show() {
 void AchievePanels::Insace_Base_Info() {
     if (!crt || !SumSave::AllDbAchieves) return;
     for (int series = 1; series <= rules::kAchieveTypes; ++series) {
-        auto* tab = heroes_ui::MakeListCell<achieve_type_item>(tabTemplate_, crt, static_cast<std::size_t>(series - 1));
+        auto* tab = framework::MakeListCell<achieve_type_item>(tabTemplate_, crt, static_cast<std::size_t>(series - 1));
         if (!tab) return;
         tab->Show_Info(std::string(rules::AchieveTypeName(series)));
         for (const auto& achieve : *SumSave::AllDbAchieves) {
             if (!achieve || achieve->achieve_type != series) continue;
-            auto* row = heroes_ui::MakeListCell<achieve_item>(rowTemplate_, crt, tab->rows.size());
+            auto* row = framework::MakeListCell<achieve_item>(rowTemplate_, crt, tab->rows.size());
             if (!row) return;
             row->object()->SetName("achieve_item" + std::to_string(series) + "_" + std::to_string(tab->rows.size()));
             row->SetData(achieve);
@@ -244,10 +244,10 @@ void AchievePanels::Receive() {
 void AchievePanels::Exchange() {
     if (!crt_achieve_Item || !crt_achieve_Item->data) return;
     if (exchange_offect) exchange_offect->SetActive(true);
-    heroes_ui::Clear(crt_effect);
+    framework::Clear(crt_effect);
     const auto offers = rules::ParseOffers(crt_achieve_Item->data->achieve_exchange_offect);
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        auto* button = heroes_ui::MakeListCell<btn_item>(buttonTemplate_, crt_effect, i);
+        auto* button = framework::MakeListCell<btn_item>(buttonTemplate_, crt_effect, i);
         if (!button) return;
         button->SetInfo(rules::OfferLabel(offers[i]), offers[i].name);
         if (auto* click = button->object()->GetComponent<ui::Button>())

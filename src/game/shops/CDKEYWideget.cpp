@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/framework/NotiList.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 
@@ -18,7 +18,7 @@ const Bindings<CDKEYWideget>& CDKEYWideget::Children() {
 void CDKEYWideget::OnCreated() { BindChildren(*this, Children()); }
 
 void CDKEYWideget::ClickPackage() {
-    heroes_ui::Click();
+    framework::Click();
     if (!Input) return;
     const std::string code = Input->text();
     if (code.empty()) return;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/framework/ShowColor.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/OnlinStoreVO.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -28,7 +28,7 @@ void OnlinStoreItem::BindOnce() {
 void OnlinStoreItem::OnCreated() { BindOnce(); }
 
 void OnlinStoreItem::Purchase() {
-    heroes_ui::Click();
+    framework::Click();
     if (onSelect) onSelect(*this);
 }
 

@@ -7,7 +7,7 @@
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/BagConsumableItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/OnlinStoreVO.h"
@@ -26,19 +26,19 @@ using MVC::ShowColor;
 const Bindings<OnlinStorePanels>& OnlinStorePanels::Children() {
     using P = OnlinStorePanels;
     static const Bindings<OnlinStorePanels> table{
-        Bind<&P::Refresh>("bg/Function/Refresh", &P::Show, heroes_ui::Click),
-        Bind<&P::House>("bg/Function/House", &P::OpenHouse, heroes_ui::Click),
+        Bind<&P::Refresh>("bg/Function/Refresh", &P::Show, framework::Click),
+        Bind<&P::House>("bg/Function/House", &P::OpenHouse, framework::Click),
         Bind<&P::container>("bg/list/Viewport/Content"),
         Bind<&P::Realization>("Realization"),
-        Bind<&P::RealizationClose>("Realization/CloseButton", &P::CloseRealizationShow, heroes_ui::Click),
-        Bind<&P::Bargain>("Realization/Function/Bargain", &P::ShowPut, heroes_ui::Click),
-        Bind<&P::PutShop>("Realization/Function/PutShop", &P::PutShopOnlin, heroes_ui::Click),
+        Bind<&P::RealizationClose>("Realization/CloseButton", &P::CloseRealizationShow, framework::Click),
+        Bind<&P::Bargain>("Realization/Function/Bargain", &P::ShowPut, framework::Click),
+        Bind<&P::PutShop>("Realization/Function/PutShop", &P::PutShopOnlin, framework::Click),
         Bind<&P::info>("Realization/info"),
         Bind<&P::houseCrt>("Realization/list/Viewport/Content"),
         Bind<&P::Put>("Realization/Put"),
         Bind<&P::Price>("Realization/Put/info/Price/InputField"),
         Bind<&P::number>("Realization/Put/info/number/InputField"),
-        Bind<&P::PutBargain>("Realization/Put/Bargain", &P::PutBargainList, heroes_ui::Click),
+        Bind<&P::PutBargain>("Realization/Put/Bargain", &P::PutBargainList, framework::Click),
         Bind<&P::putinfo>("Realization/Put/putinfo"),
         Bind<&P::ShowBag>("Realization/Put/ShowBag"),
         Bind<&P::bagcrt>("Realization/Put/bag/Viewport/Content"),
@@ -57,8 +57,8 @@ const engine::Properties<OnlinStorePanels>& OnlinStorePanels::TemplateProperties
 void OnlinStorePanels::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
-    row_ = heroes_ui::LoadTemplate(rowPath, DisplayText());
-    bag_ = heroes_ui::LoadTemplate(bagPath, DisplayText());
+    row_ = framework::LoadTemplate(rowPath, DisplayText());
+    bag_ = framework::LoadTemplate(bagPath, DisplayText());
     if (Realization) Realization->SetActive(false);
     if (Put) Put->SetActive(false);
 }
@@ -76,7 +76,7 @@ void OnlinStorePanels::Hide() {
 
 OnlinStoreItem* OnlinStorePanels::AddRow(engine::Object* parent, const std::shared_ptr<OnlinStoreVO>& listing,
                                          int place, bool exist) {
-    auto* row = heroes_ui::MakeListCell<OnlinStoreItem>(row_, parent, static_cast<std::size_t>(place - 1));
+    auto* row = framework::MakeListCell<OnlinStoreItem>(row_, parent, static_cast<std::size_t>(place - 1));
     if (!row) return nullptr;
     row->Data = listing;
     row->onSelect = [this](OnlinStoreItem& item) { Select(item); };
@@ -85,7 +85,7 @@ OnlinStoreItem* OnlinStorePanels::AddRow(engine::Object* parent, const std::shar
 }
 
 void OnlinStorePanels::GetList() {
-    heroes_ui::Clear(container);
+    framework::Clear(container);
     if (!SumSave::AllOnlinStores) return;
     const std::string& uid = SumSave::AccountUid();
     int place = 0;
@@ -136,7 +136,7 @@ void OnlinStorePanels::OpenHouse() {
 
 void OnlinStorePanels::GetHouseList() {
     SendNotification(NotiList::Read_OnlinStore);
-    heroes_ui::Clear(houseCrt);
+    framework::Clear(houseCrt);
     if (info) info->SetText("0/3");
     maxNumber = 0;
     if (!SumSave::AllOnlinStores || SumSave::AllOnlinStores->empty()) return;
@@ -161,20 +161,20 @@ void OnlinStorePanels::CloseRealizationShow() {
 
 void OnlinStorePanels::ShowPut() {
     if (Put) Put->SetActive(true);
-    heroes_ui::Clear(ShowBag);
-    heroes_ui::Clear(bagcrt);
+    framework::Clear(ShowBag);
+    framework::Clear(bagcrt);
     crtBag = nullptr;
     if (putinfo) putinfo->SetText("");
     if (!SumSave::CrtAllConsumables) return;
     std::size_t cells = 0;
     for (const auto& stack : *SumSave::CrtAllConsumables) {
         if (!stack || stack->number <= 0) continue;
-        auto* cell = heroes_ui::MakeListCell<BagConsumableItem>(bag_, bagcrt, cells++);
+        auto* cell = framework::MakeListCell<BagConsumableItem>(bag_, bagcrt, cells++);
         if (!cell) continue;
         cell->SetData(stack);
         if (cell->button) {
             cell->button->onClick.AddListener([this, cell] {
-                heroes_ui::Click();
+                framework::Click();
                 Choose(*cell);
             });
         }
@@ -185,8 +185,8 @@ void OnlinStorePanels::Choose(BagConsumableItem& cell) {
     if (crtBag == &cell) return;
     crtBag = &cell;
     if (putinfo && cell.Data()) putinfo->SetText(cell.Data()->name);
-    heroes_ui::Clear(ShowBag);
-    if (auto* copy = heroes_ui::MakeListCell<BagConsumableItem>(bag_, ShowBag, 0)) copy->SetData(cell.Data());
+    framework::Clear(ShowBag);
+    if (auto* copy = framework::MakeListCell<BagConsumableItem>(bag_, ShowBag, 0)) copy->SetData(cell.Data());
 }
 
 void OnlinStorePanels::PutBargainList() {

@@ -12,7 +12,7 @@
 #include "game/framework/ShowColor.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagItem.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -208,7 +208,7 @@ const engine::Properties<Panel_VIPstore>& Panel_VIPstore::TemplateProperties() {
 void Panel_VIPstore::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
-    cell_ = heroes_ui::LoadTemplate(cellPath, DisplayText());
+    cell_ = framework::LoadTemplate(cellPath, DisplayText());
     if (buy) {
         buy->store = this;
         buy->object()->SetActive(false);
@@ -237,7 +237,7 @@ void Panel_VIPstore::SetStoreItems() {
     if (!SumSave::vip_Store_s) return;
     std::size_t made = 0;
     const auto add = [&](std::shared_ptr<vip_store_vo> offer, int count, int index) {
-        auto* cell = heroes_ui::MakeListCell<vip_store_item>(cell_, container, made++);
+        auto* cell = framework::MakeListCell<vip_store_item>(cell_, container, made++);
         if (!cell) return;
         cell->SetData(std::move(offer));
         cell->Show(count, index);

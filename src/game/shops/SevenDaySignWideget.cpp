@@ -10,7 +10,7 @@
 #include "game/framework/rules/GreenhandGuideRules.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SevenDaySignVO.h"
@@ -62,7 +62,7 @@ void SevenDaySignItem::CloseButton() {
 }
 
 void SevenDaySignItem::SendAward() {
-    heroes_ui::Click();
+    framework::Click();
     const auto& record = SumSave::SevenDaySignVO_User;
     if (!record) return;
     const std::optional<engine::DateTime> now = SumSave::OpenDateTime ? std::optional(SumSave::nowTime) : std::nullopt;

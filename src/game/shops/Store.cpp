@@ -1,9 +1,9 @@
 #include "game/shops/Store.h"
 
-#include "game/battle/StoreEntryView.h"
+#include "game/framework/screens/StoreEntryView.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/UIManager.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/SumSave.h"
 #include "game/shops/packageOffect.h"
 #include "game/shops/rules/StoreRules.h"
@@ -32,7 +32,7 @@ const engine::Properties<Store>& Store::TemplateProperties() {
 void Store::OnCreated() {
     BasePanel::OnCreated();
     BindChildren(*this, Children());
-    storeItem_ = heroes_ui::LoadTemplate(storeItemPath, DisplayText());
+    storeItem_ = framework::LoadTemplate(storeItemPath, DisplayText());
     if (dialog) dialog->object()->SetActive(false);
 }
 
@@ -48,12 +48,12 @@ void Store::Hide() {
 }
 
 void Store::SetStoreItems() {
-    battle::FillStoreRows(container, storeItem_, dialog);
+    framework::FillStoreRows(container, storeItem_, dialog);
     if (!SumSave::AllStore) return;
     const shops::rules::ShopKind& kind = shops::rules::KindOf(SumSave::StoreType);
     if (info && !kind.greeting.empty()) info->SetText(std::string(kind.greeting));
     if (SelectRealizationText) SelectRealizationText->SetText(std::string(kind.function));
-    heroes_ui::MarkTabs(object(), {"bg/Tabs/Consume", "bg/Tabs/Skill", "bg/Tabs/tailor", "bg/Tabs/jewelry", "bg/Tabs/Weapon",
+    framework::MarkTabs(object(), {"bg/Tabs/Consume", "bg/Tabs/Skill", "bg/Tabs/tailor", "bg/Tabs/jewelry", "bg/Tabs/Weapon",
                                    "bg/Tabs/Material"},
                         static_cast<std::size_t>(kind.kind));
 }

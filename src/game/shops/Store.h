@@ -17,7 +17,7 @@ class Text;
 
 // The NPC shop, one screen for the six shop kinds (SumSave::StoreType): the kind's entries as
 // rows, its greeting, the buy dialog, a tab per kind, and the function button to the screen of
-// the kind's trade. A press of a row shows the dialog with its entry (battle::FillStoreRows).
+// the kind's trade. A press of a row shows the dialog with its entry (framework::FillStoreRows).
 class Store : public BasePanel {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Store";

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/battle/StoreEntryView.h"
+#include "game/framework/screens/StoreEntryView.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/Bindings.h"
 

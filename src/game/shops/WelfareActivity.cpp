@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Template.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "ui/Button.h"
 
 const Bindings<WelfareActivity>& WelfareActivity::Children() {
@@ -52,7 +52,7 @@ engine::Object* WelfareActivity::GetWidgets(int panel) {
     } else if (panel >= static_cast<int>(Panels::SevenDaySignWideget) && panel <= static_cast<int>(Panels::CDKEYWideget) &&
                widget) {
         const std::string name(EnumName(static_cast<Panels>(panel)));
-        if (auto prefab = heroes_ui::LoadTemplate(kTabFolder + name, "WelfareActivity")) {
+        if (auto prefab = framework::LoadTemplate(kTabFolder + name, "WelfareActivity")) {
             tab = engine::Instantiate(*prefab, widget);
             tab->SetName(name);
             ChildWidgets[panel] = tab;
@@ -71,6 +71,6 @@ void WelfareActivity::MarkOpenTab() {
                      : CurPanels == static_cast<int>(Panels::WelfareActivityTaskWideget) ? 1
                      : CurPanels == static_cast<int>(Panels::CDKEYWideget)               ? 3
                                                                                          : 2;
-    heroes_ui::MarkTabs(object(), {"Content/Tabs/Sive", "Content/Tabs/Task", "Content/Tabs/QQGroup", "Content/Tabs/CDKEY"},
+    framework::MarkTabs(object(), {"Content/Tabs/Sive", "Content/Tabs/Task", "Content/Tabs/QQGroup", "Content/Tabs/CDKEY"},
                         static_cast<std::size_t>(open));
 }

@@ -5,7 +5,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/screens/WelfareActivityTaskControl.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/SumSave.h"
 #include "game/model/WelfareActivityTaskVO.h"
@@ -154,7 +154,7 @@ void WelfareActivityTaskWideget::SendDayAward(int index) { Claim(index, false); 
 void WelfareActivityTaskWideget::SendWeekAward(int index) { Claim(index, true); }
 
 void WelfareActivityTaskWideget::Claim(int index, bool week) {
-    heroes_ui::Click();
+    framework::Click();
     const auto& data = SumSave::WelfareActivityTask_User;
     const bool claimable =
         data && (week ? rules::StageClaimable(data->Vitality_Week, rules::kWeekStageVitality, data->WeekStage, index)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/battle/StoreEntryView.h"
+#include "game/framework/screens/StoreEntryView.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/Bindings.h"
 #include "game/shops/rules/StoreRules.h"

@@ -9,7 +9,7 @@
 #include "game/battle/BattleSettingPanels.h"
 #include "game/battle/StageKit.h"
 #include "game/cloud/CloudTestSupport.h"
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/BattleSettingVO.h"
 #include "game/model/SumSave.h"
@@ -39,7 +39,7 @@ TEST_F(PotionSettings, ChoicesAndThresholdsAreSavedAndComeBackAfterARestart) {
     const std::string tapid = FreshTapid();
     Bootstrap();
     EnterZone(tapid);
-    auto* screen = engine::Instantiate(heroes_ui::LoadTemplate(BattleSettingPanels::kTemplatePath, "test"))
+    auto* screen = engine::Instantiate(framework::LoadTemplate(BattleSettingPanels::kTemplatePath, "test"))
                        ->GetComponent<BattleSettingPanels>();
     ASSERT_NE(screen, nullptr);
     screen->Show();

@@ -1,12 +1,22 @@
-#include "game/heroes/ScreenParts.h"
+#include "game/framework/screens/ScreenParts.h"
+
+#include <cstddef>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/screens/StoreEntryView.h"
+#include "game/model/StoreVO.h"
+#include "game/model/SumSave.h"
+#include "game/shops/rules/StoreRules.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-namespace heroes_ui {
+using Common::SumSave;
+
+namespace framework {
 
 std::shared_ptr<engine::Template> LoadTemplate(const std::string& path, const std::string& owner) {
     if (path.empty()) return nullptr;
@@ -44,4 +54,25 @@ void Clear(engine::Object* holder) {
 
 void Click() { AudioManager::Play(ClipEnum::购买物品); }
 
-}  // namespace heroes_ui
+void FillStoreRows(engine::Object* container, const std::shared_ptr<engine::Template>& row, StoreEntryView* dialog) {
+    Clear(container);
+    if (!container || !row || !SumSave::AllStore) return;
+    std::size_t index = 0;
+    for (const auto& entry : *SumSave::AllStore) {
+        if (!entry || !shops::rules::Listed(*entry, SumSave::StoreType)) continue;
+        engine::Object* made = engine::Instantiate(*row, container);
+        NameByIndex(*made, index++);
+        auto* view = made->GetComponent<StoreEntryView>();
+        if (!view) continue;
+        view->SetData(entry);
+        if (ui::Button* button = view->RowButton()) {
+            button->onClick.AddListener([dialog, entry] {
+                AudioManager::Play(ClipEnum::购买物品);
+                if (dialog) dialog->SetData(entry);
+            });
+        }
+    }
+}
+
+
+}  // namespace framework

@@ -8,9 +8,12 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 
-// Small helpers the bag, equipment and hero screens share: templates named in a screen
-// template, and cells made from them.
-namespace heroes_ui {
+class StoreEntryView;
+
+// The screen kit: the pieces every subsystem's screens share (templates named in a screen
+// template, cells made from them, tab rows, shop lists). A piece two subsystems use lives here,
+// never in the lower of the two.
+namespace framework {
 
 // The template at a resource path; null (with an error line naming the owner) when it is missing.
 std::shared_ptr<engine::Template> LoadTemplate(const std::string& path, const std::string& owner);
@@ -45,4 +48,28 @@ void Clear(engine::Object* holder);
 // The click of buttons and cells.
 void Click();
 
-}  // namespace heroes_ui
+// The object at a slash-separated path under `root`, made (with every missing step) when the
+// screen was built without a template that holds it.
+inline engine::Object* FindOrCreate(engine::Object* root, const std::string& path) {
+    if (engine::Object* found = root->Find(path)) return found;
+    engine::Object* at = root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        engine::Object* next = at->Find(name);
+        at = next != nullptr ? next : engine::Object::Create(name, at);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at;
+}
+
+// The shop list of the NPC shop and of the potion settings screen: removes the children of
+// `container`, then one row from `row` per entry of SumSave::AllStore that the open shop kind
+// (SumSave::StoreType) lists, in order, named "StoreItem0", "StoreItem1", ...; a press of a row
+// plays the click and shows `dialog` with its entry.
+void FillStoreRows(engine::Object* container, const std::shared_ptr<engine::Template>& row, StoreEntryView* dialog);
+
+
+}  // namespace framework
