@@ -51,7 +51,13 @@ protected:
                 {testsupport::Database().Name()});
             while (reader->Read()) ids.push_back(reader->GetValueText(0));
             reader.reset();
-            for (const std::string& id : ids) killer->RunScript("KILL CONNECTION " + id, "fault");
+            for (const std::string& id : ids) {
+                try {
+                    killer->RunScript("KILL CONNECTION " + id, "fault");
+                } catch (const db::DbError&) {
+                    // That connection ended meanwhile (1094).
+                }
+            }
             killing = false;
             fired = true;
         });
