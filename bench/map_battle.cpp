@@ -15,7 +15,7 @@
 #include "engine/Guid.h"
 #include "engine/Random.h"
 #include "game/battle/BattleField.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ObjectPoolManager.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/battle/ConfigBattle.h"
-#include "game/cloud/ScreenCalls.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/battle/rules/BattleMapList.h"
 #include "game/framework/HeroHooks.h"

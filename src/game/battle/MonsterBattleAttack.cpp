@@ -8,7 +8,7 @@
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/ShowColor.h"
 #include "game/model/SumSave.h"
 #include "game/model/User_OffLineSettingVO.h"

@@ -3,7 +3,7 @@
 #include "engine/Template.h"
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/rules/PetArrowRules.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/ArrayHelper.h"
 #include "game/model/SkillVO.h"
 #include "game/model/SumSave.h"

@@ -12,7 +12,7 @@
 #include "game/battle/UnitTurns.h"
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/ShowColor.h"
 #include "game/model/SkillVO.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"

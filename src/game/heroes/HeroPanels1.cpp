@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Resources.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"

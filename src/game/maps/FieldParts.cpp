@@ -5,7 +5,7 @@
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
-#include "game/cloud/HeroProxy.h"
+#include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/screens/ScreenParts.h"

@@ -13,7 +13,7 @@
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/SummonRules.h"
-#include "game/cloud/HeroProxy.h"
+#include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"

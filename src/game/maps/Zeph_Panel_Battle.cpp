@@ -18,7 +18,7 @@
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/SummonRules.h"
-#include "game/cloud/HeroProxy.h"
+#include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"

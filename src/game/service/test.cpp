@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/screens/ResourcesItem.h"
 #include "game/model/SumSave.h"

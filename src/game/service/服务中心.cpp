@@ -1,7 +1,7 @@
 #include "game/service/服务中心.h"
 
 #include "engine/ComponentTypes.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/Panels.h"

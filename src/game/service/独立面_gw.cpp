@@ -1,7 +1,7 @@
 // The official-ranks page "gw": a ladder of rank titles bought with gold and silver, each
 // replacing the one below, and a final title held together with the top rank.
 #include "engine/Log.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"

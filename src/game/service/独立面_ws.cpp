@@ -1,6 +1,6 @@
 // The permanent-title pages: "ws" sells "武神之力" for gold, "fb" sells "风暴之力" for silver.
 #include "engine/Log.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"

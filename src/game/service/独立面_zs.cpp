@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Log.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cloud/BagProxy.h"
+#include "game/cloud/heroes/BagProxy.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "CloudTestSupport.h"

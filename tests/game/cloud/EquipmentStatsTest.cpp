@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/cloud/BagProxy.h"
+#include "game/cloud/heroes/BagProxy.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/StditemsVO.h"
 #include "game/model/SumSave.h"

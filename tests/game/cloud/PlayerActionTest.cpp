@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "db/StatementObserver.h"
-#include "game/cloud/PlayerAction.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "BagTestSupport.h"
 

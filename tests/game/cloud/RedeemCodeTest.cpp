@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/StatementObserver.h"
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/TitleVO.h"
 #include "CloudTestSupport.h"

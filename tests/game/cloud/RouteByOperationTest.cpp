@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "db/DbError.h"
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/FormatError.h"
 #include "mvc/Facade.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/cloud/NotificationBody.h"
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/NotificationBody.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "game/model/FormatError.h"
 #include "game/model/UserPetVO.h"
 #include "game/model/User_Achieve_VO.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/cloud/NotificationBody.h"
+#include "game/cloud/core/NotificationBody.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SkillVO.h"
 #include "game/model/TitleVO.h"

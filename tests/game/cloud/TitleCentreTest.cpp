@@ -11,7 +11,7 @@
 #include "game/model/OpenBoolVO.h"
 #include "game/model/TitleVO.h"
 #include "game/model/User_OffLineSettingVO.h"
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "CloudTestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "db/MysqlDbAccess.h"
 #include "db/StatementObserver.h"
-#include "game/cloud/WorldBossRecords.h"
+#include "game/cloud/battle/WorldBossRecords.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "CloudTestSupport.h"
 

@@ -21,7 +21,7 @@
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/BattleMapList.h"
 #include "game/cloud/CloudTestSupport.h"
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"

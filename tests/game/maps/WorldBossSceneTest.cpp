@@ -18,7 +18,7 @@
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/cloud/CloudTestSupport.h"
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "game/framework/ShowColor.h"
 #include "game/maps/BattleCanvas.h"
 #include "game/maps/WorldBossPanels.h"

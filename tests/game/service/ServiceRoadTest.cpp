@@ -11,8 +11,8 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "game/cloud/ScreenCalls.h"
-#include "game/cloud/称号中心.h"
+#include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/service/称号中心.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"

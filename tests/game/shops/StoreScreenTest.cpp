@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
-#include "game/cloud/RoutingMediator.h"
+#include "game/cloud/core/RoutingMediator.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"

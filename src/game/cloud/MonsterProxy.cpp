@@ -1,5 +1,0 @@
-#include "game/cloud/MonsterProxy.h"
-
-MonsterProxy::MonsterProxy() : BaseProxy(NAME) {}
-
-void MonsterProxy::UpdateData() {}

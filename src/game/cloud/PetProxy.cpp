@@ -1,9 +1,0 @@
-#include "game/cloud/PetProxy.h"
-
-#include "game/model/SumSave.h"
-
-PetProxy::PetProxy() : BaseProxy(NAME) {}
-
-void PetProxy::UpdateData() {
-    if (!Common::SumSave::CrtAllPet) ReadPet();
-}

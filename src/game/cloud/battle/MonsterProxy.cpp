@@ -1,0 +1,5 @@
+#include "game/cloud/battle/MonsterProxy.h"
+
+MonsterProxy::MonsterProxy() : BaseProxy(NAME) {}
+
+void MonsterProxy::UpdateData() {}

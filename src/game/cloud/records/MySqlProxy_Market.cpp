@@ -1,0 +1,229 @@
+// The player market of the server-data proxy: the shared table `onlinestores1` of every zone.
+// Every change of a listing is conditional on the state it was read in (for sale, sold), so two
+// clients at once never both take one listing; goods, gold and yuanbao move in the same
+// transaction as the row.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/Transaction.h"
+#include "engine/Log.h"
+#include "game/cloud/records/MySqlProxy.h"
+#include "game/cloud/core/RowReads.h"
+#include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/core/UndoOnFailure.h"
+#include "game/framework/HeroHooks.h"
+#include "game/framework/NotiList.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/HeroVO.h"
+#include "game/model/OnlinStoreVO.h"
+#include "game/model/ReadDb.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/model/ValueText.h"
+#include "game/shops/rules/MarketRules.h"
+
+using Common::Addition;
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+constexpr const char* kTable = "onlinestores1";
+
+std::string Goods(const OnlinStoreVO& listing) { return listing.name + " * " + std::to_string(listing.number); }
+
+std::vector<std::shared_ptr<OnlinStoreVO>> Rows(db::DbReader& reader) {
+    std::vector<std::shared_ptr<OnlinStoreVO>> rows;
+    while (reader.Read()) {
+        auto row = std::make_shared<OnlinStoreVO>();
+        if (cloud::TakeRow(kTable, [&] { ReadDb::Read(reader, *row); })) rows.push_back(row);
+    }
+    return rows;
+}
+
+void Forget(int id) {
+    if (!SumSave::AllOnlinStores) return;
+    std::erase_if(*SumSave::AllOnlinStores, [id](const auto& l) { return l && l->id == id; });
+}
+
+} // namespace
+
+bool MySqlProxy::MoveMarketGoods(const OnlinStoreVO& listing, int sign) {
+    SumSave::UserConsumables.clear();
+    Addition::DropBag(listing.name, sign * listing.number, listing.type, 1);
+    SendNotification(NotiList::RefreshConsumables);
+    if (SumSave::UserConsumables.empty()) return true;
+    engine::Log::Warningf("market: the bag of {} was not written: the goods stay where they were", Uid());
+    return false;
+}
+
+void MySqlProxy::RefreshOnlinStore() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->SelectOrderASC(kTable, "id");
+    SumSave::AllOnlinStores = Rows(*mysqlReader);
+    CloseMySqlDB();
+}
+
+void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
+    if (!listing || !SumSave::UserBase) return;
+    if (!OpenMySqlDB()) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::UserBase->Money).Save(SumSave::UserConsumables).Save(SumSave::CrtAllConsumables)
+        .Save(SumSave::AllOnlinStores);
+    db::Transaction all(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;
+    mysqlReader = MysqlDb->InsertInto(kTable, listing->SetMySqlInstaceString());
+    {
+        auto id = MysqlDb->ExecuteQuery("SELECT LAST_INSERT_ID() AS `id`");
+        while (id->Read()) listing->id = static_cast<int>(id->GetInt64("id"));
+    }
+    SendNotification(NotiList::Add_Money, -shops::market::kListingFee);
+    if (!MoveMarketGoods(*listing, -1)) return;
+    all.Commit();
+    undo.Keep();
+    if (!SumSave::AllOnlinStores) SumSave::AllOnlinStores.emplace();
+    SumSave::AllOnlinStores->push_back(listing);
+    CloseMySqlDB();
+}
+
+void MySqlProxy::Inquiry(const std::shared_ptr<OnlinStoreVO>& listing) {
+    if (!listing || !SumSave::UserBase || !SumSave::crtHero) return;
+    if (!OpenMySqlDB()) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::UserBase->VIPDiamonds).Save(SumSave::UserConsumables).Save(SumSave::CrtAllConsumables);
+    db::Transaction all(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;
+    // The stored row decides what is bought and for how much, not this client's last read.
+    mysqlReader = MysqlDb->ExecuteQuery("SELECT * FROM `onlinestores1` WHERE `id` = ? FOR UPDATE",
+                                        {std::to_string(listing->id)});
+    const auto rows = Rows(*mysqlReader);
+    if (rows.empty() || rows.front()->sale != 0) {
+        cloud::ScreenCalls::Toast("物品已出售");
+        return;
+    }
+    const OnlinStoreVO& row = *rows.front();
+    if (SumSave::UserBase->VIPDiamonds < static_cast<float>(row.Price)) {
+        cloud::ScreenCalls::Toast("元宝不足");
+        return;
+    }
+    const std::string buyer = SumSave::crtHero->Name;
+    mysqlReader = MysqlDb->ExecuteQuery(
+        "UPDATE `onlinestores1` SET `purchaser` = ?, `sale` = 1 WHERE `id` = ? AND `sale` = 0",
+        {buyer, std::to_string(row.id)});
+    if (mysqlReader->RecordsAffected() != 1) {
+        cloud::ScreenCalls::Toast("物品已出售");
+        return;
+    }
+    if (!MoveMarketGoods(row, 1)) return;
+    const auto diamonds = WriteDiamondsSpend(row.Price, std::to_string(row.Price), " 购买" + Goods(row));
+    if (!diamonds) return;
+    all.Commit();
+    undo.Keep();
+    SumSave::UserBase->VIPDiamonds = *diamonds;
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
+    listing->purchaser = buyer;
+    listing->sale = 1;
+    CloseMySqlDB();
+    cloud::ScreenCalls::Toast("购买成功,获得" + Goods(row));
+}
+
+void MySqlProxy::RemoveOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
+    if (!listing) return;
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto(kTable, {"purchaser", "sale"},
+                                      {listing->purchaser, std::to_string(listing->sale)}, "id",
+                                      std::to_string(listing->id));
+    CloseMySqlDB();
+}
+
+void MySqlProxy::DeleteOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
+    if (!listing || !SumSave::UserBase) return;
+    if (!OpenMySqlDB()) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::UserConsumables).Save(SumSave::CrtAllConsumables);
+    db::Transaction all(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;
+    mysqlReader = MysqlDb->ExecuteQuery("SELECT * FROM `onlinestores1` WHERE `id` = ? AND `uid` = ? FOR UPDATE",
+                                        {std::to_string(listing->id), Uid()});
+    const auto rows = Rows(*mysqlReader);
+    // Bought meanwhile: the goods are the buyer's and the price waits for the settlement.
+    if (rows.empty() || rows.front()->sale != 0) {
+        cloud::ScreenCalls::Toast("物品已出售");
+        return;
+    }
+    const OnlinStoreVO& row = *rows.front();
+    mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 0",
+                                        {std::to_string(row.id)});
+    if (mysqlReader->RecordsAffected() != 1) {
+        cloud::ScreenCalls::Toast("物品已出售");
+        return;
+    }
+    if (!MoveMarketGoods(row, 1)) return;
+    all.Commit();
+    undo.Keep();
+    Forget(row.id);
+    CloseMySqlDB();
+    cloud::ScreenCalls::Toast("下架物品,获得" + Goods(row));
+}
+
+void MySqlProxy::RemoveAllOnlinStore() {
+    if (!SumSave::UserBase) return;
+    if (!OpenMySqlDB()) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::UserConsumables).Save(SumSave::CrtAllConsumables);
+    db::Transaction all(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;
+    mysqlReader = MysqlDb->ExecuteQuery(
+        "SELECT * FROM `onlinestores1` WHERE `uid` = ? AND `sale` = 0 ORDER BY `id` FOR UPDATE", {Uid()});
+    const auto rows = Rows(*mysqlReader);
+    SumSave::UserConsumables.clear();
+    std::vector<int> gone;
+    for (const auto& row : rows) {
+        mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 0",
+                                            {std::to_string(row->id)});
+        if (mysqlReader->RecordsAffected() != 1) continue;
+        Addition::DropBag(row->name, row->number, row->type, 1);
+        gone.push_back(row->id);
+    }
+    if (!gone.empty()) {
+        SendNotification(NotiList::RefreshConsumables);
+        if (!SumSave::UserConsumables.empty()) return;
+    }
+    all.Commit();
+    undo.Keep();
+    for (int id : gone) Forget(id);
+    CloseMySqlDB();
+}
+
+void MySqlProxy::AllOnlinSettlement() {
+    if (!SumSave::UserBase) return;
+    if (!OpenMySqlDB()) return;
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::UserBase->VIPDiamonds).Save(SumSave::AllOnlinStores);
+    db::Transaction all(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;
+    mysqlReader = MysqlDb->ExecuteQuery(
+        "SELECT * FROM `onlinestores1` WHERE `uid` = ? AND `sale` = 1 ORDER BY `id` FOR UPDATE", {Uid()});
+    const auto rows = Rows(*mysqlReader);
+    long long income = 0;
+    for (const auto& row : rows) {
+        // Each sold row pays once: only the client whose delete removed it counts its price.
+        mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 1",
+                                            {std::to_string(row->id)});
+        if (mysqlReader->RecordsAffected() != 1) continue;
+        income += row->Price;
+        Forget(row->id);
+    }
+    if (income <= 0) return;
+    const float proceeds = shops::market::Proceeds(income);
+    const auto diamonds = WriteDiamondsIncome(proceeds);
+    if (!diamonds) return;
+    all.Commit();
+    undo.Keep();
+    SumSave::UserBase->VIPDiamonds = *diamonds;
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
+    CloseMySqlDB();
+    cloud::ScreenCalls::Toast("摊位收益" + model::ValueText(proceeds));
+}

@@ -1,0 +1,225 @@
+// The rows of the progress trackers and the advertisement reward: the novice-guide catalogue and
+// the player's guide record (`totalgreentaskbase`, `user_greentasknew`), the welfare-task
+// catalogue and the player's welfare record (`welfareactivity_tasklist`, `welfareactivitytask`),
+// and the advertisement counters (`advertising`). A player's missing row is made on its first read.
+#include "engine/Log.h"
+#include "game/cloud/records/MySqlProxy.h"
+#include "game/cloud/core/RowReads.h"
+#include "game/framework/rules/GreenhandGuideRules.h"
+#include "game/model/Advertising_VO.h"
+#include "game/model/GreenhandGuide_TotalTaskVO.h"
+#include "game/model/GreenhandGuide_UserVO.h"
+#include "game/model/ReadDb.h"
+#include "game/model/SevenDaySignVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/ThreeDayLuxuryGIftVO.h"
+#include "game/model/ValueText.h"
+#include "game/model/WelfareActivityTaskVO.h"
+#include "game/model/WelfareActivityTaskVO_Info.h"
+
+using Common::SumSave;
+
+void MySqlProxy::Guide_TotalTask() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->SelectOrderASC("totalgreentaskbase", "taskorder");
+    auto& tasks = SumSave::GreenhandGuide_TotalTasks.emplace();
+    while (mysqlReader->Read()) {
+        auto task = std::make_shared<GreenhandGuide_TotalTaskVO>();
+        if (cloud::TakeRow("totalgreentaskbase", [&] { ReadDb::Read(*mysqlReader, *task); })) tasks[task->taskid] = task;
+    }
+    CloseMySqlDB();
+}
+
+void MySqlProxy::Guide_CurTaskProgress() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("user_greentasknew", "useruid", Uid());
+    std::shared_ptr<GreenhandGuide_UserVO> user;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<GreenhandGuide_UserVO>();
+        if (cloud::TakeRow("user_greentasknew", [&] { ReadDb::Read(*mysqlReader, *row); })) user = row;
+    }
+    if (!user) {
+        // A new player starts at the first task: its id goes into the row with the order, so that
+        // the record's task always matches its order.
+        user = std::make_shared<GreenhandGuide_UserVO>();
+        user->useruid = Uid();
+        user->taskorder = 0;
+        user->taskid = SumSave::GreenhandGuide_TotalTasks
+                           ? GreenhandGuideRules::FindTaskIdByOrder(*SumSave::GreenhandGuide_TotalTasks, 0)
+                           : -1;
+        user->progress = 0;
+        mysqlReader = MysqlDb->InsertInto("user_greentasknew",
+                                          model::ValueList("0", Uid(), user->taskid, user->progress, user->taskorder));
+    }
+    SumSave::GreenhandGuide_User = user;
+    CloseMySqlDB();
+}
+
+void MySqlProxy::Guide_ComplateTask() {
+    const auto& user = SumSave::GreenhandGuide_User;
+    if (!user || !SumSave::GreenhandGuide_TotalTasks) {
+        engine::Log::Warning("完成当前新手引导任务 without the guide records: nothing is stored");
+        return;
+    }
+    // The record moves to the next task only once the row has: a claim whose write fails stays
+    // to be claimed, and its awards are not granted twice.
+    GreenhandGuide_UserVO next = *user;
+    GreenhandGuideRules::Advance(next, *SumSave::GreenhandGuide_TotalTasks);
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("user_greentasknew", {"taskid", "progress", "taskorder"},
+                                      model::ValueList(next.taskid, next.progress, next.taskorder), "useruid", Uid());
+    CloseMySqlDB();
+    user->taskid = next.taskid;
+    user->progress = next.progress;
+    user->taskorder = next.taskorder;
+}
+
+void MySqlProxy::Guide_UpdateTaskProgress(int) {
+    const auto& user = SumSave::GreenhandGuide_User;
+    if (!user) {
+        engine::Log::Warning("更新任务进度 without a guide record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader =
+        MysqlDb->UpdateInto("user_greentasknew", user->GetUpdateCharacter(), user->SetMySqlUptadeString(), "useruid", Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::WelfareActivityTaskInfo_Read() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->ReadFullTable("welfareactivity_tasklist");
+    auto& infos = SumSave::welfareActivityTaskInfos.emplace();
+    while (mysqlReader->Read()) {
+        auto info = std::make_shared<WelfareActivityTaskVO_Info>();
+        if (cloud::TakeRow("welfareactivity_tasklist", [&] { ReadDb::Read(*mysqlReader, *info); })) infos[info->Taskid] = info;
+    }
+    CloseMySqlDB();
+}
+
+void MySqlProxy::WelfareActivityTask_Read() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("welfareactivitytask", "useruid", Uid());
+    std::shared_ptr<WelfareActivityTaskVO> record;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<WelfareActivityTaskVO>();
+        if (cloud::TakeRow("welfareactivitytask", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
+    }
+    if (!record) {
+        record = std::make_shared<WelfareActivityTaskVO>();
+        record->useruid = Uid();
+        record->TaskProgress = "0;0;0;0;0;0;0;0;0;0;0;0";
+        if (SumSave::OpenDateTime) record->lasttime = SumSave::nowTime.DateText();
+        mysqlReader = MysqlDb->InsertInto("welfareactivitytask", record->defaultValue());
+    }
+    SumSave::WelfareActivityTask_User = record;
+    CloseMySqlDB();
+}
+
+void MySqlProxy::WelfareActivityTask_Update() {
+    const auto& record = SumSave::WelfareActivityTask_User;
+    if (!record) {
+        engine::Log::Warning("更新福利活动任务的数据 without a welfare record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("welfareactivitytask", record->UpdateKey(), record->UpdateValue(), "useruid", Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::advertising_InitData() {
+    if (!OpenMySqlDB()) return;
+    if (!SumSave::advertising) SumSave::advertising = std::make_shared<Advertising_VO>();
+    mysqlReader = MysqlDb->InsertInto("advertising", SumSave::advertising->SetMySqlInstaceString());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::advertising_Read() {
+    if (!OpenMySqlDB()) return;
+    ReadAdvertising();
+    CloseMySqlDB();
+}
+
+void MySqlProxy::ReadAdvertising() {
+    mysqlReader = MysqlDb->Select("advertising", "useruid", Uid());
+    if (!mysqlReader->HasRows()) {
+        mysqlReader = MysqlDb->InsertInto("advertising", model::ValueList("0", Uid(), 10, 20, 10));
+        mysqlReader = MysqlDb->Select("advertising", "useruid", Uid());
+    }
+    std::shared_ptr<Advertising_VO> record;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<Advertising_VO>();
+        if (cloud::TakeRow("advertising", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
+    }
+    if (record) SumSave::advertising = record;
+}
+
+void MySqlProxy::advertising_Update() {
+    if (!OpenMySqlDB()) return;
+    if (!SumSave::advertising) ReadAdvertising();
+    if (!SumSave::advertising) {
+        CloseMySqlDB();
+        return;
+    }
+    const auto& ad = *SumSave::advertising;
+    const int count = SumSave::advertising_Reset ? ad.maxCount : ad.advertisingCount;
+    mysqlReader = MysqlDb->UpdateInto("advertising", {"advertisingCount"}, model::ValueList(count), "useruid", Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::SevenDaySign_Read() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("sevendaysignactivity", "useruid", Uid());
+    std::shared_ptr<SevenDaySignVO> record;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<SevenDaySignVO>();
+        if (cloud::TakeRow("sevendaysignactivity", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
+    }
+    if (!record) {
+        record = std::make_shared<SevenDaySignVO>();
+        record->useruid = Uid();
+        mysqlReader = MysqlDb->InsertInto("sevendaysignactivity", model::ValueList("0", Uid(), 0, ""));
+    }
+    SumSave::SevenDaySignVO_User = record;
+    CloseMySqlDB();
+}
+
+void MySqlProxy::SevenDaySign_Updata() {
+    const auto& record = SumSave::SevenDaySignVO_User;
+    if (!record) {
+        engine::Log::Warning("更新七天签到活动的数据 without a seven-day record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("sevendaysignactivity", {"progress", "lasttime"},
+                                      model::ValueList(record->progress, record->lastTime), "useruid", Uid());
+    CloseMySqlDB();
+}
+
+void MySqlProxy::TreeDayGitf_Read() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("threedayluxurygift", "useruid", Uid());
+    std::shared_ptr<ThreeDayLuxuryGIftVO> record;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<ThreeDayLuxuryGIftVO>();
+        if (cloud::TakeRow("threedayluxurygift", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
+    }
+    if (!record) {
+        record = std::make_shared<ThreeDayLuxuryGIftVO>();
+        mysqlReader = MysqlDb->InsertInto("threedayluxurygift", record->InitDefaultValue());
+    }
+    record->useruid = Uid();
+    SumSave::ThreeDayLuxuryGIftData = record;
+    CloseMySqlDB();
+}
+
+void MySqlProxy::TreeDayGitf_Update() {
+    const auto& record = SumSave::ThreeDayLuxuryGIftData;
+    if (!record) {
+        engine::Log::Warning("更新三日豪礼 without a three-day record: nothing is stored");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("threedayluxurygift", record->UpdateKey(), record->UpdateValue(), "useruid", Uid());
+    CloseMySqlDB();
+}

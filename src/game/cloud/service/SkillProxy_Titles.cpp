@@ -1,0 +1,139 @@
+// The player's title rows in `user_title`: grants, the daily-sign-in read with the expiry of timed
+// titles, single-row reads for the title screen, and the class write and the vacated throne
+// after a class change.
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "game/cloud/core/RowReads.h"
+#include "game/cloud/service/SkillProxy.h"
+#include "game/cloud/service/称号中心.h"
+#include "game/framework/NotiList.h"
+#include "game/model/FormatError.h"
+#include "game/model/HeroVO.h"
+#include "game/model/ReadDb.h"
+#include "game/model/SumSave.h"
+#include "game/model/TitleVO.h"
+#include "game/model/mysdVO.h"
+#include "game/model/ValueText.h"
+
+using Common::SumSave;
+using MVC::NotiList;
+
+namespace {
+
+// Whether a timed title's days have run out by the server time: whole days from its start.
+bool Expired(const TitleVO& title) {
+    if (title.stdmode != "20") return false;
+    const auto start = engine::DateTime::Parse(title.Shape);
+    if (!start) return false;
+    const int days = model::ParseInt32(title.Quality, "timed title length");
+    const std::int64_t elapsed = (SumSave::nowTime.ToUnixSeconds() - start->ToUnixSeconds()) / 86400;
+    return elapsed >= days;
+}
+
+} // namespace
+
+void SkillProxy::AddDBTitle(const std::string& name) {
+    if (!OpenMySqlDB()) return;
+    if (!SumSave::AllDbTitles) return;
+    const auto& catalogue = *SumSave::AllDbTitles;
+    const auto it = std::find_if(catalogue.begin(), catalogue.end(),
+                                 [&](const auto& t) { return t && t->show_name == name; });
+    if (it == catalogue.end()) return;
+    mysqlReader = MysqlDb->InsertInto("user_title", strTitle(**it));
+    CloseMySqlDB();
+}
+
+void SkillProxy::ReadHeroTitles() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("user_title", "uid", Uid());
+    SumSave::AllHeroTitles.emplace();
+    list.clear();
+    while (mysqlReader->Read()) {
+        auto title = std::make_shared<TitleVO>();
+        if (!cloud::TakeRow("user_title", [&] { ReadDb::ReadUserTitle(*mysqlReader, *title); })) continue;
+        // Only this zone's rows can expire here: the removal below works on this zone's row of the
+        // name, and the same title may still run in another zone.
+        if (title->par != SumSave::Tap_server) continue;
+        try {
+            if (Expired(*title)) list.push_back(title->show_name);
+        } catch (const model::FormatError& e) {
+            engine::Log::Warningf("user_title: timed title \"{}\" has no readable length: {}", title->show_name,
+                                  e.what());
+        }
+        SumSave::AllHeroTitles->push_back(title);
+    }
+    CloseMySqlDB();
+    const std::vector<std::string> expired = list;
+    for (const std::string& name : expired) {
+        称号中心::Instance().RemoveTitle(name);
+        if (name == "神豪限时") SumSave::isXShen = false;
+    }
+}
+
+std::vector<std::string> SkillProxy::ReadUserTitleOne(const TitleVO& title) {
+    std::vector<std::string> result;
+    if (!OpenMySqlDB()) return result;
+    mysqlReader = MysqlDb->SelectWhere("user_title", {"uid", "par", "show_name"}, {"=", "=", "="},
+                                       {Uid(), Zone(), title.show_name});
+    if (mysqlReader->Read()) {
+        result.push_back(mysqlReader->GetValueText("Shape"));
+        result.push_back(mysqlReader->GetValueText("Quality"));
+    }
+    CloseMySqlDB();
+    return result;
+}
+
+std::shared_ptr<TitleVO> SkillProxy::returnTitle(const std::string& name) {
+    auto found = std::make_shared<TitleVO>();
+    if (!OpenMySqlDB()) return found;
+    mysqlReader = MysqlDb->SelectWhere("user_title", {"uid", "par", "show_name"}, {"=", "=", "="},
+                                       {Uid(), Zone(), name});
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<TitleVO>();
+        ReadDb::ReadDbTitle(*mysqlReader, *row);
+        row->uid = Uid();
+        row->par = SumSave::Tap_server;
+        row->HeroUid = Uid();
+        found = row;
+    }
+    CloseMySqlDB();
+    return found;
+}
+
+void SkillProxy::AddMainCount(int count) {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateInto("user_title", {"reserved"}, {std::to_string(count)}, "uid", Uid());
+    CloseMySqlDB();
+}
+
+void SkillProxy::refreshHeroType() {
+    if (!SumSave::crtHero) {
+        engine::Log::Warning("class write without a current hero: nothing is written");
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    // Only the current hero's row: the player's other heroes keep their own classes.
+    mysqlReader = MysqlDb->UpdateIntoMYSD("user_base_hero", {"Type"}, {std::to_string(SumSave::crtHero->Type)},
+                                          "useuid", Uid(), "HeroId", SumSave::crtHero->HeroID);
+    CloseMySqlDB();
+    SendNotification(NotiList::Refresh);
+}
+
+void SkillProxy::txdyRemove(const std::string& title) {
+    constexpr const char* kVacated = "前位已转职";
+    if (SumSave::txdyDic) {
+        if (SumSave::txdyDic->contains(title)) {
+            if (const auto& held = SumSave::txdyDic->at(title)) {
+                held->name = kVacated;
+                held->uid = "1";
+                held->attack = 0;
+                held->attack2 = 0;
+            }
+        }
+    }
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->UpdateIntoMYSD("txdy_db", {"name", "uid", "attack", "attack2"}, {kVacated, "1", "0", "0"},
+                                          "check", title, "par", Zone());
+    CloseMySqlDB();
+}

@@ -1,0 +1,107 @@
+#include "game/cloud/shops/StoreProxy.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "db/Transaction.h"
+#include "engine/Log.h"
+#include "game/cloud/core/RowReads.h"
+#include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/core/UndoOnFailure.h"
+#include "game/framework/HeroHooks.h"
+#include "game/framework/NotiList.h"
+#include "game/model/Bag_Consumables_VO.h"
+#include "game/model/ReadDb.h"
+#include "game/model/StoreOrder.h"
+#include "game/model/StoreVO.h"
+#include "game/model/SumSave.h"
+#include "game/model/UserBaseVO.h"
+#include "game/shops/rules/StoreRules.h"
+
+using Common::SumSave;
+
+StoreProxy::StoreProxy() : BaseProxy(NAME) {}
+
+void StoreProxy::UpdateData() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->SelectOrderASC("Store", "ID");
+    SumSave::List<StoreVO> entries;
+    while (mysqlReader->Read()) {
+        auto entry = std::make_shared<StoreVO>();
+        if (cloud::TakeRow("Store", [&] { ReadDb::Read(*mysqlReader, *entry); })) entries.push_back(entry);
+    }
+    SumSave::AllStore = std::move(entries);
+    CloseMySqlDB();
+}
+
+void StoreProxy::Buy(const std::shared_ptr<StoreOrder>& order) {
+    if (!order || !order->item) {
+        engine::Log::Warning("购买商店物品 without an entry: nothing is bought");
+        return;
+    }
+    order->bought = false;
+    if (!SumSave::UserBase) {
+        engine::Log::Warning("购买商店物品 before sign-in: nothing is bought");
+        return;
+    }
+    const StoreVO& entry = *order->item;
+    const int number = order->number;
+    // Refused on what memory shows first, so a short purse costs no statement.
+    if (std::string why = shops::rules::Refusal(entry, number, SumSave::UserBase->Money); !why.empty()) {
+        cloud::ScreenCalls::Toast(why);
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+
+    // Memory goes back with the rows when anything fails below.
+    cloud::UndoOnFailure undo;
+    undo.Save(SumSave::UserBase->Money).Save(SumSave::CrtAllConsumables).Save(SumSave::UserConsumables);
+    db::Transaction both(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;
+    // The stored gold decides (another grant may be on its way): read it under a lock, so the
+    // price is taken from it once.
+    std::int64_t stored = 0;
+    {
+        auto row = MysqlDb->ExecuteQuery("SELECT `Money` FROM `User_Base` WHERE `uid` = ? FOR UPDATE", {Uid()});
+        bool found = false;
+        while (row->Read()) {
+            stored = row->GetInt64("Money");
+            found = true;
+        }
+        if (!found) {
+            engine::Log::Warningf("购买商店物品: no User_Base row of {}: nothing is bought", Uid());
+            return;
+        }
+    }
+    if (std::string why = shops::rules::Refusal(entry, number, stored); !why.empty()) {
+        SumSave::UserBase->Money = static_cast<int>(stored);
+        undo.Keep();
+        cloud::ScreenCalls::Toast(why);
+        return;
+    }
+    const std::int64_t left = stored - shops::rules::Cost(entry, number);
+    mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(left)}, "uid", Uid());
+    LogList(shops::rules::LedgerText(entry, number, left));
+    SumSave::UserBase->Money = static_cast<int>(left);
+
+    // The pieces join the bag through its merge of the pending stacks ("刷新材料数据": a fresh read
+    // of the stored list, inside this transaction), so potion uses still pending from a fight
+    // count once. The merge empties the pending list only when the list landed.
+    auto stack = std::make_shared<Bag_Consumables_VO>();
+    stack->name = entry.Name;
+    stack->stdMode = entry.StdMode;
+    stack->number = number;
+    SumSave::UserConsumables.push_back(stack);
+    SendNotification(MVC::NotiList::RefreshConsumables);
+    if (!SumSave::UserConsumables.empty()) {
+        engine::Log::Warningf("购买商店物品: the bag of {} was not written: nothing is bought", Uid());
+        return;
+    }
+    both.Commit();
+    undo.Keep();
+    CloseMySqlDB();
+    order->bought = true;
+    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyMoney);
+    cloud::ScreenCalls::Toast(shops::rules::BoughtText(entry, number));
+}
