@@ -61,7 +61,7 @@ protected:
     int Silver() { return SumSave::UserBase->Silver; }
 
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/PetPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/PetPanelsBtn");
         ASSERT_TRUE(Shown(kPet));
     }
     void Function(int i) { Tap(kPet + "/Bg/btn_list/btn_item" + std::to_string(i)); }
