@@ -7,8 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "db/DbError.h"
 #include "db/MysqlDbAccess.h"
 #include "db/StatementObserver.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/WorldBossRecords.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "CloudTestSupport.h"
@@ -70,7 +72,16 @@ TEST_F(WorldBoss, TwoClientsFightingAtOnceLoseNoDamageAndTheHPFallsByTheSum) {
     std::unique_ptr<db::MysqlDbAccess> access = testsupport::Database().ConnectAsAnotherClient();
     std::thread client([&] {
         for (std::int64_t d : theirs) {
-            if (auto booked = boss::BookFight(*access, {other, "对手", d, "2026-01-01 10:00:00"})) seen.push_back(*booked);
+            // That client runs a refused transaction again, as the game does (a cluster refuses
+            // one of two commits that meet on the boss's row).
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    if (auto booked = boss::BookFight(*access, {other, "对手", d, "2026-01-01 10:00:00"})) seen.push_back(*booked);
+                    break;
+                } catch (const db::DbError& e) {
+                    if (!e.TransactionRefused() || attempt == cloud::PlayerAction::kAttempts) throw;
+                }
+            }
         }
     });
     std::int64_t mine = 0;
