@@ -30,16 +30,8 @@ protected:
         BagTest::TearDown();
     }
 
-    // Every insert and update of the table fails until Allow.
-    static void Refuse(const std::string& table) {
-        for (const char* when : {"INSERT", "UPDATE"}) {
-            Sql("CREATE TRIGGER `test_refuse_" + std::string(when) + "` BEFORE " + when + " ON `" + table +
-                "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
-        }
-    }
-    static void Allow() {
-        for (const char* when : {"INSERT", "UPDATE"}) Sql("DROP TRIGGER `test_refuse_" + std::string(when) + "`");
-    }
+    static void Refuse(const std::string& table) { RefuseWrites(table, {"INSERT", "UPDATE"}); }
+    static void Allow() { AllowWrites({"INSERT", "UPDATE"}); }
 
     // Before the n-th statement from now the server drops every connection of the game.
     void KillBefore(int n) {
@@ -47,19 +39,7 @@ protected:
         db::StatementObserver::Set([this, n, seen = 0](std::string_view, const std::string_view*, std::size_t) mutable {
             if (killing || fired || ++seen != n) return;
             killing = true;
-            std::vector<std::string> ids;
-            auto reader = killer->ExecuteQuery(
-                "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` = ? AND `ID` <> CONNECTION_ID()",
-                {testsupport::Database().Name()});
-            while (reader->Read()) ids.push_back(reader->GetValueText(0));
-            reader.reset();
-            for (const std::string& id : ids) {
-                try {
-                    killer->RunScript("KILL CONNECTION " + id, "fault");
-                } catch (const db::DbError&) {
-                    // That connection ended meanwhile (1094).
-                }
-            }
+            KillGameConnections(*killer);
             killing = false;
             fired = true;
         });
@@ -300,6 +280,38 @@ TEST_F(PlayerActionTest, AThroneIsReleasedOnlyByItsHolder) {
     row = Query("SELECT `name`, `uid` FROM `txdy_db` WHERE `check` = '第一战士'");
     EXPECT_EQ(row.at(0).at("uid"), "1");
     EXPECT_EQ(row.at(0).at("name"), "前位已转职");
+}
+
+// A second device signing in between a currency write's check and its statements: the locked
+// read inside the write's transaction sees it and nothing is written (gold, exploits, silver).
+TEST_F(PlayerActionTest, ACurrencyWriteHoldsTheSingleLogin) {
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"gold", [&] { Send(NotiList::Add_Money, 1000); }},
+        {"exploits", [&] {
+             SumSave::UserBase->MilitaryExploits += 10;
+             Send(NotiList::MilitaryExploits);
+         }},
+        {"silver", [&] { Send(NotiList::silverCoin, 10); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        Restart();
+        const auto stored = [&] {
+            return Query("SELECT `Money`, `MilitaryExploits`, `Silver` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0);
+        };
+        const auto before = stored();
+        bool signedIn = false;
+        db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+            if (signedIn || sql.find("LOCK IN SHARE MODE") == std::string_view::npos) return;
+            signedIn = true;
+            killer->ExecuteQuery("UPDATE `user` SET `Cheating` = `Cheating` + 1 WHERE `uid` = ?", {uid});
+        });
+        screens->alerts.clear();
+        write();
+        db::StatementObserver::Set(nullptr);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(screens->alerts.size(), 1u);
+    }
 }
 
 } // namespace
