@@ -5,6 +5,7 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/OnlinStoreVO.h"
+#include "game/model/SignInVO.h"
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
 #include "game/model/user_risk_list_vo.h"
@@ -28,9 +29,10 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::silverCoin, &MySqlProxy::GetSilverCoin);
     Route(NotiList::BagPageUpdate, &MySqlProxy::BagPageUpdate);
     Route(NotiList::MySql_Exchange, &MySqlProxy::Exchange);
-    Pending(NotiList::On_Line_Exchange);
-    Pending(NotiList::ReceiveEquity);
-    Pending(NotiList::SignInMonthlyCard);
+    Route(NotiList::On_Line_Exchange, &MySqlProxy::On_Line_Exchange);
+    Route(NotiList::ReceiveEquity, &MySqlProxy::ReceiveEquity);
+    Route(NotiList::SignInMonthlyCard, &MySqlProxy::SignInMonthlyCard);
+    Route(NotiList::OpenMonthlyCard, &MySqlProxy::Monthly_Card);
     Route(NotiList::ReadFestivals, &MySqlProxy::ReadFestivals);
     Route(NotiList::Refresh_User_SignIn, &MySqlProxy::RefreshUserSignIn);
     Route(NotiList::Read_Crate_SignIn, &MySqlProxy::Read_Crate_SignIn);
@@ -41,7 +43,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::AllOnlinSettlement, &MySqlProxy::AllOnlinSettlement);
     Route(NotiList::Delete_OnlinStore, &MySqlProxy::DeleteOnlinStore);
     Route(NotiList::Inquiry, &MySqlProxy::Inquiry);
-    Pending(NotiList::OpenWing);
+    Route(NotiList::OpenWing, &MySqlProxy::OpenWing);
     Route(NotiList::CrateWing, &MySqlProxy::CrateWing);
     Route(NotiList::Refresh_Wing, &MySqlProxy::RefreshWing);
     Route(NotiList::Crate_Gems, &MySqlProxy::CrateGems);

@@ -11,6 +11,7 @@
 #include "game/cloud/BaseProxy.h"
 
 class ExchangeVO;
+class SignInVO;
 class OnlinStoreVO;
 class JournalVO;
 class UserVO;
@@ -67,9 +68,12 @@ public:
     // The recharge total, its tier and the VIP level from `sumjournal` into SumSave::UserBase
     // (all 0 without a row); read at sign-in (the connection is open).
     void ReadSumjournal();
-    // "刷新签到" and "初始化签到": SumSave::UserSignIn into the player's `usersignininfo` row.
+    // "刷新签到": SumSave::UserSignIn into the player's `usersignininfo` row.
     void RefreshUserSignIn();
-    void Read_Crate_SignIn();
+    // "初始化签到": a sign-in takes the day. The row takes the new record only while it holds the
+    // date this client read (refused "已签到" inside an operation otherwise); then SumSave::UserSignIn
+    // takes its values. Without a record: as "刷新签到".
+    void Read_Crate_SignIn(const std::shared_ptr<SignInVO>& next);
     // The handbook pages (`db_hands`: page number to item names) into a new SumSave::DB_Books.
     void ReadDbBooks();
     // The player's handbook (`user_books`) into a new SumSave::user_books, made from the pages
@@ -119,8 +123,6 @@ public:
     void GetSilverCoin(const std::string& payload);
     // "背包页数": stores SumSave::UserBase->BagPage.
     void BagPageUpdate();
-    // Credits market income straight to the yuanbao (the `sumjournal` row is made when missing).
-    void BargainDiamonds(float amount);
     // ---- end of yuanbao and silver
 
     // ---- the player market (MySqlProxy_Market.cpp), the shared table `onlinestores1`
@@ -144,6 +146,31 @@ public:
     // transaction; false when the bag was not written.
     bool MoveMarketGoods(const OnlinStoreVO& listing, int sign);
     // ---- end of the player market
+
+    // ---- recharges, month cards, VIP packages (MySqlProxy_Recharge.cpp). Each is one operation
+    // (cloud::PlayerAction) with its ledger rows; inside another operation it is part of that one.
+    // Credits a recharge of `value`: 1 offline, 2 online (the recharge screen), 3 market income and
+    // reward yuanbao (one for one). Books `journal` and `sumjournal` (the recharge count too) and
+    // adds the yuanbao; the recharge total, its level and the yuanbao follow in memory. Answers the
+    // yuanbao credited, 0 when it did not land.
+    float RechargeDiamonds(int value, int type);
+    // "线上充值": an online recharge, then "充值 <value> 已完成".
+    void On_Line_Exchange(int value);
+    // "签到月卡": the month card's claim of the server day (refused "今日奖励已领取" when the day
+    // was claimed, also by another client at the same time): 100 yuanbao as an offline recharge.
+    void SignInMonthlyCard();
+    // "开通月卡" and the redeem codes: `value` more months of month card (1 restarts it today).
+    void Monthly_Card(int value);
+    void SuperMonthly_Card(int value);
+    // "获取累充奖励": the VIP level bought from the level below it (refused "VIP等级已购买" when
+    // the stored level moved on), its journal line, both stored levels and the level's gift.
+    void ReceiveEquity(int lv);
+    // A redeem code's VIP package: the level rises to at least `lv` and its gift is paid.
+    void ActivityReceiveEquity(int lv);
+    // "开启翅膀" (a number as text) and the redeem codes: a new wing of that kind.
+    void OpenWing(const std::string& number);
+    void OpenWingOf(int number);
+    // ---- end recharges
 
     // ---- redeem codes (MySqlProxy_Exchange.cpp)
     // "验证信息/礼包": looks the code up, checks its zone, takes it (once per player for a "礼包"
@@ -309,10 +336,18 @@ private:
     void ReadAdvertising();
     // The player's `sumjournal` row (the last one read); made with zeros when `create` is set.
     std::shared_ptr<JournalVO> ReadSumJournal(bool create);
-    // The rows of a yuanbao spend or of market income inside the caller's transaction; the new
-    // balance for memory, or nullopt when nothing was written.
+    // The rows of a yuanbao spend inside the caller's transaction; the new balance for memory, or
+    // nullopt when nothing was written.
     std::optional<float> WriteDiamondsSpend(int amount, const std::string& amountText, const std::string& reason);
-    std::optional<float> WriteDiamondsIncome(float amount);
+    // The rows of a recharge inside the running operation; the new recharge total.
+    float WriteRecharge(float value, float credited, const std::string& kind);
+    // Memory after a recharge's rows: the yuanbao, the recharge total and its level.
+    void ApplyRecharge(float credited, float amount);
+    // Takes today's claim of a card (1 month card, 2 super month card); false when it was taken.
+    bool TakeCardDay(int kind);
+    // The stored text of the month card (or the super card).
+    std::string StoredCard(bool super);
+    void GrantEquity(int lv, bool bought);
     // Reads `versions` whole into a new UserVO (the last row counts).
     std::shared_ptr<UserVO> ReadVersions();
 };

@@ -142,33 +142,3 @@ void MySqlProxy::BagPageUpdate() {
                                       Uid());
     CloseMySqlDB();
 }
-
-void MySqlProxy::BargainDiamonds(float amount) {
-    if (!SumSave::UserBase) return;
-    if (!OpenMySqlDB()) return;
-    db::Transaction ledger(*MysqlDb);
-    const auto diamonds = WriteDiamondsIncome(amount);
-    if (!diamonds) return;
-    ledger.Commit();
-    SumSave::UserBase->VIPDiamonds = *diamonds;
-    CloseMySqlDB();
-}
-
-std::optional<float> MySqlProxy::WriteDiamondsIncome(float amount) {
-    // A seller who never spent yuanbao has no totals row yet: it is made, so the income lands.
-    const auto journal = ReadSumJournal(true);
-    if (!journal) return std::nullopt;
-    journal->SumRecharge += amount;
-    journal->balance += amount;
-    journal->amount += amount;
-    const float diamonds = SumSave::UserBase->VIPDiamonds + amount;
-    mysqlReader = MysqlDb->InsertInto(
-        "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), "坊市充值", model::ValueText(amount), "0"});
-    mysqlReader = MysqlDb->UpdateInto(
-        "sumjournal", {"SumRecharge", "balance", "Rechargenumber", "amount"},
-        {Whole(journal->SumRecharge), Whole(journal->balance), std::to_string(journal->Rechargenumber),
-         Whole(journal->amount)},
-        "uid", Uid());
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
-    return diamonds;
-}

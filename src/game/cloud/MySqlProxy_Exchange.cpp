@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/cloud/MySqlProxy.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/NotiList.h"
@@ -180,25 +181,27 @@ void MySqlProxy::Exchange(const std::string& v) {
         Toast("无效输入");
         return;
     }
-    if (code->type == kPerPlayer) {
-        if (!SumSave::Exchanges) RefreshExchange();
-        const std::string record = code->PropType == kTimedEvent ? code->ExchangeNumber : v;
-        if (Recorded(*SumSave::Exchanges, record) || !Show_Exchanges(record)) {
-            if (!game_open) return;  // a second login: its own dialog says so
-            Toast("礼包已领取");
-            return;
+    if (code->type == kPerPlayer && !SumSave::Exchanges) RefreshExchange();
+    // Taking the code and paying its reward are one operation: a reward that does not land gives
+    // the code back.
+    cloud::PlayerAction action("礼包");
+    action.Save(SumSave::Exchanges);
+    action.Run([&] {
+        if (code->type == kPerPlayer) {
+            const std::string record = code->PropType == kTimedEvent ? code->ExchangeNumber : v;
+            if (Recorded(*SumSave::Exchanges, record) || !Show_Exchanges(record)) {
+                // A second login: its own dialog says so.
+                cloud::PlayerAction::Refuse(game_open ? "礼包已领取" : "");
+            }
+        } else {
+            if (!OpenDB()) cloud::PlayerAction::Refuse("");
+            reader = db->ExecuteQuery("UPDATE `Exchange` SET `Download` = 0 WHERE `inputvalue` = ? AND `Download` > 0", {v});
+            const auto claimed = reader->RecordsAffected();
+            CloseDB();
+            if (claimed <= 0) cloud::PlayerAction::Refuse("礼包已失效");
         }
-    } else {
-        if (!OpenDB()) return;
-        reader = db->ExecuteQuery("UPDATE `Exchange` SET `Download` = 0 WHERE `inputvalue` = ? AND `Download` > 0", {v});
-        const auto claimed = reader->RecordsAffected();
-        CloseDB();
-        if (claimed <= 0) {
-            Toast("礼包已失效");
-            return;
-        }
-    }
-    PayGiftBag(*code, grant);
+        PayGiftBag(*code, grant);
+    });
 }
 
 void MySqlProxy::ReceiveGiftBag(const ExchangeVO& exchange) {
@@ -353,8 +356,14 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
                 return true;
             };
         }
-        // The wing needs the wing opening, which this client does not have yet.
-        if (what == "翅膀") return {};
+        if (what == "翅膀") {
+            if (!n) return {};
+            return [this, n] {
+                OpenWingOf(*n);
+                Toast("领取礼包 " + ShowColor::Red("翅膀") + " 已完成");
+                return true;
+            };
+        }
         return [] { return true; };
     }
 
@@ -433,10 +442,26 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
         };
     }
     if (type == "金币") return gold();
-    // Recharges, month cards, VIP and gift packages and wings are paid by operations this client
-    // does not have yet.
-    static const std::vector<std::string> unpaid{"首冲", "月卡", "累充", "翅膀", "日月周礼包"};
-    if (std::find(unpaid.begin(), unpaid.end(), type) != unpaid.end()) return {};
+    if (type == "首冲" || type == "月卡" || type == "累充" || type == "翅膀") {
+        if (!n) return {};
+        return [this, type, n] {
+            const std::string count = ShowColor::Red(std::to_string(*n));
+            if (type == "首冲") {
+                RechargeDiamonds(*n, 1);
+                Toast("充值 " + count + " 已完成");
+            } else if (type == "月卡") {
+                Monthly_Card(*n);
+                Toast("充值 月卡 * " + count + " 已完成");
+            } else if (type == "累充") {
+                ActivityReceiveEquity(*n);
+            } else {
+                OpenWingOf(*n);
+            }
+            return true;
+        };
+    }
+    // The gift packages are paid by an operation this client does not have yet.
+    if (type == "日月周礼包") return {};
     return [] { return true; };
 }
 

@@ -9,6 +9,7 @@
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/MySqlProxy.h"
+#include "game/shops/rules/RechargeRules.h"
 #include "game/cloud/RowReads.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/UndoOnFailure.h"
@@ -218,12 +219,11 @@ void MySqlProxy::AllOnlinSettlement() {
     }
     if (income <= 0) return;
     const float proceeds = shops::market::Proceeds(income);
-    const auto diamonds = WriteDiamondsIncome(proceeds);
-    if (!diamonds) return;
+    // Market income is booked as a recharge: the recharge total and its level follow at once.
+    const float amount = WriteRecharge(proceeds, proceeds, shops::recharge::KindText(3));
     all.Commit();
     undo.Keep();
-    SumSave::UserBase->VIPDiamonds = *diamonds;
-    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
+    ApplyRecharge(proceeds, amount);
     CloseMySqlDB();
     cloud::ScreenCalls::Toast("摊位收益" + model::ValueText(proceeds));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/MySqlProxy.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/HandbookRules.h"
@@ -82,7 +83,29 @@ void MySqlProxy::RefreshUserSignIn() {
     CloseMySqlDB();
 }
 
-void MySqlProxy::Read_Crate_SignIn() { RefreshUserSignIn(); }
+void MySqlProxy::Read_Crate_SignIn(const std::shared_ptr<SignInVO>& next) {
+    const std::shared_ptr<SignInVO> held = SumSave::UserSignIn;
+    if (!next || !held) {
+        RefreshUserSignIn();
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    // The day is taken only from the row as this client read it: of two clients signing in at
+    // once, the second finds the date changed and takes nothing.
+    mysqlReader = MysqlDb->ExecuteQuery(
+        "UPDATE `usersignininfo` SET `time` = ?, `ReceiveDay` = ?, `ConsecutiveDay` = ?, `UseExp` = ? "
+        "WHERE `useuid` = ? AND `par` = ? AND `time` = ?",
+        {next->time, std::to_string(next->ReceiveDay), std::to_string(next->ConsecutiveDay),
+         std::to_string(next->UseExp), Uid(), Zone(), held->time});
+    if (mysqlReader->RecordsAffected() != 1) {
+        mysqlReader = MysqlDb->SelectWhere("usersignininfo", {"useuid", "par"}, {"=", "="}, {Uid(), Zone()});
+        // No row at all (a creation cut short): this sign-in makes it.
+        if (mysqlReader->HasRows()) cloud::PlayerAction::Refuse("已签到");
+        mysqlReader = MysqlDb->InsertInto("usersignininfo", next->SetMySqlInstaceString());
+    }
+    *held = *next;
+    CloseMySqlDB();
+}
 
 void MySqlProxy::ReadDbBooks() {
     mysqlReader = MysqlDb->ReadFullTable("db_hands");

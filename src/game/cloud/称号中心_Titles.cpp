@@ -28,7 +28,6 @@ using MVC::NotiList;
 namespace {
 
 constexpr int kClipTitle = 11;  // "获得称号"
-constexpr const char* kAdFree = "Buff免广告";
 
 // The reincarnation count of a title name, 0 for any other name.
 int ReincarnationCount(const std::string& name) {

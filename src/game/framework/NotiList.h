@@ -35,6 +35,7 @@
     X(On_Line_Exchange, "线上充值")                      \
     X(ReceiveEquity, "获取累充奖励")                       \
     X(SignInMonthlyCard, "签到月卡")                     \
+    X(OpenMonthlyCard, "开通月卡")                       \
                                                      \
     /* Daily sign-in and settings */                 \
     X(Read_User_SignIn, "读取签到")                      \

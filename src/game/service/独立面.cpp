@@ -13,9 +13,9 @@ namespace {
 
 // Pages whose main button only closes the page: the static pages, and the pages of features this
 // client does not offer yet, which show their "即将开放" note.
-constexpr std::array<std::string_view, 12> kClosingPages{
+constexpr std::array<std::string_view, 11> kClosingPages{
     "qh", "zf", "ys", "sg", "ch", "tjp", "lbm", "ttzx",              // static pages
-    "qd", "mysd", "txdy", "gh"};      // features still to come
+    "mysd", "txdy", "gh"};            // features still to come
 
 bool Closes(const std::string& code) {
     return std::find(kClosingPages.begin(), kClosingPages.end(), code) != kClosingPages.end();
@@ -38,6 +38,8 @@ void 独立面::初始化() {
     if (code == "zs") FindZSText();
     if (code == "gw") GWShowText = FindBaseInfo();
     if (code == "zz") FindZZ();
+    if (code == "qd") FindQD();
+    if (code == "hd") FindHD();
     InstanceShowText();
     WireMainButton(code);
     if (code == "mrt") {
@@ -60,6 +62,10 @@ void 独立面::WireMainButton(const std::string& code) {
         btn->onClick.AddListener([this] { fb功能逻辑(); });
     } else if (code == "sc") {
         btn->onClick.AddListener([this] { sc功能逻辑(); });
+    } else if (code == "qd") {
+        btn->onClick.AddListener([this] { qd功能逻辑(); });
+    } else if (code == "hd") {
+        btn->onClick.AddListener([this] { WatchHallAdvertisement(); });
     } else if (Closes(code)) {
         btn->onClick.AddListener([this] {
             AudioManager::Play(ClipEnum::购买物品);
@@ -68,7 +74,7 @@ void 独立面::WireMainButton(const std::string& code) {
     } else if (code == "mrt") {
         btn->onClick.AddListener([] { AudioManager::Play(ClipEnum::购买物品); });
     }
-    // "jn", "sd", "xsch", "hd", "phb": the main button does nothing.
+    // "jn", "sd", "xsch", "phb": the main button does nothing.
 }
 
 void 独立面::本项功能逻辑() {

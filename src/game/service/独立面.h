@@ -47,6 +47,13 @@ public:
     std::vector<int> EXP;
     std::vector<int> EXPLVMAX;
 
+    // ---- the daily sign-in page "qd" and the advertisement page "hd" (独立面_qd.cpp)
+    ui::Text* QDShowText = nullptr;        // "baseInfo", on the page "qd" only
+    bool Open_SignIn_State = true;         // false once this page signed in, until the game restarts
+    std::shared_ptr<Condition_VO> 广告;     // the row "Buff免广告": reward range and day's limit
+    ui::Text* TapBaseInfo = nullptr;       // "baseInfo", on the page "hd" only
+    ui::Button* hdButton = nullptr;        // the hall's button "Buttons/hd"
+
     独立面();
 
     void OnCreated() override;
@@ -89,6 +96,17 @@ public:
     // ---- the permanent-title pages "ws" and "fb" (独立面_ws.cpp)
     void ws功能逻辑();
     void fb功能逻辑();
+
+    void FindQD();
+    // The page's fixed description, shown and returned.
+    std::string QDBaseInfo();
+    // The page's main button: the preview, the sign-in, then the page closes.
+    void qd功能逻辑();
+    void FindHD();
+    // The reward range and the day's count of advertisements.
+    void hdTextUpdate();
+    // The page's main button: a rewarded video, then the title centre's reward.
+    void WatchHallAdvertisement();
 
     // ---- the delete-all page "sc" (独立面_sc.cpp)
     void sc功能逻辑();

@@ -54,7 +54,7 @@ TEST_F(VipStoreScreen, TheCellsListSharedOffersThenZodiacThenThePersonalStock) {
     // A new hero is young: one zodiac grade.
     EXPECT_EQ(Cell(shared, "info"), "魂料*1");
     EXPECT_EQ(Cell(shared, "need"), "6000 金币\n0/999");
-    EXPECT_FALSE(Shown(std::string(kPanel) + "/Content/BuyBtn")) << "no month card, no VIP level";
+    EXPECT_TRUE(Shown(std::string(kPanel) + "/Content/BuyBtn")) << "the way to the VIP levels";
     Shot("vipstore.png");
     Tap(kCells + "/vip_store_item2");
     Shot("vipstore-buy.png");
