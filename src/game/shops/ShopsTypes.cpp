@@ -12,6 +12,7 @@
 #include "game/shops/OnlinStoreItem.h"
 #include "game/shops/OnlinStorePanels.h"
 #include "game/shops/Panel_VIPstore.h"
+#include "game/shops/SpecialGoodsPanel.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
 #include "game/shops/WelfareTypes.h"
@@ -32,6 +33,11 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<OnlinStorePanels>("OnlinStorePanels", OnlinStorePanels::TemplateProperties());
     ScreenRegistry::Add(Screen<OnlinStorePanels>(OnlinStorePanels::kTemplatePath, "MainCanvas/OnlinStorePanels"));
     RegisterWelfareTypes();
+    ComponentTypes::Register<SpecialGoodsItem>("SpecialGoodsItem");
+    ComponentTypes::Register<SpecialGoods_Purchase>("SpecialGoods_Purchase");
+    ComponentTypes::Register<SpecialGoods_Recycle>("SpecialGoods_Recycle");
+    ComponentTypes::Register<SpecialGoodsPanel>("SpecialGoodsPanel");
+    ScreenRegistry::Add(Screen<SpecialGoodsPanel>(SpecialGoodsPanel::kTemplatePath, "MainCanvas/SpecialGoodsPanel"));
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
     ScreenRegistry::Add(Screen<Panel_VIPstore>(Panel_VIPstore::kTemplatePath, "MainCanvas/Panel_VIPstore"));
 
