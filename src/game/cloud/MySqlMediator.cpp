@@ -5,6 +5,7 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/OnlinStoreVO.h"
+#include "game/model/PetLvVO.h"
 #include "game/model/SpecialGoodsOrder.h"
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
@@ -50,7 +51,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::Sale_Gem_Only_Equip, &MySqlProxy::SaleGemOnlyEquip);
     Route(NotiList::BagSuit, &MySqlProxy::InstaceBagSuit);
     Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
-    Pending(NotiList::PetUpLv);
+    Route(NotiList::PetUpLv, &MySqlProxy::PetUpLv);
     Route(NotiList::Refresh_Books, &MySqlProxy::Refresh_Books);
     Route(NotiList::Read_MilitaryExploits, &MySqlProxy::ReadMilitaryExploits);
     Route(NotiList::ReadMilitaryExploitsTask, &MySqlProxy::ReadMilitaryExploitsTask);

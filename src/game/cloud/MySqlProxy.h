@@ -22,6 +22,7 @@ class user_risk_list_vo;
 class usermilitaryexploitstaskVO;
 class UserExtractVO;
 class SpecialGoodsPurchase;
+class PetLvVO;
 class SpecialGoodsRecycle;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
@@ -188,6 +189,10 @@ public:
     void SaleGemOnlyEquip(const std::shared_ptr<Gem_VO>& gem);
     // The player's gems into a new SumSave::CrtGems (sign-in; the connection is open).
     void ReadGems();
+    // The player's pet upgrades into a new SumSave::crtPetUpLvList.
+    void ReadPetUpLv();
+    // "宠物升级属性": the pet's upgrade row (made at its first upgrade) and its place in the list.
+    void PetUpLv(const std::shared_ptr<PetLvVO>& pet);
     // ---- end wing, suit and gem records
 
     // ---- progress trackers and the advertisement reward (MySqlProxy_Trackers.cpp)

@@ -7,6 +7,7 @@
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/BagProxy.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/MySqlProxy.h"
 #include "game/cloud/RowReads.h"
 #include "game/cloud/ScreenCalls.h"
@@ -31,6 +32,11 @@ using MVC::NotiList;
 namespace pool = cloud::specialgoods;
 
 namespace {
+
+std::vector<std::shared_ptr<Bag_Base_VO>>& Pool() {
+    if (!SumSave::Crt_Specials) SumSave::Crt_Specials = std::make_shared<specialgoods_VO>();
+    return SumSave::Crt_Specials->specialgoods_list;
+}
 
 bool Holds(const std::vector<std::shared_ptr<Bag_Base_VO>>& bag, const Bag_Base_VO* piece) {
     return std::any_of(bag.begin(), bag.end(), [&](const auto& p) { return p.get() == piece; });
@@ -113,33 +119,30 @@ void MySqlProxy::SpecialGoods_Buy(const std::shared_ptr<SpecialGoodsPurchase>& o
     if (!order || !order->piece || !SumSave::UserBase) return;
     order->bought = false;
     order->sold = false;
-    if (!OpenMySqlDB()) return;
     if (!SumSave::CrtAllBag) SumSave::CrtAllBag.emplace();
-    cloud::UndoOnFailure undo;
-    undo.Save(SumSave::UserBase->Silver).Save(SumSave::UserBase->VIPDiamonds).Save(*SumSave::CrtAllBag);
-    db::Transaction all(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;
-    // The stored pool decides: a piece another player bought since this list was drawn is gone.
-    if (!pool::TakePiece(*MysqlDb, order->poolText)) {
-        order->sold = true;
-        cloud::ScreenCalls::Toast("物品已出售");
-        return;
-    }
-    if (!SpendSilverFirst(order->price, "奇货")) {
-        engine::Log::Warningf("special goods: the price of {} was not paid; nothing is bought", Uid());
-        return;
-    }
-    SendNotification(NotiList::CrateEquip, order->piece);
-    if (!Holds(*SumSave::CrtAllBag, order->piece.get())) {
-        engine::Log::Warningf("special goods: the bag of {} was not written; nothing is bought", Uid());
-        return;
-    }
-    const auto stored = pool::LockPool(*MysqlDb);
-    all.Commit();
-    undo.Keep();
-    if (stored) specialGoodsBase_ = *stored;
-    auto& list = SumSave::Crt_Specials ? SumSave::Crt_Specials->specialgoods_list
-                                       : (SumSave::Crt_Specials = std::make_shared<specialgoods_VO>())->specialgoods_list;
+    // One operation: the currency proxies this one shares its connection with pay inside it.
+    cloud::PlayerAction buy("购买奇货");
+    const auto outcome = buy.Run([&] {
+        order->sold = false;
+        if (!OpenMySqlDB()) cloud::PlayerAction::Refuse("");
+        // The stored pool decides: a piece another player bought since this list was drawn is gone.
+        if (!pool::TakePiece(*MysqlDb, order->poolText)) {
+            order->sold = true;
+            cloud::PlayerAction::Refuse("物品已出售");
+        }
+        if (!SpendSilverFirst(order->price, "奇货")) {
+            engine::Log::Warningf("special goods: the price of {} was not paid; nothing is bought", Uid());
+            cloud::PlayerAction::Refuse("元宝不足");
+        }
+        SendNotification(NotiList::CrateEquip, order->piece);
+        if (!Holds(*SumSave::CrtAllBag, order->piece.get())) {
+            engine::Log::Warningf("special goods: the bag of {} was not written; nothing is bought", Uid());
+            cloud::PlayerAction::Refuse("");
+        }
+        if (const auto stored = pool::LockPool(*MysqlDb)) specialGoodsBase_ = *stored;
+    });
+    if (!outcome.Landed()) return;
+    auto& list = Pool();
     const auto mine = std::find_if(list.begin(), list.end(),
                                    [&](const auto& p) { return p && p->GetPropertyValue() == order->poolText; });
     if (mine != list.end()) list.erase(mine);
@@ -150,54 +153,36 @@ void MySqlProxy::SpecialGoods_Buy(const std::shared_ptr<SpecialGoodsPurchase>& o
 void MySqlProxy::SpecialGoods_Recycle(const std::shared_ptr<SpecialGoodsRecycle>& order) {
     if (!order || order->pieces.empty() || !SumSave::UserBase) return;
     order->done = false;
-    if (!OpenMySqlDB()) return;
     if (!SumSave::CrtAllBag) SumSave::CrtAllBag.emplace();
-    if (!SumSave::CrtAllConsumables) SumSave::CrtAllConsumables.emplace();
-    cloud::UndoOnFailure undo;
-    undo.Save(*SumSave::UserBase).Save(*SumSave::CrtAllBag).Save(*SumSave::CrtAllConsumables)
-        .Save(SumSave::UserConsumables);
-    if (SumSave::CrtAllHero) {
-        for (const auto& hero : *SumSave::CrtAllHero) {
-            if (hero) undo.Save(*hero);
+    std::optional<std::string> stored;
+    cloud::PlayerAction recycle("回收奇货");
+    const auto outcome = recycle.Run([&] {
+        if (!OpenMySqlDB()) cloud::PlayerAction::Refuse("");
+        SendNotification(NotiList::Sale_Equips, order->pieces);
+        for (const auto& piece : order->pieces) {
+            if (Holds(*SumSave::CrtAllBag, piece.get())) {
+                engine::Log::Warningf("special goods: a recycled piece of {} stayed in the bag; nothing is recycled", Uid());
+                cloud::PlayerAction::Refuse("");
+            }
         }
-    }
-    db::Transaction all(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;
-    SendNotification(NotiList::Sale_Equips, order->pieces);
-    for (const auto& piece : order->pieces) {
-        if (Holds(*SumSave::CrtAllBag, piece.get())) {
-            engine::Log::Warningf("special goods: a recycled piece of {} stayed in the bag; nothing is recycled", Uid());
-            return;
+        if (!order->back.empty()) {
+            std::vector<std::string> texts;
+            for (const auto& piece : order->back) texts.push_back(piece->GetPropertyValue());
+            // A pool that another client filled past the limit meanwhile takes nothing back.
+            pool::AddPieces(*MysqlDb, texts, shops::rules::specialgoods::kReturnUpTo);
         }
-    }
-    if (!order->back.empty()) {
-        std::vector<std::string> texts;
-        for (const auto& piece : order->back) texts.push_back(piece->GetPropertyValue());
-        // A pool that another client filled past the limit meanwhile takes nothing back.
-        pool::AddPieces(*MysqlDb, texts, shops::rules::specialgoods::kReturnUpTo);
-    }
-    const int silver = SumSave::UserBase->Silver;
-    const int money = SumSave::UserBase->Money;
-    if (order->exp > 0) SendNotification(NotiList::Add_Exp, static_cast<std::int64_t>(order->exp));
-    if (order->gold > 0) SendNotification(NotiList::Add_Money, static_cast<int>(order->gold));
-    if (order->silver > 0) SendNotification(NotiList::silverCoin, std::to_string(order->silver));
-    if ((order->gold > 0 && SumSave::UserBase->Money == money) ||
-        (order->silver > 0 && SumSave::UserBase->Silver != silver + order->silver)) {
-        engine::Log::Warningf("special goods: a reward of {} was not stored; nothing is recycled", Uid());
-        return;
-    }
-    if (!order->stacks.empty()) {
-        for (const auto& stack : order->stacks) SumSave::UserConsumables.push_back(stack);
-        SendNotification(NotiList::RefreshConsumables);
-        if (!SumSave::UserConsumables.empty()) {
-            engine::Log::Warningf("special goods: the materials of {} were not stored; nothing is recycled", Uid());
-            return;
+        if (order->exp > 0) SendNotification(NotiList::Add_Exp, static_cast<std::int64_t>(order->exp));
+        if (order->gold > 0) SendNotification(NotiList::Add_Money, static_cast<int>(order->gold));
+        if (order->silver > 0) SendNotification(NotiList::silverCoin, std::to_string(order->silver));
+        if (!order->stacks.empty()) {
+            for (const auto& stack : order->stacks) SumSave::UserConsumables.push_back(stack);
+            SendNotification(NotiList::RefreshConsumables);
         }
-    }
-    if (!order->gems.empty()) SendNotification(NotiList::Crate_Gems, order->gems);
-    const auto stored = pool::LockPool(*MysqlDb);
-    all.Commit();
-    undo.Keep();
+        if (!order->gems.empty()) SendNotification(NotiList::Crate_Gems, order->gems);
+        if (!OpenMySqlDB()) cloud::PlayerAction::Refuse("");
+        stored = pool::LockPool(*MysqlDb);
+    });
+    if (!outcome.Landed()) return;
     order->done = true;
     CloseMySqlDB();
     if (stored) {

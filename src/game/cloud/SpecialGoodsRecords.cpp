@@ -9,6 +9,7 @@ namespace cloud::specialgoods {
 namespace {
 
 const std::string kRow = std::to_string(kPoolRow);
+constexpr int kAttempts = 100;
 
 bool Write(db::MysqlDbAccess& access, const std::string& base, const std::string& text) {
     auto reader = access.ExecuteQuery("UPDATE `lao_specialgoods_bag` SET `value` = ? WHERE `id` = ? AND `value` = ?",
@@ -47,23 +48,31 @@ std::optional<std::string> LockPool(db::MysqlDbAccess& access) {
     return value;
 }
 
+// Inside a transaction the lock holds the row, so the first write lands; without one (autocommit)
+// another client may write between the read and the write, and the change is made on a fresh read.
 bool TakePiece(db::MysqlDbAccess& access, const std::string& piece) {
-    const auto stored = LockPool(access);
-    if (!stored) return false;
-    auto pieces = Pieces(*stored);
-    const auto found = std::find(pieces.begin(), pieces.end(), piece);
-    if (found == pieces.end()) return false;
-    pieces.erase(found);
-    return Write(access, *stored, Join(pieces));
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto stored = LockPool(access);
+        if (!stored) return false;
+        auto pieces = Pieces(*stored);
+        const auto found = std::find(pieces.begin(), pieces.end(), piece);
+        if (found == pieces.end()) return false;
+        pieces.erase(found);
+        if (Write(access, *stored, Join(pieces))) return true;
+    }
+    return false;
 }
 
 bool AddPieces(db::MysqlDbAccess& access, const std::vector<std::string>& added, std::size_t upTo) {
-    const auto stored = LockPool(access);
-    if (!stored) return false;
-    auto pieces = Pieces(*stored);
-    if (pieces.size() > upTo) return false;
-    pieces.insert(pieces.end(), added.begin(), added.end());
-    return Write(access, *stored, Join(pieces));
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto stored = LockPool(access);
+        if (!stored) return false;
+        auto pieces = Pieces(*stored);
+        if (pieces.size() > upTo) return false;
+        pieces.insert(pieces.end(), added.begin(), added.end());
+        if (Write(access, *stored, Join(pieces))) return true;
+    }
+    return false;
 }
 
 bool WriteIfUnchanged(db::MysqlDbAccess& access, const std::string& base, const std::string& text) {
