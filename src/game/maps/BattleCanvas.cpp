@@ -405,7 +405,7 @@ void BattleCanvas::RefreshPos(engine::Object* pos) {
 
 void BattleCanvas::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!heroTemplate_ || !skill) return;
-    auto record = maps::FormationSummon(*skill, battle::rules::SummonFormula::LevelFactor, false, false);
+    auto record = maps::FormationSummon(*skill, battle::rules::SummonFormula::LevelFactor, true, false);
     BattleField::Placement where{object(), "SummonBeast", heroTemplate_.get(), PlayerPos4, PlayerPos4->position(), 1, {}};
     BattleField::PlaceHeroSide(where, record);
 }
@@ -549,6 +549,16 @@ void BattleCanvas::LeavingReward(std::int64_t d) {
 
 void BattleCanvas::Hide() {
     if (left_) return;
+    Leave();
+    SendNotification(NotiList::UNLOAD_LEVEL, std::string(kScene));
+}
+
+// Quitting the game in the middle of a fight books it and settles as leaving the scene would.
+void BattleCanvas::OnAppQuit() {
+    if (!left_) Leave();
+}
+
+void BattleCanvas::Leave() {
     left_ = true;
     counting_ = false;
     const int m = SumSave::LoadScene;
@@ -569,7 +579,6 @@ void BattleCanvas::Hide() {
     SumSave::LoadScene = 0;
     ClearPools();
     Settlement();
-    SendNotification(NotiList::UNLOAD_LEVEL, std::string(kScene));
 }
 
 // ---- potion slots
