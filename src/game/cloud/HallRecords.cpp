@@ -3,15 +3,23 @@
 #include <climits>
 
 #include "db/MysqlDbAccess.h"
+#include "game/service/rules/GuildRules.h"
 
 namespace cloud::hall {
 
 namespace {
 
 // The level needs as the statement computes them from the stored level.
-constexpr const char* kNeedOfLv =
-    "CASE `lv` WHEN 1 THEN 3000 WHEN 2 THEN 10000 WHEN 3 THEN 50000 WHEN 4 THEN 200000 WHEN 5 THEN 1000000 "
-    "WHEN 6 THEN 10000000 WHEN 7 THEN 999999999 ELSE 0 END";
+const std::string& NeedOfLv() {
+    static const std::string text = [] {
+        std::string t = "CASE `lv`";
+        for (int lv = 1; lv <= 7; ++lv) {
+            t += " WHEN " + std::to_string(lv) + " THEN " + std::to_string(service::guild::ExpNeed(lv));
+        }
+        return t + " ELSE 0 END";
+    }();
+    return text;
+}
 
 std::string Held(std::int64_t v) {
     if (v > INT_MAX) v = INT_MAX;
@@ -21,25 +29,12 @@ std::string Held(std::int64_t v) {
 
 }  // namespace
 
-int GuildExpNeed(int level) {
-    switch (level) {
-    case 1: return 3000;
-    case 2: return 10000;
-    case 3: return 50000;
-    case 4: return 200000;
-    case 5: return 1000000;
-    case 6: return 10000000;
-    case 7: return 999999999;
-    default: return 0;
-    }
-}
-
 bool AddGuildExp(db::MysqlDbAccess& access, int zone, std::int64_t gain) {
     const std::string g = Held(gain);
     // `lv` is set first, from the experience before this donation is added (MariaDB assigns left
-    // to right), so a donation raises the guild by one level at most.
-    auto reader = access.ExecuteQuery(std::string("UPDATE `db_gh` SET `lv` = IF(LEAST(`exp` + ?, 2147483647) >= ") +
-                                          kNeedOfLv + ", `lv` + 1, `lv`), `exp` = LEAST(`exp` + ?, 2147483647) "
+    // to right), so a donation raises the guild by one level at most; 7 is the top level.
+    auto reader = access.ExecuteQuery(std::string("UPDATE `db_gh` SET `lv` = IF(`lv` BETWEEN 1 AND 6 AND LEAST(`exp` + ?, 2147483647) >= ") +
+                                          NeedOfLv() + ", `lv` + 1, `lv`), `exp` = LEAST(`exp` + ?, 2147483647) "
                                                       "WHERE `par` = ?",
                                       {g, g, std::to_string(zone)});
     if (reader->RecordsAffected() > 0) return true;

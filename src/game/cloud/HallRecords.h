@@ -16,11 +16,9 @@ class MysqlDbAccess;
 // caller opens the connection (and the transaction, where the change is part of a purchase).
 namespace cloud::hall {
 
-// The experience a guild of that level needs for the next one (0 for a level outside 1-7).
-int GuildExpNeed(int level);
-
 // Adds `gain` to the zone's guild experience (held inside int) and raises the level by one when
-// the new experience reaches the need of the stored level. False without the zone's guild row.
+// the new experience reaches the need of the stored level, up to level 7. False without the
+// zone's guild row.
 bool AddGuildExp(db::MysqlDbAccess& access, int zone, std::int64_t gain);
 // Adds `gain` to the member's contribution and stores the member's multipliers (`check`); makes the
 // member row (flag 0) at the first donation. Returns the stored contribution.

@@ -168,6 +168,13 @@ TEST_F(HallRecords, TwoMembersDonatingAtOnceBothCountAndTheLevelFollowsTheStored
     std::unique_ptr<db::MysqlDbAccess> again = testsupport::Database().Connect();
     cloud::hall::AddGuildExp(*again, 1, 100000);
     EXPECT_EQ(Query("SELECT `lv` FROM `db_gh` WHERE `par` = 1").at(0).at("lv"), "2");
+    // Level 7 is the top: experience past its need raises nothing.
+    Query("UPDATE `db_gh` SET `lv` = 7, `exp` = 999999000 WHERE `par` = 1");
+    cloud::hall::AddGuildExp(*again, 1, 2000);
+    cloud::hall::AddGuildExp(*again, 1, 2000);
+    const Row top = Query("SELECT `lv`, `exp` FROM `db_gh` WHERE `par` = 1").at(0);
+    EXPECT_EQ(top.at("lv"), "7");
+    EXPECT_EQ(top.at("exp"), "1000003000");
 }
 
 TEST_F(HallRecords, OfTwoClaimsOfOneThroneTheStrongerHoldsIt) {

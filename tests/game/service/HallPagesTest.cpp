@@ -69,7 +69,7 @@ protected:
     }
     void OpenPage(const std::string& code) {
         if (Shown(kHall)) Tap(std::string(kHall) + "/CloseButton");
-        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
         Tap(std::string(kHall) + "/Buttons/" + code);
         ASSERT_TRUE(Shown(Page(code))) << code;
     }
