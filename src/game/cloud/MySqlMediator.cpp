@@ -6,6 +6,8 @@
 #include "game/model/Gem_VO.h"
 #include "game/model/OnlinStoreVO.h"
 #include "game/model/SignInVO.h"
+#include "game/model/PetLvVO.h"
+#include "game/model/SpecialGoodsOrder.h"
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
 #include "game/model/user_risk_list_vo.h"
@@ -51,7 +53,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::Sale_Gem_Only_Equip, &MySqlProxy::SaleGemOnlyEquip);
     Route(NotiList::BagSuit, &MySqlProxy::InstaceBagSuit);
     Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
-    Pending(NotiList::PetUpLv);
+    Route(NotiList::PetUpLv, &MySqlProxy::PetUpLv);
     Route(NotiList::Refresh_Books, &MySqlProxy::Refresh_Books);
     Route(NotiList::Read_MilitaryExploits, &MySqlProxy::ReadMilitaryExploits);
     Route(NotiList::ReadMilitaryExploitsTask, &MySqlProxy::ReadMilitaryExploitsTask);
@@ -70,10 +72,12 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::ReadRisk, &MySqlProxy::Read_Risks);
     Route(NotiList::ReadUserRisks, &MySqlProxy::ReadUserRisks);
     Route(NotiList::Refresh_User_Risks, &MySqlProxy::Refresh_User_Risks);
-    Pending(NotiList::SpecialGoods_Read);
-    Pending(NotiList::SpecialGoods_Refresh);
-    Pending(NotiList::SpecialGoods_UpdataPools);
-    Pending(NotiList::SpecialGoods_UpdataEquip);
+    Route(NotiList::SpecialGoods_Read, &MySqlProxy::SpecialGoods_Read_base);
+    Route(NotiList::SpecialGoods_Refresh, &MySqlProxy::SpecialGoods_Refresh);
+    Route(NotiList::SpecialGoods_UpdataPools, &MySqlProxy::SpecialGoods_UpdataPools);
+    Route(NotiList::SpecialGoods_UpdataEquip, &MySqlProxy::SpecialGoods_UpdataEquip);
+    Route(NotiList::SpecialGoods_Buy, &MySqlProxy::SpecialGoods_Buy);
+    Route(NotiList::SpecialGoods_Recycle, &MySqlProxy::SpecialGoods_Recycle);
     Route(NotiList::advertising_Read, &MySqlProxy::advertising_Read);
     Route(NotiList::advertising_Update, &MySqlProxy::advertising_Update);
     Route(NotiList::advertising_Init_NewAccount, &MySqlProxy::advertising_InitData);

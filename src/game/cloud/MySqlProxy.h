@@ -22,6 +22,9 @@ class base_risks_vo;
 class user_risk_list_vo;
 class usermilitaryexploitstaskVO;
 class UserExtractVO;
+class SpecialGoodsPurchase;
+class PetLvVO;
+class SpecialGoodsRecycle;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
 // switches) that runs before a zone is chosen and again whenever the application regains focus;
@@ -213,6 +216,10 @@ public:
     void SaleGemOnlyEquip(const std::shared_ptr<Gem_VO>& gem);
     // The player's gems into a new SumSave::CrtGems (sign-in; the connection is open).
     void ReadGems();
+    // The player's pet upgrades into a new SumSave::crtPetUpLvList.
+    void ReadPetUpLv();
+    // "宠物升级属性": the pet's upgrade row (made at its first upgrade) and its place in the list.
+    void PetUpLv(const std::shared_ptr<PetLvVO>& pet);
     // ---- end wing, suit and gem records
 
     // ---- progress trackers and the advertisement reward (MySqlProxy_Trackers.cpp)
@@ -303,6 +310,24 @@ public:
     void ReadBoard();
     // ---- end military exploits
 
+    // ---- the special-goods store (MySqlProxy_SpecialGoods.cpp), the shared pool row
+    // "读取奇货商店数据": the pool of every row (each piece the loading player's) and the settings.
+    void SpecialGoods_Read_base();
+    // "刷新奇货商店": the pool written whole while the row holds what was read here; otherwise the
+    // pool that another client wrote is read instead.
+    void SpecialGoods_Refresh();
+    // "更新奇货仓库数量": the settings' pool count less one, never below 0.
+    void SpecialGoods_UpdataPools();
+    // "更新奇货仓库装备": nothing.
+    void SpecialGoods_UpdataEquip(const std::vector<std::shared_ptr<Bag_Base_VO>>& pieces);
+    // "购买奇货": the piece out of the stored pool, the price (silver first), the piece into the bag,
+    // together; a piece another player took first is refused with "物品已出售" and costs nothing.
+    void SpecialGoods_Buy(const std::shared_ptr<SpecialGoodsPurchase>& order);
+    // "回收奇货": the pieces out of the bag, their rewards, and the pieces back into a pool of at most
+    // 400, together; then the pool is read again.
+    void SpecialGoods_Recycle(const std::shared_ptr<SpecialGoodsRecycle>& order);
+    // ---- end special-goods store
+
     // ---- world boss (MySqlProxy_WorldBoss.cpp)
     // "读取世界boss": fresh server time, the shared boss into a new SumSave::WorldBoss, the new boss
     // day (once, by the first client of the day), the player's damage and fights of the day, a dead
@@ -318,6 +343,13 @@ public:
     bool IsAcceptedVersion(const std::string& version) const;
 
 private:
+    // Appends the pieces of a pool text to SumSave::Crt_Specials, each the player's.
+    void LoadPoolText(const std::string& text);
+    // Pays a price with silver first and yuanbao for the rest, inside the caller's operation; false
+    // when a payment did not land.
+    bool SpendSilverFirst(int price, const std::string& reason);
+    // The pool text last read or written here.
+    std::string specialGoodsBase_;
     // The payment of a code row, checked before the code is taken; empty when the row cannot be
     // paid (a number field that does not parse, a reward kind this client has no operation for).
     // The payment returns whether the redemption log line follows.

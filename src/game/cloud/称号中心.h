@@ -58,6 +58,8 @@ public:
     // The leaderboard titles "Quorvane榜一" to "Quorvane榜三" by the player's place in the ranking
     // as last read: granted (in memory only) for the place held, removed for the places lost.
     void phbCheck();
+    // Takes the current class's throne title away when the stored holder is another player.
+    void txdyCheck();
     void phbCheckRemove();
     // Grants a catalogue title in memory only (the leaderboard titles).
     void AddQLTitle(const std::string& name);

@@ -173,6 +173,19 @@
     X(SpecialGoods_UpdataPools, "更新奇货仓库数量")          \
     X(SpecialGoods_UpdataEquip, "更新奇货仓库装备")          \
     X(SpecialGoods_Refresh, "刷新奇货商店")                \
+    X(SpecialGoods_Buy, "购买奇货")                       \
+    X(SpecialGoods_Recycle, "回收奇货")                   \
+    X(GuildDonate, "行会捐献")                           \
+    X(GuildRename, "行会改名")                           \
+    X(ClaimThrone, "夺取天下第一")                        \
+    X(MaterialShopBuy, "购买材料商店物品")                  \
+    X(FateTempleRoll, "摇动命运骰子")                      \
+    X(TrainSkill, "修炼技能")                            \
+    X(BuyTimeTitle, "购买限时称号")                        \
+    X(RaiseSkillCap, "书页提升技能上限")                    \
+    X(UpgradeSpecialRing, "升级特戒")                     \
+    X(UpgradePet, "提升宠物属性")                          \
+    X(TransferClass, "官府转职")                          \
     X(Read_vip_Store, "读取商城")                        \
     X(Refresh_Store_State, "刷新商城")                   \
     X(ReadFestivals, "读取兑换列表")                       \

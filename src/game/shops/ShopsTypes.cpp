@@ -14,6 +14,7 @@
 #include "game/shops/OnlinStorePanels.h"
 #include "game/shops/Panel_VIPstore.h"
 #include "game/shops/Settings.h"
+#include "game/shops/SpecialGoodsPanel.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
 #include "game/shops/WelfareTypes.h"
@@ -42,6 +43,11 @@ void RegisterShopsTypes() {
     ScreenRegistry::Add(Screen<MonthCards>(MonthCards::kTemplatePath, "MainCanvas/MonthCards"));
     ScreenRegistry::Add(Screen<RechargePanel>(RechargePanel::kTemplatePath, "MainCanvas/RechargePanel"));
     ScreenRegistry::Add(Screen<Settings>(Settings::kTemplatePath, "MainCanvas/Settings"));
+    ComponentTypes::Register<SpecialGoodsItem>("SpecialGoodsItem");
+    ComponentTypes::Register<SpecialGoods_Purchase>("SpecialGoods_Purchase");
+    ComponentTypes::Register<SpecialGoods_Recycle>("SpecialGoods_Recycle");
+    ComponentTypes::Register<SpecialGoodsPanel>("SpecialGoodsPanel");
+    ScreenRegistry::Add(Screen<SpecialGoodsPanel>(SpecialGoodsPanel::kTemplatePath, "MainCanvas/SpecialGoodsPanel"));
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
     ScreenRegistry::Add(Screen<Panel_VIPstore>(Panel_VIPstore::kTemplatePath, "MainCanvas/Panel_VIPstore"));
 
