@@ -1,6 +1,7 @@
 #include "game/crafting/CraftingTypes.h"
 
 #include "engine/ComponentTypes.h"
+#include "game/crafting/BagSmithyPanels.h"
 #include "game/crafting/GoldShop.h"
 #include "game/crafting/RedsmithPanels.h"
 #include "game/crafting/SynthesisPanels.h"
@@ -21,6 +22,13 @@ void RegisterCraftingTypes() {
     ComponentTypes::Register<SynthesisPanels>("SynthesisPanels");
     ScreenRegistry::Add(Screen<SynthesisPanels>(SynthesisPanels::kTemplatePath, "MainCanvas/SynthesisPanels"));
     ScreenRegistry::Add(Screen<RedsmithPanels>("PanelPrefab/RedsmithPanels", "MainCanvas/Redsmith/RedsmithPanels"));
+    ComponentTypes::Register<BlacksmithPanels>("BlacksmithPanels", BlacksmithPanels::TemplateProperties());
+    ComponentTypes::Register<ksmithPanels>("ksmithPanels", ksmithPanels::TemplateProperties());
+    ComponentTypes::Register<JewelryPanels>("JewelryPanels", JewelryPanels::TemplateProperties());
+    ComponentTypes::Register<CouturePanels>("CouturePanels", CouturePanels::TemplateProperties());
+    ScreenRegistry::Add(Screen<BlacksmithPanels>(BlacksmithPanels::kTemplatePath, "MainCanvas/BlacksmithPanels"));
+    ScreenRegistry::Add(Screen<JewelryPanels>(JewelryPanels::kTemplatePath, "MainCanvas/JewelryPanels"));
+    ScreenRegistry::Add(Screen<CouturePanels>(CouturePanels::kTemplatePath, "MainCanvas/CouturePanels"));
     ComponentTypes::Register<WingItem>("WingItem");
     ComponentTypes::Register<select_Wing_Hero_item>("select_Wing_Hero_item");
     ComponentTypes::Register<WingPanels>("WingPanels", WingPanels::TemplateProperties());
