@@ -136,6 +136,8 @@ struct MysqlDbAccess::Link {
     st_mysql* conn = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements;  // by SQL text
     unsigned lostCode = 0;  // set once the connection is gone
+    std::vector<engine::DatabaseNode> nodes;  // the cluster it was opened on (empty: one server)
+    std::size_t node = 0;                      // the node of `nodes` it reached
     int transactionDepth = 0;  // transactions open on it, the outermost and the savepoints inside
     std::string lostMessage;
 
@@ -149,6 +151,35 @@ struct MysqlDbAccess::Link {
 };
 
 namespace {
+// The node of a cluster the process talks to, per list of nodes: the first listed until it stops
+// answering, then the next one, for every later connection too.
+std::mutex g_nodeMutex;
+std::vector<std::pair<std::vector<engine::DatabaseNode>, std::size_t>> g_nodeChoices;
+
+std::size_t& NodeChoice(const std::vector<engine::DatabaseNode>& nodes) {
+    for (auto& [list, node] : g_nodeChoices) {
+        if (list == nodes) return node;
+    }
+    return g_nodeChoices.emplace_back(nodes, 0).second;
+}
+
+std::size_t CurrentNode(const std::vector<engine::DatabaseNode>& nodes) {
+    std::lock_guard lock(g_nodeMutex);
+    return NodeChoice(nodes);
+}
+
+void SetCurrentNode(const std::vector<engine::DatabaseNode>& nodes, std::size_t node) {
+    std::lock_guard lock(g_nodeMutex);
+    NodeChoice(nodes) = node;
+}
+
+// The node stopped answering on a connection: the next connection goes to the node after it.
+void LeaveNode(const std::vector<engine::DatabaseNode>& nodes, std::size_t node) {
+    std::lock_guard lock(g_nodeMutex);
+    std::size_t& current = NodeChoice(nodes);
+    if (current == node) current = (node + 1) % nodes.size();
+}
+
 // The program's shared connection and the setting it was opened with.
 std::mutex g_sharedMutex;
 DbConnectionSetting g_sharedSetting;
@@ -218,6 +249,29 @@ DbConnectionSetting MysqlDbAccess::DefaultSetting() {
 }
 
 void MysqlDbAccess::Open(const DbConnectionSetting& setting) {
+    if (setting.nodes.empty()) {
+        OpenAt(setting, setting.host, setting.port);
+        return;
+    }
+    const std::size_t first = CurrentNode(setting.nodes);
+    for (std::size_t i = 0; i < setting.nodes.size(); ++i) {
+        const std::size_t k = (first + i) % setting.nodes.size();
+        OpenAt(setting, setting.nodes[k].host, static_cast<unsigned>(setting.nodes[k].port));
+        if (open_) {
+            link_->nodes = setting.nodes;
+            link_->node = k;
+            SetCurrentNode(setting.nodes, k);
+            return;
+        }
+    }
+}
+
+std::optional<std::size_t> MysqlDbAccess::Node() const {
+    if (!link_ || link_->nodes.empty()) return std::nullopt;
+    return link_->node;
+}
+
+void MysqlDbAccess::OpenAt(const DbConnectionSetting& setting, const std::string& host, unsigned port) {
     EnsureClientLibrary();
     link_ = std::make_shared<Link>();
     link_->conn = mysql_init(nullptr);
@@ -244,8 +298,8 @@ void MysqlDbAccess::Open(const DbConnectionSetting& setting) {
     }
     const char* database = setting.database.empty() ? nullptr : setting.database.c_str();
     const char* socket = setting.unixSocket.empty() ? nullptr : setting.unixSocket.c_str();
-    if (mysql_real_connect(Conn(), setting.host.c_str(), setting.user.c_str(), setting.password.Reveal().c_str(),
-                           database, setting.port, socket, 0) == nullptr) {
+    if (mysql_real_connect(Conn(), host.c_str(), setting.user.c_str(), setting.password.Reveal().c_str(),
+                           database, port, socket, 0) == nullptr) {
         openErrorCode_ = mysql_errno(Conn());
         openError_ = mysql_error(Conn());
         open_ = false;
@@ -349,6 +403,7 @@ void MysqlDbAccess::Fail(unsigned code, const char* message, const char* sqlStat
         link_->lostCode = code;
         link_->lostMessage = text;
         DropStatements();
+        if (!link_->nodes.empty()) LeaveNode(link_->nodes, link_->node);
     }
     // The statement text holds only names and placeholders, never a value.
     if (!sql.empty()) text += fmt::format(" [{}]", sql.size() > 300 ? sql.substr(0, 300) + "..." : sql);

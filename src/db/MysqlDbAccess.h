@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,6 +72,8 @@ public:
     // Whether the connection opened. LastOpenError() is "" after a good open; otherwise the client
     // library's message (it names host and user, never the password), LastOpenErrorCode() its code.
     bool IsOpen() const { return open_; }
+    // On a cluster (DbConnectionSetting::nodes), the index of the node this connection reached.
+    std::optional<std::size_t> Node() const;
     const std::string& LastOpenError() const { return openError_; }
     unsigned LastOpenErrorCode() const { return openErrorCode_; }
 
@@ -154,6 +157,7 @@ private:
     struct Link;
 
     void Open(const DbConnectionSetting& setting);
+    void OpenAt(const DbConnectionSetting& setting, const std::string& host, unsigned port);
     void DisposeReader();
     void CheckUsable() const;
     Statement& Prepare(const std::string& sql);
