@@ -1,5 +1,6 @@
 #include "db/MysqlDbAccess.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -139,6 +140,7 @@ struct MysqlDbAccess::Link {
     std::vector<engine::DatabaseNode> nodes;  // the cluster it was opened on (empty: one server)
     std::size_t node = 0;                      // the node of `nodes` it reached
     int transactionDepth = 0;  // transactions open on it, the outermost and the savepoints inside
+    std::uint64_t transactionNumber = 0;  // of the outermost one while transactionDepth > 0
     std::string lostMessage;
 
     Link() = default;
@@ -184,6 +186,7 @@ void LeaveNode(const std::vector<engine::DatabaseNode>& nodes, std::size_t node)
 std::mutex g_sharedMutex;
 DbConnectionSetting g_sharedSetting;
 std::weak_ptr<void> g_shared;
+std::atomic<std::uint64_t> g_transactions{0};  // outermost transactions begun in this process
 }  // namespace
 
 st_mysql* MysqlDbAccess::Conn() const { return link_ ? link_->conn : nullptr; }
@@ -191,7 +194,10 @@ st_mysql* MysqlDbAccess::Conn() const { return link_ ? link_->conn : nullptr; }
 std::unique_ptr<MysqlDbAccess> MysqlDbAccess::Shared(const DbConnectionSetting& setting) {
     std::lock_guard lock(g_sharedMutex);
     if (g_sharedSetting == setting) {
-        if (auto live = std::static_pointer_cast<Link>(g_shared.lock()); live && live->lostCode == 0) {
+        // A connection lost inside a transaction is not replaced until that transaction ends on
+        // this side: a new connection would write outside it and commit on its own.
+        if (auto live = std::static_pointer_cast<Link>(g_shared.lock());
+            live && (live->lostCode == 0 || live->transactionDepth > 0)) {
             auto access = std::make_unique<MysqlDbAccess>();
             access->link_ = std::move(live);
             access->open_ = true;
@@ -207,6 +213,23 @@ std::unique_ptr<MysqlDbAccess> MysqlDbAccess::Shared(const DbConnectionSetting& 
 }
 
 bool MysqlDbAccess::SharesConnection() const { return link_ && link_.use_count() > 1; }
+
+std::unique_ptr<MysqlDbAccess> MysqlDbAccess::Share() const {
+    auto access = std::make_unique<MysqlDbAccess>();
+    access->link_ = link_;
+    access->open_ = open_ && link_ != nullptr;
+    access->openError_ = openError_;
+    access->openErrorCode_ = openErrorCode_;
+    return access;
+}
+
+std::uint64_t MysqlDbAccess::OpenTransaction() const {
+    return link_ && link_->transactionDepth > 0 ? link_->transactionNumber : 0;
+}
+
+bool MysqlDbAccess::LostInsideTransaction() const {
+    return link_ && link_->lostCode != 0 && link_->transactionDepth > 0;
+}
 
 MysqlDbAccess::MysqlDbAccess(const DbConnectionSetting& setting) { Open(setting); }
 
@@ -356,6 +379,7 @@ void MysqlDbAccess::Begin() {
     const int level = link_->transactionDepth;
     // Another object over the same connection has one open: this one nests in it.
     RunPlain(level == 0 ? std::string("START TRANSACTION") : "SAVEPOINT " + SavepointName(level));
+    if (level == 0) link_->transactionNumber = ++g_transactions;
     link_->transactionDepth = level + 1;
     transactionLevel_ = level;
     inTransaction_ = true;
@@ -364,16 +388,34 @@ void MysqlDbAccess::Begin() {
 void MysqlDbAccess::Commit() {
     if (!inTransaction_) throw DbError(DbError::kCallerError, "no transaction is open on this connection");
     inTransaction_ = false;
+    if (link_) link_->transactionDepth = transactionLevel_;
     CheckUsable();
-    link_->transactionDepth = transactionLevel_;
-    RunPlain(transactionLevel_ == 0 ? std::string("COMMIT") : "RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
+    if (transactionLevel_ != 0) {
+        RunPlain("RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
+        return;
+    }
+    try {
+        RunPlain("COMMIT");
+    } catch (const DbError& e) {
+        // A refused commit leaves nothing half done on the server.
+        if (!e.ConnectionLost()) {
+            try {
+                RunPlain("ROLLBACK");
+            } catch (const DbError&) {
+                // The first failure is the one the caller hears about.
+            }
+        }
+        throw;
+    }
 }
 
 void MysqlDbAccess::Rollback() {
     if (!inTransaction_) return;
     inTransaction_ = false;
+    // The level goes back also over a lost connection, so the connection is replaced once the
+    // transaction that met the loss has ended.
+    if (link_) link_->transactionDepth = transactionLevel_;
     if (!link_ || link_->lostCode != 0 || closed_ || !open_) return;
-    link_->transactionDepth = transactionLevel_;
     if (transactionLevel_ == 0) {
         RunPlain("ROLLBACK");
         return;

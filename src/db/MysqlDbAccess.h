@@ -64,6 +64,11 @@ public:
     static std::unique_ptr<MysqlDbAccess> Shared(const DbConnectionSetting& setting);
     // Whether another object uses this object's server connection too.
     bool SharesConnection() const;
+    // A new object over this object's server connection (its statements then run inside the
+    // transaction open on it, if any); over a lost connection its statements raise the loss.
+    std::unique_ptr<MysqlDbAccess> Share() const;
+    // Whether both objects use one server connection.
+    bool SameConnection(const MysqlDbAccess& other) const { return link_ && link_ == other.link_; }
 
     // The setting of the two-argument constructor; set it from the program's settings at start.
     static void SetDefaultSetting(const DbConnectionSetting& setting);
@@ -136,6 +141,12 @@ public:
     // already undone it on the server, so that is not raised again.
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
+    // The number of the outermost transaction open on the server connection (whichever object
+    // began it), 0 when none is: equal numbers mean one and the same transaction.
+    std::uint64_t OpenTransaction() const;
+    // The connection was lost while a transaction was open on it and that transaction has not
+    // ended yet on this side: whatever it wrote is gone, so nothing may go on in its place.
+    bool LostInsideTransaction() const;
 
     // The reader of the latest statement, or null.
     const std::shared_ptr<DbReader>& CurrentReader() const { return reader_; }

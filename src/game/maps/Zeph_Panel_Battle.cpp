@@ -695,7 +695,9 @@ void Zeph_Panel_Battle::Game_Over() {
 }
 
 bool Zeph_Panel_Battle::AntoMap() {
-    if (!SceneIndex || !SumSave::user_map_setting) return false;
+    // The jump's own start may find its new map empty (open for the jump, not yet for spawning):
+    // it waits there for the next wave instead of jumping on, so one trigger pays one jump.
+    if (jumping_ || !SceneIndex || !SumSave::user_map_setting) return false;
     const auto& maps = *SumSave::user_map_setting;
     std::size_t current = maps.size();
     for (std::size_t i = 0; i < maps.size(); ++i) {
@@ -709,9 +711,16 @@ bool Zeph_Panel_Battle::AntoMap() {
         const int cost = candidate->crt_needs.size() > 2 ? candidate->crt_needs[2] : 0;
         if (!SumSave::UserBase || SumSave::UserBase->Money < cost) return false;
         SceneIndex = candidate;
-        Open_Map();
         SendNotification(NotiList::Add_Money, -cost);
         AlertDec::Show("自动战斗开启，自动跳图中");
+        jumping_ = true;
+        try {
+            Open_Map();
+        } catch (...) {
+            jumping_ = false;
+            throw;
+        }
+        jumping_ = false;
         return true;
     }
     return false;

@@ -138,6 +138,7 @@ private:
     long long waves_ = 0;
     long long settlements_ = 0;
     long long deaths_ = 0;
+    bool jumping_ = false;  // a paid jump is starting its new map
     // The hang records of the map being fought (its index names the region).
     battle::HangTimer hang_;
     inline static engine::Ref<Zeph_Panel_Battle> shown_;

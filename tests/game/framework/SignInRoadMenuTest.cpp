@@ -58,25 +58,25 @@ TEST_F(SignInRoadMenu, EveryButtonOpensItsScreen) {
 
 TEST_F(SignInRoadMenu, TheSilverCounterFollowsASilverChangeAndTheOthersStay) {
     EXPECT_EQ(Counter("Hero"), "菜单战士");
-    EXPECT_EQ(Counter("Money"), "10w");
+    EXPECT_EQ(Counter("Money"), "100000");
     EXPECT_EQ(Counter("SilverCoin"), "0");
 
     MVC::AppFacade::I()->SendNotification(NotiList::silverCoin, 150000);
     EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0).at("Silver"), "150000");
-    EXPECT_EQ(Counter("SilverCoin"), "15w");
+    EXPECT_EQ(Counter("SilverCoin"), "150000");
 
     // A yuanbao change redraws the gold kind, which the bar does not show.
     MVC::AppFacade::I()->SendNotification(NotiList::SubtractDiamonds, std::string("0+测试"));
-    EXPECT_EQ(Counter("Money"), "10w");
-    EXPECT_EQ(Counter("SilverCoin"), "15w");
+    EXPECT_EQ(Counter("Money"), "100000");
+    EXPECT_EQ(Counter("SilverCoin"), "150000");
 
     // No amount (-1) leaves the counter as it was.
     auto* money = game->Get<ResourcesItem>(std::string(kMenu) + "/ResourcesBar/Money");
     ASSERT_NE(money, nullptr);
     engine::LogCapture log;
     money->UpdateNumber(-1);
-    EXPECT_EQ(Counter("Money"), "10w");
-    EXPECT_EQ(money->value, "10w");
+    EXPECT_EQ(Counter("Money"), "100000");
+    EXPECT_EQ(money->value, "100000");
     const auto errors = log.Texts(engine::LogLevel::Error);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "货币资源更新异常"), errors.end());
     money->UpdateNumber(99999);

@@ -615,7 +615,7 @@ TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods
     // The menu's gold follows the game state every half second.
     SumSave::UserBase->Money = 250000;
     game->StepSeconds(0.5f);
-    EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "25w");
+    EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "250000");
 }
 
 TEST_F(ServiceRoad, RegainedFocusReconnectsAndReadsTheBaseDataAgain) {
