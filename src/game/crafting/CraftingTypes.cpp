@@ -2,6 +2,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/crafting/BagSmithyPanels.h"
+#include "game/crafting/GemShop.h"
 #include "game/crafting/GoldShop.h"
 #include "game/crafting/RedsmithPanels.h"
 #include "game/crafting/SynthesisPanels.h"
@@ -17,6 +18,8 @@ void RegisterCraftingTypes() {
     ComponentTypes::Register<SynthesisItem>("SynthesisItem");
     ComponentTypes::Register<NeedItem>("NeedItem");
     ComponentTypes::Register<GoldShop>("GoldShop");
+    ComponentTypes::Register<GemShop>("GemShop", GemShop::TemplateProperties());
+    ComponentTypes::Register<Gem_Up_Item>("Gem_Up_Item");
     ComponentTypes::Register<SynthesisPetSelect>("SynthesisPetSelect");
     ComponentTypes::Register<Special>("Special");
     ComponentTypes::Register<SynthesisPanels>("SynthesisPanels");
