@@ -91,7 +91,7 @@ TEST_F(SignInRoad, ANewAccountCreatesItsHeroThenComesStraightBackToTheMainMenu) 
     EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/SilverCoin/Number"), "0");
 
     // The menu's buttons open their screens.
-    Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BagPanelsBtn");
     EXPECT_TRUE(game->Find("MainCanvas/BagPanels")->activeSelf());
 
     // The same player on the next start: straight to the main menu, with the values the server
