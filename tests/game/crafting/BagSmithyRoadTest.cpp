@@ -71,7 +71,7 @@ protected:
     }
     // The shop's kind tab, then its function button.
     void OpenFromStore(const char* tab) {
-        Tap(std::string(kMenu) + "/Buttons/StoreBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/StoreBtn");
         game->Step();
         Tap(kStore + "/bg/Tabs/" + tab);
         game->Step();
@@ -250,7 +250,7 @@ TEST_F(BagSmithyRoad, AWriteTheServerRefusesLeavesEverythingAsItWas) {
 }
 
 TEST_F(BagSmithyRoad, TheOlderSmithyStrengthensBlessesAndIdentifiesBagPieces) {
-    Tap(std::string(kMenu) + "/Buttons/BlacksmithPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BlacksmithPanelsBtn");
     game->Step();
     ASSERT_TRUE(Shown(kSmithy));
     const std::string list = kSmithy + "/Bg/List/Viewport/Content/BagItem0";

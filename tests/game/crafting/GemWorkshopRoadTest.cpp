@@ -57,7 +57,7 @@ protected:
         engine::Random::SetSource(rolls);
     }
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap("MainCanvas/Redsmith/RedsmithPanels/Bg/btnlist/Workshop");
         game->Step();

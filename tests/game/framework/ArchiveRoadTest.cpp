@@ -42,7 +42,7 @@ protected:
     }
     void Send(const char* name, std::any body = {}) { MVC::AppFacade::I()->SendNotification(name, body); }
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/FilePanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/FilePanelsBtn");
         game->Step();
         ASSERT_TRUE(Shown(kFile));
     }

@@ -50,7 +50,7 @@ protected:
         return piece;
     }
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
         game->Step();
         Tap("MainCanvas/HeroPanels/Content/Function/handbook");
         game->Step();
