@@ -29,6 +29,8 @@
 #include "game/cloud/StoreProxy.h"
 #include "game/cloud/UserMediator.h"
 #include "game/cloud/UserProxy.h"
+#include "game/cloud/WorkshopMediator.h"
+#include "game/cloud/WorkshopProxy.h"
 #include "game/cloud/称号中心.h"
 #include "game/battle/rules/BattleMapList.h"
 #include "game/framework/AudioManager.h"
@@ -66,6 +68,7 @@ std::vector<MVC::AppFacade::Registration> Registrations() {
         R::OfProxy("SkillProxy", [] { return std::make_shared<SkillProxy>(); }),
         R::OfProxy("MonsterProxy", [] { return std::make_shared<MonsterProxy>(); }),
         R::OfProxy("MySqlProxy", [] { return std::make_shared<MySqlProxy>(); }),
+        R::OfProxy("WorkshopProxy", [] { return std::make_shared<WorkshopProxy>(); }),
         R::OfMediator("UserMediator", [] { return std::make_shared<UserMediator>(); }),
         R::OfMediator("BagMediator", [] { return std::make_shared<BagMediator>(); }),
         R::OfMediator("HeroMediator", [] { return std::make_shared<HeroMediator>(); }),
@@ -75,6 +78,7 @@ std::vector<MVC::AppFacade::Registration> Registrations() {
         R::OfMediator("SkillMediator", [] { return std::make_shared<SkillMediator>(); }),
         R::OfMediator("MonsterMediator", [] { return std::make_shared<MonsterMediator>(); }),
         R::OfMediator("MySqlMediator", [] { return std::make_shared<MySqlMediator>(); }),
+        R::OfMediator("WorkshopMediator", [] { return std::make_shared<WorkshopMediator>(); }),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "game/cloud/MySqlProxy.h"
 #include "game/framework/NotiList.h"
 #include "game/model/Bag_Base_VO.h"
+#include "game/model/ArchiveOutcome.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/OnlinStoreVO.h"
 #include "game/model/SignInVO.h"
@@ -25,8 +26,8 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route<MySqlProxy>(NotiList::close_ApplicationFocus, &MySqlProxy::close_ApplicationFocus);
     Route(NotiList::Information, &MySqlProxy::Information);
     Route(NotiList::Debug_Log, &MySqlProxy::Debug_Log);
-    Pending(NotiList::MySql_Fill);
-    Pending(NotiList::MySql_Download);
+    Route(NotiList::MySql_Fill, &MySqlProxy::SetFile);
+    Route(NotiList::MySql_Download, &MySqlProxy::GetFile);
     Route(NotiList::SubtractDiamonds, &MySqlProxy::SubtractDiamonds);
     Route(NotiList::silverCoin, &MySqlProxy::GetSilverCoin);
     Route(NotiList::BagPageUpdate, &MySqlProxy::BagPageUpdate);

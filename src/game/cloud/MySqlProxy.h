@@ -18,6 +18,7 @@ class UserVO;
 class WingVO;
 class Bag_Base_VO;
 class Gem_VO;
+class ArchiveOutcome;
 class base_risks_vo;
 class user_risk_list_vo;
 class usermilitaryexploitstaskVO;
@@ -89,6 +90,14 @@ public:
     // missing), then "刷新数据".
     void Refresh_Books();
     // ---- end of idle-reward ... sign-in rows
+
+    // ---- the cloud archive (MySqlProxy_Archive.cpp)
+    // "网络存档": the player's archive rows replaced by the game state, every table in one
+    // transaction (login held); `outcome->stored` once all landed, else nothing changed.
+    void SetFile(const std::shared_ptr<ArchiveOutcome>& outcome);
+    // "下载存档" (an account uid): with that account's console allowing it, the game state is
+    // replaced by its archive rows ("未开通下载权限" otherwise). Writes no table.
+    void GetFile(const std::string& uid);
 
     // Base-table loaders.
     void ReadDBStidems();

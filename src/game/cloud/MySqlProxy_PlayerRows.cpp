@@ -153,6 +153,7 @@ void MySqlProxy::ReadUserBooks() {
     } catch (const model::FormatError& e) {
         engine::Log::Warningf("user_books of {} not fully read: {}", Uid(), e.what());
     }
+    SumSave::crt_Books = heroes::rules::AncnSumBooks(*SumSave::user_books);
     if (!found) mysqlReader = MysqlDb->InsertInto("user_books", SumSave::user_books->SetMySqlInstaceString());
 }
 
@@ -189,5 +190,6 @@ void MySqlProxy::Refresh_Books() {
         if (!mysqlReader->HasRows()) mysqlReader = MysqlDb->InsertInto("user_books", books->SetMySqlInstaceString());
     }
     CloseMySqlDB();
+    SumSave::crt_Books = heroes::rules::AncnSumBooks(*books);
     SendNotification(MVC::NotiList::Refresh);
 }

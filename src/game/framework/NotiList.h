@@ -169,6 +169,7 @@
     /* Shops and festival exchange */                \
     X(Read_Store, "读取商店物品")                          \
     X(Buy_Store, "购买商店物品")                           \
+    X(Workshop_Pay, "工坊付款")                            \
     X(SpecialGoods_Read, "读取奇货商店数据")                 \
     X(SpecialGoods_UpdataPools, "更新奇货仓库数量")          \
     X(SpecialGoods_UpdataEquip, "更新奇货仓库装备")          \
