@@ -225,9 +225,20 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     Tap("MainCanvas/Panel_Bag/base_bag/DownFunction/Sale");
     Tap(kDialogOk);
     game->Step();
+    // A step that only counts stays in memory until the fight's settlement writes it.
+    EXPECT_EQ(tracker->CurTaskProgress[1], 1);
+    EXPECT_TRUE(tracker->unsaved());
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;0;0;0;0;0;0;0;0;0;0;0");
+    ProgressHooks::Save();
     Row row = WelfareRow();
     EXPECT_EQ(row["TaskProgress"], "0;1;0;0;0;0;0;0;0;0;0;0");
     EXPECT_EQ(row["lasttime"], "2030-01-08");
+    EXPECT_FALSE(tracker->unsaved());
+    // The quit writes what is left.
+    Report(2004);
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;1;0;0;0;0;0;0;0;0;0;0");
+    game->engine().NotifyQuit();
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;1;0;1;0;0;0;0;0;0;0;0");
     Report(2002, 4);
     row = WelfareRow();
     EXPECT_EQ(row["TaskProgress"], "0;5;0;0;0;0;0;0;0;0;0;0");
