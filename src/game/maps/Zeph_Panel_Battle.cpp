@@ -88,6 +88,8 @@ void TakeFreeCell(engine::Object& unit, engine::Object& monsterParent) {
         for (int i = 0; i < holder.childCount(); ++i) {
             engine::Object* other = holder.GetChild(i);
             if (other == &unit || !other->activeSelf() || other->GetComponent<MonsterBattleAttack>() == nullptr) continue;
+            // A unit on its way back to the pool (killed, or cleared by a restart) gives its cell up.
+            if (const auto* health = other->GetComponent<BattleHealth>(); health != nullptr && health->Pooling()) continue;
             const engine::Vec3 q = other->localPosition();
             taken.push_back({q.x + offset.x, q.y + offset.y, 0.0f});
         }
@@ -684,6 +686,7 @@ void Zeph_Panel_Battle::Game_Over() {
                              std::any_of(SumSave::crtHeroMaxs->begin(), SumSave::crtHeroMaxs->end(),
                                          [](const auto& record) { return record && record->index > 0; });
     if (!anyDeployed) return;
+    ++deaths_;
     AlertDec::Show("角色已阵亡，自动重新开始");
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::男角色死亡);
     if (SumSave::isye && SumSave::IsOpenAutoMap2 && SceneIndex && SceneIndex->map_name != "骷髅洞" && AntoMap()) return;
