@@ -241,15 +241,15 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     EXPECT_EQ(WelfareRow()["TaskProgress"], "0;1;0;1;0;0;0;0;0;0;0;0");
     Report(2002, 4);
     row = WelfareRow();
-    EXPECT_EQ(row["TaskProgress"], "0;5;0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(row["TaskProgress"], "0;5;0;1;0;0;0;0;0;0;0;0");
     EXPECT_EQ(row["Vitality_Day"], "10");
     Report(2002);  // a repeat counts nothing
-    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;5;0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;5;0;1;0;0;0;0;0;0;0;0");
 
     // Tasks in order until the day's vitality passes the cap: 10 + 10*5 + 15 + 10 + 15 + 10 + 15.
     Report(2001);
     Report(2003);
-    Report(2004, 3);
+    Report(2004, 2);
     Report(2005);
     Report(2006, 5);
     Report(2007, 10);
