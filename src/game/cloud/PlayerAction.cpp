@@ -4,7 +4,9 @@
 #include "engine/Log.h"
 #include "game/cloud/BaseProxy.h"
 #include "game/cloud/ScreenCalls.h"
+#include "game/cloud/称号中心.h"
 #include "game/framework/HeldToasts.h"
+#include "game/framework/HeroHooks.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -13,6 +15,14 @@
 #include "game/model/MilitaryExploitsVO.h"
 #include "game/model/SkillVO.h"
 #include "game/model/SumSave.h"
+#include "game/model/usermilitaryexploitstaskVO.h"
+#include "game/model/User_Achieve_VO.h"
+#include "game/model/SignInVO.h"
+#include "game/model/HideMapSettingVO.h"
+#include "game/model/store_state_vo.h"
+#include "game/model/WelfareActivityTaskVO.h"
+#include "game/model/SevenDaySignVO.h"
+#include "game/model/Advertising_VO.h"
 #include "game/model/TitleVO.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/UserExtractVO.h"
@@ -60,11 +70,21 @@ void PlayerAction::SavePlayer() {
     SaveList(SumSave::BagAnimalRings).SaveList(SumSave::CrtAllAnimalRings);
     SaveList(SumSave::AllHeroSkills).SaveList(SumSave::AllHeroTitles);
     SaveList(SumSave::CrtAllPet).SaveList(SumSave::crt_pets).SaveList(SumSave::CrtAllExtracts);
+    SaveRecord(SumSave::UserSignIn).SaveRecord(SumSave::advertising).SaveRecord(SumSave::user_achieve);
+    SaveRecord(SumSave::SevenDaySignVO_User).SaveRecord(SumSave::WelfareActivityTask_User);
+    SaveRecord(SumSave::crt_Store_State).SaveRecord(SumSave::CrtHideMapSetting);
+    SaveRecord(SumSave::crtTask).Save(SumSave::crtTask).Save(SumSave::Exchanges);
+    Save(称号中心::Instance().timeTitleDic);
 }
 
 void PlayerAction::Restore(std::size_t keep) {
     for (std::size_t i = undo_.size(); i-- > 0;) undo_[i]();
     undo_.resize(keep);
+    // The counters drawn during the action show the restored purse again.
+    for (int kind : {framework::HeroHooks::CurrencyMoney, framework::HeroHooks::CurrencyGold,
+                     framework::HeroHooks::CurrencySilverCoin}) {
+        framework::HeroHooks::UpdateCurrency(kind);
+    }
 }
 
 void PlayerAction::Attempt(const std::function<void()>& body) {

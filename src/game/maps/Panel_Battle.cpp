@@ -494,7 +494,7 @@ void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!heroTemplate_) return;
     const auto formula = requestsPotionSettings_ ? battle::rules::SummonFormula::LevelFactor
                                                  : battle::rules::SummonFormula::SkillDamage;
-    auto record = maps::FormationSummon(*skill, formula, false, false);
+    auto record = maps::FormationSummon(*skill, formula, true, false);
     engine::Vec3 at = crt_pos->position();
     at.x += 120.0f;
     BattleField::Placement where{object(), "SummonBeast", heroTemplate_.get(), crt_pos, at, 1, {}};

@@ -121,6 +121,8 @@ public:
     long long deaths() const { return deaths_; }
 
 private:
+    // A message of the battle as a toast, only while the player looks at the menu.
+    void Notice(const std::string& text);
     engine::Object* Child(const std::string& path);
     bool InstanceSceneIndex();
     int SelectPos();
@@ -138,6 +140,7 @@ private:
     long long waves_ = 0;
     long long settlements_ = 0;
     long long deaths_ = 0;
+    bool jumping_ = false;  // a paid jump is starting its new map
     // The hang records of the map being fought (its index names the region).
     battle::HangTimer hang_;
     inline static engine::Ref<Zeph_Panel_Battle> shown_;

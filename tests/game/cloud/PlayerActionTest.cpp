@@ -8,6 +8,8 @@
 #include "db/StatementObserver.h"
 #include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
+#include "game/model/usermilitaryexploitstaskVO.h"
+#include "game/model/MilitaryExploitsVO.h"
 #include "BagTestSupport.h"
 
 namespace {
@@ -239,6 +241,65 @@ TEST_F(PlayerActionTest, ADeadlockIsRunAgainAndLands) {
     const auto locks = Query("SELECT `v` FROM `test_locks` WHERE `id` IN (1, 2) ORDER BY `id`");
     EXPECT_EQ(locks.at(0).at("v"), "11");
     EXPECT_EQ(locks.at(1).at("v"), "11");
+}
+
+// The task board is shared by every client: a row is accepted only while free and settled or
+// given back only by its holder; the other client is refused and pays or gains nothing.
+TEST_F(PlayerActionTest, OneBoardTaskHasOneHolder) {
+    Sql("INSERT INTO `usermilitaryexploitstask` (`TaskLv`, `target`, `rewardnumber`, `rewardgoods`) "
+        "VALUES (1, '新手村', 20, '强化勋章')");
+    const auto id = Query("SELECT MAX(`id`) AS `id` FROM `usermilitaryexploitstask`").at(0).at("id");
+    const auto task = std::make_shared<usermilitaryexploitstaskVO>();
+    task->index = std::stoi(id);
+    task->target = "新手村";
+    const auto holder = [&] {
+        return Query("SELECT `stateuid` FROM `usermilitaryexploitstask` WHERE `id` = ?", {id}).at(0).at("stateuid");
+    };
+    // Another client accepts it first, by the same conditional statement.
+    auto other = testsupport::Database().Connect();
+    const auto take = [&](const std::string& who) {
+        return other->ExecuteQuery("UPDATE `usermilitaryexploitstask` SET `stateuid` = ?, `complete` = 1 WHERE `id` = ? "
+                                   "AND `complete` = 0",
+                                   {who, id})
+            ->RecordsAffected();
+    };
+    ASSERT_EQ(take("otherplayer"), 1);
+    screens->toasts.clear();
+    Send(NotiList::ReceiveTask, task);
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"任务已被领取"});
+    EXPECT_FALSE(SumSave::crtTask);
+    EXPECT_EQ(holder(), "otherplayer");
+    // Giving back or settling a task held by someone else changes nothing.
+    screens->toasts.clear();
+    Send(NotiList::QuitTask, task);
+    EXPECT_EQ(holder(), "otherplayer");
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"任务已失效"});
+
+    // Freed again: this client takes it, and the other one is refused.
+    other->ExecuteQuery("UPDATE `usermilitaryexploitstask` SET `stateuid` = '', `complete` = 0 WHERE `id` = ?", {id});
+    screens->toasts.clear();
+    Send(NotiList::ReceiveTask, task);
+    EXPECT_TRUE(screens->toasts.empty());
+    EXPECT_EQ(SumSave::crtTask, task);
+    EXPECT_EQ(holder(), uid);
+    EXPECT_EQ(take("otherplayer"), 0) << "one holder";
+    EXPECT_EQ(holder(), uid);
+}
+
+// A class change gives up only the caller's own first-of-class throne.
+TEST_F(PlayerActionTest, AThroneIsReleasedOnlyByItsHolder) {
+    Sql("DELETE FROM `txdy_db`");
+    Sql("INSERT INTO `txdy_db` (`name`, `uid`, `par`, `check`, `attack`) VALUES ('他人', 'otherplayer', 1, '第一战士', 9)");
+    Send(NotiList::MySql_Base_Db);  // the thrones in memory
+    Proxy<SkillProxy>(SkillProxy::NAME)->txdyRemove("第一战士");
+    auto row = Query("SELECT `name`, `uid` FROM `txdy_db` WHERE `check` = '第一战士'");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].at("uid"), "otherplayer") << "another player's throne stays";
+    Sql("UPDATE `txdy_db` SET `uid` = '" + uid + "', `name` = '我' WHERE `check` = '第一战士'");
+    Proxy<SkillProxy>(SkillProxy::NAME)->txdyRemove("第一战士");
+    row = Query("SELECT `name`, `uid` FROM `txdy_db` WHERE `check` = '第一战士'");
+    EXPECT_EQ(row.at(0).at("uid"), "1");
+    EXPECT_EQ(row.at(0).at("name"), "前位已转职");
 }
 
 } // namespace

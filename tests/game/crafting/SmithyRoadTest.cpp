@@ -46,7 +46,7 @@ protected:
         NewPlayerWithHero(1, "红炉战士");
         ASSERT_TRUE(Shown(kMenu));
         StopMenuBattle();
-        Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BagPanelsBtn");
         game->Step();
         Tap("MainCanvas/BagPanels/bagBG/Scroll/Viewport/Content/BagItem0");
         game->Step();
@@ -69,7 +69,7 @@ protected:
 
     // The smithy from the main menu on a tab, the sword selected.
     void OpenOnSword(const std::string& tab) {
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         ASSERT_TRUE(Shown(kSmithy));
         Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + tab);
@@ -126,7 +126,7 @@ protected:
 
     // The smithy from the main menu on a tab at `tab` (a path below the screen), the sword selected.
     void OpenAt(const std::string& tab) {
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap(std::string(kSmithy) + "/" + tab);
         game->Step();
@@ -270,7 +270,7 @@ TEST_F(SmithyRoad, AStrengthenedSwordRaisesTheAttackAndIsStillStrengthenedAfterA
 
 TEST_F(SmithyRoad, TheFrameTabsReselectionByNameAndTheMaskClosingBothObjects) {
     // The identification button names its operation.
-    Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
     game->Step();
     Tap(std::string(kSmithy) + "/Bg/btnlist/Suit");
     game->Step();
@@ -690,7 +690,7 @@ TEST_F(SmithyRoad, SpecialSlotsPearlsAndWaistTagsMoveUpTheirChainsAndKeepTheirWe
         const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
         piece->strengthenLv = c.level;
         Send(NotiList::RefreshEquip, piece);
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + c.tab);
         game->Step();
@@ -764,7 +764,7 @@ TEST_F(SmithyRoad, SpecialSlotRefusalsSpendNothing) {
         SCOPED_TRACE(c.what);
         SumSave::UserBase->MilitaryExploits = c.exploits;
         const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + c.tab);
         game->Step();
@@ -792,7 +792,7 @@ TEST_F(SmithyRoad, FashionUpgradeEnhancementAndSynthesisAreStoredAndComeBackAfte
     Give("时装碎片", 1000);
     Give("神之碎片", 1000);
     SumSave::UserBase->MilitaryExploits = 5000;
-    Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
     game->Step();
     Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/szhc");
     game->Step();

@@ -144,7 +144,7 @@ TEST_F(MapBattleField, FirstWaveCrowdedFieldSummonsAndBossAreLaidOutReadably) {
 TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
     for (const char* button : {"BagPanelsBtn", "HeroPanelsBtn", "HouseBtn"}) {
         SCOPED_TRACE(button);
-        Tap(std::string(kMenu) + "/Buttons/" + button);
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/" + button);
         // After the screen's own recomputation of the hero records.
         StrongHero();
         const long long kills = view->kills();
@@ -154,9 +154,11 @@ TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
         game->Step(30 * 20);
         EXPECT_GT(view->waves(), waves);
         EXPECT_GT(view->kills(), kills);
+        // The fight behind the screen keeps its news to itself.
+        for (const std::string& toast : game->driver().Toasts()) EXPECT_EQ(toast.find("击杀"), std::string::npos) << toast;
         EXPECT_TRUE(SumSave::crtHero->Exp != exp || SumSave::crtHero->Lv != level);
         EXPECT_TRUE(Shown(kMenu));
-        auto* show = game->Get<ShowPanelButton>(std::string(kMenu) + "/Buttons/" + button);
+        auto* show = game->Get<ShowPanelButton>(std::string(kMenu) + "/Buttons/Viewport/Content/" + button);
         ASSERT_NE(show, nullptr);
         EXPECT_TRUE(Shown("MainCanvas/" + std::string(EnumName(show->p))));
         UIManager::I()->TogglePanel(show->p, false);

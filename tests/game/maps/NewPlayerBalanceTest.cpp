@@ -61,12 +61,6 @@ protected:
 
     // The main menu's idle battle on map 1, as the menu starts it for a new player.
     void StartMenuBattle() {
-        {
-            const auto& h = *SumSave::crtHeroMaxs->front();
-            std::printf("hero type %d hp %lld heal %d speed %d dmg %d-%d mag %d-%d tao %d-%d def %d-%d hit %d isye %d titles %zu\n", h.Type,
-                        (long long)h.MaxHP, h.HPHeal, h.AttackSpeed, h.DamageMin, h.Damage, h.MagicAttackMin, h.MagicAttack,
-                        h.TaoismMin, h.Taoism, h.DefMin, h.Def, h.Hit, (int)SumSave::isye, SumSave::AllHeroTitles ? SumSave::AllHeroTitles->size() : 0);
-        }
         Zeph_Panel_Battle::SceneIndex = SumSave::user_map_setting->front();
         ASSERT_EQ(Zeph_Panel_Battle::SceneIndex->index, 1);
         menu = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
@@ -148,3 +142,4 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, NewPlayerBalance, testing::Values(1, 2, 3),
                          });
 
 }  // namespace
+

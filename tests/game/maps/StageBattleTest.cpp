@@ -369,6 +369,26 @@ TEST_F(StageBattle, AFullMenuFieldBehindDoesNotStarveTheStageOrTheTower) {
     }
 }
 
+// A creature summoned on the stage strikes with its hero's critical chance and damage.
+TEST_F(StageBattle, ASummonedCreatureCritsLikeItsHero) {
+    Hero().CritRate = 40;
+    Hero().CritDamage = 250;
+    Panel_Battle& s = Make();
+    ASSERT_TRUE(Panel_Battle::Enter(s, 1));
+    auto skill = std::make_shared<SkillVO>();
+    skill->magName = "神兽";
+    skill->show_name = "召唤神兽";
+    skill->expLv = 1;
+    s.CrateCallSkill(skill);
+    const playerBattleAttack* creature = nullptr;
+    for (auto* unit : s.GetComponentsInChildren<playerBattleAttack>()) {
+        if (unit->Data() && unit->Data()->monsterTypes == MonsterTypes::Call) creature = unit;
+    }
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(creature->Data()->CritRate, 40);
+    EXPECT_EQ(creature->Data()->CritDamage, 250);
+}
+
 TEST_F(StageBattle, TheSettlementWritesMaterialsExperienceGoldThenEquipment) {
     Panel_Battle& s = Make();
     ASSERT_TRUE(Panel_Battle::Enter(s, 1));
