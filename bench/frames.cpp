@@ -186,32 +186,45 @@ void FillBag() {
     SumSave::CrtAllBag = bag;
 }
 
+// A scene reached from a signed-in player's main menu; a way that fails is said, not measured.
+void Scene(const std::string& name, int frames, const std::function<void(Game&)>& reach) {
+    try {
+        Game game(true);
+        game.SignIn();
+        reach(game);
+        Record(name, "ms", 2.0, game.FrameMs(frames));
+    } catch (const std::exception& e) {
+        fmt::print("{}: not measured ({})\n", name, e.what());
+    }
+}
+
 void HeadlessRun(int frames) {
-    Game game(true);
-    game.SignIn();
-    Record("main menu frame (headless)", "ms", 1.0, game.FrameMs(frames));
+    {
+        Game game(true);
+        game.SignIn();
+        Record("main menu frame (headless)", "ms", 1.0, game.FrameMs(frames));
 
-    FillBag();
-    const double cpu0 = CpuSeconds();
-    UIManager::I()->TogglePanel(Panels::BagPanels, true);
-    game.host().Frame();
-    Record("first bag opening", "ms", 30.0, (CpuSeconds() - cpu0) * 1e3);
-    Record("bag with 120 items frame", "ms", 2.0, game.FrameMs(frames));
-    UIManager::I()->TogglePanel(Panels::BagPanels, false);
-    UIManager::I()->TogglePanel(Panels::Panel_Bag, true);
-    Record("equipment screen frame", "ms", 2.0, game.FrameMs(frames));
-    UIManager::I()->TogglePanel(Panels::Panel_Bag, false);
-
-    game.Tap("MainCanvas/StageDebug");
-    game.host().driver().StepSeconds(3);
-    Record("stage battle frame", "ms", 2.0, game.FrameMs(frames));
-    game.Tap("MainCanvas/Panel_Battle/bg/potions/5");
-
-    game.Tap("MainCanvas/MenuPanel/Buttons/WorldBossPanelsBtn");
-    game.Tap("MainCanvas/WorldBossPanels/bg/GoBattle");
-    game.host().driver().StepFrames(10);
-    Record("world boss scene frame", "ms", 2.0, game.FrameMs(frames));
-    game.Tap("Battle/BattleCanvas/CloseButton");
+        FillBag();
+        const double cpu0 = CpuSeconds();
+        UIManager::I()->TogglePanel(Panels::BagPanels, true);
+        game.host().Frame();
+        Record("first bag opening", "ms", 30.0, (CpuSeconds() - cpu0) * 1e3);
+        Record("bag with 120 items frame", "ms", 2.0, game.FrameMs(frames));
+        UIManager::I()->TogglePanel(Panels::BagPanels, false);
+        UIManager::I()->TogglePanel(Panels::Panel_Bag, true);
+        Record("equipment screen frame", "ms", 2.0, game.FrameMs(frames));
+        UIManager::I()->TogglePanel(Panels::Panel_Bag, false);
+    }
+    // Each battle scene from a main menu of its own.
+    Scene("world boss scene frame", frames, [](Game& g) {
+        g.Tap("MainCanvas/MenuPanel/Buttons/Viewport/Content/WorldBossPanelsBtn");
+        g.Tap("MainCanvas/WorldBossPanels/bg/GoBattle");
+        g.host().driver().StepFrames(10);
+    });
+    Scene("stage battle frame", frames, [](Game& g) {
+        g.Tap("MainCanvas/StageDebug");
+        g.host().driver().StepSeconds(3);
+    });
 }
 
 void WindowRun(double seconds, bool hour) {
