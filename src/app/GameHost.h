@@ -125,6 +125,10 @@ public:
         return frame;
     }
 
+    // The game ends (window closed, the counted frames or the script run out): every running
+    // screen hears it (OnAppQuit) and leaves as it would, so what it holds is stored.
+    void Quit() { engine_->NotifyQuit(); }
+
 private:
     static backend::BackendOptions BackendOptionsOf(const HostOptions& o) {
         backend::BackendOptions b;

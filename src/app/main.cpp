@@ -83,8 +83,6 @@ int Run(const app::CommandLine& line) {
         ui::ScriptRunner runner(host->driver(), std::cout, std::cerr);
         status = runner.RunFile(*line.script);
     }
-    // What the game keeps in memory until a quit (counted progress) is written now.
-    host->engine().NotifyQuit();
     if (line.screenshot) {
         if (host->Screenshot(*line.screenshot)) {
             engine::Log::Info("screenshot written to " + *line.screenshot);
@@ -93,6 +91,7 @@ int Run(const app::CommandLine& line) {
             if (status == 0) status = 1;
         }
     }
+    host->Quit();
     return status;
 }
 

@@ -27,6 +27,7 @@ protected:
             db::DbConnectionSetting through = testsupport::WithGameWaits(testsupport::Database().Connection());
             through.unixSocket.clear();
             through.port = relay->Port();
+            through.nodes.clear();  // the relay stands in front of the one server
             return std::make_unique<db::MysqlDbAccess>(through);
         });
     }
