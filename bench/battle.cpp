@@ -7,8 +7,9 @@
 //   BM_BattleHour     one hour of simulated time (108000 frames): heap allocations per frame
 //                     after the warm-up, and the pool sizes at the end (they must stay flat)
 //
-// Runs without the database: the game's mediators are removed, so what the fight reports (a
-// level reached, a drop) reaches no proxy, and every connection a proxy would still ask for is
+// Runs without the database: the game's mediators are removed once the scene has started, so
+// what the fight and the scene's scheduler report (a level reached, the leaderboard's refresh)
+// reaches no proxy, and every connection a proxy would still ask for is
 // counted (server_opens, which must stay 0) and refused.
 
 #include <benchmark/benchmark.h>
@@ -201,7 +202,6 @@ struct Battle {
     BenchField* field = nullptr;
 
     explicit Battle(int openShow = 1) {
-        bagscreens_test::RemoveGameMediators();
         BaseProxy::SetConnectionFactory([]() -> std::unique_ptr<db::MysqlDbAccess> {
             gServerOpens.fetch_add(1, std::memory_order_relaxed);
             return nullptr;
@@ -230,6 +230,8 @@ struct Battle {
         field = screen->AddComponent<BenchField>();
         field->Setup();
         game.Step();
+        // The first frame's start-up registered them.
+        bagscreens_test::RemoveGameMediators();
     }
 };
 
