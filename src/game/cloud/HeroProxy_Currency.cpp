@@ -36,6 +36,7 @@ void HeroProxy::AddMoney(int v) {
     // After a login conflict the gold still changes in memory, as every other change does.
     if (OpenMySqlDB()) {
         db::Transaction ledger(*MysqlDb);
+        if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
         mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(money)}, "uid", Uid());
         LogList("金币 " + std::to_string(v) + "总" + std::to_string(money));
         ledger.Commit();
@@ -55,6 +56,7 @@ void HeroProxy::MilitaryExploits() {
     if (!OpenMySqlDB()) return;
     const std::string total = std::to_string(SumSave::UserBase->MilitaryExploits);
     db::Transaction ledger(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     mysqlReader = MysqlDb->UpdateInto("User_Base", {"MilitaryExploits"}, {total}, "uid", Uid());
     LogList("军功 " + total);
     ledger.Commit();

@@ -63,6 +63,7 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
     if (!OpenMySqlDB()) return;
     // The journal line, the journal sums and the balance land together, or none of them.
     db::Transaction ledger(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     const auto diamonds = WriteDiamondsSpend(amount, amountText, reason);
     if (!diamonds) return;
     ledger.Commit();
@@ -103,6 +104,7 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
     {
         // The statistics, the ledger line and the balance land together, or none of them.
         db::Transaction ledger(*MysqlDb);
+        if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
         mysqlReader = MysqlDb->SelectWhere("silvercoinstatistics", {"uid", "par"}, {"=", "="}, {Uid(), zone});
         SilverCoinVO stats;
         bool found = false;
@@ -147,6 +149,7 @@ void MySqlProxy::BargainDiamonds(float amount) {
     if (!SumSave::UserBase) return;
     if (!OpenMySqlDB()) return;
     db::Transaction ledger(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     const auto diamonds = WriteDiamondsIncome(amount);
     if (!diamonds) return;
     ledger.Commit();
