@@ -107,6 +107,7 @@ void InstallHooks() {
     auto& progress = framework::ProgressHooks::Get();
     progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
     progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
+    progress.save = [] { WelfareActivityTaskControl::SaveCounted(); };
 
     // Delayed callbacks of the cloud records (the new account's refresh) go to the scheduler.
     auto screens = cloud::ScreenCalls::Current();

@@ -8,6 +8,7 @@
 #include "game/cloud/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/ScreenParts.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
@@ -76,6 +77,7 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender) {
         SumSave::AllDropBags.clear();
         sender.SendNotification(NotiList::CrateEquips, items);
     }
+    framework::ProgressHooks::Save();
 }
 
 void SettleStageGains(MVC::BaseMono& sender) {
