@@ -83,6 +83,7 @@ DbConnectionSetting DbConnectionSetting::FromSettings(const engine::Settings& se
     DbConnectionSetting s;
     s.host = settings.database.host;
     s.port = static_cast<unsigned>(settings.database.port);
+    s.nodes = settings.database.hosts;
     s.database = settings.database.name;
     s.user = settings.database.user;
     s.password = settings.database.password;
@@ -96,6 +97,12 @@ DbConnectionSetting DbConnectionSetting::Parse(std::string_view text) {
             s.host = value;
         } else if (key == "port") {
             s.port = ReadNumber(key, value, 65535);
+        } else if (key == "hosts") {
+            try {
+                s.nodes = engine::ParseDatabaseNodes(value, "connection setting: hosts");
+            } catch (const engine::SettingsError& e) {
+                throw DbError(DbError::kCallerError, e.what());
+            }
         } else if (key == "database" || key == "initial catalog") {
             s.database = value;
         } else if (key == "user" || key == "user id" || key == "userid" || key == "uid" || key == "username") {
@@ -127,6 +134,10 @@ std::string DbConnectionSetting::Describe() const {
     std::string out = fmt::format("server={};port={};database={};user={};password={}", host, port, database,
                                   user, password.Empty() ? "" : engine::Secret::kMask);
     if (!unixSocket.empty()) out += fmt::format(";socket={}", unixSocket);
+    if (!nodes.empty()) {
+        out += ";hosts=";
+        for (std::size_t i = 0; i < nodes.size(); ++i) out += fmt::format("{}{}:{}", i ? "," : "", nodes[i].host, nodes[i].port);
+    }
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Settings.h"
 
@@ -16,6 +17,9 @@ struct DbConnectionSetting {
     std::string user;
     engine::Secret password;
     std::string unixSocket;        // when set, connect through this socket instead of TCP
+    // The servers of a cluster (host and port are then not used): a connection goes to the node
+    // the process talks to and moves on to the next one when that node stops answering.
+    std::vector<engine::DatabaseNode> nodes;
     // Short waits: statements run inside a frame, so a server that stops answering (or a host that
     // cannot be reached) fails the operation within a couple of seconds instead of freezing the game.
     unsigned connectTimeoutSeconds = 2;
@@ -24,7 +28,7 @@ struct DbConnectionSetting {
 
     static DbConnectionSetting FromSettings(const engine::Settings& settings);
 
-    // Keys, case-insensitive: server|host|data source|address, port, database|initial catalog,
+    // Keys, case-insensitive: server|host|data source|address, port, hosts ("h:p,h:p"), database|initial catalog,
     // user|user id|uid|username, password|pwd, socket|unix socket, connect timeout|connection
     // timeout, read timeout, write timeout, charset|character set (utf8mb4 or utf8 only: the
     // connection always uses utf8mb4). A value may be quoted with ' or " to hold a ";".

@@ -23,6 +23,11 @@ public:
     bool ConnectionLost() const;
     static bool IsConnectionLost(unsigned code);
 
+    // The server gave up the transaction to let another one go on (a deadlock, 1213, or a lock
+    // wait that timed out, 1205): the same transaction run again from its start may land.
+    bool TransactionRefused() const { return IsTransactionRefused(code_); }
+    static bool IsTransactionRefused(unsigned code) { return code == 1213 || code == 1205; }
+
 private:
     unsigned code_;
     std::string sqlState_;

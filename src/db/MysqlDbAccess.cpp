@@ -1,5 +1,6 @@
 #include "db/MysqlDbAccess.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -136,7 +137,10 @@ struct MysqlDbAccess::Link {
     st_mysql* conn = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements;  // by SQL text
     unsigned lostCode = 0;  // set once the connection is gone
+    std::vector<engine::DatabaseNode> nodes;  // the cluster it was opened on (empty: one server)
+    std::size_t node = 0;                      // the node of `nodes` it reached
     int transactionDepth = 0;  // transactions open on it, the outermost and the savepoints inside
+    std::uint64_t transactionNumber = 0;  // of the outermost one while transactionDepth > 0
     std::string lostMessage;
 
     Link() = default;
@@ -149,10 +153,40 @@ struct MysqlDbAccess::Link {
 };
 
 namespace {
+// The node of a cluster the process talks to, per list of nodes: the first listed until it stops
+// answering, then the next one, for every later connection too.
+std::mutex g_nodeMutex;
+std::vector<std::pair<std::vector<engine::DatabaseNode>, std::size_t>> g_nodeChoices;
+
+std::size_t& NodeChoice(const std::vector<engine::DatabaseNode>& nodes) {
+    for (auto& [list, node] : g_nodeChoices) {
+        if (list == nodes) return node;
+    }
+    return g_nodeChoices.emplace_back(nodes, 0).second;
+}
+
+std::size_t CurrentNode(const std::vector<engine::DatabaseNode>& nodes) {
+    std::lock_guard lock(g_nodeMutex);
+    return NodeChoice(nodes);
+}
+
+void SetCurrentNode(const std::vector<engine::DatabaseNode>& nodes, std::size_t node) {
+    std::lock_guard lock(g_nodeMutex);
+    NodeChoice(nodes) = node;
+}
+
+// The node stopped answering on a connection: the next connection goes to the node after it.
+void LeaveNode(const std::vector<engine::DatabaseNode>& nodes, std::size_t node) {
+    std::lock_guard lock(g_nodeMutex);
+    std::size_t& current = NodeChoice(nodes);
+    if (current == node) current = (node + 1) % nodes.size();
+}
+
 // The program's shared connection and the setting it was opened with.
 std::mutex g_sharedMutex;
 DbConnectionSetting g_sharedSetting;
 std::weak_ptr<void> g_shared;
+std::atomic<std::uint64_t> g_transactions{0};  // outermost transactions begun in this process
 }  // namespace
 
 st_mysql* MysqlDbAccess::Conn() const { return link_ ? link_->conn : nullptr; }
@@ -160,7 +194,10 @@ st_mysql* MysqlDbAccess::Conn() const { return link_ ? link_->conn : nullptr; }
 std::unique_ptr<MysqlDbAccess> MysqlDbAccess::Shared(const DbConnectionSetting& setting) {
     std::lock_guard lock(g_sharedMutex);
     if (g_sharedSetting == setting) {
-        if (auto live = std::static_pointer_cast<Link>(g_shared.lock()); live && live->lostCode == 0) {
+        // A connection lost inside a transaction is not replaced until that transaction ends on
+        // this side: a new connection would write outside it and commit on its own.
+        if (auto live = std::static_pointer_cast<Link>(g_shared.lock());
+            live && (live->lostCode == 0 || live->transactionDepth > 0)) {
             auto access = std::make_unique<MysqlDbAccess>();
             access->link_ = std::move(live);
             access->open_ = true;
@@ -176,6 +213,23 @@ std::unique_ptr<MysqlDbAccess> MysqlDbAccess::Shared(const DbConnectionSetting& 
 }
 
 bool MysqlDbAccess::SharesConnection() const { return link_ && link_.use_count() > 1; }
+
+std::unique_ptr<MysqlDbAccess> MysqlDbAccess::Share() const {
+    auto access = std::make_unique<MysqlDbAccess>();
+    access->link_ = link_;
+    access->open_ = open_ && link_ != nullptr;
+    access->openError_ = openError_;
+    access->openErrorCode_ = openErrorCode_;
+    return access;
+}
+
+std::uint64_t MysqlDbAccess::OpenTransaction() const {
+    return link_ && link_->transactionDepth > 0 ? link_->transactionNumber : 0;
+}
+
+bool MysqlDbAccess::LostInsideTransaction() const {
+    return link_ && link_->lostCode != 0 && link_->transactionDepth > 0;
+}
 
 MysqlDbAccess::MysqlDbAccess(const DbConnectionSetting& setting) { Open(setting); }
 
@@ -218,6 +272,29 @@ DbConnectionSetting MysqlDbAccess::DefaultSetting() {
 }
 
 void MysqlDbAccess::Open(const DbConnectionSetting& setting) {
+    if (setting.nodes.empty()) {
+        OpenAt(setting, setting.host, setting.port);
+        return;
+    }
+    const std::size_t first = CurrentNode(setting.nodes);
+    for (std::size_t i = 0; i < setting.nodes.size(); ++i) {
+        const std::size_t k = (first + i) % setting.nodes.size();
+        OpenAt(setting, setting.nodes[k].host, static_cast<unsigned>(setting.nodes[k].port));
+        if (open_) {
+            link_->nodes = setting.nodes;
+            link_->node = k;
+            SetCurrentNode(setting.nodes, k);
+            return;
+        }
+    }
+}
+
+std::optional<std::size_t> MysqlDbAccess::Node() const {
+    if (!link_ || link_->nodes.empty()) return std::nullopt;
+    return link_->node;
+}
+
+void MysqlDbAccess::OpenAt(const DbConnectionSetting& setting, const std::string& host, unsigned port) {
     EnsureClientLibrary();
     link_ = std::make_shared<Link>();
     link_->conn = mysql_init(nullptr);
@@ -244,8 +321,8 @@ void MysqlDbAccess::Open(const DbConnectionSetting& setting) {
     }
     const char* database = setting.database.empty() ? nullptr : setting.database.c_str();
     const char* socket = setting.unixSocket.empty() ? nullptr : setting.unixSocket.c_str();
-    if (mysql_real_connect(Conn(), setting.host.c_str(), setting.user.c_str(), setting.password.Reveal().c_str(),
-                           database, setting.port, socket, 0) == nullptr) {
+    if (mysql_real_connect(Conn(), host.c_str(), setting.user.c_str(), setting.password.Reveal().c_str(),
+                           database, port, socket, 0) == nullptr) {
         openErrorCode_ = mysql_errno(Conn());
         openError_ = mysql_error(Conn());
         open_ = false;
@@ -302,6 +379,7 @@ void MysqlDbAccess::Begin() {
     const int level = link_->transactionDepth;
     // Another object over the same connection has one open: this one nests in it.
     RunPlain(level == 0 ? std::string("START TRANSACTION") : "SAVEPOINT " + SavepointName(level));
+    if (level == 0) link_->transactionNumber = ++g_transactions;
     link_->transactionDepth = level + 1;
     transactionLevel_ = level;
     inTransaction_ = true;
@@ -310,16 +388,34 @@ void MysqlDbAccess::Begin() {
 void MysqlDbAccess::Commit() {
     if (!inTransaction_) throw DbError(DbError::kCallerError, "no transaction is open on this connection");
     inTransaction_ = false;
+    if (link_) link_->transactionDepth = transactionLevel_;
     CheckUsable();
-    link_->transactionDepth = transactionLevel_;
-    RunPlain(transactionLevel_ == 0 ? std::string("COMMIT") : "RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
+    if (transactionLevel_ != 0) {
+        RunPlain("RELEASE SAVEPOINT " + SavepointName(transactionLevel_));
+        return;
+    }
+    try {
+        RunPlain("COMMIT");
+    } catch (const DbError& e) {
+        // A refused commit leaves nothing half done on the server.
+        if (!e.ConnectionLost()) {
+            try {
+                RunPlain("ROLLBACK");
+            } catch (const DbError&) {
+                // The first failure is the one the caller hears about.
+            }
+        }
+        throw;
+    }
 }
 
 void MysqlDbAccess::Rollback() {
     if (!inTransaction_) return;
     inTransaction_ = false;
+    // The level goes back also over a lost connection, so the connection is replaced once the
+    // transaction that met the loss has ended.
+    if (link_) link_->transactionDepth = transactionLevel_;
     if (!link_ || link_->lostCode != 0 || closed_ || !open_) return;
-    link_->transactionDepth = transactionLevel_;
     if (transactionLevel_ == 0) {
         RunPlain("ROLLBACK");
         return;
@@ -349,6 +445,7 @@ void MysqlDbAccess::Fail(unsigned code, const char* message, const char* sqlStat
         link_->lostCode = code;
         link_->lostMessage = text;
         DropStatements();
+        if (!link_->nodes.empty()) LeaveNode(link_->nodes, link_->node);
     }
     // The statement text holds only names and placeholders, never a value.
     if (!sql.empty()) text += fmt::format(" [{}]", sql.size() > 300 ? sql.substr(0, 300) + "..." : sql);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +64,11 @@ public:
     static std::unique_ptr<MysqlDbAccess> Shared(const DbConnectionSetting& setting);
     // Whether another object uses this object's server connection too.
     bool SharesConnection() const;
+    // A new object over this object's server connection (its statements then run inside the
+    // transaction open on it, if any); over a lost connection its statements raise the loss.
+    std::unique_ptr<MysqlDbAccess> Share() const;
+    // Whether both objects use one server connection.
+    bool SameConnection(const MysqlDbAccess& other) const { return link_ && link_ == other.link_; }
 
     // The setting of the two-argument constructor; set it from the program's settings at start.
     static void SetDefaultSetting(const DbConnectionSetting& setting);
@@ -71,6 +77,8 @@ public:
     // Whether the connection opened. LastOpenError() is "" after a good open; otherwise the client
     // library's message (it names host and user, never the password), LastOpenErrorCode() its code.
     bool IsOpen() const { return open_; }
+    // On a cluster (DbConnectionSetting::nodes), the index of the node this connection reached.
+    std::optional<std::size_t> Node() const;
     const std::string& LastOpenError() const { return openError_; }
     unsigned LastOpenErrorCode() const { return openErrorCode_; }
 
@@ -133,6 +141,12 @@ public:
     // already undone it on the server, so that is not raised again.
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
+    // The number of the outermost transaction open on the server connection (whichever object
+    // began it), 0 when none is: equal numbers mean one and the same transaction.
+    std::uint64_t OpenTransaction() const;
+    // The connection was lost while a transaction was open on it and that transaction has not
+    // ended yet on this side: whatever it wrote is gone, so nothing may go on in its place.
+    bool LostInsideTransaction() const;
 
     // The reader of the latest statement, or null.
     const std::shared_ptr<DbReader>& CurrentReader() const { return reader_; }
@@ -151,6 +165,7 @@ private:
     struct Link;
 
     void Open(const DbConnectionSetting& setting);
+    void OpenAt(const DbConnectionSetting& setting, const std::string& host, unsigned port);
     void DisposeReader();
     void CheckUsable() const;
     Statement& Prepare(const std::string& sql);

@@ -107,6 +107,34 @@ Settings::Environment Settings::ProcessEnvironment() {
     };
 }
 
+std::vector<DatabaseNode> ParseDatabaseNodes(std::string_view text, std::string_view where) {
+    std::vector<DatabaseNode> nodes;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t end = std::min(text.find(',', pos), text.size());
+        std::string_view entry = text.substr(pos, end - pos);
+        while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+        while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+        if (entry.empty()) throw SettingsError(fmt::format("{} has an empty entry in \"{}\"", where, text));
+        DatabaseNode node;
+        const std::size_t colon = entry.rfind(':');
+        node.host = std::string(entry.substr(0, colon));
+        if (colon != std::string_view::npos) {
+            const std::string_view digits = entry.substr(colon + 1);
+            std::int64_t port = 0;
+            const auto [last, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+            if (digits.empty() || ec != std::errc() || last != digits.data() + digits.size()) {
+                throw SettingsError(fmt::format("{}: \"{}\" has no port number after the colon", where, entry));
+            }
+            node.port = CheckPort(port, where);
+        }
+        if (node.host.empty()) throw SettingsError(fmt::format("{}: \"{}\" names no host", where, entry));
+        nodes.push_back(std::move(node));
+        pos = end + 1;
+    }
+    return nodes;
+}
+
 Settings Settings::FromToml(std::string_view text, std::string_view sourceName) {
     toml::table root;
     try {
@@ -119,8 +147,13 @@ Settings Settings::FromToml(std::string_view text, std::string_view sourceName) 
     CheckKeys(root, "settings", {"database", "taptap", "chat", "game"}, sourceName);
 
     if (const toml::table* t = Table(root, "database", sourceName)) {
-        CheckKeys(*t, "database", {"host", "port", "name", "user", "password"}, sourceName);
+        CheckKeys(*t, "database", {"host", "port", "hosts", "name", "user", "password"}, sourceName);
         ReadString(*t, "database", "host", sourceName, s.database.host);
+        std::string hosts;
+        ReadString(*t, "database", "hosts", sourceName, hosts);
+        if (const toml::node* node = t->get("hosts")) {
+            s.database.hosts = ParseDatabaseNodes(hosts, fmt::format("{}: setting database.hosts", Where(sourceName, *node)));
+        }
         if (const toml::node* port = t->get("port")) {
             const auto* value = port->as_integer();
             if (value == nullptr) {
@@ -187,6 +220,7 @@ void Settings::ApplyEnvironment(const Environment& env) {
         }
         database.port = CheckPort(port, "GUAJI_DB_PORT");
     }
+    if (auto v = get("GUAJI_DB_HOSTS")) database.hosts = ParseDatabaseNodes(*v, "GUAJI_DB_HOSTS");
     if (auto v = get("GUAJI_DB_NAME")) database.name = *v;
     if (auto v = get("GUAJI_DB_USER")) database.user = *v;
     if (auto v = get("GUAJI_DB_PASSWORD")) database.password = Secret(*v);
@@ -268,6 +302,9 @@ std::string Settings::Describe() const {
     out += fmt::format("settings file: {}\n", sourceFile ? sourceFile->string() : "(none, defaults)");
     out += fmt::format("database.host = {}\n", database.host);
     out += fmt::format("database.port = {}\n", database.port);
+    std::string hosts;
+    for (const DatabaseNode& n : database.hosts) hosts += fmt::format("{}{}:{}", hosts.empty() ? "" : ",", n.host, n.port);
+    out += fmt::format("database.hosts = {}\n", text(hosts));
     out += fmt::format("database.name = {}\n", database.name);
     out += fmt::format("database.user = {}\n", database.user);
     out += fmt::format("database.password = {}\n", secret(database.password));

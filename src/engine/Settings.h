@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -48,9 +49,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One server of a cluster that holds the game database.
+struct DatabaseNode {
+    std::string host;
+    int port = 3306;
+    bool operator==(const DatabaseNode&) const = default;
+};
+
+// A list of servers as "host:port,host:port" (the port may be left out: 3306). Throws
+// SettingsError naming `where` for an empty entry or a bad port.
+std::vector<DatabaseNode> ParseDatabaseNodes(std::string_view text, std::string_view where);
+
 struct DatabaseSettings {
     std::string host = "127.0.0.1";
     int port = 3306;
+    // The servers of a cluster, tried in this order; when set, host and port are not used.
+    std::vector<DatabaseNode> hosts;
     std::string name = "guaji";
     std::string user = "guaji";
     Secret password{"guaji-local"};  // the private server of scripts/db uses the same default
@@ -70,7 +84,8 @@ struct ChatPlatformSettings {
 // Everything the program is configured with. Read from one TOML file, then overridden by the
 // environment (see ApplyEnvironment); config/guaji.example.toml documents every key.
 //
-//   [database]  host, port, name, user, password     GUAJI_DB_HOST, _PORT, _NAME, _USER, _PASSWORD
+//   [database]  host, port, hosts, name, user, password
+//                                  GUAJI_DB_HOST, _PORT, _HOSTS, _NAME, _USER, _PASSWORD
 //   [taptap]    client_id, client_token, server_url  GUAJI_TAPTAP_CLIENT_ID, _CLIENT_TOKEN, _SERVER_URL
 //   [chat]      app_id, app_secret                   GUAJI_CHAT_APP_ID, GUAJI_CHAT_APP_SECRET
 //   [game]      login_mode, font_path, assets_dir    GUAJI_LOGIN_MODE

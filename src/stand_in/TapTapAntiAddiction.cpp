@@ -66,7 +66,8 @@ void TapTapAntiAddiction::Startup(const std::string& userId, bool isTapUser) {
         result = state.scripted.front();
         state.scripted.pop_front();
     }
-    engine::Log::Infof("anti-addiction kit: checking {} ({}): {}", userId, isTapUser ? "TapTap account" : "other",
+    // The stand-in admits everyone; its answer is worth a line only when debugging.
+    engine::Log::Debugf("anti-addiction kit: checking {} ({}): {}", userId, isTapUser ? "TapTap account" : "other",
                        result.first);
     // The callback of this check is the one installed now, even if Init runs again meanwhile.
     PostToMainThread([callback = state.callback, result] { callback(result.first, result.second); });

@@ -39,7 +39,7 @@ TEST_F(SignInScript, ANewPlayerReachesTheMainMenuAndComesBackStraightToIt) {
     const fs::path data = folder / "data";
     const Outcome first = RunScript(Script("signin.script"), folder, data);
     ASSERT_EQ(first.status, 0) << first.output;
-    for (const char* text : {"请先阅读并勾选同意协议", "即将开放", "请选择职业", "10w"}) {
+    for (const char* text : {"请先阅读并勾选同意协议", "即将开放", "请选择职业", "100000"}) {
         EXPECT_NE(first.output.find(text), std::string::npos) << text << "\n" << first.output;
     }
     for (const char* shot : {"signin-zones.png", "signin-hero.png", "signin-menu.png"}) {

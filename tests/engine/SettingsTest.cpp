@@ -204,6 +204,29 @@ TEST(Settings, BadValuesAreErrorsThatNameTheKeyButNotTheSecret) {
     EXPECT_THROW(s.ApplyEnvironment(Env({{"GUAJI_LOGIN_MODE", "guest"}})), SettingsError);
 }
 
+// The servers of a cluster: from the file or the environment (which wins), in the order given.
+TEST(Settings, TheClusterServersAreReadInOrderAndABadListNamesItsSource) {
+    Settings s = Settings::FromToml("[database]\nhosts = \"n1:3316, n2:3317,n3\"\n", "test.toml");
+    const std::vector<engine::DatabaseNode> fromFile{{"n1", 3316}, {"n2", 3317}, {"n3", 3306}};
+    EXPECT_EQ(s.database.hosts, fromFile);
+    EXPECT_NE(s.Describe().find("database.hosts = n1:3316,n2:3317,n3:3306"), std::string::npos);
+    s.ApplyEnvironment(Env({{"GUAJI_DB_HOSTS", "127.0.0.1:4001,127.0.0.1:4002"}}));
+    EXPECT_EQ(s.database.hosts, (std::vector<engine::DatabaseNode>{{"127.0.0.1", 4001}, {"127.0.0.1", 4002}}));
+    EXPECT_TRUE(Settings{}.database.hosts.empty());
+
+    for (const std::string bad : {"a:1,,b", "a:", ":1", "a:0", "a:65536", "a:1x", ""}) {
+        SCOPED_TRACE(bad);
+        Settings e;
+        try {
+            e.ApplyEnvironment(Env({{"GUAJI_DB_HOSTS", bad + ",z"}}));
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& error) {
+            EXPECT_NE(std::string(error.what()).find("GUAJI_DB_HOSTS"), std::string::npos) << error.what();
+        }
+        EXPECT_THROW(Settings::FromToml("[database]\nhosts = \"" + bad + "\"\n", "test.toml"), SettingsError);
+    }
+}
+
 TEST(Settings, SecretsNeverAppearInDescriptionsStreamsOrFormatting) {
     Settings s = Settings::FromToml(kFullFile, "test.toml");
     const std::string description = s.Describe();

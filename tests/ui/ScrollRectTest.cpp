@@ -15,7 +15,8 @@ class ScrollRectTest : public UiTest {
                           {Node("Viewport", {json{{"type", "RectTransform"}, {"anchor", "stretch"}}, json{{"type", "Image"}}},
                                 {Node("Content", {json{{"type", "RectTransform"}, {"anchor", "stretch-top"}, {"pivot", {0, 0}},
                                                        {"size", {0, 1000}}}},
-                                      {uitest::ButtonNode("Row", 0, 0, 200, 50)})})})});
+                                      {uitest::ButtonNode("Row", 0, 0, 200, 50),
+                                       uitest::ButtonNode("LastRow", 0, 950, 200, 50)})})})});
     scroll = canvas->Find("Scroll View")->GetComponent<ui::ScrollRect>();
     content = canvas->Find("Scroll View/Viewport/Content");
     row = content->Find("Row")->GetComponent<ui::Button>();
@@ -76,6 +77,21 @@ TEST_F(ScrollRectTest, ContentThatShrinksIsPulledBackAndRowsOutsideTheViewCannot
   scroll->SetVerticalNormalizedPosition(1.0f);
   driver.Tap("Canvas/Scroll View/Viewport/Content/Row");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollRectTest, TheDriverWheelsARowOutsideTheViewIntoViewBeforeItTaps) {
+  int lastClicks = 0;
+  content->Find("LastRow")->GetComponent<ui::Button>()->onClick.AddListener([&] { ++lastClicks; });
+  // Below the view a finger cannot reach it ...
+  EXPECT_NE(router.PressTargetAt({100, 975}), content->Find("LastRow"));
+  // ... so the driver scrolls first, with whole wheel notches, as far as the row needs.
+  EXPECT_TRUE(driver.Tap("Canvas/Scroll View/Viewport/Content/LastRow").reached);
+  EXPECT_EQ(lastClicks, 1);
+  EXPECT_FLOAT_EQ(ContentTop(), -680.0f);
+  // And back up to the first row.
+  EXPECT_TRUE(driver.Tap("Canvas/Scroll View/Viewport/Content/Row").reached);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(ContentTop(), 0.0f);
 }
 
 TEST_F(ScrollRectTest, WithInertiaTheContentGlidesOnAndStopsAtTheEnd) {

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 #include "backend/headless/NullAudio.h"
 #include "engine/Log.h"
 
@@ -15,9 +19,32 @@ std::string FileText(const std::filesystem::path& file) {
   const std::u8string s = file.u8string();
   return std::string(reinterpret_cast<const char*>(s.data()), s.size());
 }
+// Whether the machine plainly has nowhere to play sound: no sound server socket and no sound card.
+// Opening the audio there only makes the sound library print its failures line by line. A driver
+// chosen with SDL_AUDIODRIVER, or a sound server named in PULSE_SERVER, is always tried.
+bool NoSoundDevice() {
+  if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return false;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    std::error_code error;
+    const std::filesystem::path dir(runtime);
+    if (std::filesystem::exists(dir / "pulse" / "native", error) || std::filesystem::exists(dir / "pipewire-0", error)) {
+      return false;
+    }
+  }
+  std::ifstream cards("/proc/asound/cards");
+  std::string line;
+  while (std::getline(cards, line)) {
+    if (!line.empty() && line.find("no soundcards") == std::string::npos) return false;
+  }
+  return true;
+}
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(AssetLocator locator) {
+  if (NoSoundDevice()) {
+    engine::Log::Info("no sound device: the game runs silent");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Log::Warningf("no sound: {}", SDL_GetError());
     return nullptr;

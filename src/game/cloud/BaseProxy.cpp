@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/TextFormat.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -34,22 +35,44 @@ BaseProxy::~BaseProxy() = default;
 
 void BaseProxy::SetConnectionFactory(ConnectionFactory factory) { Factory() = std::move(factory); }
 
-std::unique_ptr<::db::MysqlDbAccess> BaseProxy::Connect() {
+std::unique_ptr<::db::MysqlDbAccess> BaseProxy::ClientConnection(const std::string& who) {
     std::unique_ptr<::db::MysqlDbAccess> connection =
         Factory() ? Factory()() : ::db::MysqlDbAccess::Shared(::db::MysqlDbAccess::DefaultSetting());
     if (connection && connection->IsOpen()) return connection;
     // The client library's message names host and user, never the password.
-    engine::Log::Warningf("{}: the game database did not open: {}", ProxyName(),
+    engine::Log::Warningf("{}: the game database did not open: {}", who,
                           connection ? connection->LastOpenError() : std::string("no connection was made"));
     cloud::ScreenCalls::Toast("网络链接失败");
     return nullptr;
 }
 
+std::unique_ptr<::db::MysqlDbAccess> BaseProxy::Connect() { return ClientConnection(ProxyName()); }
+
 bool BaseProxy::OpenMySqlDB() { return Open(MysqlDb, mysqlReader); }
 
 bool BaseProxy::OpenDB() { return Open(db, reader); }
 
+namespace {
+// The transaction in which the single-login row was last read under a lock and held.
+std::uint64_t g_loginHeldIn = 0;
+
+bool LoginHeldInOpenTransaction(const ::db::MysqlDbAccess& connection) {
+    const std::uint64_t open = connection.OpenTransaction();
+    return open != 0 && open == g_loginHeldIn;
+}
+} // namespace
+
 bool BaseProxy::Open(std::unique_ptr<::db::MysqlDbAccess>& connection, std::shared_ptr<::db::DbReader>& slotReader) {
+    if (cloud::PlayerAction* action = cloud::PlayerAction::Current()) {
+        // Inside a player action every slot writes on the action's connection, in its
+        // transaction; a proxy that cannot take part fails the whole action.
+        if (!game_open) throw cloud::Refusal("");
+        if (!connection || !connection->SameConnection(action->Connection())) {
+            slotReader.reset();
+            connection = action->Connection().Share();
+        }
+        return true;
+    }
     if (!game_open) return false;
     if (!connection) {
         // A connection that failed to open is not kept: the operation stops here, and the next
@@ -57,7 +80,7 @@ bool BaseProxy::Open(std::unique_ptr<::db::MysqlDbAccess>& connection, std::shar
         connection = Connect();
         return connection != nullptr;
     }
-    if (!SumSave::UserBase) return true;
+    if (!SumSave::UserBase || LoginHeldInOpenTransaction(*connection)) return true;
     const bool matches = LoginNumberMatches(connection, slotReader);
     if (!connection) return false;  // lost and not reopened
     if (matches) return true;
@@ -76,7 +99,9 @@ bool BaseProxy::LoginNumberMatches(std::unique_ptr<::db::MysqlDbAccess>& connect
     try {
         slotReader = connection->Select("user", "uid", uid);
     } catch (const ::db::DbError& e) {
-        if (!e.ConnectionLost()) throw;
+        // Inside a transaction the loss ends the operation: a new connection would write outside
+        // it. The next operation connects again.
+        if (!e.ConnectionLost() || connection->LostInsideTransaction()) throw;
         // The server dropped this connection (restart, idle timeout): one fresh connection, and
         // the comparison runs on it.
         engine::Log::Warningf("{}: the game database connection was lost ({}); connecting again", ProxyName(),
@@ -94,15 +119,20 @@ bool BaseProxy::LoginNumberMatches(std::unique_ptr<::db::MysqlDbAccess>& connect
     return SumSave::Cheating == number;
 }
 
-bool BaseProxy::LoginHeld(::db::MysqlDbAccess& connection) {
-    if (!SumSave::UserBase) return true;
+bool BaseProxy::HoldLogin(::db::MysqlDbAccess& connection) {
+    if (!SumSave::UserBase || LoginHeldInOpenTransaction(connection)) return true;
     auto row = connection.ExecuteQuery("SELECT `Cheating` FROM `user` WHERE `uid` = ? LOCK IN SHARE MODE",
                                        {SumSave::UserBase->uid});
-    if (!row->HasRows()) return true;
-    int number = 0;
+    int number = SumSave::Cheating;
     while (row->Read()) number = row->GetInt32("Cheating");
     row.reset();
-    if (number == SumSave::Cheating) return true;
+    if (number != SumSave::Cheating) return false;
+    g_loginHeldIn = connection.OpenTransaction();
+    return true;
+}
+
+bool BaseProxy::LoginHeld(::db::MysqlDbAccess& connection) {
+    if (HoldLogin(connection)) return true;
     engine::Log::Warningf("{}: the account signed in on another device; nothing is written", ProxyName());
     game_open = false;
     cloud::ScreenCalls::Alert("警告", "游戏已经在其他地方登陆");
@@ -112,6 +142,10 @@ bool BaseProxy::LoginHeld(::db::MysqlDbAccess& connection) {
 void BaseProxy::openmysql() {
     mysqlReader.reset();
     MysqlDb.reset();
+    if (cloud::PlayerAction* action = cloud::PlayerAction::Current()) {
+        MysqlDb = action->Connection().Share();
+        return;
+    }
     MysqlDb = Connect();
 }
 

@@ -49,7 +49,15 @@ public:
     // device's sign-in (which writes that row) waits until the transaction ends, or the operation
     // sees the new number and stops this proxy ("游戏已经在其他地方登陆") before writing anything.
     // Call right after opening the db::Transaction on `connection`; false: write nothing.
+    // Once it held in a transaction, later opens and checks inside the same transaction reuse
+    // that read: nothing can change the row before the commit.
     bool LoginHeld(::db::MysqlDbAccess& connection);
+    // The read of LoginHeld without stopping a proxy: false when the account signed in elsewhere.
+    static bool HoldLogin(::db::MysqlDbAccess& connection);
+
+    // A connection to the game database for an operation (`who` names it in the log line), the
+    // toast "网络链接失败" and null when none opens.
+    static std::unique_ptr<::db::MysqlDbAccess> ClientConnection(const std::string& who);
 
     // The connection stays open for the next operation.
     void CloseMySqlDB() {}

@@ -5,6 +5,7 @@
 
 #include "db/DbError.h"
 #include "engine/Log.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/ScreenCalls.h"
 
 RoutingMediator::RoutingMediator(std::string mediatorName) : DruvanMVC::Mediator(std::move(mediatorName)) {}
@@ -21,23 +22,36 @@ void RoutingMediator::HandleNotification(const std::string& name, const std::any
         return;
     }
     // A notification sent from inside an operation is part of that operation: its failure ends
-    // the outer one too, at the outermost route.
+    // the outer one too, at the outermost route or at the player action that runs it.
     static int depth = 0;
     struct Depth {
         Depth() { ++depth; }
         ~Depth() { --depth; }
     } inside;
-    if (depth > 1) {
+    if (depth > 1 || cloud::PlayerAction::Running()) {
         it->action(body);
         return;
     }
-    try {
-        it->action(body);
-    } catch (const db::DbError& e) {
-        // The operation changed memory only after its writes landed, so what the screen shows is
-        // what the rows hold; the player is told and plays on.
-        engine::Log::Errorf("{}: \"{}\" failed: {}", MediatorName(), name, e.what());
-        cloud::ScreenCalls::Toast(kNetworkFailure);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            it->action(body);
+            return;
+        } catch (const db::DbError& e) {
+            // The operation's own transaction rolled back and its memory went back with it, so
+            // running it again is running it once.
+            if (e.TransactionRefused() && attempt < cloud::PlayerAction::kAttempts) {
+                engine::Log::Warningf("{}: \"{}\": the server gave up the transaction ({}); running it again",
+                                      MediatorName(), name, e.Message());
+                continue;
+            }
+            // Failed: what the screen shows is what the rows hold; the player is told and plays on.
+            engine::Log::Errorf("{}: \"{}\" failed: {}", MediatorName(), name, e.what());
+            cloud::ScreenCalls::Toast(kNetworkFailure);
+            return;
+        } catch (const cloud::Refusal& r) {
+            if (!r.Text().empty()) cloud::ScreenCalls::Toast(r.Text());
+            return;
+        }
     }
 }
 

@@ -67,8 +67,12 @@ A Convert(const std::any& body) {
 // does not have yet has no action: it is received and dropped with a debug line, so the interest
 // list stays the mediator's whole list.
 //
-// It is also the one boundary of database failures: a db::DbError out of an action ends here with
-// the toast "网络链接失败" and a log line naming the notification; it does not reach the sender.
+// It is also the boundary of database failures of a notification sent on its own: a db::DbError
+// out of an action (the operation failed) ends here with the toast "网络链接失败" and a log line
+// naming the notification, a cloud::Refusal with its text; neither reaches the sender. A
+// transaction the server gave up (deadlock, lock wait) runs again, at most
+// cloud::PlayerAction::kAttempts times. Inside a cloud::PlayerAction both pass on to the action,
+// which answers for the whole.
 class RoutingMediator : public DruvanMVC::Mediator {
 public:
     using Action = std::function<void(const std::any& body)>;

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/ClipEnum.h"
 #include "game/framework/Tags.h"
@@ -31,6 +32,7 @@ void ScreenCalls::Alert(const std::string& title, const std::string& text) {
 }
 
 void ScreenCalls::Toast(const std::string& text) {
+    if (framework::HeldToasts::Keep([text] { Toast(text); })) return;
     if (Slot().toast) {
         Slot().toast(text);
         return;

@@ -122,18 +122,26 @@ void SkillProxy::refreshHeroType() {
 
 void SkillProxy::txdyRemove(const std::string& title) {
     constexpr const char* kVacated = "前位已转职";
-    if (SumSave::txdyDic) {
-        if (SumSave::txdyDic->contains(title)) {
-            if (const auto& held = SumSave::txdyDic->at(title)) {
-                held->name = kVacated;
-                held->uid = "1";
-                held->attack = 0;
-                held->attack2 = 0;
-            }
+    // Only the caller's own throne is released: the holder is the account or its current hero.
+    const std::string heroId = SumSave::crtHero ? SumSave::crtHero->HeroID : Uid();
+    const auto ownedHere = [&](const std::string& uid) { return uid == Uid() || uid == heroId; };
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->ExecuteQuery(
+        "UPDATE `txdy_db` SET `name` = ?, `uid` = '1', `attack` = 0, `attack2` = 0 "
+        "WHERE `check` = ? AND `par` = ? AND (`uid` = ? OR `uid` = ?)",
+        {kVacated, title, Zone(), Uid(), heroId});
+    const bool released = mysqlReader->RecordsAffected() > 0;
+    CloseMySqlDB();
+    if (!released) {
+        engine::Log::Infof("{}: the throne \"{}\" is not this player's; it stays as it is", ProxyName(), title);
+        return;
+    }
+    if (SumSave::txdyDic && SumSave::txdyDic->contains(title)) {
+        if (const auto& held = SumSave::txdyDic->at(title); held && ownedHere(held->uid)) {
+            held->name = kVacated;
+            held->uid = "1";
+            held->attack = 0;
+            held->attack2 = 0;
         }
     }
-    if (!OpenMySqlDB()) return;
-    mysqlReader = MysqlDb->UpdateIntoMYSD("txdy_db", {"name", "uid", "attack", "attack2"}, {kVacated, "1", "0", "0"},
-                                          "check", title, "par", Zone());
-    CloseMySqlDB();
 }

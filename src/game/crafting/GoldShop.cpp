@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/crafting/rules/SynthesisRules.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
@@ -66,38 +67,42 @@ void GoldShop::ShowUseExp() {
 }
 
 void GoldShop::GoldShopNumber() {
-    BindOnce();
-    if (!SumSave::UserBase) return;
-    crafting::ExchangeHolding holding;
-    holding.gold = SumSave::UserBase->Money;
-    holding.goldBars = Held(crafting::kGoldBar);
-    holding.expBalls = Held(crafting::kExpBall);
-    holding.superBalls = Held(crafting::kSuperExpBall);
-    holding.vipLevel = SumSave::UserBase->EquityNumberLv;
-    holding.usedToday = SumSave::UserSignIn ? SumSave::UserSignIn->UseExp : 0;
-    const crafting::ExchangeOutcome out = crafting::Exchange(type, input ? input->text() : std::string(), holding);
-    if (!out.done) {
-        if (!out.toast.empty()) AlertDec::Show(out.toast);
-        return;
-    }
-    // What is paid goes out before what is granted, so a failed write never grants for nothing.
-    if (out.gold < 0) SendNotification(MVC::NotiList::Add_Money, static_cast<int>(out.gold));
-    // Changes queued by other screens (drops) stay queued and land with these.
-    bool queued = false;
-    for (const auto& [name, change] : {std::pair{crafting::kGoldBar, out.goldBars},
-                                       std::pair{crafting::kExpBall, out.expBalls},
-                                       std::pair{crafting::kSuperExpBall, out.superBalls}}) {
-        if (change == 0) continue;
-        Addition::DropBag(name, change, 3, 1);
-        queued = true;
-    }
-    if (queued) SendNotification(MVC::NotiList::RefreshConsumables);
-    if (out.gold > 0) SendNotification(MVC::NotiList::Add_Money, static_cast<int>(out.gold));
-    if (out.used > 0 && SumSave::UserSignIn) {
-        SumSave::UserSignIn->UseExp += out.used;
-        SendNotification(MVC::NotiList::Refresh_User_SignIn);
-    }
-    if (out.exp > 0) SendNotification(MVC::NotiList::Add_Exp, out.exp);
-    AlertDec::Show(out.toast);
-    if (type == crafting::kUseSuperBalls) Show(type);
+    cloud::PlayerAction action("金币兑换");
+    action.SaveRecord(SumSave::UserSignIn);
+    action.Run([&] {
+        BindOnce();
+        if (!SumSave::UserBase) return;
+        crafting::ExchangeHolding holding;
+        holding.gold = SumSave::UserBase->Money;
+        holding.goldBars = Held(crafting::kGoldBar);
+        holding.expBalls = Held(crafting::kExpBall);
+        holding.superBalls = Held(crafting::kSuperExpBall);
+        holding.vipLevel = SumSave::UserBase->EquityNumberLv;
+        holding.usedToday = SumSave::UserSignIn ? SumSave::UserSignIn->UseExp : 0;
+        const crafting::ExchangeOutcome out = crafting::Exchange(type, input ? input->text() : std::string(), holding);
+        if (!out.done) {
+            if (!out.toast.empty()) AlertDec::Show(out.toast);
+            return;
+        }
+        // What is paid goes out before what is granted, so a failed write never grants for nothing.
+        if (out.gold < 0) SendNotification(MVC::NotiList::Add_Money, static_cast<int>(out.gold));
+        // Changes queued by other screens (drops) stay queued and land with these.
+        bool queued = false;
+        for (const auto& [name, change] : {std::pair{crafting::kGoldBar, out.goldBars},
+                                           std::pair{crafting::kExpBall, out.expBalls},
+                                           std::pair{crafting::kSuperExpBall, out.superBalls}}) {
+            if (change == 0) continue;
+            Addition::DropBag(name, change, 3, 1);
+            queued = true;
+        }
+        if (queued) SendNotification(MVC::NotiList::RefreshConsumables);
+        if (out.gold > 0) SendNotification(MVC::NotiList::Add_Money, static_cast<int>(out.gold));
+        if (out.used > 0 && SumSave::UserSignIn) {
+            SumSave::UserSignIn->UseExp += out.used;
+            SendNotification(MVC::NotiList::Refresh_User_SignIn);
+        }
+        if (out.exp > 0) SendNotification(MVC::NotiList::Add_Exp, out.exp);
+        AlertDec::Show(out.toast);
+        if (type == crafting::kUseSuperBalls) Show(type);
+    });
 }

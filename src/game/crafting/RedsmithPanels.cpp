@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
@@ -368,27 +369,38 @@ std::shared_ptr<Bag_Base_VO> RedsmithPanels::CheckedSelection() {
     return item;
 }
 
-void RedsmithPanels::Determine() {
+bool RedsmithPanels::Determine() {
     const std::shared_ptr<Bag_Base_VO> item = CheckedSelection();
-    if (!item) return;
+    if (!item) return false;
     // The price is worked out again from the item as it stands, and the pane shows it, so that
     // what is checked and charged is always what the player sees; the charms put in stay.
     const int charms = type == 10 && !cost.needNum.empty() ? cost.needNum[0] : 0;
     ShowNeed();
     if (type == 10 && !cost.needNum.empty()) cost.needNum[0] = charms;
-    switch (type) {
-        case 1: DetermineStrengthen(item); break;
-        case 2: DetermineBless(item); break;
-        case 3: DetermineIdentify(item); break;
-        case 4:
-        case 5: DetermineCloth(item); break;
-        case 6: DetermineRefine(item); break;
-        case 7: DetermineFourSlot(item); break;
-        case 8: DeterminePearlTag(item); break;
-        case 9: DetermineFashion(item); break;
-        case 10: DetermineSynthesis(item); break;
-        default: break;
-    }
+    // What the operation pays and what it changes on the piece land together or not at all.
+    cloud::PlayerAction action("红色铁匠");
+    action.SaveRecord(item);
+    const cloud::Outcome outcome = action.Run([&] {
+        switch (type) {
+            case 1: DetermineStrengthen(item); break;
+            case 2: DetermineBless(item); break;
+            case 3: DetermineIdentify(item); break;
+            case 4:
+            case 5: DetermineCloth(item); break;
+            case 6: DetermineRefine(item); break;
+            case 7: DetermineFourSlot(item); break;
+            case 8: DeterminePearlTag(item); break;
+            case 9: DetermineFashion(item); break;
+            case 10: DetermineSynthesis(item); break;
+            default: break;
+        }
+    });
+    if (outcome.Landed()) return true;
+    // The rows and memory are as before: the pane and the list show them again.
+    if (crtBag && !crtBag->destroyed()) crtBag->SetData(item);
+    UpdateList();
+    ShowNeed();
+    return false;
 }
 
 void RedsmithPanels::DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item) {
@@ -628,15 +640,20 @@ void RedsmithPanels::ConfirmSynthesis() {
         AlertDec::Show("时装已全部获取");
         return;
     }
-    if (!RefreshConsumables()) {
-        AlertDec::Show("材料不足");
-        return;
-    }
-    const auto& entry = entries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(entries.size())))];
-    std::shared_ptr<Bag_Base_VO> made = CrateStditems::CrateStditem(entry->Name, 1, false, 0, false);
-    made->overLap = 1;
-    SendNotification(NotiList::CrateEquip, made);
-    Alert::Show("合成成功", "获得时装" + made->Name);
+    std::shared_ptr<Bag_Base_VO> made;
+    cloud::PlayerAction action("时装合成");
+    const cloud::Outcome outcome = action.Run([&] {
+        made = nullptr;
+        if (!RefreshConsumables()) {
+            AlertDec::Show("材料不足");
+            return;
+        }
+        const auto& entry = entries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(entries.size())))];
+        made = CrateStditems::CrateStditem(entry->Name, 1, false, 0, false);
+        made->overLap = 1;
+        SendNotification(NotiList::CrateEquip, made);
+    });
+    if (outcome.Landed() && made) Alert::Show("合成成功", "获得时装" + made->Name);
 }
 
 void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item) {
@@ -684,6 +701,12 @@ void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item)
         }
         for (const std::string& fragment : crafting::DeifyFragments()) Addition::DropBag(fragment, -cost.need, 3, 1);
     } else {
+        // A piece in no chain, or whose next stage the catalogue lacks, has no step to buy.
+        const std::string next = crafting::NextStage(item->Name);
+        if (next.empty() || SumSave::FourDic.find(next) == SumSave::FourDic.end()) {
+            AlertDec::Show("已达最大等级");
+            return;
+        }
         if (!HasStack(cost.needName, cost.need)) {
             AlertDec::Show(cost.needName + "不足");
             return;
@@ -780,7 +803,7 @@ void RedsmithPanels::StartAutoDetermine() {
 engine::Routine RedsmithPanels::autoDetermine(int from) {
     // Counts runs, not levels: 10 minus the start level confirms, whatever each achieves.
     for (int i = from; i <= 9; ++i) {
-        Determine();
+        if (!Determine()) break;  // a failed step ends the run
         co_await engine::WaitForSeconds{kAutoStep};
     }
     autoRunning_ = false;

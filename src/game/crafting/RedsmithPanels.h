@@ -108,7 +108,8 @@ public:
     void UpdateList();
     void Select(BagItem* cell);
     void ShowNeed();
-    void Determine();
+    // The confirm button: one operation; false when it did not land.
+    bool Determine();
     // Starts the automatic strengthening unless it runs already.
     void StartAutoDetermine();
     bool AutoRunning() const { return autoRunning_; }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/Template.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/crafting/SynthesisPanels.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
@@ -135,42 +136,49 @@ void SynthesisPetSelect::ShowSkill(int type, int skillLv) {
 }
 
 void SynthesisPetSelect::CratePet() {
-    const std::string name = crafting::PetName(index);
-    if (name.empty()) return;
-    // The button shows only without a pet of the kind; a second press does not make a second one.
-    if (SumSave::CrtAllPet) {
-        for (const auto& owned : *SumSave::CrtAllPet)
-            if (owned && owned->type == index) return;
-    }
-    if (!crafting::PayMaterials(*this, crafting::ActivationCost(index), "激活宠物失败,材料不足")) return;
-    auto pet = std::make_shared<UserPetVO>();
-    pet->IsSelect = 0;
-    pet->Lv = 1;
-    pet->type = index;
-    pet->Exp = 0;
-    pet->SkillLv = 1;
-    SendNotification(NotiList::CratePet, pet);
-    SendNotification(NotiList::Information, crafting::RecordPrefix() + " 激活宠物 " + name);
-    AlertDec::Show("激活宠物成功");
-    GetPet();
+    cloud::PlayerAction action("激活宠物");
+    action.Run([&] {
+        const std::string name = crafting::PetName(index);
+        if (name.empty()) return;
+        // The button shows only without a pet of the kind; a second press does not make a second one.
+        if (SumSave::CrtAllPet) {
+            for (const auto& owned : *SumSave::CrtAllPet)
+                if (owned && owned->type == index) return;
+        }
+        if (!crafting::PayMaterials(*this, crafting::ActivationCost(index), "激活宠物失败,材料不足")) return;
+        auto pet = std::make_shared<UserPetVO>();
+        pet->IsSelect = 0;
+        pet->Lv = 1;
+        pet->type = index;
+        pet->Exp = 0;
+        pet->SkillLv = 1;
+        SendNotification(NotiList::CratePet, pet);
+        SendNotification(NotiList::Information, crafting::RecordPrefix() + " 激活宠物 " + name);
+        AlertDec::Show("激活宠物成功");
+        GetPet();
+    });
 }
 
 void SynthesisPetSelect::UpPetSkillLv() {
-    if (!crtPetSkill) return;
-    if (crtPetSkill->SkillLv >= crafting::kPetTopSkill) {
-        AlertDec::Show("最大等级9级");
-        return;
-    }
-    if (!crafting::PayMaterials(*this, crafting::SkillStepCost(index, crtPetSkill->SkillLv),
-                                "升级宠物特技失败,材料不足"))
-        return;
-    crtPetSkill->SkillLv += 1;
-    // The raised level is stored with the pet's row, so it stays after a restart.
-    SendNotification(NotiList::Save_Pet, crtPetSkill);
-    AlertDec::Show("升级宠物特技成功");
-    SendNotification(NotiList::Information, crafting::RecordPrefix() + " " + crafting::PetName(index) + " 升级技能 " +
-                                                std::to_string(crtPetSkill->SkillLv));
-    GetPet();
+    cloud::PlayerAction action("宠物特技");
+    action.SaveRecord(crtPetSkill);
+    action.Run([&] {
+        if (!crtPetSkill) return;
+        if (crtPetSkill->SkillLv >= crafting::kPetTopSkill) {
+            AlertDec::Show("最大等级9级");
+            return;
+        }
+        if (!crafting::PayMaterials(*this, crafting::SkillStepCost(index, crtPetSkill->SkillLv),
+                                    "升级宠物特技失败,材料不足"))
+            return;
+        crtPetSkill->SkillLv += 1;
+        // The raised level is stored with the pet's row, so it stays after a restart.
+        SendNotification(NotiList::Save_Pet, crtPetSkill);
+        AlertDec::Show("升级宠物特技成功");
+        SendNotification(NotiList::Information, crafting::RecordPrefix() + " " + crafting::PetName(index) + " 升级技能 " +
+                                                    std::to_string(crtPetSkill->SkillLv));
+        GetPet();
+    });
 }
 
 const Bindings<Special>& Special::Children() {
@@ -197,16 +205,19 @@ void Special::Show(int value) {
 }
 
 void Special::GoldShopNumber() {
-    const std::string name = crafting::RingName(type);
-    if (name.empty()) return;
-    // The ring is made before anything is paid, so a catalogue without it costs nothing.
-    std::shared_ptr<Bag_Base_VO> ring = CrateStditems::CrateStditem(name, 7, false, 0, false);
-    if (!ring) {
-        AlertDec::Show("功能暂未开放");
-        return;
-    }
-    if (!crafting::PayMaterials(*this, crafting::ActivationCost(type), "激活特戒失败,材料不足")) return;
-    SendNotification(NotiList::CrateEquip, ring);
-    SendNotification(NotiList::Information, crafting::RecordPrefix() + " 激活特戒 " + name);
-    AlertDec::Show("激活特戒成功");
+    cloud::PlayerAction action("激活特戒");
+    action.Run([&] {
+        const std::string name = crafting::RingName(type);
+        if (name.empty()) return;
+        // The ring is made before anything is paid, so a catalogue without it costs nothing.
+        std::shared_ptr<Bag_Base_VO> ring = CrateStditems::CrateStditem(name, 7, false, 0, false);
+        if (!ring) {
+            AlertDec::Show("功能暂未开放");
+            return;
+        }
+        if (!crafting::PayMaterials(*this, crafting::ActivationCost(type), "激活特戒失败,材料不足")) return;
+        SendNotification(NotiList::CrateEquip, ring);
+        SendNotification(NotiList::Information, crafting::RecordPrefix() + " 激活特戒 " + name);
+        AlertDec::Show("激活特戒成功");
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/TextController.h"
 #include "game/framework/ToastPlacement.h"
 #include "ui/LayoutGroup.h"
@@ -41,6 +42,7 @@ void AlertDec::OnCreated() {
 }
 
 void AlertDec::Show(const std::string& dec) {
+    if (framework::HeldToasts::Keep([dec] { Show(dec); })) return;
     AlertDec* toast = instance.get();
     if (!toast) {
         engine::Log::Error("no toast in the scene for: " + dec);

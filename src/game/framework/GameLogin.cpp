@@ -133,5 +133,9 @@ void GameLogin::OnAntiAddictionResult(int code, const std::string& errorMsg) {
     } else {
         Login();
     }
-    Log::Infof("code: {0} error Message: {1}", code, errorMsg);
+    if (code == TapTapAntiAddiction::kLoginSuccess) {
+        Log::Debugf("code: {0} error Message: {1}", code, errorMsg);
+    } else {
+        Log::Infof("code: {0} error Message: {1}", code, errorMsg);
+    }
 }

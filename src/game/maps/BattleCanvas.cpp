@@ -405,7 +405,7 @@ void BattleCanvas::RefreshPos(engine::Object* pos) {
 
 void BattleCanvas::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!heroTemplate_ || !skill) return;
-    auto record = maps::FormationSummon(*skill, battle::rules::SummonFormula::LevelFactor, false, false);
+    auto record = maps::FormationSummon(*skill, battle::rules::SummonFormula::LevelFactor, true, false);
     BattleField::Placement where{object(), "SummonBeast", heroTemplate_.get(), PlayerPos4, PlayerPos4->position(), 1, {}};
     BattleField::PlaceHeroSide(where, record);
 }

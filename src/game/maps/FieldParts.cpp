@@ -46,6 +46,12 @@ void ForgetUnitsOf(const engine::Object& screen, std::vector<BattleHealth*>& lis
     list.erase(std::remove_if(list.begin(), list.end(), mine), list.end());
 }
 
+std::size_t CountUnitsOf(const engine::Object& screen, const std::vector<BattleHealth*>& list) {
+    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [&screen](BattleHealth* h) {
+        return h != nullptr && h->object()->IsChildOf(&screen);
+    }));
+}
+
 void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, float hp) {
     if (bar == nullptr) return;
     bar->object()->SetActive(true);

@@ -34,6 +34,9 @@ engine::Object* ChildOrMade(engine::Object& root, const std::string& path);
 // states (then kept in `scene`); false while there is none.
 bool EnsureSceneIndex(std::shared_ptr<user_map_setting_state_vo>& scene, int index);
 
+// How many units of the list stand below `screen` (the units that screen placed).
+std::size_t CountUnitsOf(const engine::Object& screen, const std::vector<BattleHealth*>& list);
+
 // Takes the units below `screen` (and empty entries) out of a unit list: a screen that goes keeps
 // none of its units in the shared lists.
 void ForgetUnitsOf(const engine::Object& screen, std::vector<BattleHealth*>& list);

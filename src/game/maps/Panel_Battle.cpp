@@ -384,7 +384,12 @@ void Panel_Battle::AttachClick(MonsterBattleAttack& monster) {
 }
 
 void Panel_Battle::Obtain_Monster() {
-    if (SumSave::battleMonsterHealths.size() >= 10 || MonsterAttribute.empty() || !monsterTemplate_) return;
+    // Ten of this stage's own monsters make a full field; the menu's battle behind it shares the
+    // list, and its monsters must not keep the stage from bringing its waves.
+    if (maps::CountUnitsOf(*object(), SumSave::battleMonsterHealths) >= 10 || MonsterAttribute.empty() ||
+        !monsterTemplate_) {
+        return;
+    }
     const engine::Vec3 a = base_Lift->position();
     const engine::Vec3 b = base_Right->position();
     for (int n = 0; n < SceneMaxRefresh; ++n) {
@@ -488,7 +493,7 @@ void Panel_Battle::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {
     if (!heroTemplate_) return;
     const auto formula = requestsPotionSettings_ ? battle::rules::SummonFormula::LevelFactor
                                                  : battle::rules::SummonFormula::SkillDamage;
-    auto record = maps::FormationSummon(*skill, formula, false, false);
+    auto record = maps::FormationSummon(*skill, formula, true, false);
     engine::Vec3 at = crt_pos->position();
     at.x += 120.0f;
     BattleField::Placement where{object(), "SummonBeast", heroTemplate_.get(), crt_pos, at, 1, {}};

@@ -88,6 +88,8 @@ void TakeFreeCell(engine::Object& unit, engine::Object& monsterParent) {
         for (int i = 0; i < holder.childCount(); ++i) {
             engine::Object* other = holder.GetChild(i);
             if (other == &unit || !other->activeSelf() || other->GetComponent<MonsterBattleAttack>() == nullptr) continue;
+            // A unit on its way back to the pool (killed, or cleared by a restart) gives its cell up.
+            if (const auto* health = other->GetComponent<BattleHealth>(); health != nullptr && health->Pooling()) continue;
             const engine::Vec3 q = other->localPosition();
             taken.push_back({q.x + offset.x, q.y + offset.y, 0.0f});
         }
@@ -683,6 +685,7 @@ void Zeph_Panel_Battle::Game_Over() {
                              std::any_of(SumSave::crtHeroMaxs->begin(), SumSave::crtHeroMaxs->end(),
                                          [](const auto& record) { return record && record->index > 0; });
     if (!anyDeployed) return;
+    ++deaths_;
     AlertDec::Show("角色已阵亡，自动重新开始");
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::男角色死亡);
     if (SumSave::isye && SumSave::IsOpenAutoMap2 && SceneIndex && SceneIndex->map_name != "骷髅洞" && AntoMap()) return;
@@ -691,7 +694,9 @@ void Zeph_Panel_Battle::Game_Over() {
 }
 
 bool Zeph_Panel_Battle::AntoMap() {
-    if (!SceneIndex || !SumSave::user_map_setting) return false;
+    // The jump's own start may find its new map empty (open for the jump, not yet for spawning):
+    // it waits there for the next wave instead of jumping on, so one trigger pays one jump.
+    if (jumping_ || !SceneIndex || !SumSave::user_map_setting) return false;
     const auto& maps = *SumSave::user_map_setting;
     std::size_t current = maps.size();
     for (std::size_t i = 0; i < maps.size(); ++i) {
@@ -705,9 +710,16 @@ bool Zeph_Panel_Battle::AntoMap() {
         const int cost = candidate->crt_needs.size() > 2 ? candidate->crt_needs[2] : 0;
         if (!SumSave::UserBase || SumSave::UserBase->Money < cost) return false;
         SceneIndex = candidate;
-        Open_Map();
         SendNotification(NotiList::Add_Money, -cost);
         AlertDec::Show("自动战斗开启，自动跳图中");
+        jumping_ = true;
+        try {
+            Open_Map();
+        } catch (...) {
+            jumping_ = false;
+            throw;
+        }
+        jumping_ = false;
         return true;
     }
     return false;

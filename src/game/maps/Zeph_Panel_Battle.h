@@ -117,6 +117,8 @@ public:
     long long kills() const { return kills_; }
     long long waves() const { return waves_; }
     long long settlements() const { return settlements_; }
+    // Restarts after the formation fell.
+    long long deaths() const { return deaths_; }
 
 private:
     engine::Object* Child(const std::string& path);
@@ -135,6 +137,8 @@ private:
     long long kills_ = 0;
     long long waves_ = 0;
     long long settlements_ = 0;
+    long long deaths_ = 0;
+    bool jumping_ = false;  // a paid jump is starting its new map
     // The hang records of the map being fought (its index names the region).
     battle::HangTimer hang_;
     inline static engine::Ref<Zeph_Panel_Battle> shown_;

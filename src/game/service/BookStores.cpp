@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
@@ -130,43 +131,49 @@ void BookStores::UpdateExpSkillList() {
 }
 
 void BookStores::Select(BookItem* cell) {
-    if (!cell || !cell->Data() || !hero) return;
-    const std::shared_ptr<Bag_Consumables_VO> book = cell->Data();
-    const auto base = SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : kNoSkills, book->name,
-                                                 hero->Type, false);
-    if (!base) {
-        AlertDec::Show("技能不符合学习条件");
-        return;
-    }
-    if (selectType != 1) return;
-    if (SkillRules::LearnedBy(Learned(), hero->HeroID, book->name)) {
-        AlertDec::Show("已学习本技能");
-        return;
-    }
-    if (book->number < 1) return;
-    SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
-    SendNotification(NotiList::RefreshConsumables);
-    SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, hero->HeroID));
-    AlertDec::Show("角色 " + hero->Name + " 学习 " + book->name + " 技能成功");
-    framework::ProgressHooks::GuideSkill();
-    Show();
+    cloud::PlayerAction action("学习技能");
+    action.Run([&] {
+        if (!cell || !cell->Data() || !hero) return;
+        const std::shared_ptr<Bag_Consumables_VO> book = cell->Data();
+        const auto base = SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : kNoSkills, book->name,
+                                                     hero->Type, false);
+        if (!base) {
+            AlertDec::Show("技能不符合学习条件");
+            return;
+        }
+        if (selectType != 1) return;
+        if (SkillRules::LearnedBy(Learned(), hero->HeroID, book->name)) {
+            AlertDec::Show("已学习本技能");
+            return;
+        }
+        if (book->number < 1) return;
+        SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
+        SendNotification(NotiList::RefreshConsumables);
+        SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, hero->HeroID));
+        AlertDec::Show("角色 " + hero->Name + " 学习 " + book->name + " 技能成功");
+        framework::ProgressHooks::GuideSkill();
+        Show();
+    });
 }
 
 void BookStores::Select_Lv(BookItem* cell) {
-    if (selectType != 2 || !cell || !cell->Data() || !hero) return;
-    const std::shared_ptr<Bag_Consumables_VO> stack = cell->Data();
-    const auto skill = SkillRules::LearnedBy(Learned(), hero->HeroID, stack->name);
-    if (!skill) return;
-    if (skill->expLv >= skill->maxUpgradeLv) {
-        AlertDec::Show("已达到当前等级上限");
-        return;
-    }
-    const int books = stack->number;
-    SkillRules::FeedOneLevel(*skill, books);
-    SendNotification(NotiList::RefreshSkill, skill);
-    if (skill->isselet > 0) SendNotification(NotiList::UpdateSkillPower);
-    SumSave::UserConsumables.push_back(SkillRules::BookChange(stack->name, -books, stack->antoUse));
-    SendNotification(NotiList::RefreshConsumables);
-    AlertDec::Show("角色 " + hero->Name + " 提升 " + stack->name + " 技能经验成功");
-    Show();
+    cloud::PlayerAction action("技能经验");
+    action.Run([&] {
+        if (selectType != 2 || !cell || !cell->Data() || !hero) return;
+        const std::shared_ptr<Bag_Consumables_VO> stack = cell->Data();
+        const auto skill = SkillRules::LearnedBy(Learned(), hero->HeroID, stack->name);
+        if (!skill) return;
+        if (skill->expLv >= skill->maxUpgradeLv) {
+            AlertDec::Show("已达到当前等级上限");
+            return;
+        }
+        const int books = stack->number;
+        SkillRules::FeedOneLevel(*skill, books);
+        SendNotification(NotiList::RefreshSkill, skill);
+        if (skill->isselet > 0) SendNotification(NotiList::UpdateSkillPower);
+        SumSave::UserConsumables.push_back(SkillRules::BookChange(stack->name, -books, stack->antoUse));
+        SendNotification(NotiList::RefreshConsumables);
+        AlertDec::Show("角色 " + hero->Name + " 提升 " + stack->name + " 技能经验成功");
+        Show();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -140,19 +141,23 @@ void Pet_Addlittle::ShowInit() {
 }
 
 void Pet_Addlittle::Pet_Addlittle_Add(btn_item* item) {
-    if (!crt_pet) return;
-    const int i = IndexOf(item);
-    // The rules spend on a copy; the stored exploits change by what they spent.
-    int exploits = Exploits();
-    switch (service::AddAttributePoint(*crt_pet, i, exploits)) {
-        case service::PetPointRefusal::Exploits: AlertDec::Show("boss点不足"); return;
-        case service::PetPointRefusal::NoPoint: AlertDec::Show("加点不足"); return;
-        case service::PetPointRefusal::None: break;
-    }
-    SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
-    AlertDec::Show("加点" + std::string(SumSave::PetName[i]) + "成功");
-    ShowInit();
-    object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
+    cloud::PlayerAction action("宠物加点");
+    action.SaveRecord(crt_pet);
+    action.Run([&] {
+        if (!crt_pet) return;
+        const int i = IndexOf(item);
+        // The rules spend on a copy; the stored exploits change by what they spent.
+        int exploits = Exploits();
+        switch (service::AddAttributePoint(*crt_pet, i, exploits)) {
+            case service::PetPointRefusal::Exploits: AlertDec::Show("boss点不足"); return;
+            case service::PetPointRefusal::NoPoint: AlertDec::Show("加点不足"); return;
+            case service::PetPointRefusal::None: break;
+        }
+        SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
+        AlertDec::Show("加点" + std::string(SumSave::PetName[i]) + "成功");
+        ShowInit();
+        object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
+    });
 }
 
 void Pet_Addlittle::Pet_Confirm() {
@@ -160,18 +165,22 @@ void Pet_Addlittle::Pet_Confirm() {
 }
 
 void Pet_Addlittle::confirm_addlittle() {
-    if (!crt_pet) return;
-    if (Silver() < service::kPetAttributeReset) {
-        AlertDec::Show("元宝不足");
-        return;
-    }
-    if (!PaySilver(*this, service::kPetAttributeReset)) return;
-    int exploits = Exploits();
-    service::ResetAttributePoints(*crt_pet, exploits);
-    SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
-    object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
-    ShowInit();
-    AlertDec::Show("重置成功，部分费用已返回");
+    cloud::PlayerAction action("宠物重置加点");
+    action.SaveRecord(crt_pet);
+    action.Run([&] {
+        if (!crt_pet) return;
+        if (Silver() < service::kPetAttributeReset) {
+            AlertDec::Show("元宝不足");
+            return;
+        }
+        if (!PaySilver(*this, service::kPetAttributeReset)) return;
+        int exploits = Exploits();
+        service::ResetAttributePoints(*crt_pet, exploits);
+        SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
+        object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
+        ShowInit();
+        AlertDec::Show("重置成功，部分费用已返回");
+    });
 }
 
 // ---- effect page -------------------------------------------------------------------------
@@ -257,16 +266,20 @@ void Pet_AddSkill::Pet_sure() {
 }
 
 void Pet_AddSkill::confirm_Sure() {
-    if (!user_pet) return;
-    if (Exploits() < service::kPetEffectReset) {
-        AlertDec::Show("Boss点不足");
-        return;
-    }
-    SendNotification(NotiList::MilitaryExploits, -service::kPetEffectReset);
-    for (int& level : user_pet->pet_reserve_state) level = 0;
-    Draw();
-    object()->SendMessageToAncestor(kScreenDepth, "Pet_Skill_Complete", user_pet);
-    AlertDec::Show("重置成功");
+    cloud::PlayerAction action("宠物重置技能");
+    action.SaveRecord(user_pet);
+    action.Run([&] {
+        if (!user_pet) return;
+        if (Exploits() < service::kPetEffectReset) {
+            AlertDec::Show("Boss点不足");
+            return;
+        }
+        SendNotification(NotiList::MilitaryExploits, -(service::kPetEffectReset));
+        for (int& level : user_pet->pet_reserve_state) level = 0;
+        Draw();
+        object()->SendMessageToAncestor(kScreenDepth, "Pet_Skill_Complete", user_pet);
+        AlertDec::Show("重置成功");
+    });
 }
 
 // ---- devour page -------------------------------------------------------------------------
@@ -330,33 +343,37 @@ void Pet_Swallow::Select(BagItem* cell) {
 }
 
 void Pet_Swallow::Pet_Confirm() {
-    if (!crt_bag || !crt_bag->Data()) {
-        AlertDec::Show("请选择吞噬的物品");
-        return;
-    }
-    if (Exploits() < need_number) {
-        AlertDec::Show("Boss点不足");
-        return;
-    }
-    if (!user_pet) return;
-    const std::shared_ptr<Bag_Base_VO> item = crt_bag->Data();
-    if (need_number > 0) {
-        SendNotification(NotiList::MilitaryExploits, -need_number);
-    }
-    SendNotification(NotiList::Sale_Only_Equip, item);
-    // The bag proxy keeps the piece when the stored bag could not be written: nothing is eaten.
-    if (InBag(item)) {
-        if (need_number > 0) {
-            SendNotification(NotiList::MilitaryExploits, need_number);
+    cloud::PlayerAction action("宠物吞噬");
+    action.SaveRecord(user_pet);
+    action.Run([&] {
+        if (!crt_bag || !crt_bag->Data()) {
+            AlertDec::Show("请选择吞噬的物品");
+            return;
         }
-        AlertDec::Show("吞噬失败，请稍后再试");
-        return;
-    }
-    const std::string text = service::Devour(user_pet->pet_skill_state, user_pet->pet_reserve_state, *item,
-                                             Common::CrateStditems::Quality(false));
-    Alert::Show("吞噬成功", text);
-    object()->SendMessageToAncestor(kScreenDepth, "Pet_Swallow_Complete", user_pet->pet_skill_state);
-    Draw();
+        if (Exploits() < need_number) {
+            AlertDec::Show("Boss点不足");
+            return;
+        }
+        if (!user_pet) return;
+        const std::shared_ptr<Bag_Base_VO> item = crt_bag->Data();
+        if (need_number > 0) {
+            SendNotification(NotiList::MilitaryExploits, -need_number);
+        }
+        SendNotification(NotiList::Sale_Only_Equip, item);
+        // The bag proxy keeps the piece when the stored bag could not be written: nothing is eaten.
+        if (InBag(item)) {
+            if (need_number > 0) {
+                SendNotification(NotiList::MilitaryExploits, need_number);
+            }
+            AlertDec::Show("吞噬失败，请稍后再试");
+            return;
+        }
+        const std::string text = service::Devour(user_pet->pet_skill_state, user_pet->pet_reserve_state, *item,
+                                                 Common::CrateStditems::Quality(false));
+        Alert::Show("吞噬成功", text);
+        object()->SendMessageToAncestor(kScreenDepth, "Pet_Swallow_Complete", user_pet->pet_skill_state);
+        Draw();
+    });
 }
 
 // ---- the screen --------------------------------------------------------------------------
@@ -462,22 +479,26 @@ void PetPanels::Show_Init() {
 }
 
 void PetPanels::Pet_Rename_Complete(const std::string& name) {
-    if (!crt_pet) return;
-    const std::string current = crt_pet->pet_names.size() >= 2 ? crt_pet->pet_names[1] : std::string();
-    if (const auto refusal = service::PetNameRefusal(name, current)) {
-        AlertDec::Show(*refusal);
-        return;
-    }
-    if (Silver() < service::kPetRenameSilver) {
-        AlertDec::Show("元宝不足");
-        return;
-    }
-    if (!PaySilver(*this, service::kPetRenameSilver)) return;
-    if (crt_pet->pet_names.size() < 2) crt_pet->pet_names.resize(2, name);
-    crt_pet->pet_names[1] = name;
-    Save();
-    AlertDec::Show("改名成功");
-    Show();
+    cloud::PlayerAction action("宠物改名");
+    action.SaveRecord(crt_pet);
+    action.Run([&] {
+        if (!crt_pet) return;
+        const std::string current = crt_pet->pet_names.size() >= 2 ? crt_pet->pet_names[1] : std::string();
+        if (const auto refusal = service::PetNameRefusal(name, current)) {
+            AlertDec::Show(*refusal);
+            return;
+        }
+        if (Silver() < service::kPetRenameSilver) {
+            AlertDec::Show("元宝不足");
+            return;
+        }
+        if (!PaySilver(*this, service::kPetRenameSilver)) return;
+        if (crt_pet->pet_names.size() < 2) crt_pet->pet_names.resize(2, name);
+        crt_pet->pet_names[1] = name;
+        Save();
+        AlertDec::Show("改名成功");
+        Show();
+    });
 }
 
 void PetPanels::Save() {

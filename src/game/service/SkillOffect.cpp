@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
@@ -60,18 +61,21 @@ void SkillOffect::Changed(const char* toast) {
 }
 
 void SkillOffect::Up_Exp() {
-    if (!data_) return;
-    static const SkillRules::Stacks kEmpty;
-    const auto stack = SkillRules::FeedingStack(*data_, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty);
-    if (!stack) {
-        AlertDec::Show("缺少 " + data_->magName);
-        return;
-    }
-    const int books = stack->number;
-    const int leftover = SkillRules::Feed(*data_, books);
-    SumSave::UserConsumables.push_back(SkillRules::BookChange(data_->magName, leftover - books, stack->antoUse));
-    SendNotification(NotiList::RefreshConsumables);
-    Changed(" 技能经验成功");
+    cloud::PlayerAction action("技能经验");
+    action.Run([&] {
+        if (!data_) return;
+        static const SkillRules::Stacks kEmpty;
+        const auto stack = SkillRules::FeedingStack(*data_, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty);
+        if (!stack) {
+            AlertDec::Show("缺少 " + data_->magName);
+            return;
+        }
+        const int books = stack->number;
+        const int leftover = SkillRules::Feed(*data_, books);
+        SumSave::UserConsumables.push_back(SkillRules::BookChange(data_->magName, leftover - books, stack->antoUse));
+        SendNotification(NotiList::RefreshConsumables);
+        Changed(" 技能经验成功");
+    });
 }
 
 void SkillOffect::Up_Lv() {
@@ -87,16 +91,20 @@ void SkillOffect::Up_Lv() {
 }
 
 void SkillOffect::Up_Lv_Max() {
-    if (!data_ || data_->maxUpgradeLv >= 9 || bag_Consumables.empty()) return;
-    static const SkillRules::Stacks kEmpty;
-    if (!SkillRules::Covers(bag_Consumables, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty)) {
-        AlertDec::Show("材料不足");
-        return;
-    }
-    // Appended, so that grants queued before are merged with the payment rather than dropped.
-    SumSave::UserConsumables.insert(SumSave::UserConsumables.end(), bag_Consumables.begin(), bag_Consumables.end());
-    bag_Consumables.clear();
-    SendNotification(NotiList::RefreshConsumables);
-    data_->maxUpgradeLv += 1;
-    Changed(" 技能上限成功");
+    cloud::PlayerAction action("技能上限");
+    action.Save(bag_Consumables);
+    action.Run([&] {
+        if (!data_ || data_->maxUpgradeLv >= 9 || bag_Consumables.empty()) return;
+        static const SkillRules::Stacks kEmpty;
+        if (!SkillRules::Covers(bag_Consumables, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty)) {
+            AlertDec::Show("材料不足");
+            return;
+        }
+        // Appended, so that grants queued before are merged with the payment rather than dropped.
+        SumSave::UserConsumables.insert(SumSave::UserConsumables.end(), bag_Consumables.begin(), bag_Consumables.end());
+        bag_Consumables.clear();
+        SendNotification(NotiList::RefreshConsumables);
+        data_->maxUpgradeLv += 1;
+        Changed(" 技能上限成功");
+    });
 }

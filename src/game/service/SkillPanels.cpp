@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/battle/SkillBattleItem.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -204,23 +205,26 @@ void SkillPanels::Open_Study() {
 }
 
 void SkillPanels::Select_Study(BookItem* cell) {
-    if (!cell || !cell->Data()) return;
-    const std::shared_ptr<Bag_Consumables_VO> book = cell->Data();
-    const SkillRules::Skills none;
-    const SkillRules::Skills& learned = SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : none;
-    if (SkillRules::LearnedBy(learned, SelectPosUid, book->name)) {
-        AlertDec::Show("已学习本技能,提升经验请点击技能详情");
-        return;
-    }
-    const auto base = SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : none, book->name, 0, true);
-    if (!base || book->number < 1) return;
-    // One book of this very stack: its own grade, so the spend cannot become a stack of its own.
-    SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
-    SendNotification(NotiList::RefreshConsumables);
-    SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, SelectPosUid));
-    AlertDec::Show(" 学习 " + book->name + " 技能成功");
-    framework::ProgressHooks::GuideSkill();
-    Open_Study();
+    cloud::PlayerAction action("学习技能");
+    action.Run([&] {
+        if (!cell || !cell->Data()) return;
+        const std::shared_ptr<Bag_Consumables_VO> book = cell->Data();
+        const SkillRules::Skills none;
+        const SkillRules::Skills& learned = SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : none;
+        if (SkillRules::LearnedBy(learned, SelectPosUid, book->name)) {
+            AlertDec::Show("已学习本技能,提升经验请点击技能详情");
+            return;
+        }
+        const auto base = SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : none, book->name, 0, true);
+        if (!base || book->number < 1) return;
+        // One book of this very stack: its own grade, so the spend cannot become a stack of its own.
+        SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
+        SendNotification(NotiList::RefreshConsumables);
+        SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, SelectPosUid));
+        AlertDec::Show(" 学习 " + book->name + " 技能成功");
+        framework::ProgressHooks::GuideSkill();
+        Open_Study();
+    });
 }
 
 void SkillPanels::Select(SkillItem* cell) {

@@ -1,6 +1,7 @@
 // The official-ranks page "gw": a ladder of rank titles bought with gold and silver, each
 // replacing the one below, and a final title held together with the top rank.
 #include "engine/Log.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -50,22 +51,25 @@ void 独立面::InstanceShowGWText() {
 }
 
 void 独立面::gw功能逻辑() {
-    AudioManager::Play(ClipEnum::购买物品);
-    const service::RankMove move =
-        checkGW() ? service::NextRank([](const std::string& t) { return 称号中心::CheckTitle(t); })
-                  : service::RankMove{service::RankMove::Buy, 1};
-    switch (move.kind) {
-    case service::RankMove::Ultimate:
-        AlertDec::Show("已开启终极称号");
-        本项功能逻辑();
-        return;
-    case service::RankMove::Close:
-        本项功能逻辑();
-        return;
-    case service::RankMove::Buy:
-        checkGWCondition(move.step);
-        return;
-    }
+    cloud::PlayerAction action("官职");
+    action.Run([&] {
+        AudioManager::Play(ClipEnum::购买物品);
+        const service::RankMove move =
+            checkGW() ? service::NextRank([](const std::string& t) { return 称号中心::CheckTitle(t); })
+                      : service::RankMove{service::RankMove::Buy, 1};
+        switch (move.kind) {
+        case service::RankMove::Ultimate:
+            AlertDec::Show("已开启终极称号");
+            本项功能逻辑();
+            return;
+        case service::RankMove::Close:
+            本项功能逻辑();
+            return;
+        case service::RankMove::Buy:
+            checkGWCondition(move.step);
+            return;
+        }
+    });
 }
 
 bool 独立面::ShowGWCondition(const Condition_VO& row) {

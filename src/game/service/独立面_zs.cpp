@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Log.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -96,15 +97,19 @@ void 独立面::InstanceShowText() {
 }
 
 void 独立面::zs功能逻辑() {
-    AudioManager::Play(ClipEnum::购买物品);
-    const int k = checkReincarnation() ? service::NextStage([](const std::string& t) { return 称号中心::CheckTitle(t); })
-                                       : 1;
-    if (k == 0) {
-        if (称号中心::CheckTitle(service::StageTitle(service::kTopStage))) AlertDec::Show("已达到最高转生等级");
-        本项功能逻辑();
-        return;
-    }
-    checkReincarnationCondition(k);
+    cloud::PlayerAction action("转生");
+    action.Save(zsVO);
+    action.Run([&] {
+        AudioManager::Play(ClipEnum::购买物品);
+        const int k = checkReincarnation() ? service::NextStage([](const std::string& t) { return 称号中心::CheckTitle(t); })
+                                           : 1;
+        if (k == 0) {
+            if (称号中心::CheckTitle(service::StageTitle(service::kTopStage))) AlertDec::Show("已达到最高转生等级");
+            本项功能逻辑();
+            return;
+        }
+        checkReincarnationCondition(k);
+    });
 }
 
 bool 独立面::checkStone(int number) {

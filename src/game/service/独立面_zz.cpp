@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -65,39 +66,42 @@ void 独立面::ZZText() {
 }
 
 void 独立面::zz功能逻辑() {
-    AudioManager::Play(ClipEnum::购买物品);
-    int chosen = 0;
-    if (zsToggle && zsToggle->isOn()) chosen = 1;
-    else if (fsToggle && fsToggle->isOn()) chosen = 2;
-    else if (dsToggle && dsToggle->isOn()) chosen = 3;
-    if (chosen == 0) {
+    cloud::PlayerAction action("转职");
+    action.Run([&] {
+        AudioManager::Play(ClipEnum::购买物品);
+        int chosen = 0;
+        if (zsToggle && zsToggle->isOn()) chosen = 1;
+        else if (fsToggle && fsToggle->isOn()) chosen = 2;
+        else if (dsToggle && dsToggle->isOn()) chosen = 3;
+        if (chosen == 0) {
+            本项功能逻辑();
+            return;
+        }
+        const auto& hero = SumSave::crtHero;
+        const auto& account = SumSave::UserBase;
+        if (!hero || !account) return;
+        const std::string refusal = service::ClassChangeRefusal(hero->Type, chosen, account->Money, zzVO ? zzVO->money : 0);
+        if (!refusal.empty()) {
+            AlertDec::Show(refusal);
+            return;
+        }
+        // Without all five skills of the new class the hero would lose its skills for fewer.
+        const auto catalogue = CatalogueOf(chosen);
+        if (std::any_of(catalogue.begin(), catalogue.end(), [](const auto& s) { return !s; })) {
+            engine::Log::Warningf("class change: the catalogue lacks a skill of class {}; refused", chosen);
+            AlertDec::Show("功能暂未开放");
+            return;
+        }
+        TrueZZ(hero->Type);
+        removeSkilltest();
+        hero->Type = chosen;
+        InstanceSkill();
+        称号中心::Instance().refreshHeroType();
+        SendNotification(NotiList::Add_Money, -(zzVO ? zzVO->money : 0));
+        AlertDec::Show("转职成功");
+        ZZText();
         本项功能逻辑();
-        return;
-    }
-    const auto& hero = SumSave::crtHero;
-    const auto& account = SumSave::UserBase;
-    if (!hero || !account) return;
-    const std::string refusal = service::ClassChangeRefusal(hero->Type, chosen, account->Money, zzVO ? zzVO->money : 0);
-    if (!refusal.empty()) {
-        AlertDec::Show(refusal);
-        return;
-    }
-    // Without all five skills of the new class the hero would lose its skills for fewer.
-    const auto catalogue = CatalogueOf(chosen);
-    if (std::any_of(catalogue.begin(), catalogue.end(), [](const auto& s) { return !s; })) {
-        engine::Log::Warningf("class change: the catalogue lacks a skill of class {}; refused", chosen);
-        AlertDec::Show("功能暂未开放");
-        return;
-    }
-    TrueZZ(hero->Type);
-    removeSkilltest();
-    hero->Type = chosen;
-    InstanceSkill();
-    称号中心::Instance().refreshHeroType();
-    SendNotification(NotiList::Add_Money, -(zzVO ? zzVO->money : 0));
-    AlertDec::Show("转职成功");
-    ZZText();
-    本项功能逻辑();
+    });
 }
 
 void 独立面::TrueZZ(int type) {

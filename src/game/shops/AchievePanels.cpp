@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
@@ -182,62 +183,66 @@ void AchievePanels::CloseDetail() {
 }
 
 void AchievePanels::Receive() {
-    if (!crt_achieve_Item || !crt_achieve_Item->data || !SumSave::user_achieve) return;
-    const db_achieve_VO& achieve = *crt_achieve_Item->data;
-    const int claimed = Claimed(achieve);
-    const rules::ClaimVerdict verdict = rules::Claim(achieve, Points(achieve), claimed);
-    if (verdict != rules::ClaimVerdict::Claim) {
-        AlertDec::Show(std::string(rules::ClaimRefusal(verdict)));
-        return;
-    }
-    // The stage is stored as claimed before its reward is granted, so a reward is never given twice.
-    SumSave::user_achieve->Set_Lv()[achieve.achieve_value] = claimed + 1;
-    // A record without this name (an achievement newer than the record) keeps its points beside it.
-    auto& points = SumSave::user_achieve->Set_Exp();
-    if (points.find(achieve.achieve_value) == points.end()) points[achieve.achieve_value] = 0;
-    SendNotification(NotiList::Refresh_achieve, 1);
-    if (!SumSave::user_achieve->Stored()) {
-        // The write failed (its toast is shown): the stage stays open and nothing is granted.
-        SumSave::user_achieve->Set_Lv()[achieve.achieve_value] = claimed;
-        return;
-    }
-    const std::string entry = static_cast<std::size_t>(claimed) < achieve.achieve_rewards.size()
-                                  ? achieve.achieve_rewards[static_cast<std::size_t>(claimed)]
-                                  : std::string();
-    const rules::AchieveReward reward = rules::SplitReward(entry);
-    const auto number = [](const std::string& text) {
-        try {
-            return std::stoi(text);
-        } catch (const std::exception&) {
-            return 0;
+    cloud::PlayerAction action("成就领取");
+    action.SaveRecord(SumSave::user_achieve);
+    action.Run([&] {
+        if (!crt_achieve_Item || !crt_achieve_Item->data || !SumSave::user_achieve) return;
+        const db_achieve_VO& achieve = *crt_achieve_Item->data;
+        const int claimed = Claimed(achieve);
+        const rules::ClaimVerdict verdict = rules::Claim(achieve, Points(achieve), claimed);
+        if (verdict != rules::ClaimVerdict::Claim) {
+            AlertDec::Show(std::string(rules::ClaimRefusal(verdict)));
+            return;
         }
-    };
-    switch (reward.kind) {
-        case 1:
-            if (SumSave::UserBase) {
-                SendNotification(NotiList::MilitaryExploits, number(reward.a));
-            }
-            break;
-        case 2: {
-            auto item = Common::CrateStditems::CrateStditem(reward.a, number(reward.b), false, 0, false);
-            if (item) {
-                item->overLap = 1;
-                SendNotification(NotiList::CrateEquip, item);
-            }
-            break;
+        // The stage is stored as claimed before its reward is granted, so a reward is never given twice.
+        SumSave::user_achieve->Set_Lv()[achieve.achieve_value] = claimed + 1;
+        // A record without this name (an achievement newer than the record) keeps its points beside it.
+        auto& points = SumSave::user_achieve->Set_Exp();
+        if (points.find(achieve.achieve_value) == points.end()) points[achieve.achieve_value] = 0;
+        SendNotification(NotiList::Refresh_achieve, 1);
+        if (!SumSave::user_achieve->Stored()) {
+            // The write failed (its toast is shown): the stage stays open and nothing is granted.
+            SumSave::user_achieve->Set_Lv()[achieve.achieve_value] = claimed;
+            return;
         }
-        case 3: SendNotification(NotiList::Add_Money, number(reward.a) * 10000); break;
-        case 4:
-            SumSave::UserConsumables.clear();
-            Common::Addition::DropBag(reward.a, number(reward.b), 3, 1);
-            SendNotification(NotiList::RefreshConsumables);
-            break;
-        default: break;
-    }
-    Alert::Show("成就奖励", rules::ClaimDialog(claimed, entry), {}, {}, {}, true);
-    CloseDetail();
-    crt_achieve_Item->Init();
-    SendMessageToAncestor(3, "Show");
+        const std::string entry = static_cast<std::size_t>(claimed) < achieve.achieve_rewards.size()
+                                      ? achieve.achieve_rewards[static_cast<std::size_t>(claimed)]
+                                      : std::string();
+        const rules::AchieveReward reward = rules::SplitReward(entry);
+        const auto number = [](const std::string& text) {
+            try {
+                return std::stoi(text);
+            } catch (const std::exception&) {
+                return 0;
+            }
+        };
+        switch (reward.kind) {
+            case 1:
+                if (SumSave::UserBase) {
+                    SendNotification(NotiList::MilitaryExploits, number(reward.a));
+                }
+                break;
+            case 2: {
+                auto item = Common::CrateStditems::CrateStditem(reward.a, number(reward.b), false, 0, false);
+                if (item) {
+                    item->overLap = 1;
+                    SendNotification(NotiList::CrateEquip, item);
+                }
+                break;
+            }
+            case 3: SendNotification(NotiList::Add_Money, number(reward.a) * 10000); break;
+            case 4:
+                SumSave::UserConsumables.clear();
+                Common::Addition::DropBag(reward.a, number(reward.b), 3, 1);
+                SendNotification(NotiList::RefreshConsumables);
+                break;
+            default: break;
+        }
+        Alert::Show("成就奖励", rules::ClaimDialog(claimed, entry), {}, {}, {}, true);
+        CloseDetail();
+        crt_achieve_Item->Init();
+        SendMessageToAncestor(3, "Show");
+    });
 }
 
 void AchievePanels::Exchange() {
@@ -260,26 +265,30 @@ void AchievePanels::Exchange_Item(const rules::AchieveOffer& offer) {
 }
 
 void AchievePanels::Config_Exchange(const rules::AchieveOffer& offer) {
-    if (!crt_achieve_Item || !crt_achieve_Item->data || !SumSave::user_achieve) return;
-    auto& points = SumSave::user_achieve->Set_Exp()[crt_achieve_Item->data->achieve_value];
-    const rules::ExchangePlan plan = rules::PlanExchange(offer, points);
-    if (plan.refused > 0) AlertDec::Show("成就点不足");
-    if (plan.bought.empty()) return;
-    // The points leave the stored record before the pieces are made, so one spending buys once.
-    const int before = points;
-    points = plan.pointsLeft;
-    SendNotification(NotiList::Refresh_achieve, 1);
-    if (!SumSave::user_achieve->Stored()) {
-        points = before;  // the write failed (its toast is shown): nothing is spent or made
-        return;
-    }
-    for (const int quality : plan.bought) {
-        auto item = Common::CrateStditems::CrateStditem(offer.name, quality, false, 0, false);
-        if (!item) continue;
-        item->overLap = 1;
-        SendNotification(NotiList::CrateEquip, item);
-    }
-    AlertDec::Show("兑换成功");
+    cloud::PlayerAction action("成就兑换");
+    action.SaveRecord(SumSave::user_achieve);
+    action.Run([&] {
+        if (!crt_achieve_Item || !crt_achieve_Item->data || !SumSave::user_achieve) return;
+        auto& points = SumSave::user_achieve->Set_Exp()[crt_achieve_Item->data->achieve_value];
+        const rules::ExchangePlan plan = rules::PlanExchange(offer, points);
+        if (plan.refused > 0) AlertDec::Show("成就点不足");
+        if (plan.bought.empty()) return;
+        // The points leave the stored record before the pieces are made, so one spending buys once.
+        const int before = points;
+        points = plan.pointsLeft;
+        SendNotification(NotiList::Refresh_achieve, 1);
+        if (!SumSave::user_achieve->Stored()) {
+            points = before;  // the write failed (its toast is shown): nothing is spent or made
+            return;
+        }
+        for (const int quality : plan.bought) {
+            auto item = Common::CrateStditems::CrateStditem(offer.name, quality, false, 0, false);
+            if (!item) continue;
+            item->overLap = 1;
+            SendNotification(NotiList::CrateEquip, item);
+        }
+        AlertDec::Show("兑换成功");
+    });
 }
 
 void RegisterAchieveTypes() {

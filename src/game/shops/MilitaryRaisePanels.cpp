@@ -1,5 +1,6 @@
 #include "game/shops/MilitaryRaisePanels.h"
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
@@ -56,17 +57,20 @@ void MilitaryRaisePanels::ShowInfo() {
 }
 
 void MilitaryRaisePanels::UpRank() {
-    auto& record = SumSave::MilitaryExploits;
-    if (!record || !SumSave::UserBase) return;
-    switch (rules::CheckRankUp(record->lv, Exploits())) {
-        case rules::RankUp::AtTop: return;
-        case rules::RankUp::Short: AlertDec::Show("战功不足"); return;
-        case rules::RankUp::Raise: break;
-    }
-    SendNotification(NotiList::MilitaryExploits, -rules::RankCost(record->lv));
-    record->lv += 1;
-    SendNotification(NotiList::RefreshMilitaryExploits);
-    AlertDec::Show("升级军衔成功");
-    Show();
-    framework::ProgressHooks::GuideTask(1018);
+    cloud::PlayerAction action("军衔升级");
+    action.Run([&] {
+        auto& record = SumSave::MilitaryExploits;
+        if (!record || !SumSave::UserBase) return;
+        switch (rules::CheckRankUp(record->lv, Exploits())) {
+            case rules::RankUp::AtTop: return;
+            case rules::RankUp::Short: AlertDec::Show("战功不足"); return;
+            case rules::RankUp::Raise: break;
+        }
+        SendNotification(NotiList::MilitaryExploits, -rules::RankCost(record->lv));
+        record->lv += 1;
+        SendNotification(NotiList::RefreshMilitaryExploits);
+        AlertDec::Show("升级军衔成功");
+        Show();
+        framework::ProgressHooks::GuideTask(1018);
+    });
 }

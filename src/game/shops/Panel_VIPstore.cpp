@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -137,43 +138,47 @@ void BuyVipStoreOffect::Select_Number(const std::string& text) {
 }
 
 void BuyVipStoreOffect::TryBuyEquip() {
-    if (!data_ || !data_->Data()) return;
-    const vip_store_vo& offer = *data_->Data();
-    int wanted = 0;
-    if (!vip::ReadQuantity(Input ? Input->text() : std::string(), wanted)) {
-        AlertDec::Show("请输入正确数量");
-        return;
-    }
-    // The field may be typed past the limit without a change event reaching us (pasted text):
-    // the limit holds at the purchase too.
-    const int number = std::min(wanted, vip::kMaxPerPurchase);
-    const auto allowed = vip::CheckQuantity(offer, Bought(), number);
-    const auto& account = SumSave::UserBase;
-    const std::int64_t gold = account ? account->Money : 0;
-    const std::int64_t yuanbao = account ? static_cast<std::int64_t>(account->VIPDiamonds) + account->Silver : 0;
-    const vip::Purchase p = vip::Decide(offer, allowed.number, gold, yuanbao);
-    if (p.kind == vip::Purchase::Kind::Refused) AlertDec::Show(p.toast);
-    if (p.kind == vip::Purchase::Kind::Bought) {
-        if (p.yuanbao) {
-            if (store) store->silverCoin(static_cast<int>(p.cost), "", 1);
-        } else {
-            SendNotification(MVC::NotiList::Add_Money, -static_cast<int>(p.cost));
+    cloud::PlayerAction action("商城购买");
+    action.SaveRecord(SumSave::crt_Store_State);
+    action.Run([&] {
+        if (!data_ || !data_->Data()) return;
+        const vip_store_vo& offer = *data_->Data();
+        int wanted = 0;
+        if (!vip::ReadQuantity(Input ? Input->text() : std::string(), wanted)) {
+            AlertDec::Show("请输入正确数量");
+            return;
         }
-        if (p.skillBook) {
-            auto stack = std::make_shared<Bag_Consumables_VO>();
-            stack->name = p.item;
-            stack->number = p.count;
-            stack->stdMode = "Skill";
-            stack->antoUse = p.autoUse;
-            SumSave::UserConsumables.push_back(stack);
-        } else {
-            framework::HeroHooks::DropBag(p.item, p.count, p.bagKind, 1);
+        // The field may be typed past the limit without a change event reaching us (pasted text):
+        // the limit holds at the purchase too.
+        const int number = std::min(wanted, vip::kMaxPerPurchase);
+        const auto allowed = vip::CheckQuantity(offer, Bought(), number);
+        const auto& account = SumSave::UserBase;
+        const std::int64_t gold = account ? account->Money : 0;
+        const std::int64_t yuanbao = account ? static_cast<std::int64_t>(account->VIPDiamonds) + account->Silver : 0;
+        const vip::Purchase p = vip::Decide(offer, allowed.number, gold, yuanbao);
+        if (p.kind == vip::Purchase::Kind::Refused) AlertDec::Show(p.toast);
+        if (p.kind == vip::Purchase::Kind::Bought) {
+            if (p.yuanbao) {
+                if (store) store->silverCoin(static_cast<int>(p.cost), "", 1);
+            } else {
+                SendNotification(MVC::NotiList::Add_Money, -static_cast<int>(p.cost));
+            }
+            if (p.skillBook) {
+                auto stack = std::make_shared<Bag_Consumables_VO>();
+                stack->name = p.item;
+                stack->number = p.count;
+                stack->stdMode = "Skill";
+                stack->antoUse = p.autoUse;
+                SumSave::UserConsumables.push_back(stack);
+            } else {
+                framework::HeroHooks::DropBag(p.item, p.count, p.bagKind, 1);
+            }
+            RefreshState(p.number);
+            AlertDec::Show(vip::BoughtText(offer, p.number));
+            SendNotification(MVC::NotiList::RefreshConsumables);
         }
-        RefreshState(p.number);
-        AlertDec::Show(vip::BoughtText(offer, p.number));
-        SendNotification(MVC::NotiList::RefreshConsumables);
-    }
-    if (p.kind != vip::Purchase::Kind::Nothing || allowed.number > 0) Close();
+        if (p.kind != vip::Purchase::Kind::Nothing || allowed.number > 0) Close();
+    });
 }
 
 void BuyVipStoreOffect::RefreshState(int number) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Guid.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/rules/GreenhandGuideRules.h"
@@ -62,22 +63,26 @@ void SevenDaySignItem::CloseButton() {
 }
 
 void SevenDaySignItem::SendAward() {
-    heroes_ui::Click();
-    const auto& record = SumSave::SevenDaySignVO_User;
-    if (!record) return;
-    const std::optional<engine::DateTime> now = SumSave::OpenDateTime ? std::optional(SumSave::nowTime) : std::nullopt;
-    const auto claim = shops::rules::SevenDayClaim(record->progress, record->lastTime, now, index);
-    if (claim != shops::rules::DayClaim::Granted) {
-        AlertDec::Show(std::string(shops::rules::SevenDayRefusal(claim)));
-        return;
-    }
-    // The claim is stored before the grants: a claim that reaches the row is never paid twice.
-    record->progress += 1;
-    record->lastTime = SumSave::nowTime.ToString();
-    SendNotification(NotiList::SevenDaySign_Updata);
-    Grant(index);
-    SendNotification(NotiList::RefreshConsumables);
-    CloseButton();
+    cloud::PlayerAction action("七天签到");
+    action.SaveRecord(SumSave::SevenDaySignVO_User);
+    action.Run([&] {
+        heroes_ui::Click();
+        const auto& record = SumSave::SevenDaySignVO_User;
+        if (!record) return;
+        const std::optional<engine::DateTime> now = SumSave::OpenDateTime ? std::optional(SumSave::nowTime) : std::nullopt;
+        const auto claim = shops::rules::SevenDayClaim(record->progress, record->lastTime, now, index);
+        if (claim != shops::rules::DayClaim::Granted) {
+            AlertDec::Show(std::string(shops::rules::SevenDayRefusal(claim)));
+            return;
+        }
+        // The claim is stored before the grants: a claim that reaches the row is never paid twice.
+        record->progress += 1;
+        record->lastTime = SumSave::nowTime.ToString();
+        SendNotification(NotiList::SevenDaySign_Updata);
+        Grant(index);
+        SendNotification(NotiList::RefreshConsumables);
+        CloseButton();
+    });
 }
 
 void SevenDaySignItem::Grant(int day) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/screens/WelfareActivityTaskControl.h"
@@ -154,24 +155,28 @@ void WelfareActivityTaskWideget::SendDayAward(int index) { Claim(index, false); 
 void WelfareActivityTaskWideget::SendWeekAward(int index) { Claim(index, true); }
 
 void WelfareActivityTaskWideget::Claim(int index, bool week) {
-    heroes_ui::Click();
-    const auto& data = SumSave::WelfareActivityTask_User;
-    const bool claimable =
-        data && (week ? rules::StageClaimable(data->Vitality_Week, rules::kWeekStageVitality, data->WeekStage, index)
-                      : rules::StageClaimable(data->Vitality_Day, rules::kDayStageVitality, data->DayStage, index));
-    if (!claimable) {
-        AlertDec::Show(kRefused);
-        return;
-    }
-    // The stage is stored before its grants, so a claim is paid once.
-    (week ? data->WeekStage : data->DayStage) += 1;
-    SendNotification(NotiList::WelfareActivityTask_Update);
-    const rules::StageReward& reward = week ? rules::WeekStageReward(index) : rules::DayStageReward(index);
-    if (reward.gold > 0) SendNotification(NotiList::Add_Money, reward.gold);
-    if (reward.silver > 0) SendNotification(NotiList::silverCoin, reward.silver);
-    for (const auto& [name, count] : reward.materials) Common::Addition::DropBag(name, count, 3, 1);
-    Common::Addition::Obtain_Consumables("超大瓶血药", reward.potions, SumSave::UserConsumables);
-    AlertDec::Show(std::string(reward.toast));
-    SendNotification(NotiList::RefreshConsumables);
-    UpdateTaskState();  // the claimed stage turns grey
+    cloud::PlayerAction action("福利阶段");
+    action.SaveRecord(SumSave::WelfareActivityTask_User);
+    action.Run([&] {
+        heroes_ui::Click();
+        const auto& data = SumSave::WelfareActivityTask_User;
+        const bool claimable =
+            data && (week ? rules::StageClaimable(data->Vitality_Week, rules::kWeekStageVitality, data->WeekStage, index)
+                          : rules::StageClaimable(data->Vitality_Day, rules::kDayStageVitality, data->DayStage, index));
+        if (!claimable) {
+            AlertDec::Show(kRefused);
+            return;
+        }
+        // The stage is stored before its grants, so a claim is paid once.
+        (week ? data->WeekStage : data->DayStage) += 1;
+        SendNotification(NotiList::WelfareActivityTask_Update);
+        const rules::StageReward& reward = week ? rules::WeekStageReward(index) : rules::DayStageReward(index);
+        if (reward.gold > 0) SendNotification(NotiList::Add_Money, reward.gold);
+        if (reward.silver > 0) SendNotification(NotiList::silverCoin, reward.silver);
+        for (const auto& [name, count] : reward.materials) Common::Addition::DropBag(name, count, 3, 1);
+        Common::Addition::Obtain_Consumables("超大瓶血药", reward.potions, SumSave::UserConsumables);
+        AlertDec::Show(std::string(reward.toast));
+        SendNotification(NotiList::RefreshConsumables);
+        UpdateTaskState();  // the claimed stage turns grey
+    });
 }

@@ -8,6 +8,7 @@
 #include "ui/LayoutPass.h"
 #include "ui/ObjectPath.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
 #include "ui/Text.h"
 #include "ui/TouchRouter.h"
 
@@ -44,7 +45,37 @@ Text* ShownText(engine::Object* o) {
 bool Related(engine::Object* a, engine::Object* b) {
   return a && b && (a->IsChildOf(b) || b->IsChildOf(a));
 }
+
+// One wheel notch towards the point along an axis: +1 while it lies before the view, -1 after.
+float NotchToward(float point, float viewMin, float viewMax) {
+  if (point < viewMin) return 1;
+  if (point >= viewMax) return -1;
+  return 0;
+}
 }  // namespace
+
+void TestDriver::ScrollIntoView(engine::Object& o) {
+  // Nearest scroll view first, so a list inside a scrolling page is scrolled before the page.
+  for (engine::Object* up = o.parent(); up; up = up->parent()) {
+    ScrollRect* scroll = up->GetComponent<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled()) continue;
+    RectTransform* view = scroll->viewport();
+    if (!view || !o.IsChildOf(view->object())) continue;
+    // Bounded: clamped content stops moving at its ends, which ends the loop too.
+    for (int notch = 0; notch < 1000; ++notch) {
+      RunLayout(engine_);
+      const Rect shown = WorldRect(view->object());
+      const Vec2 centre = WorldRect(&o).center();
+      if (shown.Contains(centre)) break;
+      // Wheel x > 0 moves the content left, y > 0 moves it down.
+      const Vec2 notches{-NotchToward(centre.x, shown.x, shown.xMax()), NotchToward(centre.y, shown.y, shown.yMax())};
+      router_.Wheel(shown.center(), notches);
+      RunLayout(engine_);
+      const Vec2 after = WorldRect(&o).center();
+      if (after.x == centre.x && after.y == centre.y) break;
+    }
+  }
+}
 
 void DriverHooks::SetToastProvider(ToastProvider provider) { Toast() = std::move(provider); }
 void DriverHooks::SetDialogProvider(DialogProvider provider) { DialogHook() = std::move(provider); }
@@ -90,6 +121,7 @@ TestDriver::TapResult TestDriver::TapAt(Vec2 point) {
 
 TestDriver::TapResult TestDriver::Tap(std::string_view path) {
   engine::Object& o = RequireShown(path);
+  ScrollIntoView(o);
   RunLayout(engine_);
   TapResult result = TapAt(WorldRect(&o).center());
   result.reached = Related(result.clicked, &o);
@@ -98,6 +130,7 @@ TestDriver::TapResult TestDriver::Tap(std::string_view path) {
 
 TestDriver::TapResult TestDriver::LongPress(std::string_view path, float seconds) {
   engine::Object& o = RequireShown(path);
+  ScrollIntoView(o);
   RunLayout(engine_);
   const Vec2 point = WorldRect(&o).center();
   TapResult result;

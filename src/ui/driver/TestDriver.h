@@ -51,7 +51,9 @@ class DriverError : public std::runtime_error {
 // Plays the game the way a player does, for tests and scripted checks. Paths name objects from
 // the scene root ("MainCanvas/LoginPanels/OkButton"). Taps go through the touch router at the
 // centre of the object's rectangle, so a button behind a mask or a dialog is not reached, as a
-// player would not reach it. Frames step with the engine's frame time (1/30 s unless changed).
+// player would not reach it. An object that a scroll view holds outside its view is first wheeled
+// into view over that scroll view, as a player scrolls to a button before tapping it.
+// Frames step with the engine's frame time (1/30 s unless changed).
 class TestDriver {
  public:
   struct TapResult {
@@ -105,6 +107,8 @@ class TestDriver {
 
  private:
   engine::Object& RequireShown(std::string_view path) const;
+  // Wheels every scroll view around the object, nearest first, until its centre is in view.
+  void ScrollIntoView(engine::Object& o);
 
   engine::Engine& engine_;
   TouchRouter& router_;

@@ -49,14 +49,21 @@ protected:
         done = true;
     }
 
-    // Waits (without sleeping) until the other device has finished or its sign-in waits on the
-    // server (a row lock).
-    void UntilDoneOrWaiting() {
+    // Waits (without sleeping) until the other device has finished or, when this client holds the
+    // `user` row, until its sign-in is on the server (where it can only wait for that lock). Seen on
+    // the server is not enough otherwise: the statement may not have taken its own lock yet.
+    void UntilDoneOrWaiting(bool rowHeld) {
+        if (!rowHeld) {
+            while (!done) std::this_thread::yield();
+            return;
+        }
         auto probe = testsupport::Database().Connect();
         while (!done) {
+            // This test's database only: other test processes share the server and wait on their own rows.
             auto r = probe->ExecuteQuery(
-                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `ID` <> CONNECTION_ID() AND `INFO` LIKE "
-                "'UPDATE `user` SET `Cheating`%'");
+                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `ID` <> CONNECTION_ID() AND `DB` = ? AND "
+                "`INFO` LIKE 'UPDATE `user` SET `Cheating`%'",
+                {testsupport::Database().Name()});
             int waiting = 0;
             while (r->Read()) waiting = r->GetInt32(0);
             if (waiting > 0) return;
@@ -104,7 +111,7 @@ TEST_F(SecondDevice, ASignInInsideAWearLeavesEveryPieceInOnePlace) {
             if (started || !sql.starts_with(before)) return;
             started = true;
             device = std::thread([this] { OtherDevice(); });
-            UntilDoneOrWaiting();
+            UntilDoneOrWaiting(c.wearLands);
         });
         Wear(Find(*SumSave::CrtAllBag, "新手剑"), hero1);
         db::StatementObserver::Set(nullptr);

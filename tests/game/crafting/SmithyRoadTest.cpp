@@ -47,7 +47,7 @@ protected:
         NewPlayerWithHero(1, "红炉战士");
         ASSERT_TRUE(Shown(kMenu));
         StopMenuBattle();
-        Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BagPanelsBtn");
         game->Step();
         Tap("MainCanvas/BagPanels/bagBG/Scroll/Viewport/Content/BagItem0");
         game->Step();
@@ -70,7 +70,7 @@ protected:
 
     // The smithy from the main menu on a tab, the sword selected.
     void OpenOnSword(const std::string& tab) {
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         ASSERT_TRUE(Shown(kSmithy));
         Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + tab);
@@ -127,7 +127,7 @@ protected:
 
     // The smithy from the main menu on a tab at `tab` (a path below the screen), the sword selected.
     void OpenAt(const std::string& tab) {
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap(std::string(kSmithy) + "/" + tab);
         game->Step();
@@ -271,7 +271,7 @@ TEST_F(SmithyRoad, AStrengthenedSwordRaisesTheAttackAndIsStillStrengthenedAfterA
 
 TEST_F(SmithyRoad, TheFrameTabsReselectionByNameAndTheMaskClosingBothObjects) {
     // The identification button names its operation.
-    Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
     game->Step();
     Tap(std::string(kSmithy) + "/Bg/btnlist/Suit");
     game->Step();
@@ -691,7 +691,7 @@ TEST_F(SmithyRoad, SpecialSlotsPearlsAndWaistTagsMoveUpTheirChainsAndKeepTheirWe
         const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
         piece->strengthenLv = c.level;
         Send(NotiList::RefreshEquip, piece);
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + c.tab);
         game->Step();
@@ -765,7 +765,7 @@ TEST_F(SmithyRoad, SpecialSlotRefusalsSpendNothing) {
         SCOPED_TRACE(c.what);
         testsupport::HoldExploits(c.exploits);
         const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/" + c.tab);
         game->Step();
@@ -793,7 +793,7 @@ TEST_F(SmithyRoad, FashionUpgradeEnhancementAndSynthesisAreStoredAndComeBackAfte
     Give("时装碎片", 1000);
     Give("神之碎片", 1000);
     testsupport::HoldExploits(5000);
-    Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
     game->Step();
     Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/szhc");
     game->Step();

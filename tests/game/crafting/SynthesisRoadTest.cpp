@@ -53,7 +53,7 @@ protected:
         StopMenuBattle();
     }
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/RedsmithPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
         Tap(std::string(kSmithy) + "/Bg/btnlist/Workshop");
         game->Step();

@@ -47,7 +47,7 @@ protected:
     }
 
     void OpenWings() {
-        Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
         game->Step();
         Tap("MainCanvas/HeroPanels/Content/Function/wing");
         game->Step();
@@ -169,7 +169,7 @@ TEST_F(WingRoad, ALooseWingCannotEatItselfAndWearingNeedsAWing) {
     Tap("MainCanvas/HeroPanels/Content/Function/close");
     game->Step();
     EXPECT_FALSE(Shown("MainCanvas/HeroPanels"));
-    Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
     game->Step();
     EXPECT_TRUE(Shown("MainCanvas/HeroPanels"));
     EXPECT_FALSE(Shown(kWings));

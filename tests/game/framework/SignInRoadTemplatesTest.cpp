@@ -40,7 +40,7 @@ TEST(SignInRoadTemplates, TheMenuButtonsOpenDistinctScreensAndOneMakesHeroes) {
     std::set<Panels> targets;
     std::set<std::string> placedTargets;
     int heroes = 0;
-    for (engine::Object* button : menu->Find("Buttons")->Children()) {
+    for (engine::Object* button : menu->Find(MenuPanel::kButtonsPath)->Children()) {
         SCOPED_TRACE(button->name());
         if (auto* show = button->GetComponent<ShowPanelButton>()) {
             EXPECT_TRUE(targets.insert(show->p).second);

@@ -87,11 +87,11 @@ TEST_F(SignInRoad, ANewAccountCreatesItsHeroThenComesStraightBackToTheMainMenu) 
     EXPECT_FALSE(Shown(kStage));
     EXPECT_TRUE(Shown(kMenu));
     EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Hero/Number"), "路上法师");
-    EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "10w");
+    EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "100000");
     EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/SilverCoin/Number"), "0");
 
     // The menu's buttons open their screens.
-    Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BagPanelsBtn");
     EXPECT_TRUE(game->Find("MainCanvas/BagPanels")->activeSelf());
 
     // The same player on the next start: straight to the main menu, with the values the server

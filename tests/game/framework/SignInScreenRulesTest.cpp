@@ -143,7 +143,8 @@ TEST_F(SignInScreenRulesTest, TheTesterIdIsDrawnOnceAndKept) {
 
 TEST_F(SignInScreenRulesTest, CounterTexts) {
     const std::vector<std::pair<float, std::string>> cases{
-        {0.0f, "0"}, {99999.0f, "99999"}, {100000.0f, "10w"}, {109999.0f, "10w"}, {110000.0f, "11w"},
+        {0.0f, "0"},           {99999.0f, "99999"},     {100000.0f, "100000"},     {102000.0f, "102000"},
+        {999999.0f, "999999"}, {1000000.0f, "100.00w"}, {1234567.0f, "123.45w"},   {12345678.0f, "1234.5w"},
         {1200000000.0f, "120000w"}, {-5.0f, "-5"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(MenuPanelRules::CounterText(amount), text) << amount;

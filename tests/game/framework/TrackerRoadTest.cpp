@@ -221,7 +221,7 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     tracker->data->lasttime = "2030-01-08";
 
     // The bag's recycle-all reports task 2002.
-    Tap("MainCanvas/MenuPanel/Buttons/Panel_BagBtn");
+    Tap("MainCanvas/MenuPanel/Buttons/Viewport/Content/Panel_BagBtn");
     Tap("MainCanvas/Panel_Bag/base_bag/DownFunction/Sale");
     Tap(kDialogOk);
     game->Step();

@@ -47,7 +47,7 @@ std::vector<std::string> WornRows(const std::string& uid) {
 
 class BagRoad : public Road {
 protected:
-    void Menu(const std::string& button) { Tap(std::string(kMenu) + "/Buttons/" + button); game->Step(); }
+    void Menu(const std::string& button) { Tap(std::string(kMenu) + "/Buttons/Viewport/Content/" + button); game->Step(); }
 
     // The names on the cells of a container, in order.
     std::vector<std::string> CellNames(const std::string& container) {

@@ -196,13 +196,13 @@ TEST_F(HeroCreation, AFurtherHeroNeedsLevelFortyAndTakesItsPlaceInTheList) {
     ASSERT_EQ(Heroes().size(), 1u);
 
     // Below level 40 the button only says so.
-    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroesBtn");
     EXPECT_TRUE(Toasted("开启英雄等级要求>=40级"));
     EXPECT_FALSE(Shown(kStage));
 
     testsupport::Database().RunSql("UPDATE `user_base_hero` SET `Lv` = 40 WHERE `useuid` = '" + uid + "';");
     ReturnToTheMenu();
-    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroesBtn");
     ASSERT_TRUE(Shown(kStage));
     EXPECT_TRUE(Toasted("开启角色创建模式")) << "level 40 allows two heroes";
     game->Step();
@@ -231,7 +231,7 @@ TEST_F(HeroCreation, AFurtherHeroNeedsLevelFortyAndTakesItsPlaceInTheList) {
 
     // Two heroes are all that level 40 allows.
     ReturnToTheMenu();
-    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroesBtn");
     EXPECT_TRUE(Toasted("当前版本最大可创建2个英雄"));
     EXPECT_FALSE(Shown(kStage));
 }
@@ -249,17 +249,17 @@ TEST_F(HeroCreation, AFurtherHerosStageHasAWayBackAndTheFirstHasNone) {
     testsupport::Database().RunSql("UPDATE `user_base_hero` SET `Lv` = 40 WHERE `useuid` = '" + uid + "';");
     ReturnToTheMenu();
 
-    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroesBtn");
     ASSERT_TRUE(Shown(kStage));
     ASSERT_TRUE(Shown(close));
-    EXPECT_FALSE(game->driver().Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn").reached)
+    EXPECT_FALSE(game->driver().Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BagPanelsBtn").reached)
         << "the menu below the stage takes no taps";
     Tap(close);
     game->Step();
     EXPECT_FALSE(Shown(kStage));
     EXPECT_TRUE(Shown(kMenu));
 
-    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroesBtn");
     ASSERT_TRUE(Shown(kStage));
     game->engine().PressBack();
     game->Step();
@@ -276,7 +276,7 @@ TEST_F(HeroCreation, TheFourthHeroTakesTheSecondHerosLevelAndThereIsNoFifth) {
     AddStoredHero("三师", 3, 30);
 
     ReturnToTheMenu();
-    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroesBtn");
     ASSERT_TRUE(Shown(kStage));
     EXPECT_TRUE(Toasted("开启角色创建模式")) << "level 67 allows four heroes";
     game->Step();
@@ -292,7 +292,7 @@ TEST_F(HeroCreation, TheFourthHeroTakesTheSecondHerosLevelAndThereIsNoFifth) {
     EXPECT_EQ(heroes[3].at("SelectPos"), "0");
 
     ReturnToTheMenu();
-    Tap(std::string(kMenu) + "/Buttons/HeroesBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroesBtn");
     EXPECT_TRUE(Toasted("当前版本最大可创建4个英雄"));
     EXPECT_FALSE(Shown(kStage));
 }

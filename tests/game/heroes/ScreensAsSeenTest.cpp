@@ -85,7 +85,7 @@ TEST_F(ScreensAsSeen, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine) 
     Settle();
     OneLine(std::string(kMenu) + "/ResourcesBar/Hero/Number");
 
-    Tap(std::string(kMenu) + "/Buttons/BagPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BagPanelsBtn");
     ASSERT_TRUE(Shown(kBag));
     Settle();
     EXPECT_TRUE(Marked("equip"));
@@ -114,13 +114,13 @@ TEST_F(ScreensAsSeen, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine) 
 
     // The hero screen and the bag-and-equipment screen name the same hero, on one line each; the
     // equipment screen's bag button opens the sheet on its equipment tab, whatever tab was open.
-    Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
     Settle();
     OneLine("MainCanvas/HeroPanels/Content/Name");
     EXPECT_NE(TextAt("MainCanvas/HeroPanels/Content/Name").find(kLongName), std::string::npos);
     Tap("MainCanvas/HeroPanels/Content/CloseButton");
     game->Step();
-    Tap(std::string(kMenu) + "/Buttons/Panel_BagBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/Panel_BagBtn");
     Settle();
     OneLine("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name");
     EXPECT_EQ(TextAt("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name"), kLongName);
@@ -136,7 +136,7 @@ TEST_F(ScreensAsSeen, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine) 
 // achievement page in its widget area, its series tabs closed, and its 返回 leaves the hero screen.
 TEST_F(ScreensAsSeen, TheHeroScreensAchievementButtonOpensTheAchievementPage) {
     NewPlayerWithHero(2, "成就法师");
-    Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
     game->Step();
     Tap("MainCanvas/HeroPanels/Content/Function/HandBook");
     game->Step();

@@ -67,7 +67,7 @@ protected:
         for (const auto& hero : *SumSave::CrtAllHero) hero->Lv = lv;
     }
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/Animal_RingPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/Animal_RingPanelsBtn");
         game->Step();
         ASSERT_TRUE(Shown(kScreen));
     }

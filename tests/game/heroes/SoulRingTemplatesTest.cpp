@@ -2,6 +2,8 @@
 // the tip the slot row empties, and the main menu the button that opens the screen.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/GameTypes.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -9,6 +11,7 @@
 #include "engine/Template.h"
 #include "game/framework/Panels.h"
 #include "game/framework/ShowPanelButton.h"
+#include "game/framework/screens/MenuPanel.h"
 #include "game/heroes/Animal_RingPanels.h"
 #include "game/heroes/Animalitem.h"
 #include "game/heroes/Select_EquipBg.h"
@@ -41,7 +44,7 @@ TEST(SoulRingTemplates, TheScreenTheChooserAndTheMenuButton) {
     auto menu = engine::Resources::Load<engine::Template>("PanelPrefab/MenuPanel");
     ASSERT_TRUE(menu);
     engine::Object* built = engine::Instantiate(*menu, nullptr);
-    engine::Object* button = built->Find("Buttons/Animal_RingPanelsBtn");
+    engine::Object* button = built->Find(std::string(MenuPanel::kButtonsPath) + "/Animal_RingPanelsBtn");
     ASSERT_TRUE(button);
     auto* opener = button->GetComponent<ShowPanelButton>();
     ASSERT_TRUE(opener);

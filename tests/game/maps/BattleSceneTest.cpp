@@ -110,6 +110,26 @@ protected:
     }
 };
 
+// A creature summoned in the battle scene strikes with its hero's critical chance and damage.
+TEST_F(BattleScene, ASummonedCreatureCritsLikeItsHero) {
+    SumSave::crtHeroMaxs->front()->CritRate = 40;
+    SumSave::crtHeroMaxs->front()->CritDamage = 250;
+    BattleCanvas* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    auto skill = std::make_shared<SkillVO>();
+    skill->magName = "神兽";
+    skill->show_name = "召唤神兽";
+    skill->expLv = 1;
+    scene->CrateCallSkill(skill);
+    const playerBattleAttack* creature = nullptr;
+    for (auto* unit : scene->GetComponentsInChildren<playerBattleAttack>()) {
+        if (unit->Data() && unit->Data()->monsterTypes == MonsterTypes::Call) creature = unit;
+    }
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(creature->Data()->CritRate, 40);
+    EXPECT_EQ(creature->Data()->CritDamage, 250);
+}
+
 TEST_F(BattleScene, PotionSlotsHealByHandCoolDownAndHealByThemselvesUnderTheirThreshold) {
     Potions({{"小瓶血药", 5}, {"伤疗圣药", 2}, {"随机卷轴", 3}, {"小瓶蓝药", 1}});
     // A chosen potion with none left still gets its slot in the scene.

@@ -53,7 +53,7 @@ protected:
     void Send(const char* name, std::any body = {}) { MVC::AppFacade::I()->SendNotification(name, body); }
 
     void OpenHub() {
-        Tap(std::string(kMenu) + "/Buttons/HideMapSelectPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HideMapSelectPanelsBtn");
         game->Step();
         ASSERT_TRUE(Shown(kHub));
         ASSERT_TRUE(SumSave::CrtHideMapSetting);
@@ -366,7 +366,7 @@ TEST_F(HiddenRealmRoad, FloorsMoveByLevelAndWornRingAge) {
     // In the tower the floor stays while a tower fight is on.
     SumSave::CrtHideMapSetting->pos = 1;
     CloseHub();
-    Tap(std::string(kMenu) + "/Buttons/Panel_DemonTowerBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/Panel_DemonTowerBtn");
     game->Step();
     ASSERT_TRUE(Shown(kTower));
     SumSave::crtHero->Lv = 10;

@@ -144,7 +144,7 @@ TEST_F(MapBattleField, FirstWaveCrowdedFieldSummonsAndBossAreLaidOutReadably) {
 TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
     for (const char* button : {"BagPanelsBtn", "HeroPanelsBtn", "HouseBtn"}) {
         SCOPED_TRACE(button);
-        Tap(std::string(kMenu) + "/Buttons/" + button);
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/" + button);
         // After the screen's own recomputation of the hero records.
         StrongHero();
         const long long kills = view->kills();
@@ -156,7 +156,7 @@ TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
         EXPECT_GT(view->kills(), kills);
         EXPECT_TRUE(SumSave::crtHero->Exp != exp || SumSave::crtHero->Lv != level);
         EXPECT_TRUE(Shown(kMenu));
-        auto* show = game->Get<ShowPanelButton>(std::string(kMenu) + "/Buttons/" + button);
+        auto* show = game->Get<ShowPanelButton>(std::string(kMenu) + "/Buttons/Viewport/Content/" + button);
         ASSERT_NE(show, nullptr);
         EXPECT_TRUE(Shown("MainCanvas/" + std::string(EnumName(show->p))));
         UIManager::I()->TogglePanel(show->p, false);

@@ -266,6 +266,40 @@ TEST_F(MapBattleTest, AWipeOnAnExhaustedMapJumpsToTheNextOpenMapAndPaysForIt) {
     EXPECT_EQ(spy.Lines(), (std::vector<std::string>{"获取/使用金币=-1000"}));
 }
 
+// Every map open for the jump (elapsed / period) but closed for spawning (elapsed / (period + 1)):
+// the jump's own start finds its new map empty. One trigger pays one jump and goes no further.
+TEST_F(MapBattleTest, AJumpToAMapThatCannotSpawnYetPaysOnceAndStopsThere) {
+    SumSave::db_map_lists.emplace();
+    for (int i = 1; i <= 3; ++i) {
+        auto entry = std::make_shared<db_map_lists>();
+        entry->map_index = i;
+        entry->map_name = i == 1 ? "新手村" : i == 2 ? "骷髅洞" : "僵尸洞";
+        entry->map_needs = {1, 0, 500 * i};
+        SumSave::db_map_lists->push_back(entry);
+    }
+    SumSave::crtHero->Lv = 10;
+    SumSave::UserBase->Money = 100000;
+    auto& first = *(*SumSave::user_map_setting)[0];
+    first.map_time = "2026-12-27 11:50:00";  // 600 s ago
+    first.monster_numbers = {5, 5, 1};
+    first.monster_times = {600, 600, 1800};
+    for (int i = 2; i <= 3; ++i) {
+        auto other = std::make_shared<user_map_setting_state_vo>(first);
+        other->index = i;
+        SumSave::user_map_setting->push_back(other);
+    }
+    for (auto& m : *SumSave::user_map_setting) m->antomap = 1;
+    ASSERT_TRUE(maps::rules::JumpQuotaOpen(first, 600));
+    testsupport::NotificationSpy spy({"获取/使用金币"});
+    view->Show();
+    view->Game_Over();
+    EXPECT_LE(spy.Lines().size(), 2u) << "the start and the wipe: one jump each at most";
+    const std::size_t paid = spy.Lines().size();
+    ASSERT_GE(paid, 1u);
+    view->Game_Over();
+    EXPECT_EQ(spy.Lines().size(), paid + 1) << "a later trigger may jump again, once";
+}
+
 TEST(MapJumpRuleTest, TheJumpTestDividesByThePeriodItself) {
     user_map_setting_state_vo s;
     s.monster_names = {"a"};

@@ -28,7 +28,11 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/AudioSource.h"
+#include "game/maps/FieldParts.h"
 #include "game/maps/Panel_Battle.h"
+#include "game/maps/Zeph_Panel_Battle.h"
+#include "game/model/MonsterVO.h"
+#include "game/model/User_OffLineSettingVO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/BattleSettingVO.h"
 #include "game/model/HideMapSettingVO.h"
@@ -111,6 +115,10 @@ protected:
         Hero().AttackSpeed = 20;
         Hero().MaxHP = 10000000;
         Hero().Hit = 100;
+    }
+    // Every monster of the base content as good as unkillable (the records this sign-in read).
+    static void ToughMonsters() {
+        for (const auto& m : *SumSave::monsters) m->HP = 100000000;
     }
     Panel_Battle& Make() {
         screen = engine::Object::Create("Panel_Battle")->AddComponent<Panel_Battle>();
@@ -325,6 +333,62 @@ TEST_F(StageBattle, TheDemonTowerEndsOnceAndItsEighthFloorHasAName) {
     EXPECT_LE(SumSave::CrtHideMapSetting->type, 12);
 }
 
+// The menu's idle battle shares the monster list; a field of twenty monsters there must not keep the
+// stage (nor the demon tower, the same screen) from bringing waves of its own.
+TEST_F(StageBattle, AFullMenuFieldBehindDoesNotStarveTheStageOrTheTower) {
+    // The menu's monsters outlast the test; the stage's are as the content makes them.
+    std::vector<std::pair<std::shared_ptr<MonsterVO>, int>> kept;
+    for (const auto& m : *SumSave::monsters) kept.emplace_back(m, m->HP);
+    ToughMonsters();
+    ASSERT_TRUE(SumSave::user_OffLine);
+    SumSave::user_OffLine->RefreshNumber = 10;
+    Zeph_Panel_Battle::SceneIndex = SumSave::user_map_setting->front();
+    auto* menu = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
+    menu->Show();
+    game.StepSeconds(10.0f);
+    ASSERT_GE(maps::CountUnitsOf(*menu->object(), SumSave::battleMonsterHealths), 10u);
+    for (auto& [m, hp] : kept) m->HP = hp;
+
+    for (int mode : {1, 88}) {
+        SCOPED_TRACE(mode);
+        Panel_Battle& s = Make();
+        if (mode == 88) {
+            SumSave::CrtHideMapSetting = std::make_shared<HideMapSettingVO>();
+            SumSave::CrtHideMapSetting->pos = 1;
+            SumSave::CrtHideMapSetting->type = 1;
+            SumSave::LoadScene = 88;
+            s.Show();
+            s.Open_Map(88);
+        } else {
+            ASSERT_TRUE(Panel_Battle::Enter(s, 1));
+        }
+        game.StepSeconds(10.0f);
+        EXPECT_GT(maps::CountUnitsOf(*s.object(), SumSave::battleMonsterHealths), 0u);
+        s.object()->Destroy();
+        game.Step();
+    }
+}
+
+// A creature summoned on the stage strikes with its hero's critical chance and damage.
+TEST_F(StageBattle, ASummonedCreatureCritsLikeItsHero) {
+    Hero().CritRate = 40;
+    Hero().CritDamage = 250;
+    Panel_Battle& s = Make();
+    ASSERT_TRUE(Panel_Battle::Enter(s, 1));
+    auto skill = std::make_shared<SkillVO>();
+    skill->magName = "神兽";
+    skill->show_name = "召唤神兽";
+    skill->expLv = 1;
+    s.CrateCallSkill(skill);
+    const playerBattleAttack* creature = nullptr;
+    for (auto* unit : s.GetComponentsInChildren<playerBattleAttack>()) {
+        if (unit->Data() && unit->Data()->monsterTypes == MonsterTypes::Call) creature = unit;
+    }
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(creature->Data()->CritRate, 40);
+    EXPECT_EQ(creature->Data()->CritDamage, 250);
+}
+
 TEST_F(StageBattle, TheSettlementWritesMaterialsExperienceGoldThenEquipment) {
     Panel_Battle& s = Make();
     ASSERT_TRUE(Panel_Battle::Enter(s, 1));
@@ -364,6 +428,7 @@ TEST_F(StageBattle, PotionSlotsHealByHandAndByThemselvesAndTheirUseIsStored) {
     const int count = (*potion)->number;
     Hero().MaxHP = 1000;
     Hero().DamageMin = Hero().Damage = 0;
+    ToughMonsters();  // no floor is cleared (which would heal the hero) while the slots are watched
     Panel_Battle& s = Make();
     ASSERT_TRUE(Panel_Battle::Enter(s, 1));
     s.Show();

@@ -60,7 +60,7 @@ protected:
     int Silver() { return SumSave::UserBase->Silver; }
 
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/PetPanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/PetPanelsBtn");
         ASSERT_TRUE(Shown(kPet));
     }
     void Function(int i) { Tap(kPet + "/Bg/btn_list/btn_item" + std::to_string(i)); }
@@ -265,7 +265,8 @@ TEST_F(PetOutage, ADevourOrAPaymentThatIsNotStoredChangesNothing) {
 
     relay->Down(true);
     Tap(kDevour + "/confirm");
-    EXPECT_TRUE(Toasted("吞噬失败，请稍后再试"));
+    // The devour is one operation: it fails whole, with the one failure toast.
+    EXPECT_TRUE(Toasted("网络链接失败"));
     EXPECT_FALSE(game->driver().Dialog()) << "no success dialog";
     EXPECT_EQ(Exploits(), 530);
     EXPECT_TRUE(Pet().pet_skill_state.empty());

@@ -115,7 +115,7 @@ TEST_F(ServiceRoad, TheTitleScreenListsExplainsAndGrantsOnceAndKnownOnly) {
     const std::string uid = SumSave::UserBase->uid;
     const std::vector<std::string> start = Owned();
 
-    Tap(std::string(kMenu) + "/Buttons/titlePanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/titlePanelsBtn");
     game->Step();
     ASSERT_TRUE(Shown(kTitles));
     EXPECT_EQ(RowNames(), start);
@@ -135,7 +135,7 @@ TEST_F(ServiceRoad, TheTitleScreenListsExplainsAndGrantsOnceAndKnownOnly) {
     // Shown again, the list has it; its row explains it in the dialog.
     Tap(std::string(kTitles) + "/CloseButton");
     game->Step();
-    Tap(std::string(kMenu) + "/Buttons/titlePanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/titlePanelsBtn");
     game->Step();
     const std::vector<std::string> rows = RowNames();
     ASSERT_EQ(Count(rows, "皇帝"), 1);
@@ -371,7 +371,7 @@ TEST_F(ServiceRoad, TheHallsRankPageBuysTheFirstRankAndShowsTheNext) {
     StopMenuBattle();
     const std::string page = std::string(kHall) + "/Center/gw";
     Send(NotiList::Add_Money, 600000 - SumSave::UserBase->Money);
-    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     Tap(std::string(kHall) + "/Buttons/gw");
     ASSERT_TRUE(Shown(page));
     EXPECT_EQ(TextAt(page + "/transfer/Text"), "购买");
@@ -420,7 +420,7 @@ TEST_F(ServiceRoad, AClassChangeKeepsTheSkillsProgressByPositionAndCostsTheNumbe
     Query("UPDATE `txdy_db` SET `name` = '转职战士', `uid` = ?, `attack` = 99 WHERE `check` = '第一战士' AND `par` = ?",
           {uid, zone});
 
-    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     Tap(std::string(kHall) + "/Buttons/zz");
     ASSERT_TRUE(Shown(kZz));
     EXPECT_EQ(TextAt(std::string(kZz) + "/baseInfo/Text"),
@@ -500,7 +500,7 @@ TEST_F(ServiceRoad, ThePermanentTitlePagesSellOnceForGoldOrSilver) {
         {"fb", "风暴之力", 0, 500, "", 0, 0},
         {"fb", "风暴之力", 0, 500, "已拥有称号无需重复开启", 0, 500},
     };
-    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     for (const Page& p : presses) {
         SCOPED_TRACE(std::string(p.code) + " " + p.toast);
         Send(NotiList::Add_Money, p.gold - SumSave::UserBase->Money);
@@ -518,7 +518,7 @@ TEST_F(ServiceRoad, ThePermanentTitlePagesSellOnceForGoldOrSilver) {
         EXPECT_EQ(Count(Owned(), p.title), *p.toast && std::string_view(p.toast) != "已拥有称号无需重复开启" ? 0 : 1);
         EXPECT_EQ(SumSave::UserBase->Money, p.goldAfter);
         EXPECT_EQ(SumSave::UserBase->Silver, p.silverAfter);
-        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     }
     ReturningPlayer();
     EXPECT_EQ(Count(Owned(), "武神之力"), 1);
@@ -533,7 +533,7 @@ TEST_F(ServiceRoad, DeletingAllDataNeedsBothConfirmationsThenDropsTheAccountLink
     const std::string page = std::string(kHall) + "/Center/sc";
     const std::string no = "MainCanvas/Alert/bg/ButtonBar/NoButton";
     ASSERT_EQ(RowsOf("user_tap", "Tapid", tapid).size(), 1u);
-    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     Tap(std::string(kHall) + "/Buttons/sc");
     ASSERT_TRUE(Shown(page));
 
@@ -614,7 +614,7 @@ TEST_F(ServiceRoad, TheSchedulerRunsAOneShotActionOnceAndItsTimersOnTheirPeriods
     // The menu's gold follows the game state every half second.
     SumSave::UserBase->Money = 250000;
     game->StepSeconds(0.5f);
-    EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "25w");
+    EXPECT_EQ(TextAt(std::string(kMenu) + "/ResourcesBar/Money/Number"), "250000");
 }
 
 TEST_F(ServiceRoad, RegainedFocusReconnectsAndReadsTheBaseDataAgain) {

@@ -128,7 +128,7 @@ TEST_F(SkillRoad, LearningLevellingAndTheFiveSlotsSurviveARestartPerHero) {
     Grant("横冲直撞", "Skill", 120, 1);
 
     // The first hero learns a book; the study list then still offers it, and the same book is refused.
-    Tap(std::string(kMenu) + "/Buttons/SkillPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/SkillPanelsBtn");
     ASSERT_TRUE(Shown(kSkills));
     Tap(std::string(kSkills) + "/study");
     const std::string study = std::string(kSkills) + "/Realization/Scroll/Viewport/Content";
@@ -231,7 +231,7 @@ TEST_F(SkillRoad, LearningLevellingAndTheFiveSlotsSurviveARestartPerHero) {
     EXPECT_EQ(SumSave::skillPower, 20 * 5) << "the slotted skills count from the sign-in on";
 
     // The first hero still cannot learn the book again; the book stays in the bag.
-    Tap(std::string(kMenu) + "/Buttons/SkillPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/SkillPanelsBtn");
     Tap(std::string(kSkills) + "/study");
     ClickBook(study, "杀伐战技");
     EXPECT_TRUE(Toasted("已学习本技能,提升经验请点击技能详情"));
@@ -245,7 +245,7 @@ TEST_F(SkillRoad, TheBookStoreLearnsAndFeedsForTheChosenHeroAcrossARestart) {
     Grant("火球", "Skill", 1, 1);
     Grant("横冲直撞", "Skill", 30, 2);
 
-    Tap(std::string(kMenu) + "/Buttons/BookStoresBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BookStoresBtn");
     ASSERT_TRUE(Shown(kStore));
     const std::string list = std::string(kStore) + "/Realization/Scroll/Viewport/Content";
     Tap(std::string(kStore) + "/Bg/list/study");
@@ -281,7 +281,7 @@ TEST_F(SkillRoad, TheBookStoreLearnsAndFeedsForTheChosenHeroAcrossARestart) {
 
     // After a restart the second hero's experience list holds its own skill, and the book is refused again.
     BackToTheMenu();
-    Tap(std::string(kMenu) + "/Buttons/BookStoresBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/BookStoresBtn");
     EXPECT_EQ(SkillOf(first, "横冲直撞")->exp, 30);
     Tap(std::string(kStore) + "/Bg/list/upexp");
     Tap(std::string(kStore) + "/Realization/determine");
@@ -299,7 +299,7 @@ TEST_F(SkillRoad, LevellingASlottedSkillFeedsTheBattleRecordAndThePower) {
     ASSERT_EQ(sword->show_name, "基本剑术");  // its level adds to the hero's accuracy
     const int hit = SumSave::crtHeroMaxs->front()->Hit;
     Grant("基础战技", "Skill", 60, 1);
-    Tap(std::string(kMenu) + "/Buttons/SkillPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/SkillPanelsBtn");
     SkillCell(sword)->EquipBtn->Click();
     EXPECT_EQ(SumSave::skillPower, 20);
     SkillCell(sword)->button->Click();
@@ -313,7 +313,7 @@ TEST_F(SkillRoad, LevellingASlottedSkillFeedsTheBattleRecordAndThePower) {
 
 TEST_F(SkillRoad, TheHeroScreensSkillTabShowsTheSkillScreen) {
     NewPlayerWithHero(2, "法爷");
-    Tap(std::string(kMenu) + "/Buttons/HeroPanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
     Tap("MainCanvas/HeroPanels/Content/Function/Skill");
     const std::string tab = "MainCanvas/HeroPanels/Content/Widget/SkillPanels";
     ASSERT_TRUE(Shown(tab));
@@ -325,7 +325,7 @@ TEST_F(SkillRoad, TheHeroScreensSkillTabShowsTheSkillScreen) {
 
 TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
     NewPlayerWithHero(3, "道长");
-    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     ASSERT_TRUE(Shown(kHall));
     for (const char* code : {"qd", "hd", "jn", "sd", "zs", "mysd", "ws", "fb", "gw", "zz", "phb", "txdy", "tjp", "lbm",
                              "sc", "ttzx", "gh", "mrt", "xsch"}) {
@@ -347,7 +347,7 @@ TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
         }
         if (Shown(page)) Tap(std::string(kHall) + "/CloseButton");
         EXPECT_FALSE(Shown(page)) << code;
-        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+        if (!Shown(kHall)) Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     }
 
     // A closed switch keeps the guild page shut.
@@ -362,7 +362,7 @@ TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
     EXPECT_FALSE(Shown(kHall));
     EXPECT_TRUE(Shown("MainCanvas/FestivalActivityPanels"));
     Tap("MainCanvas/FestivalActivityPanels/CloseButton");
-    Tap(std::string(kMenu) + "/Buttons/服务中心Btn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     Tap(std::string(kHall) + "/CloseButton");
     EXPECT_FALSE(Shown(kHall));
     EXPECT_TRUE(Shown(kMenu));

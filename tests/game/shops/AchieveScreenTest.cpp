@@ -35,7 +35,7 @@ protected:
     }
 
     void OpenScreen() {
-        Tap(std::string(kMenu) + "/Buttons/AchievePanelsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/AchievePanelsBtn");
         game->Step();
         ASSERT_TRUE(Shown(kScreen));
     }
@@ -216,7 +216,7 @@ TEST_F(AchieveScreen, AnExchangeSpendsTheAchievementsOwnPointsForWhatTheyReach) 
 TEST_F(AchieveScreen, AClosedSwitchKeepsTheScreenShut) {
     Tap(std::string(kScreen) + "/CloseButton");
     testsupport::Database().RunSql("UPDATE `base_openbool` SET `cj` = 0");
-    Tap(std::string(kMenu) + "/Buttons/AchievePanelsBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/AchievePanelsBtn");
     game->Step();
     testsupport::Database().RunSql("UPDATE `base_openbool` SET `cj` = 1");
     EXPECT_FALSE(Shown(kScreen));

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(StoreScreen, TheConsumablesShopListsOnlyConsumablesAndLeadsToThePotionSettings) {
-    Tap(std::string(kMenu) + "/Buttons/StoreBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/StoreBtn");
     game->Step();
     ASSERT_TRUE(Shown(kStore));
     ASSERT_TRUE(SumSave::AllStore);
@@ -90,7 +90,7 @@ TEST_F(StoreScreen, TheConsumablesShopListsOnlyConsumablesAndLeadsToThePotionSet
 }
 
 TEST_F(StoreScreen, TheTabsOpenEachShopKindWithItsEntriesGreetingAndTrade) {
-    Tap(std::string(kMenu) + "/Buttons/StoreBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/StoreBtn");
     game->Step();
     ASSERT_TRUE(SumSave::AllStore);
     struct Case {
@@ -137,7 +137,7 @@ TEST_F(StoreScreen, TheTabsOpenEachShopKindWithItsEntriesGreetingAndTrade) {
             EXPECT_TRUE(Shown(c.opens));
             UIManager::I()->TogglePanel(std::string(c.opens).substr(std::string("MainCanvas/").size()), false);
         }
-        Tap(std::string(kMenu) + "/Buttons/StoreBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/StoreBtn");
         game->Step();
         ASSERT_TRUE(Shown(kStore));
     }
@@ -150,7 +150,7 @@ TEST_F(StoreScreen, TheDialogBuysAWholeNumberRefusesOtherCountsAndSendsAnyOtherT
         ~Unregister() { MVC::AppFacade::I()->RemoveMediator("CodeRecorder"); }
     } unregister;
     const int gold = SumSave::UserBase->Money;
-    Tap(std::string(kMenu) + "/Buttons/StoreBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/StoreBtn");
     game->Step();
     const std::string field = std::string(kDialog) + "/InputField";
     struct Case {
@@ -199,7 +199,7 @@ TEST_F(StoreScreen, TheDialogBuysAWholeNumberRefusesOtherCountsAndSendsAnyOtherT
 
 TEST_F(StoreScreen, PotionsBoughtOnTheSettingsScreenAreChosenSavedAndBackAfterARestart) {
     const int gold = SumSave::UserBase->Money;
-    Tap(std::string(kMenu) + "/Buttons/StoreBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/StoreBtn");
     game->Step();
     Tap(std::string(kStore) + "/bg/Function/SelectRealization");
     game->Step();
@@ -232,7 +232,7 @@ TEST_F(StoreScreen, PotionsBoughtOnTheSettingsScreenAreChosenSavedAndBackAfterAR
     ASSERT_TRUE(Shown(kMenu));
     StopMenuBattle();
     EXPECT_EQ(SumSave::UserBase->Money, gold - 60);
-    Tap(std::string(kMenu) + "/Buttons/StoreBtn");
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/StoreBtn");
     game->Step();
     Tap(std::string(kStore) + "/bg/Function/SelectRealization");
     game->Step();

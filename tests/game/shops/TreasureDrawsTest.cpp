@@ -38,7 +38,7 @@ protected:
         OpenDraws();
     }
     void OpenDraws() {
-        Tap(std::string(kMenu) + "/Buttons/MilitaryExploitsBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/MilitaryExploitsBtn");
         Tap(std::string(kHub) + "/Content/Function/Treasure");
         game->Step();
         ASSERT_TRUE(Shown(kDraws));

@@ -31,7 +31,7 @@ protected:
         StopMenuBattle();
     }
     void Open() {
-        Tap(std::string(kMenu) + "/Buttons/Panel_VIPstoreBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/Panel_VIPstoreBtn");
         game->Step();
         ASSERT_TRUE(Shown(kPanel));
     }

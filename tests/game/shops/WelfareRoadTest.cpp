@@ -63,7 +63,7 @@ protected:
         SumSave::OpenDateTime = true;
     }
     void OpenHub() {
-        Tap(std::string(kMenu) + "/Buttons/WelfareActivityBtn");
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/WelfareActivityBtn");
         game->Step();
     }
     void Press(int day) {

@@ -116,7 +116,7 @@ SmithyCost FourSlotCost(const Bag_Base_VO& item) {
     cost.money = (a + a / 2) * 100000LL + base;
     if (IsDeified(name)) {
         cost.text = "当前封神四格等级 " + std::to_string(L) + "\n需求 四格碎片各 " + std::to_string(cost.need) +
-                    " boss点 " + std::to_string(cost.boss);
+                    " 金币 " + std::to_string(cost.money) + " boss点 " + std::to_string(cost.boss);
     } else {
         cost.text = cost.needName + " " + std::to_string(cost.need) + " 金币 " + std::to_string(cost.money) +
                     " boss点 " + std::to_string(cost.boss);

@@ -1,6 +1,7 @@
 #include "game/framework/screens/AdvertisingPanel.h"
 
 #include "engine/Log.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/ClipEnum.h"
@@ -80,12 +81,17 @@ void AdvertisingPanel::WatchAdvertising() {
 }
 
 void AdvertisingPanel::RewardWatched() {
-    if (!SumSave::advertising || SumSave::advertising->advertisingCount <= 0) return;
-    --SumSave::advertising->advertisingCount;
-    SumSave::advertising_Reset = false;
-    SendNotification(NotiList::advertising_Update);
-    WriteCount();
-    tap();
+    cloud::PlayerAction action("广告收益");
+    action.SaveRecord(SumSave::advertising);
+    action.Save(SumSave::advertising_Reset);
+    action.Run([&] {
+        if (!SumSave::advertising || SumSave::advertising->advertisingCount <= 0) return;
+        --SumSave::advertising->advertisingCount;
+        SumSave::advertising_Reset = false;
+        SendNotification(NotiList::advertising_Update);
+        WriteCount();
+        tap();
+    });
 }
 
 void AdvertisingPanel::tap() {

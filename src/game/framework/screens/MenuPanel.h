@@ -30,6 +30,9 @@ public:
     // welfare-task tracker.
     static constexpr const char* kGreenhandGuidePath = "GreenhandGuide";
     static constexpr const char* kWelfareActivityTaskPath = "WelfareActivityTask";
+    // The holder of the menu's buttons: a grid of rows of five in the scroll view "Buttons",
+    // which scrolls (drag or wheel) once the rows do not fit.
+    static constexpr const char* kButtonsPath = "Buttons/Viewport/Content";
     // The children the menu binds, with their widgets.
     static const Bindings<MenuPanel>& Children();
 

@@ -34,11 +34,11 @@ TEST(FourSlotCost, StagesPricesAndTexts) {
         {Slot("kestrunvale玫瑰", "rose"), "玫瑰花瓣", 160, 800, 1400000, "玫瑰花瓣 160 金币 1400000 boss点 800"},
         {Slot("kestrunvale战鼓[尊]", "war"), "战鼓碎片", 320, 1600, 1700000, "战鼓碎片 320 金币 1700000 boss点 1600"},
         {Slot("kestrunvale盾牌[封神]", "shield", 9), "盾牌碎片", 100, 1000, 500000,
-         "当前封神四格等级 9\n需求 四格碎片各 100 boss点 1000"},
+         "当前封神四格等级 9\n需求 四格碎片各 100 金币 500000 boss点 1000"},
         {Slot("kestrunvale盾牌[封神]", "shield", 3), "盾牌碎片", 40, 400, 500000,
-         "当前封神四格等级 3\n需求 四格碎片各 40 boss点 400"},
+         "当前封神四格等级 3\n需求 四格碎片各 40 金币 500000 boss点 400"},
         {Slot("kestrunvale盾牌[封神]", "shield", 45), "盾牌碎片", 300, 4600, 500000,
-         "当前封神四格等级 45\n需求 四格碎片各 300 boss点 4600"},
+         "当前封神四格等级 45\n需求 四格碎片各 300 金币 500000 boss点 4600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item.Name + " " + std::to_string(c.item.strengthenLv));
