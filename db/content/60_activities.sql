@@ -18,7 +18,7 @@ REPLACE INTO `welfareactivity_tasklist` (`Taskid`, `TaskProgress`, `Vitality`) V
 
 -- Novice guide in order: title, kind, awards (";"-joined names, numbers and kinds), target.
 REPLACE INTO `totalgreentaskbase` (`id`, `TaskDesc`, `tasktype`, `Award`, `AwardNumber`, `taskorder`, `taskid`, `task_dec_value`, `AwardType`, `progress`) VALUES
-  (1, '初入江湖', '击杀怪物', '金币;经验', '2000;300', 0, 1035, '在新手村击杀10只怪物', '货币;经验', 10),
+  (1, '初入江湖', '击杀怪物', '金币;经验', '2000;300', 0, 1035, '挂机地图→关卡1击杀10只怪物', '货币;经验', 10),
   (2, '小试牛刀', '击杀怪物', '书页', '20', 1, 1005, '击杀5只鸡', '材料', 5),
   (3, '骷髅猎手', '击杀怪物', '铁剑;魂环', '1;1', 2, 1040, '前往骷髅洞击杀10只骷髅', '装备;魂环', 10),
   (4, '神环护体', '装备道具', '金币', '5000', 3, 1003, '为角色佩戴一个神环', '货币', 1),

@@ -82,6 +82,10 @@ public:
 
     bool quitRequested() const { return engine_->quitRequested(); }
 
+    // The game ends (window closed, the counted frames or the script run out): every running
+    // screen hears it (OnAppQuit) and leaves as it would, so what it holds is stored.
+    void Quit() { engine_->NotifyQuit(); }
+
 private:
     static backend::BackendOptions BackendOptionsOf(const HostOptions& o) {
         backend::BackendOptions b;

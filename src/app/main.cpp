@@ -107,6 +107,7 @@ int Run(const app::CommandLine& line) {
             if (status == 0) status = 1;
         }
     }
+    host->Quit();
     return status;
 }
 

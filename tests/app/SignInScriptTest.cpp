@@ -84,7 +84,7 @@ TEST_F(SignInScript, ANewPlayerSeesTheFirstTaskAndTheRecycleCountsForTheDay) {
     const fs::path data = folder / "data";
     const Outcome run = RunScript(Script("guide.script"), folder, data);
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* text : {"[初入江湖] 在新手村击杀10只怪物", "回收完成"}) {
+    for (const char* text : {"[初入江湖] 挂机地图→关卡1击杀10只怪物", "回收完成"}) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
     }
     EXPECT_TRUE(fs::exists(folder / "guide-menu.png"));
@@ -101,6 +101,20 @@ TEST_F(SignInScript, ANewPlayerSeesTheFirstTaskAndTheRecycleCountsForTheDay) {
     ASSERT_TRUE(welfare->Read());
     EXPECT_EQ(welfare->GetValueText(0), "0;1;0;0;0;0;0;0;0;0;0;0");
     EXPECT_FALSE(welfare->Read());
+}
+
+// The new-player script: a warrior as created kills and levels in the menu's idle battle, then
+// follows the guide onto stage 1 for its first two tasks and reaches the third.
+TEST_F(SignInScript, ANewPlayerFollowsTheGuideToItsThirdTask) {
+    const fs::path data = folder / "data";
+    const Outcome run = RunScript(Script("newplayer.script"), folder, data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* text : {"(10/10)", "小试牛刀：击杀5只鸡 (5/5)", "已经完成当前的任务", "书页*20"}) {
+        EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+    }
+    for (const char* shot : {"newplayer-menu.png", "newplayer-stage.png", "newplayer-task3.png"}) {
+        EXPECT_TRUE(fs::exists(folder / shot)) << shot;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
 #include "game/framework/AlertDec.h"
+#include "game/framework/ScreenInFront.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/model/HeroVO.h"
 #include "game/model/StateVO.h"
@@ -163,7 +164,10 @@ void BattleHealth::WaitAndDestory(MonsterBattleAttack& monster) {
     const int rate = SumSave::BattleState ? SumSave::BattleState->exp : 100;
     const std::int64_t exp = battle::rules::KillExperience(record->Exp, rate);
     if (SumSave::crtHero) SumSave::crtHero->Exp += exp;
-    if (OpenShow() == 0) AlertDec::Show("击杀" + record->Name + " 获得经验 " + std::to_string(exp));
+    // A battle behind another screen keeps its kill news to itself.
+    if (OpenShow() == 0 && framework::ScreenInFront(monster.screen.get())) {
+        AlertDec::Show("击杀" + record->Name + " 获得经验 " + std::to_string(exp));
+    }
 
     if (record->monsterTypes == MonsterTypes::Boss && SumSave::crtTask) {
         const std::string& goal = SumSave::crtTask->target;

@@ -78,7 +78,9 @@ void playerBattleAttack::OnAuto() {
         SkillBattleItem* button = ref.get();
         if (button == nullptr || !button->data) continue;
         const std::shared_ptr<SkillVO> skill = button->data;
-        if (!skill->isCoding || skill->magName == "玄武荆棘盾") continue;
+        if (!skill->isCoding || skill->magName == "玄武荆棘盾" || !battle::rules::HasBattleAction(*skill, data->Type)) {
+            continue;
+        }
         if (target->MP < static_cast<float>(skill->BattleSpell)) continue;
         const int cost = battle::rules::SkillCost(*data, skill->BattleSpell);
         target->MP = std::max(0.0f, target->MP - static_cast<float>(cost));
@@ -97,7 +99,10 @@ void playerBattleAttack::Attack(std::vector<BattleHealth*>& battleHealths) {
         SkillBattleItem* button = ref.get();
         if (button == nullptr || !button->data) continue;
         const std::shared_ptr<SkillVO> skill = button->data;
-        if (!skill->isCoding || target->MP < static_cast<float>(skill->BattleSpell)) continue;
+        if (!skill->isCoding || target->MP < static_cast<float>(skill->BattleSpell) ||
+            !battle::rules::HasBattleAction(*skill, data->Type)) {
+            continue;
+        }
         target->UseMp(static_cast<float>(skill->BattleSpell));
         button->UseSkill();
         SkillBattleAttack(skill, battleHealths);

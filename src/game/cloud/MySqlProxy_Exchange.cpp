@@ -13,6 +13,7 @@
 #include "db/SharedRow.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/MySqlProxy.h"
 #include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
@@ -146,59 +147,62 @@ std::vector<std::shared_ptr<ExchangeVO>> MySqlProxy::ReadAppointmentGift() {
 }
 
 void MySqlProxy::Exchange(const std::string& v) {
-    if (!SumSave::UserBase) {
-        engine::Log::Warning("验证信息/礼包 before sign-in: nothing changes");
-        return;
-    }
-    // An empty text would match the appointment rows, which are no codes.
-    if (v.empty()) {
-        Toast("无效输入");
-        return;
-    }
-    if (!OpenDB()) return;
-    reader = db->Select("Exchange", "inputvalue", v);
-    std::optional<ExchangeVO> code;
-    while (reader->Read()) {
-        code.emplace();
-        ReadDb::Read(*reader, *code);
-        code->inputvalue = v;
-    }
-    CloseDB();
-    if (!code || code->type == kAppointment) {
-        Toast("无效输入");
-        return;
-    }
-    if (code->PropLv != 0 && code->PropLv != SumSave::Tap_server && code->PropType != kTimedEvent) {
-        Toast("非本区礼包");
-        return;
-    }
-    // The reward is read before the code is taken: a row that cannot be paid keeps its code.
-    auto grant = GiftBag(*code);
-    if (!grant) {
-        engine::Log::Warningf("redeem code of type {} ({} {} {}): this client cannot pay its reward; the code stays unused",
-                              code->type, code->Exchange, code->ExchangeNumber, code->PropType);
-        Toast("无效输入");
-        return;
-    }
-    if (code->type == kPerPlayer) {
-        if (!SumSave::Exchanges) RefreshExchange();
-        const std::string record = code->PropType == kTimedEvent ? code->ExchangeNumber : v;
-        if (Recorded(*SumSave::Exchanges, record) || !Show_Exchanges(record)) {
-            if (!game_open) return;  // a second login: its own dialog says so
-            Toast("礼包已领取");
+    cloud::PlayerAction action("兑换码");
+    action.Run([&] {
+        if (!SumSave::UserBase) {
+            engine::Log::Warning("验证信息/礼包 before sign-in: nothing changes");
             return;
         }
-    } else {
+        // An empty text would match the appointment rows, which are no codes.
+        if (v.empty()) {
+            Toast("无效输入");
+            return;
+        }
         if (!OpenDB()) return;
-        reader = db->ExecuteQuery("UPDATE `Exchange` SET `Download` = 0 WHERE `inputvalue` = ? AND `Download` > 0", {v});
-        const auto claimed = reader->RecordsAffected();
+        reader = db->Select("Exchange", "inputvalue", v);
+        std::optional<ExchangeVO> code;
+        while (reader->Read()) {
+            code.emplace();
+            ReadDb::Read(*reader, *code);
+            code->inputvalue = v;
+        }
         CloseDB();
-        if (claimed <= 0) {
-            Toast("礼包已失效");
+        if (!code || code->type == kAppointment) {
+            Toast("无效输入");
             return;
         }
-    }
-    PayGiftBag(*code, grant);
+        if (code->PropLv != 0 && code->PropLv != SumSave::Tap_server && code->PropType != kTimedEvent) {
+            Toast("非本区礼包");
+            return;
+        }
+        // The reward is read before the code is taken: a row that cannot be paid keeps its code.
+        auto grant = GiftBag(*code);
+        if (!grant) {
+            engine::Log::Warningf("redeem code of type {} ({} {} {}): this client cannot pay its reward; the code stays unused",
+                                  code->type, code->Exchange, code->ExchangeNumber, code->PropType);
+            Toast("无效输入");
+            return;
+        }
+        if (code->type == kPerPlayer) {
+            if (!SumSave::Exchanges) RefreshExchange();
+            const std::string record = code->PropType == kTimedEvent ? code->ExchangeNumber : v;
+            if (Recorded(*SumSave::Exchanges, record) || !Show_Exchanges(record)) {
+                if (!game_open) return;  // a second login: its own dialog says so
+                Toast("礼包已领取");
+                return;
+            }
+        } else {
+            if (!OpenDB()) return;
+            reader = db->ExecuteQuery("UPDATE `Exchange` SET `Download` = 0 WHERE `inputvalue` = ? AND `Download` > 0", {v});
+            const auto claimed = reader->RecordsAffected();
+            CloseDB();
+            if (claimed <= 0) {
+                Toast("礼包已失效");
+                return;
+            }
+        }
+        PayGiftBag(*code, grant);
+    });
 }
 
 void MySqlProxy::ReceiveGiftBag(const ExchangeVO& exchange) {
@@ -219,6 +223,8 @@ void MySqlProxy::PayGiftBag(const ExchangeVO& exchange, const std::function<bool
 
 bool MySqlProxy::GrantTitleOnce(const std::string& name) {
     if (称号中心::CheckTitle(name)) {
+        // Inside the redeem operation the code is then not taken either.
+        if (cloud::PlayerAction::Running()) cloud::PlayerAction::Refuse("已拥有此称号");
         Toast("已拥有此称号");
         return false;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db/Transaction.h"
 #include "engine/Log.h"
@@ -11,6 +12,9 @@
 #include "game/cloud/UndoOnFailure.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/NotiList.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/heroes/rules/CrateStditems.h"
+#include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/ReadDb.h"
 #include "game/model/StoreOrder.h"
@@ -52,11 +56,26 @@ void StoreProxy::Buy(const std::shared_ptr<StoreOrder>& order) {
         cloud::ScreenCalls::Toast(why);
         return;
     }
+    // Pieces of equipment are made before anything is paid; a name the item catalogue lacks
+    // makes no piece and is refused.
+    std::vector<std::shared_ptr<Bag_Base_VO>> pieces;
+    if (shops::rules::SellsPieces(entry)) {
+        for (int n = 0; n < number; ++n) {
+            auto piece = Common::CrateStditems::CrateStditem(entry.Name, false, 0);
+            if (!piece || piece->Name.empty()) {
+                engine::Log::Warningf("购买商店物品: {} is no catalogue item: nothing is bought", entry.Name);
+                cloud::ScreenCalls::Toast("该物品暂不出售");
+                return;
+            }
+            pieces.push_back(std::move(piece));
+        }
+    }
     if (!OpenMySqlDB()) return;
 
     // Memory goes back with the rows when anything fails below.
     cloud::UndoOnFailure undo;
     undo.Save(SumSave::UserBase->Money).Save(SumSave::CrtAllConsumables).Save(SumSave::UserConsumables);
+    undo.Save(SumSave::CrtAllBag);
     db::Transaction both(*MysqlDb);
     if (!LoginHeld(*MysqlDb)) return;
     // The stored gold decides (another grant may be on its way): read it under a lock, so the
@@ -85,18 +104,35 @@ void StoreProxy::Buy(const std::shared_ptr<StoreOrder>& order) {
     LogList(shops::rules::LedgerText(entry, number, left));
     SumSave::UserBase->Money = static_cast<int>(left);
 
-    // The pieces join the bag through its merge of the pending stacks ("刷新材料数据": a fresh read
-    // of the stored list, inside this transaction), so potion uses still pending from a fight
-    // count once. The merge empties the pending list only when the list landed.
-    auto stack = std::make_shared<Bag_Consumables_VO>();
-    stack->name = entry.Name;
-    stack->stdMode = entry.StdMode;
-    stack->number = number;
-    SumSave::UserConsumables.push_back(stack);
-    SendNotification(MVC::NotiList::RefreshConsumables);
-    if (!SumSave::UserConsumables.empty()) {
-        engine::Log::Warningf("购买商店物品: the bag of {} was not written: nothing is bought", Uid());
-        return;
+    if (!pieces.empty()) {
+        // The equipment bag's row is written inside this transaction; a refused write ends it.
+        const std::size_t held = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
+        SendNotification(MVC::NotiList::CrateEquips, pieces);
+        if (!SumSave::CrtAllBag || SumSave::CrtAllBag->size() != held + pieces.size()) {
+            engine::Log::Warningf("购买商店物品: the equipment bag of {} was not written: nothing is bought", Uid());
+            return;
+        }
+    } else {
+        // The stacks join the bag through its merge of the pending stacks ("刷新材料数据": a fresh
+        // read of the stored list, inside this transaction), so potion uses still pending from a
+        // fight count once. The merge empties the pending list only when the list landed. A book
+        // is stacked as every book grant stacks it (Addition::DropBag, kind "Skill").
+        if (entry.StdMode == shops::rules::KindText(Store_Type::Skill)) {
+            Common::Addition::Stacks book;
+            Common::Addition::DropBag(book, entry.Name, number, 1, 0);
+            SumSave::UserConsumables.insert(SumSave::UserConsumables.end(), book.begin(), book.end());
+        } else {
+            auto stack = std::make_shared<Bag_Consumables_VO>();
+            stack->name = entry.Name;
+            stack->stdMode = entry.StdMode;
+            stack->number = number;
+            SumSave::UserConsumables.push_back(stack);
+        }
+        SendNotification(MVC::NotiList::RefreshConsumables);
+        if (!SumSave::UserConsumables.empty()) {
+            engine::Log::Warningf("购买商店物品: the bag of {} was not written: nothing is bought", Uid());
+            return;
+        }
     }
     both.Commit();
     undo.Keep();

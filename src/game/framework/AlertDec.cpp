@@ -56,20 +56,42 @@ void AlertDec::Info(const std::string& dec) {
         KeepClearOfLastPress();
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
         if (auto* controller = label->GetComponent<TextController>()) controller->Info = dec;
+        FitPlateToText(*label, dec);
         StackBelowRisingLabels(*label);
     }
     Show();
     StartRoutine(close());
 }
 
-// Messages that arrive together all start at the container and would cover each other while they
-// rise: a new label starts just below the lowest one that has not yet risen clear of the start.
-void AlertDec::StackBelowRisingLabels(engine::Object& label) {
+namespace {
+
+float HeightOf(engine::Object& o) {
+    auto* rect = o.GetComponent<ui::RectTransform>();
+    return rect ? rect->size().y : 0.0f;
+}
+
+}  // namespace
+
+// The plate grows with its text: a message of several lines gets the height its wrapped lines need.
+void AlertDec::FitPlateToText(engine::Object& label, const std::string& dec) {
     auto* rect = label.GetComponent<ui::RectTransform>();
-    const float height = rect ? rect->worldRect().h : 0.0f;
+    auto* text = label.GetComponentInChildren<ui::Text>();
+    auto* textRect = text ? text->GetComponent<ui::RectTransform>() : nullptr;
+    if (!rect || !text || !textRect) return;
+    text->SetText(dec);
+    const float plate = rect->size().y;
+    const float needed = text->preferredHeightFor(textRect->size().x) + kPlatePadding;
+    if (needed > plate) rect->SetHeight(needed);
+}
+
+// Messages that arrive together all start at the container and would cover each other while they
+// rise: a new label starts just below the lowest one that has not yet risen clear of the start,
+// each plate by its own height.
+void AlertDec::StackBelowRisingLabels(engine::Object& label) {
+    const float half = HeightOf(label) / 2.0f;
     float start = 0.0f;
     for (engine::Object* other : container->Children()) {
-        if (other != &label) start = std::max(start, other->localPosition().y + height);
+        if (other != &label) start = std::max(start, other->localPosition().y + HeightOf(*other) / 2.0f + half);
     }
     if (start > 0.0f) {
         engine::Vec3 p = label.localPosition();

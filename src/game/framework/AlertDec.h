@@ -44,6 +44,8 @@ public:
     void ShowIt(const std::string& text);
 
 private:
+    static constexpr float kPlatePadding = 16.0f;  // above and below the lines of a grown plate
+    void FitPlateToText(engine::Object& label, const std::string& dec);
     void StackBelowRisingLabels(engine::Object& label);
     void KeepClearOfLastPress();
     engine::Routine close();

@@ -548,6 +548,16 @@ void BattleCanvas::LeavingReward(std::int64_t d) {
 
 void BattleCanvas::Hide() {
     if (left_) return;
+    Leave();
+    SendNotification(NotiList::UNLOAD_LEVEL, std::string(kScene));
+}
+
+// Quitting the game in the middle of a fight books it and settles as leaving the scene would.
+void BattleCanvas::OnAppQuit() {
+    if (!left_) Leave();
+}
+
+void BattleCanvas::Leave() {
     left_ = true;
     counting_ = false;
     const int m = SumSave::LoadScene;
@@ -568,7 +578,6 @@ void BattleCanvas::Hide() {
     SumSave::LoadScene = 0;
     ClearPools();
     Settlement();
-    SendNotification(NotiList::UNLOAD_LEVEL, std::string(kScene));
 }
 
 // ---- potion slots

@@ -86,6 +86,7 @@ public:
     void OnDestroyed() override;
     // Leaving the scene: the world-boss reward, the settlement, the unload.
     void Hide() override;
+    void OnAppQuit() override;
 
     void ShowMapBg(bool exist);
     void RefreshPos(engine::Object* pos);
@@ -119,6 +120,8 @@ public:
     bool left() const { return left_; }
 
 private:
+    // Books the fight, settles and empties the pools, once (leaving or quitting).
+    void Leave();
     void GetUserMonsterList();
     void Refreshlocation();
     void InstancePet();

@@ -240,12 +240,18 @@ void Panel_Trade::Settle() {
     SendNotification(NotiList::Add_Money, payout);
 }
 
+void Panel_Trade::Refund() {
+    if (!running_) return;
+    // Leaving cancels the escort: the stake comes back rather than being lost.
+    Stop();
+    SendNotification(NotiList::Add_Money, base_moeny);
+    AlertDec::Show(rules::TradeRefundToast());
+}
+
 void Panel_Trade::Hide() {
-    if (running_) {
-        // Leaving cancels the escort: the stake comes back rather than being lost.
-        Stop();
-        SendNotification(NotiList::Add_Money, base_moeny);
-        AlertDec::Show(rules::TradeRefundToast());
-    }
+    Refund();
     BasePanel::Hide();
 }
+
+// Quitting the game while the cart runs leaves the screen as closing it would.
+void Panel_Trade::OnAppQuit() { Refund(); }

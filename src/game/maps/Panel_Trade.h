@@ -79,6 +79,7 @@ public:
     void OnCreated() override;
     void OnFrame() override;
     void Hide() override;
+    void OnAppQuit() override;
     void Open_Trage();
     void SelectPlayDirection(int direction);
     bool running() const { return running_; }
@@ -88,6 +89,8 @@ private:
     bool Crate_Open_Move();
     void Crate_Trade_Monster();
     void Settle();
+    // The stake back when an escort is running (closing or quitting).
+    void Refund();
     void Stop();
 
     std::shared_ptr<engine::Template> hazardTemplate_;

@@ -24,6 +24,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ScreenInFront.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
@@ -121,6 +122,11 @@ void TakeFreeCell(engine::Object& unit, engine::Object& monsterParent) {
 }
 
 }  // namespace
+
+void Zeph_Panel_Battle::Notice(const std::string& text) {
+    // The idle battle goes on under every screen; its news is for a player looking at it.
+    if (framework::ScreenInFront(object())) AlertDec::Show(text);
+}
 
 engine::Object* Zeph_Panel_Battle::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }
 
@@ -358,10 +364,10 @@ void Zeph_Panel_Battle::Obtain_Monster() {
         if (i < 0) {
             if (!BossBatttle) return;
             if (!SumSave::IsOpenAutoMap2) {
-                AlertDec::Show("当前怪物已清空,请切换地图或等待刷新");
+                Notice("当前怪物已清空,请切换地图或等待刷新");
                 return;
             }
-            AlertDec::Show("当前怪物已清空,地图跳转中，请稍等");
+            Notice("当前怪物已清空,地图跳转中，请稍等");
             AntoMap();
             return;
         }
@@ -520,7 +526,7 @@ void Zeph_Panel_Battle::Monster_State() {
         boss_open_time -= 0.1f;
         if (countdown != nullptr) countdown->SetText("Boss战剩余时间 " + Tenths(boss_open_time) + "s");
         if (boss_open_time <= 0.0f) {
-            AlertDec::Show("Boss战时间已到，自动刷新地图");
+            Notice("Boss战时间已到，自动刷新地图");
             Open_Map();
         }
         return;
@@ -559,7 +565,7 @@ void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     const int index = SceneIndex ? SceneIndex->index : 0;
     const int points = (Tycoon() ? 2 : 1) + index / 3;
     SendNotification(NotiList::MilitaryExploits, points);
-    AlertDec::Show("战斗地图已肃清,获得boss点" + std::to_string(points));
+    Notice("战斗地图已肃清,获得boss点" + std::to_string(points));
     const int activity = SumSave::MysqlUser ? SumSave::MysqlUser->Dispose.Activity : 0;
     if (activity >= 2 && index >= 3) {
         const std::string item = activity == 2 ? "月饼" : activity == 3 ? "小旗帜" : std::to_string(activity);
@@ -572,7 +578,7 @@ void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     if (r->Age == 99) {
         boss_open_time = -1.0f;
         if (pet && pet->pet_needs_state.size() > 2 && pet->pet_needs_state[1] <= 4) {
-            AlertDec::Show("恭喜您,击杀黄金级Boss,获得一点宠物经验");
+            Notice("恭喜您,击杀黄金级Boss,获得一点宠物经验");
             pet->pet_exp += 1;
             while (pet->pet_exp >= AddLv::Pet_Lv(pet->pet_lv)) {
                 pet->pet_exp -= AddLv::Pet_Lv(pet->pet_lv);
@@ -686,7 +692,7 @@ void Zeph_Panel_Battle::Game_Over() {
                                          [](const auto& record) { return record && record->index > 0; });
     if (!anyDeployed) return;
     ++deaths_;
-    AlertDec::Show("角色已阵亡，自动重新开始");
+    Notice("角色已阵亡，自动重新开始");
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::男角色死亡);
     if (SumSave::isye && SumSave::IsOpenAutoMap2 && SceneIndex && SceneIndex->map_name != "骷髅洞" && AntoMap()) return;
     // No map to jump to: the heroes fight on here instead of waiting for the next message.
@@ -711,7 +717,7 @@ bool Zeph_Panel_Battle::AntoMap() {
         if (!SumSave::UserBase || SumSave::UserBase->Money < cost) return false;
         SceneIndex = candidate;
         SendNotification(NotiList::Add_Money, -cost);
-        AlertDec::Show("自动战斗开启，自动跳图中");
+        Notice("自动战斗开启，自动跳图中");
         jumping_ = true;
         try {
             Open_Map();

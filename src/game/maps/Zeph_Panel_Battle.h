@@ -121,6 +121,8 @@ public:
     long long deaths() const { return deaths_; }
 
 private:
+    // A message of the battle as a toast, only while the player looks at the menu.
+    void Notice(const std::string& text);
     engine::Object* Child(const std::string& path);
     bool InstanceSceneIndex();
     int SelectPos();

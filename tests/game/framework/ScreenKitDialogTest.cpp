@@ -13,7 +13,9 @@
 #include "game/framework/SceneLoader.h"
 #include "game/framework/UIManager.h"
 #include "support/GameHarness.h"
+#include "ui/RectTransform.h"
 #include "ui/Slider.h"
+#include "ui/Text.h"
 #include "ui/Toggle.h"
 
 namespace {
@@ -129,6 +131,30 @@ TEST_F(DialogTest, ThreeToastsInOneFrameRiseTogetherAndHideTogether) {
     }
     game.StepSeconds(1.0f);
     EXPECT_TRUE(game.driver().Toasts().empty());
+}
+
+// A message of several lines gets a plate tall enough for its lines; the messages around it stack
+// by their plates' heights, so no plate covers another and every line stays on its own plate.
+TEST_F(DialogTest, AToastOfSeveralLinesGrowsItsPlateAndTheNextStacksBelowIt) {
+    AlertDec::Show("已经完成当前的任务");
+    AlertDec::Show("获得：\n金币*2000\n经验*300\n");
+    AlertDec::Show("等级提升");
+    game.Step();
+    engine::Object* container = AlertDec::instance->container.get();
+    ASSERT_EQ(container->childCount(), 3);
+    std::vector<ui::Rect> plates;
+    for (engine::Object* label : container->Children()) {
+        plates.push_back(ui::WorldRect(label));
+        auto* text = label->GetComponentInChildren<ui::Text>();
+        ASSERT_NE(text, nullptr);
+        const ui::Rect lines = ui::WorldRect(text->object());
+        EXPECT_GE(lines.h, text->preferredHeightFor(lines.w) - 0.5f) << text->text();
+    }
+    EXPECT_GT(plates[1].h, plates[0].h * 2.0f);
+    EXPECT_FLOAT_EQ(plates[0].h, plates[2].h);
+    for (std::size_t i = 0; i + 1 < plates.size(); ++i) {
+        EXPECT_TRUE(ui::Intersect(plates[i], plates[i + 1]).empty()) << i;
+    }
 }
 
 class Counting : public BasePanel {

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(TrackerRoad, ANewPlayerWalksTheGuideThroughItsFirstRewardsAndFindsItAfterARestart) {
     NewPlayer("引导战士");
-    EXPECT_EQ(GuideLine(), "初入江湖：在新手村击杀10只怪物 (0/10)");
+    EXPECT_EQ(GuideLine(), "初入江湖：挂机地图→关卡1击杀10只怪物 (0/10)");
     EXPECT_FALSE(GuideGreen());
     Row row = GuideRow();
     EXPECT_EQ(row["taskid"], "1035");
@@ -103,14 +103,14 @@ TEST_F(TrackerRoad, ANewPlayerWalksTheGuideThroughItsFirstRewardsAndFindsItAfter
     const auto dialog = game->driver().Dialog();
     ASSERT_TRUE(dialog.has_value());
     EXPECT_EQ(dialog->title, "初入江湖");
-    EXPECT_EQ(dialog->content, "在新手村击杀10只怪物");
+    EXPECT_EQ(dialog->content, "挂机地图→关卡1击杀10只怪物");
     Tap(kDialogOk);
     game->Step();
 
     // Kills on stage 1 count in memory; a kill elsewhere does not.
     Kill("鹿", 1, 9);
     Kill("鹿", 2);
-    EXPECT_EQ(GuideLine(), "初入江湖：在新手村击杀10只怪物 (9/10)");
+    EXPECT_EQ(GuideLine(), "初入江湖：挂机地图→关卡1击杀10只怪物 (9/10)");
     EXPECT_EQ(GuideRow()["progress"], "0");
     Kill("鸡", 1);
     EXPECT_TRUE(GuideGreen());

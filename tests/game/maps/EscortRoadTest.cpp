@@ -235,4 +235,19 @@ TEST_F(EscortRoad, AStakeTheServerRefusesStartsNoEscort) {
     EXPECT_EQ(SumSave::UserBase->Money, 30000);
 }
 
+TEST_F(EscortRoad, QuittingTheGameWhileTheCartRunsKeepsTheStake) {
+    ASSERT_NO_FATAL_FAILURE(SetGold(12345));
+    Panel_Trade* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    screen->trage_open->Click();
+    ASSERT_TRUE(screen->running());
+    game.Step(60);
+    EXPECT_EQ(StoredGold(), 2345);
+    game.engine().NotifyQuit();  // the window closes mid-escort
+    EXPECT_FALSE(screen->running());
+    EXPECT_EQ(StoredGold(), 12345) << "the stake is stored back before the process ends";
+    SignInAgain(tapid);
+    EXPECT_EQ(SumSave::UserBase->Money, 12345);
+}
+
 }  // namespace

@@ -154,6 +154,8 @@ TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
         game->Step(30 * 20);
         EXPECT_GT(view->waves(), waves);
         EXPECT_GT(view->kills(), kills);
+        // The fight behind the screen keeps its news to itself.
+        for (const std::string& toast : game->driver().Toasts()) EXPECT_EQ(toast.find("击杀"), std::string::npos) << toast;
         EXPECT_TRUE(SumSave::crtHero->Exp != exp || SumSave::crtHero->Lv != level);
         EXPECT_TRUE(Shown(kMenu));
         auto* show = game->Get<ShowPanelButton>(std::string(kMenu) + "/Buttons/Viewport/Content/" + button);

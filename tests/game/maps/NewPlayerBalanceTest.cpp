@@ -121,6 +121,26 @@ TEST_P(NewPlayerBalance, TheSwordAndTheSkillsKillFaster) {
     EXPECT_EQ(menu->deaths(), 0);
 }
 
+// A skill slotted in the middle of the fight, one at a time, never stops the kills: a passive
+// skill (the warrior's 基本剑术) whose cool-down is over at every turn is not cast instead of the
+// attack, at the fixed frame time of 1/30 s as in any other.
+TEST_P(NewPlayerBalance, EachStarterSkillSlottedMidFightKeepsTheKillsComing) {
+    StartMenuBattle();
+    game.Step(30 * 60);
+    const long long bare = menu->kills();
+    for (const auto& chosen : *SumSave::AllHeroSkills) {
+        SCOPED_TRACE(chosen->show_name);
+        for (const auto& skill : *SumSave::AllHeroSkills) skill->isselet = 0;
+        chosen->isselet = 1;
+        Send(NotiList::Refresh);
+        menu->UpdateBattle();
+        const long long before = menu->kills();
+        game.Step(30 * 60);
+        EXPECT_GE(menu->kills() - before, bare) << "kills in a minute with the skill slotted";
+    }
+    EXPECT_EQ(menu->deaths(), 0);
+}
+
 // Stage 1 with the menu's battle fighting behind it: the stage brings its own waves, its hero kills
 // them and does not fall, and the menu's battle goes on killing too.
 TEST_P(NewPlayerBalance, AStageWithTheMenuBattleBehindItWins) {

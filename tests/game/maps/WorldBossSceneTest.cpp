@@ -213,4 +213,33 @@ TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightWithoutAReward) {
     game.Step(2);
 }
 
+TEST_F(WorldBossScene, QuittingTheGameMidFightBooksWhatWasDealt) {
+    crtMaxHeroVO& hero = *SumSave::crtHeroMaxs->front();
+    hero.DamageMin = 40000;
+    hero.Damage = 50000;
+    hero.AttackSpeed = 20;
+    hero.MaxHP = 100000000;
+    hero.Hit = 100;
+    SumSave::baseMapNumber = 3;
+    Send(NotiList::Read_MySql_WorldBoss);
+    SumSave::LoadScene = 77;
+    engine::Scenes::LoadAdditive("Battle");
+    game.Step(3);
+    BattleCanvas* scene = BattleCanvas::instance.get();
+    ASSERT_NE(scene, nullptr);
+    game.StepSeconds(60.0f);
+    const std::int64_t d = SumSave::WorldBossDamage;
+    ASSERT_GT(d, 0);
+    game.engine().NotifyQuit();  // the window closes
+    EXPECT_TRUE(scene->left());
+    EXPECT_TRUE(requests->unloads.empty()) << "no scene change at quit";
+    // A new process reads it back: the fight is booked with its damage.
+    const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("damage"), std::to_string(d));
+    EXPECT_EQ(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0).at("HP"), std::to_string(500000000 - d));
+    engine::Scenes::Unload("Battle");
+    game.Step(2);
+}
+
 }  // namespace

@@ -33,6 +33,15 @@ protected:
         return std::make_shared<StoreVO>();
     }
 
+    static std::shared_ptr<StoreVO> MadeEntry(const std::string& name, const std::string& kind, int price) {
+        auto e = std::make_shared<StoreVO>();
+        e->Name = name;
+        e->StdMode = kind;
+        e->GoodsType = "金币";
+        e->Price = price;
+        return e;
+    }
+
     std::shared_ptr<StoreOrder> Buy(const std::string& name, int number) {
         auto order = std::make_shared<StoreOrder>();
         order->item = Entry(name);
@@ -121,10 +130,17 @@ TEST_F(StorePurchase, ARefusedPurchaseChangesNothing) {
         {"short purse", "小瓶血药", 2, 39, 39, "金币不足"},
         {"exactly enough is no refusal", "小瓶血药", 2, 40, 40, ""},
         {"memory shows more than the row", "中瓶血药", 1, 59, 100000, "金币不足"},
-        {"not a consumable", "基础战技", 1, 100000, 100000, "该物品暂不出售"},
+        {"a kind no shop sells", "勋章", 1, 100000, 100000, "该物品暂不出售"},
+        {"a piece the item catalogue lacks", "无名剑", 1, 100000, 100000, "该物品暂不出售"},
+        {"short purse for a weapon", "新手剑", 1, 499, 499, "金币不足"},
+        {"too many pieces of equipment", "布衣", 11, 100000, 100000, "购买数量有误"},
         {"no pieces", "小瓶血药", 0, 100000, 100000, "购买数量有误"},
         {"too many pieces", "小瓶血药", 10000, 1200000000, 1200000000, "购买数量有误"},
     };
+    // Entries the base content does not hold: a kind no shop lists, a weapon the catalogue lacks.
+    SumSave::AllStore->push_back(MadeEntry("勋章", "Medal", 100));
+    SumSave::AllStore->push_back(MadeEntry("无名剑", "Weapon", 100));
+    const std::size_t pieces = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetGold(c.stored, c.inMemory);
@@ -144,7 +160,68 @@ TEST_F(StorePurchase, ARefusedPurchaseChangesNothing) {
         EXPECT_EQ(after.ledgerLines, before.ledgerLines);
         EXPECT_EQ(after.bagRow, before.bagRow);
         EXPECT_EQ(after.bag, after.bagRow);
+        EXPECT_EQ(SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0, pieces);
     }
+}
+
+// Books go into the item bag as every book grant puts them there, equipment into the equipment bag as pieces
+// made from the item catalogue: each paid once, stored in the same transaction, there after a
+// restart.
+TEST_F(StorePurchase, BooksClothesJewelleryAndWeaponsAreSold) {
+    struct Case {
+        const char* name;
+        int number;
+        int price;  // of them all
+    };
+    const Case cases[] = {
+        {"基础战技", 2, 5000}, {"新手剑", 1, 500}, {"布衣", 2, 1000}, {"古铜戒指", 1, 500},
+    };
+    SetGold(20000, 20000);
+    long long gold = 20000;
+    const std::size_t pieces = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screens->toasts.clear();
+        ASSERT_TRUE(Buy(c.name, c.number)->bought);
+        gold -= c.price;
+        EXPECT_EQ(Now().storedMoney, gold);
+        EXPECT_EQ(SumSave::UserBase->Money, gold);
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"购买成功 " + std::string(c.name) + "*" + std::to_string(c.number)});
+    }
+    const auto books = [] {
+        for (const auto& s : *SumSave::CrtAllConsumables) {
+            if (s->stdMode == "Skill" && s->number > 0) return s->name + "*" + std::to_string(s->number);
+        }
+        return std::string();
+    };
+    EXPECT_EQ(books(), "基础战技*2");
+    const auto worn = [&] {
+        std::vector<std::string> names;
+        for (std::size_t i = pieces; i < SumSave::CrtAllBag->size(); ++i) names.push_back((*SumSave::CrtAllBag)[i]->Name);
+        return names;
+    };
+    const std::vector<std::string> made{"新手剑", "布衣", "布衣", "古铜戒指"};
+    EXPECT_EQ(worn(), made);
+    Restart();
+    EXPECT_EQ(SumSave::UserBase->Money, gold);
+    EXPECT_EQ(books(), "基础战技*2");
+    EXPECT_EQ(worn(), made);
+}
+
+TEST_F(StorePurchase, AFailedEquipmentWriteTakesNoGold) {
+    SetGold(1000, 1000);
+    const Purse before = Now();
+    const std::size_t pieces = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
+    Sql("CREATE TRIGGER `test_refuse_equip` BEFORE UPDATE ON `lao_bag_equip` FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    const auto order = Buy("新手剑", 1);
+    Sql("DROP TRIGGER `test_refuse_equip`");
+    EXPECT_FALSE(order->bought);
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0, pieces);
+    Restart();
+    EXPECT_EQ(SumSave::UserBase->Money, 1000);
+    EXPECT_EQ(SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0, pieces);
 }
 
 TEST_F(StorePurchase, AFailedBagWriteTakesNoGold) {

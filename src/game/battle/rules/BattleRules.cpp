@@ -174,6 +174,15 @@ SkillReach SkillTargets(const SkillVO& skill) {
     }
 }
 
+bool HasBattleAction(const SkillVO& skill, int type) {
+    switch (skill.EffectType) {
+        case 4: return true;
+        case 5: return (type == 3 && skill.show_name == "召唤神兽") || skill.Effect == 9 || skill.Effect == 5;
+        case 6: return type == 3;
+        default: return SkillTargets(skill).targets > 0;
+    }
+}
+
 int SkillCost(const crtMaxHeroVO& caster, int battleSpell) {
     return std::max(1, (100 - caster.Suits[1] - caster.Hit_Point_Willpower) * battleSpell / 100);
 }

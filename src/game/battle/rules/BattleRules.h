@@ -73,6 +73,10 @@ struct SkillReach {
     int hits = 0;
 };
 SkillReach SkillTargets(const SkillVO& skill);
+// Whether casting the skill does anything in a fight for a hero of class `type`: an attack, a
+// heal, the Taoist's poison, a summon or a guard. A skill that only lifts the hero's record (a
+// passive skill such as 基本剑术) has none, and casting it would only spend the hero's turn.
+bool HasBattleAction(const SkillVO& skill, int type);
 // MP cost: (100 - Suits[1] - Hit_Point_Willpower) x BattleSpell / 100, at least 1.
 int SkillCost(const crtMaxHeroVO& caster, int battleSpell);
 // Full cool-down in seconds: Delay / 10 less ZodiacCD percent, 0 at most.

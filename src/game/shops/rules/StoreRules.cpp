@@ -81,12 +81,19 @@ std::int64_t Cost(const StoreVO& entry, int number) {
     return static_cast<std::int64_t>(entry.Price) * static_cast<std::int64_t>(number);
 }
 
-std::string Refusal(const StoreVO& entry, int number, std::int64_t purse) {
-    // Only consumables go into the bag's stacks; equipment and books have their own shops.
-    if (entry.StdMode != KindText(Store_Type::Consume) || CurrencyOf(entry) == Currency::Unknown) {
-        return "该物品暂不出售";
+bool SellsPieces(const StoreVO& entry) {
+    for (Store_Type kind : {Store_Type::tailor, Store_Type::jewelry, Store_Type::Weapon}) {
+        const auto modes = KindOf(kind).modes;
+        if (std::find(modes.begin(), modes.end(), entry.StdMode) != modes.end()) return true;
     }
-    if (number < kMinNumber || number > kMaxNumber) return "购买数量有误";
+    return false;
+}
+
+std::string Refusal(const StoreVO& entry, int number, std::int64_t purse) {
+    // Potions and books become stacks of the item bag, equipment pieces of the equipment bag.
+    const bool stacks = entry.StdMode == KindText(Store_Type::Consume) || entry.StdMode == KindText(Store_Type::Skill);
+    if ((!stacks && !SellsPieces(entry)) || CurrencyOf(entry) == Currency::Unknown) return "该物品暂不出售";
+    if (number < kMinNumber || number > (stacks ? kMaxNumber : kMaxPieces)) return "购买数量有误";
     if (entry.Price < 0) return "该物品暂不出售";
     if (Cost(entry, number) > purse) return std::string(kGold) + "不足";
     return {};

@@ -41,6 +41,8 @@ Currency CurrencyOf(const StoreVO& entry);
 // The number of pieces one purchase may take.
 inline constexpr int kMinNumber = 1;
 inline constexpr int kMaxNumber = 9999;
+// Pieces of equipment are made one by one: at most this many in one purchase.
+inline constexpr int kMaxPieces = 10;
 // A wanted number brought into the range a purchase may take.
 int ClampNumber(std::int64_t number);
 
@@ -59,6 +61,9 @@ std::int64_t Cost(const StoreVO& entry, int number);
 // Why a purchase of `number` pieces cannot be made with `purse` in the entry's currency; empty
 // when it can. Checked in this order: the entry is sold here, the number, the price, the purse.
 std::string Refusal(const StoreVO& entry, int number, std::int64_t purse);
+// Whether the entry is a piece of equipment (the tailor's, the jeweller's and the weaponsmith's
+// kinds): a purchase makes pieces for the equipment bag, the others stacks for the item bag.
+bool SellsPieces(const StoreVO& entry);
 
 // The shop row: "小瓶血药(金币 20)".
 std::string RowText(const StoreVO& entry);

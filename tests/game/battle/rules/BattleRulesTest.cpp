@@ -229,6 +229,32 @@ TEST(SkillNumbersTest, CostCoolDownAndDamage) {
     EXPECT_EQ(battle::rules::FullCoolDown(s), 0.0f);
 }
 
+// A passive skill in a battle slot is never cast: casting it would only spend the hero's turn.
+TEST(SkillNumbersTest, OnlySkillsThatDoSomethingInAFightAreCast) {
+    struct Case {
+        const char* show_name;
+        int effectType, effect, type;
+        bool acts;
+    };
+    const Case cases[] = {
+        {"基础战技", 5, 1, 1, false},   // lifts the record only
+        {"召唤骷髅", 5, 0, 3, false},   // its creatures come with the bar, not with a cast
+        {"召唤神兽", 5, 0, 3, true},    {"召唤神兽", 5, 0, 2, false},
+        {"魔法盾", 5, 9, 2, true},      {"神圣战甲术", 5, 5, 3, true},
+        {"施毒术", 6, 2, 3, true},      {"施毒术", 6, 2, 1, false},
+        {"治愈术", 4, 1, 3, true},      {"雷电术", 1, 0, 2, true},
+        {"半月弯刀", 2, 3, 1, true},    {"烈火剑法", 3, 2, 1, true},
+        {"冰咆哮", 7, 0, 2, true},      {"不明", 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SkillVO skill;
+        skill.show_name = c.show_name;
+        skill.EffectType = c.effectType;
+        skill.Effect = c.effect;
+        EXPECT_EQ(battle::rules::HasBattleAction(skill, c.type), c.acts) << c.show_name << " class " << c.type;
+    }
+}
+
 TEST(KillRewardTest, ExperienceAndBossRolls) {
     EXPECT_EQ(battle::rules::KillExperience(500, 150), 750);
     EXPECT_EQ(battle::rules::KillExperience(500, 33), 165);

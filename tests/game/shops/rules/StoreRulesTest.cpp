@@ -147,8 +147,14 @@ TEST(StoreRules, RefusalsComeInTheirOrder) {
         {Entry("小瓶血药", "Consume", 20), 0, 1000, "购买数量有误"},
         {Entry("小瓶血药", "Consume", 20), -3, 1000, "购买数量有误"},
         {Entry("小瓶血药", "Consume", 20), 10000, 1000000, "购买数量有误"},
-        {Entry("基础战技", "Skill", 2500), 1, 1000000, "该物品暂不出售"},
-        {Entry("基础战技", "Skill", 2500), 0, 0, "该物品暂不出售"},  // the entry before the number
+        {Entry("基础战技", "Skill", 2500), 1, 2500, ""},
+        {Entry("基础战技", "Skill", 2500), 1, 2499, "金币不足"},
+        {Entry("新手剑", "Weapon", 500), 1, 500, ""},
+        {Entry("布衣", "Clothes", 500), 10, 5000, ""},
+        {Entry("金项链", "Necklace", 500), 11, 1000000, "购买数量有误"},  // pieces are made one by one
+        {Entry("古铜戒指", "Ring", 500), 0, 1000000, "购买数量有误"},
+        {Entry("勋章", "Medal", 100), 1, 1000000, "该物品暂不出售"},
+        {Entry("勋章", "Medal", 100), 0, 0, "该物品暂不出售"},  // the entry before the number
         {Entry("小瓶血药", "Consume", 20, "元宝"), 1, 1000000, "该物品暂不出售"},
         {Entry("坏价", "Consume", -5), 1, 1000000, "该物品暂不出售"},
         // 9999 pieces at the highest price still sum in 64 bits.

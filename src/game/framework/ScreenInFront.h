@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace framework {
+
+// Whether the screen holding `object` is the one the player looks at: no other screen (nor a
+// dialog) is open over it on the main canvas. The toast layer does not count. An object outside
+// the main canvas, or with no main canvas, is in front.
+bool ScreenInFront(const engine::Object* object);
+
+}  // namespace framework
