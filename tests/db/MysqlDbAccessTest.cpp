@@ -405,6 +405,7 @@ TEST_F(MysqlDbAccessTest, AFailedOpenRaisesAtTheFirstStatementAndIsNotReconnecte
 
     db::DbConnectionSetting nowhere = testsupport::Database().Connection();
     nowhere.port = 1;  // nothing listens there
+    nowhere.nodes.clear();
     MysqlDbAccess unreachable(nowhere);
     EXPECT_FALSE(unreachable.IsOpen());
     EXPECT_THROW(unreachable.ReadFullTable("t_items"), DbError);

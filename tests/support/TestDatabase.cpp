@@ -134,7 +134,20 @@ void TestDatabase::LoadFolder(const char* folder) {
 }
 
 std::unique_ptr<db::MysqlDbAccess> TestDatabase::Connect() const {
-    auto access = std::make_unique<db::MysqlDbAccess>(connection_);
+    return ConnectWith(connection_);
+}
+
+std::unique_ptr<db::MysqlDbAccess> TestDatabase::ConnectAsAnotherClient() const {
+    db::DbConnectionSetting setting = connection_;
+    if (setting.nodes.size() > 1) {
+        const std::size_t first = 1 + nextNode_++ % (setting.nodes.size() - 1);
+        std::rotate(setting.nodes.begin(), setting.nodes.begin() + static_cast<std::ptrdiff_t>(first), setting.nodes.end());
+    }
+    return ConnectWith(setting);
+}
+
+std::unique_ptr<db::MysqlDbAccess> TestDatabase::ConnectWith(const db::DbConnectionSetting& setting) const {
+    auto access = std::make_unique<db::MysqlDbAccess>(setting);
     if (!access->IsOpen()) {
         throw std::runtime_error(fmt::format("cannot open the test database {} ({}); start the server with scripts/db start",
                                              name_, access->LastOpenError()));

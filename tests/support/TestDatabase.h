@@ -44,8 +44,13 @@ public:
     const db::DbConnectionSetting& Connection() const { return connection_; }
     const std::filesystem::path& SourceDir() const { return sourceDir_; }
 
-    // A new connection to the test database; throws std::runtime_error when it does not open.
+    // A new connection to the test database; throws std::runtime_error when it does not open. On a
+    // cluster (GUAJI_DB_HOSTS) it goes where the game's connection goes (the first node that
+    // answers), so it sees and can end the game's sessions.
     std::unique_ptr<db::MysqlDbAccess> Connect() const;
+    // The same for a second player: on a cluster each call starts at another node than the game's
+    // (in turn), so two clients meet as players on two servers would. On one server: Connect().
+    std::unique_ptr<db::MysqlDbAccess> ConnectAsAnotherClient() const;
 
     // Runs a text of statements in the test database (test set-up).
     void RunSql(std::string_view sqlText);
@@ -58,6 +63,7 @@ public:
 
 private:
     void Create();
+    std::unique_ptr<db::MysqlDbAccess> ConnectWith(const db::DbConnectionSetting& setting) const;
     void LoadFolder(const char* folder);
 
     std::filesystem::path sourceDir_;
@@ -66,6 +72,7 @@ private:
     std::string name_;
     std::unique_ptr<db::MysqlDbAccess> admin_;  // without a default database: creates and drops
     bool contentLoaded_ = false;
+    mutable std::size_t nextNode_ = 0;  // turns of ConnectAsAnotherClient() over the other nodes
 };
 
 // The test database of this process (see TestDatabase).

@@ -57,7 +57,9 @@ private:
 // Inside another action's Run, Run only runs the body: the outer action is the one operation.
 class PlayerAction {
 public:
-    static constexpr int kAttempts = 3;
+    // On a cluster a hot row (the world boss's HP) meets a write from another node at almost
+    // every commit; each attempt starts after the other write landed, so a few more go through.
+    static constexpr int kAttempts = 8;
 
     explicit PlayerAction(std::string name);
     ~PlayerAction();

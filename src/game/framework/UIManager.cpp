@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "game/framework/AlertDec.h"
 #include "game/framework/BasePanel.h"
+#include "ui/Button.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SumSave.h"
 
@@ -104,3 +106,50 @@ ui::SpritePtr UIManager::GetEquipSprite(const std::string& Path, const std::stri
 ui::SpritePtr UIManager::GetEquipSprite(const std::string& name) { return GetAtlasSprite("icon/", name); }
 
 ui::SpritePtr UIManager::GetEquipSprite(const std::string& Path, int /*Quality*/) { return GetAtlasSprite(Path, ""); }
+
+namespace {
+
+// The first active button of that name below `root`, nearest first.
+ui::Button* ActiveButtonNamed(engine::Object& root, std::string_view name) {
+    std::vector<engine::Object*> level{&root};
+    while (!level.empty()) {
+        std::vector<engine::Object*> next;
+        for (engine::Object* o : level) {
+            for (engine::Object* child : o->Children()) {
+                if (!child->activeSelf()) continue;
+                if (child->name() == name) {
+                    if (auto* button = child->GetComponent<ui::Button>(); button != nullptr && button->interactable()) {
+                        return button;
+                    }
+                }
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UIManager::OnFrame() {
+    if (engine().backPressed()) CloseScreenInFront();
+}
+
+void UIManager::CloseScreenInFront() {
+    engine::Object* canvas = mainCanvas.get();
+    if (canvas == nullptr) return;
+    const auto& children = canvas->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::Object* screen = *it;
+        if (!screen->activeSelf() || screen->GetComponent<BasePanel>() == nullptr) continue;
+        if (screen->GetComponent<AlertDec>() != nullptr) continue;  // the toasts are no screen
+        for (std::string_view name : {"CloseButton", "NoButton"}) {
+            if (ui::Button* button = ActiveButtonNamed(*screen, name)) {
+                button->Click();
+                return;
+            }
+        }
+        return;  // the screen in front has no way back of its own: it stays
+    }
+}

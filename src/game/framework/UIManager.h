@@ -55,8 +55,14 @@ public:
     ui::SpritePtr GetEquipSprite(const std::string& name);
     ui::SpritePtr GetEquipSprite(const std::string& Path, int Quality);
 
+    // The phone's back key (Escape on a desktop): presses the close button of the screen in front,
+    // or the cancel button of an open dialog. The main menu and screens without such a button
+    // stay.
+    void CloseScreenInFront();
+
 protected:
     void Initialize() override;
+    void OnFrame() override;
 
 private:
     engine::Object* PanelObject(const std::string& name);

@@ -66,10 +66,6 @@ void HeroStages::OnShown() {
 
 bool HeroStages::MayLeave() const { return SumSave::CrtAllHero && !SumSave::CrtAllHero->empty(); }
 
-void HeroStages::OnFrame() {
-    if (engine().backPressed() && MayLeave()) Leave();
-}
-
 void HeroStages::Leave() { UIManager::I()->ToggleObjects(Tags::HeroObjects, false); }
 
 void HeroStages::Select(HeroItem* item) {

@@ -38,7 +38,6 @@ public:
     void OnShown() override;
 
     // The back key leaves like the close button, where there is a way back.
-    void OnFrame() override;
     // Back to the menu: the stage's object group is hidden.
     void Leave();
     bool MayLeave() const;

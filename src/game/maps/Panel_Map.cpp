@@ -270,7 +270,7 @@ void Panel_Map::GoSide(maps::rules::SideMap map) {
         AlertDec::Show("当前网络不可用");
         return;
     }
-    Alert::Show(maps::rules::kSideMapTitle, maps::rules::SideMapOf(map).dialog,
+    Alert::Show(maps::rules::SideMapOf(map).title, maps::rules::SideMapOf(map).dialog,
                 [this, map](const std::any&) { OpenSide(map); });
 }
 
@@ -319,8 +319,12 @@ void Panel_Map::ShowNamed(const std::string& screen) {
 
 bool Panel_Map::EnterStage(const std::string& text, const std::function<void()>& leave) {
     const std::optional<int> stage = maps::rules::StageNumber(text);
-    if (!stage || *stage > maps::rules::kStageCount) {
+    if (!stage) {
         engine::Log::Warningf("Panel_Map: \"{}\" is no stage number", text);
+        AlertDec::Show("请输入关卡编号 1-" + std::to_string(maps::rules::kStageCount));
+        return false;
+    }
+    if (*stage > maps::rules::kStageCount) {
         AlertDec::Show("未达到开启条件");
         return false;
     }

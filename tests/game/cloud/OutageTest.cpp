@@ -27,6 +27,7 @@ protected:
             db::DbConnectionSetting through = testsupport::WithGameWaits(testsupport::Database().Connection());
             through.unixSocket.clear();
             through.port = relay->Port();
+            through.nodes.clear();  // the relay stands in front of the one server
             // One connection for all proxies, as the game has: an operation that sends to another
             // proxy runs in one transaction on it.
             return db::MysqlDbAccess::Shared(through);

@@ -181,7 +181,7 @@ TEST_F(Ranking, TwoClientsTakeTurnsOnTheSameRow) {
         if (sql.find("UPDATE") == std::string_view::npos || sql.find("user_ranking") == std::string_view::npos) return;
         // The other client, with the same empty row read, writes its entry first.
         inside = true;
-        auto access = testsupport::Database().Connect();
+        auto access = testsupport::Database().ConnectAsAnotherClient();
         auto written = access->UpdateIntoMYSD("user_ranking", {"Ranking_value"}, {Entry(other, 1, "丁", 9, 800)},
                                               "ranking_server", std::to_string(zone), "Ranking_value", "");
         EXPECT_EQ(written->RecordsAffected(), 1);

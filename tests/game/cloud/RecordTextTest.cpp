@@ -105,6 +105,7 @@ TEST_F(RecordTexts, AConnectionThatCannotOpenSaysSoWithoutItsPassword) {
     unreachable.unixSocket.clear();
     unreachable.host = "127.0.0.1";
     unreachable.port = 1;
+    unreachable.nodes.clear();
     unreachable.password = engine::Secret("pw-never-shown");
     BaseProxy::SetConnectionFactory([unreachable] { return std::make_unique<db::MysqlDbAccess>(unreachable); });
     engine::LogCapture log;

@@ -7,8 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "db/DbError.h"
 #include "db/MysqlDbAccess.h"
 #include "db/StatementObserver.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/WorldBossRecords.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "CloudTestSupport.h"
@@ -67,10 +69,19 @@ TEST_F(WorldBoss, TwoClientsFightingAtOnceLoseNoDamageAndTheHPFallsByTheSum) {
     for (int i = 1; i <= kFights; ++i) theirs.push_back(i * 777);
     std::vector<boss::Booked> seen;
     // The other client books its fights on its own connection while this game books its own.
-    std::unique_ptr<db::MysqlDbAccess> access = testsupport::Database().Connect();
+    std::unique_ptr<db::MysqlDbAccess> access = testsupport::Database().ConnectAsAnotherClient();
     std::thread client([&] {
         for (std::int64_t d : theirs) {
-            if (auto booked = boss::BookFight(*access, {other, "对手", d, "2026-01-01 10:00:00"})) seen.push_back(*booked);
+            // That client runs a refused transaction again, as the game does (a cluster refuses
+            // one of two commits that meet on the boss's row).
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    if (auto booked = boss::BookFight(*access, {other, "对手", d, "2026-01-01 10:00:00"})) seen.push_back(*booked);
+                    break;
+                } catch (const db::DbError& e) {
+                    if (!e.TransactionRefused() || attempt == cloud::PlayerAction::kAttempts) throw;
+                }
+            }
         }
     });
     std::int64_t mine = 0;
@@ -175,7 +186,7 @@ TEST_F(WorldBoss, ADayChangeOfTwoClientsAtOnceKeepsTheFightsOfTheFirst) {
         if (interleaved || sql.find("UPDATE `boss_copy1` SET `type`") == std::string_view::npos) return;
         interleaved = true;
         // The other client read the same old day, started the new one and fought in it first.
-        auto access = testsupport::Database().Connect();
+        auto access = testsupport::Database().ConnectAsAnotherClient();
         ASSERT_TRUE(boss::StartDay(*access, "2022-12-17", today, 4, 1000000000, 1));
         ASSERT_TRUE(boss::BookFight(*access, {first, "先行者", 500, "2026-01-01 10:00:00"}));
     });

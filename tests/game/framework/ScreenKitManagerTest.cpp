@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/AlertDec.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/ResManger.h"
 #include "game/framework/ShowPanelButton.h"
@@ -270,6 +271,32 @@ TEST_F(ManagerTest, ListButtonsShowTheirTextCarryTheirValueAndMarkTheSelection) 
     EXPECT_EQ(text->color(), (ui::Color{1, 0, 0, 1}));
     item->SetSelected(false);
     EXPECT_EQ(text->color(), (ui::Color{1, 1, 1, 1}));
+}
+
+// The back key closes the screen in front by its close button, a dialog by its cancel button,
+// one layer a press; the toasts are no screen.
+TEST_F(ManagerTest, TheBackKeyClosesTheScreenInFrontOneLayerAPress) {
+    engine::Object* canvas = game.Find("MainCanvas");
+    ASSERT_NE(canvas, nullptr);
+    const auto screen = [&](const std::string& name, const std::string& button) {
+        engine::Object* o = engine::Object::Create(name, canvas);
+        o->AddComponent<BasePanel>();
+        engine::Object* b = engine::Object::Create(button, o);
+        b->AddComponent<ui::Image>();
+        b->AddComponent<ui::Button>()->onClick.AddListener([o] { o->SetActive(false); });
+        return o;
+    };
+    engine::Object* lower = screen("LowerScreen", "CloseButton");
+    engine::Object* upper = screen("UpperScreen", "NoButton");
+    AlertDec::Show("提示");
+    game.Step();
+    game.engine().PressBack();
+    game.Step();
+    EXPECT_FALSE(upper->activeSelf());
+    EXPECT_TRUE(lower->activeSelf());
+    game.engine().PressBack();
+    game.Step();
+    EXPECT_FALSE(lower->activeSelf());
 }
 
 }  // namespace

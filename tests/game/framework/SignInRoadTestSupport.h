@@ -261,6 +261,7 @@ protected:
         db::DbConnectionSetting through = testsupport::WithGameWaits(direct);
         through.unixSocket.clear();
         through.port = relay->Port();
+        through.nodes.clear();  // the relay stands in front of the one server
         db::MysqlDbAccess::SetDefaultSetting(through);
     }
     void TearDown() override {

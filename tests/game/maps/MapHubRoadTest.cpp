@@ -287,6 +287,13 @@ TEST_F(MapHubRoad, SideMapsReturnButtonsAndTheStageFieldRefuseWhatTheyMust) {
         EXPECT_EQ(SumSave::UserBase->Money, gold) << text;
         EXPECT_EQ(SumSave::LoadScene, 0) << text;
     }
+    // A text that is no number asks for one; a number past the regions is a closed stage.
+    hub->stageInput->SetText("abc");
+    hub->ConfirmTyped();
+    EXPECT_TRUE(toasted("请输入关卡编号 1-16"));
+    hub->stageInput->SetText("17");
+    hub->ConfirmTyped();
+    EXPECT_TRUE(toasted("未达到开启条件"));
 
     // The wild-map view closes before the hub does.
     ASSERT_NO_FATAL_FAILURE(tap("btn_list/open_boss"));

@@ -51,9 +51,9 @@ bool TeleportOpen(int stage, int bestLevel) { return stage <= 6 || bestLevel > 1
 
 const SideMapEntry& SideMapOf(SideMap map) {
     static const SideMapEntry kEntries[] = {
-        {"开启四格地图需要 风暴之力 + 1000金币 \n是否开启？", 1000, 177},
-        {"开启宠物地图需要 风暴之力 + 2000金币 \n是否开启？", 2000, 178},
-        {"开启龙牌地图需要 风暴之力 + 3000金币 \n是否开启？", 3000, 179},
+        {"开启四格地图", "开启四格地图需要 风暴之力 + 1000金币 \n是否开启？", 1000, 177},
+        {"开启宠物地图", "开启宠物地图需要 风暴之力 + 2000金币 \n是否开启？", 2000, 178},
+        {"开启龙牌地图", "开启龙牌地图需要 风暴之力 + 3000金币 \n是否开启？", 3000, 179},
     };
     return kEntries[static_cast<int>(map)];
 }

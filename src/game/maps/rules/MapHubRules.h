@@ -32,12 +32,12 @@ bool TeleportOpen(int stage, int bestLevel);
 // player must hold (none is taken) and the battle mode code it sets.
 enum class SideMap { Four, Pet, Card };
 struct SideMapEntry {
+    const char* title;  // of the dialog, naming the map it opens
     const char* dialog;
     int gold;
     int mode;
 };
 const SideMapEntry& SideMapOf(SideMap map);
-inline constexpr const char* kSideMapTitle = "开启四格地图";
 // The refusal of a side map, in the order it is checked: the title "风暴之力", then the gold.
 std::optional<std::string> SideMapRefusal(bool ownsStorm, long long gold, SideMap map);
 

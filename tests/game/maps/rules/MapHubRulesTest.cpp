@@ -98,6 +98,10 @@ TEST(MapHubSideMaps, TheTitleComesFirstThenTheGoldWhichIsNotTaken) {
     EXPECT_EQ(SideMapOf(SideMap::Pet).mode, 178);
     EXPECT_EQ(SideMapOf(SideMap::Card).mode, 179);
     EXPECT_STREQ(SideMapOf(SideMap::Card).dialog, "开启龙牌地图需要 风暴之力 + 3000金币 \n是否开启？");
+    // Each dialog is titled with the map it opens.
+    EXPECT_STREQ(SideMapOf(SideMap::Four).title, "开启四格地图");
+    EXPECT_STREQ(SideMapOf(SideMap::Pet).title, "开启宠物地图");
+    EXPECT_STREQ(SideMapOf(SideMap::Card).title, "开启龙牌地图");
 }
 
 TEST(MapHubSideMaps, ReturningNeedsAMode) {
