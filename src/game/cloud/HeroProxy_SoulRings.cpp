@@ -73,7 +73,7 @@ void HeroProxy::DeleteAnimalRingsSetting(const std::vector<std::shared_ptr<Anima
     cloud::UndoOnFailure undo;
     undo.Save(SumSave::BagAnimalRings);
     db::Transaction rows(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     for (const auto& ring : doomed) {
         if (!ring) continue;
         mysqlReader = MysqlDb->Delete("Bag_Animal_Ring", {"uid"}, {ring->uid});
@@ -105,7 +105,7 @@ void HeroProxy::OnEquipAnimal(const std::shared_ptr<Animal_Ring_VO>& ring) {
     cloud::UndoOnFailure undo;
     undo.Save(SumSave::BagAnimalRings).Save(SumSave::CrtAllAnimalRings);
     db::Transaction rows(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     if (!SumSave::BagAnimalRings) SumSave::BagAnimalRings.emplace();
     if (SumSave::CrtAllAnimalRings) {
         // A ring that is already worn moves: its old worn row goes, so it is never worn twice.

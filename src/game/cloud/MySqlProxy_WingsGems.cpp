@@ -46,7 +46,7 @@ void MySqlProxy::RefreshWing(const std::shared_ptr<WingVO>& wing) {
     if (!OpenMySqlDB()) return;
     // The eater's new values and the eaten wing's removal land together or not at all.
     db::Transaction rows(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     mysqlReader = MysqlDb->UpdateIntoMYSD("wing", wing->GetUpdateCharacter(), wing->SetUptadeString(), "id",
                                           std::to_string(wing->id), "uid", Uid());
     if (wing->Hit_Point_Backstab > 0) {
@@ -113,7 +113,7 @@ void MySqlProxy::CrateGems(const std::vector<std::shared_ptr<Gem_VO>>& gems) {
     cloud::UndoOnFailure undo;
     undo.Save(SumSave::CrtGems);
     db::Transaction rows(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     if (!SumSave::CrtGems) SumSave::CrtGems.emplace();
     for (const auto& gem : gems) {
         if (!gem) continue;
@@ -128,7 +128,7 @@ void MySqlProxy::CrateGems(const std::vector<std::shared_ptr<Gem_VO>>& gems) {
 void MySqlProxy::RefreshGems(const std::vector<std::shared_ptr<Gem_VO>>& gems) {
     if (!OpenMySqlDB()) return;
     db::Transaction rows(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;
+    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
     for (const auto& gem : gems) {
         if (!gem) continue;
         mysqlReader = MysqlDb->UpdateInto("user_gem", gem->GetUpdateCharacter(), gem->SetUptadeString(), "uid", gem->uid);

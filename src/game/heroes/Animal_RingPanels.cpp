@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/ArrayHelper.h"
@@ -233,22 +234,29 @@ void Animal_RingPanels::LockOn() {
 }
 
 void Animal_RingPanels::SealBagAnimal() {
-    const auto ring = crtItem;
-    if (!ring) return;
-    if (ring->OverLap == 1) {
-        AlertDec::Show("锁定神环,不可回收");
-        return;
-    }
-    if (!InBag(ring)) return;
-    const std::string material = Rules::RecycleMaterial(ring->InitialGrow);
-    // The ring's row goes first: the material is granted only once it is gone, so a failed
-    // delete gives nothing.
-    SendNotification(NotiList::Delete_AnimalRings_Setting, std::vector<std::shared_ptr<Animal_Ring_VO>>{ring});
-    if (!InBag(ring)) {
-        AlertDec::Show("回收获得" + material + " * 1");
-        Pending(material, 1);
-        SendNotification(NotiList::RefreshConsumables);
-    }
+    bool sent = false;
+    cloud::PlayerAction action("魂环封印");
+    action.Run([&] {
+        const auto ring = crtItem;
+        if (!ring) return;
+        if (ring->OverLap == 1) {
+            AlertDec::Show("锁定神环,不可回收");
+            return;
+        }
+        if (!InBag(ring)) return;
+        const std::string material = Rules::RecycleMaterial(ring->InitialGrow);
+        // The ring's row goes first: the material is granted only once it is gone, so a failed
+        // delete gives nothing.
+        sent = true;
+        SendNotification(NotiList::Delete_AnimalRings_Setting, std::vector<std::shared_ptr<Animal_Ring_VO>>{ring});
+        if (!InBag(ring)) {
+            AlertDec::Show("回收获得" + material + " * 1");
+            Pending(material, 1);
+            SendNotification(NotiList::RefreshConsumables);
+        }
+    });
+    // Also after a failure: the popup closes and the bag shows the rows as they are.
+    if (!sent) return;
     CloseRealization();
     Redraw();
 }
@@ -258,23 +266,25 @@ void Animal_RingPanels::AllSealBagAnimal() {
 }
 
 void Animal_RingPanels::ConfirmDeletes() {
-    const Rules::Recycle recycle = Rules::RecycleAll(SumSave::BagAnimalRings ? &*SumSave::BagAnimalRings : nullptr);
-    if (recycle.rings.empty()) {
-        AlertDec::Show("暂无可回收神环");
-        Redraw();
-        return;
-    }
-    // The rows go in one transaction: either every collected ring left the bag or none did, and
-    // only then is the material granted.
-    SendNotification(NotiList::Delete_AnimalRings_Setting, recycle.rings);
-    if (std::none_of(recycle.rings.begin(), recycle.rings.end(), InBag)) {
-        const auto& materials = Rules::Materials();
-        for (std::size_t i = 0; i < materials.size(); ++i) {
-            if (recycle.counts[i] > 0) Pending(materials[i], recycle.counts[i]);
+    cloud::PlayerAction action("魂环回收");
+    action.Run([&] {
+        const Rules::Recycle recycle = Rules::RecycleAll(SumSave::BagAnimalRings ? &*SumSave::BagAnimalRings : nullptr);
+        if (recycle.rings.empty()) {
+            AlertDec::Show("暂无可回收神环");
+            return;
         }
-        Alert::Show("回收神环", Rules::RecycleText(recycle));
-        if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    }
+        // The rows go in one transaction: either every collected ring left the bag or none did, and
+        // only then is the material granted.
+        SendNotification(NotiList::Delete_AnimalRings_Setting, recycle.rings);
+        if (std::none_of(recycle.rings.begin(), recycle.rings.end(), InBag)) {
+            const auto& materials = Rules::Materials();
+            for (std::size_t i = 0; i < materials.size(); ++i) {
+                if (recycle.counts[i] > 0) Pending(materials[i], recycle.counts[i]);
+            }
+            Alert::Show("回收神环", Rules::RecycleText(recycle));
+            if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
+        }
+    });
     Redraw();
 }
 

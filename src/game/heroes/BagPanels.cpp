@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/ArrayHelper.h"
@@ -182,15 +183,18 @@ void BagPanels::OpenUplv() {
 }
 
 void BagPanels::ConfirmUplv() {
-    auto& user = *SumSave::UserBase;
-    const auto expansion = BagPanelsRules::ExpansionFor(user.BagPage, user.Money, user.Silver);
-    if (!expansion) return;
-    user.BagPage = expansion->nextPages;
-    SendNotification(NotiList::BagPageUpdate);
-    if (expansion->gold > 0) SendNotification(NotiList::Add_Money, -expansion->gold);
-    if (expansion->silver > 0) SendNotification(NotiList::silverCoin, -expansion->silver);
-    AlertDec::Show("扩容成功");
-    Show();
+    cloud::PlayerAction action("背包升级");
+    action.Run([&] {
+        auto& user = *SumSave::UserBase;
+        const auto expansion = BagPanelsRules::ExpansionFor(user.BagPage, user.Money, user.Silver);
+        if (!expansion) return;
+        user.BagPage = expansion->nextPages;
+        SendNotification(NotiList::BagPageUpdate);
+        if (expansion->gold > 0) SendNotification(NotiList::Add_Money, -expansion->gold);
+        if (expansion->silver > 0) SendNotification(NotiList::silverCoin, -expansion->silver);
+        AlertDec::Show("扩容成功");
+        Show();
+    });
 }
 
 void BagPanels::OpenSale() {
@@ -198,14 +202,17 @@ void BagPanels::OpenSale() {
 }
 
 void BagPanels::Confirm() {
-    const BagPanelsRules::Recycle r =
-        SumSave::CrtAllBag ? BagPanelsRules::RecycleOf(*SumSave::CrtAllBag) : BagPanelsRules::Recycle{};
-    SendNotification(NotiList::Sale_Equips, r.sold);
-    if (r.silver > 0) SendNotification(NotiList::silverCoin, r.silver);
-    if (r.exploits > 0) {
-        SendNotification(NotiList::MilitaryExploits, r.exploits);
-    }
-    SendNotification(NotiList::Add_Money, r.gold);
-    Show();
-    Alert::Show("回收完成", BagPanelsRules::RecycleText(r));
+    cloud::PlayerAction action("背包确认");
+    action.Run([&] {
+        const BagPanelsRules::Recycle r =
+            SumSave::CrtAllBag ? BagPanelsRules::RecycleOf(*SumSave::CrtAllBag) : BagPanelsRules::Recycle{};
+        SendNotification(NotiList::Sale_Equips, r.sold);
+        if (r.silver > 0) SendNotification(NotiList::silverCoin, r.silver);
+        if (r.exploits > 0) {
+            SendNotification(NotiList::MilitaryExploits, r.exploits);
+        }
+        SendNotification(NotiList::Add_Money, r.gold);
+        Show();
+        Alert::Show("回收完成", BagPanelsRules::RecycleText(r));
+    });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/UIManager.h"
@@ -172,17 +173,20 @@ void EquipPopups::LockOutEquip() {
 }
 
 void EquipPopups::blacksmithequip() {
-    if (!data) return;
-    const int price = EquipPopupsRules::IdentifyPrice(*data, SumSave::UserBase->EquityNumberLv);
-    if (SumSave::UserBase->Money < price) {
-        AlertDec::Show("金币不足");
-        return;
-    }
-    SendNotification(NotiList::Add_Money, -price);
-    if (auto toast = EquipPopupsRules::Identify(*data)) AlertDec::Show(*toast);
-    SendNotification(NotiList::RefreshEquip, data);
-    ShowBag();
-    Refresh();
+    cloud::PlayerAction action("装备鉴定");
+    action.Run([&] {
+        if (!data) return;
+        const int price = EquipPopupsRules::IdentifyPrice(*data, SumSave::UserBase->EquityNumberLv);
+        if (SumSave::UserBase->Money < price) {
+            AlertDec::Show("金币不足");
+            return;
+        }
+        SendNotification(NotiList::Add_Money, -price);
+        if (auto toast = EquipPopupsRules::Identify(*data)) AlertDec::Show(*toast);
+        SendNotification(NotiList::RefreshEquip, data);
+        ShowBag();
+        Refresh();
+    });
 }
 
 void EquipPopups::DownCompare() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/TextFormat.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
@@ -143,15 +144,18 @@ void GemEquipPopups::selectEquip(SelectEquipHeroItem* item) {
 }
 
 void GemEquipPopups::OnSale() {
-    if (!data) return;
-    if (auto refusal = InventoryPopupRules::GemSaleRefusal(*data)) {
-        AlertDec::Show(*refusal);
-        return;
-    }
-    SendNotification(NotiList::Sale_Gem_Only_Equip, data);
-    SendNotification(NotiList::MilitaryExploits, 1);
-    Hide();
-    AlertDec::Show("宝石已出售,获得1点战功");
+    cloud::PlayerAction action("宝石出售");
+    action.Run([&] {
+        if (!data) return;
+        if (auto refusal = InventoryPopupRules::GemSaleRefusal(*data)) {
+            AlertDec::Show(*refusal);
+            return;
+        }
+        SendNotification(NotiList::Sale_Gem_Only_Equip, data);
+        SendNotification(NotiList::MilitaryExploits, 1);
+        Hide();
+        AlertDec::Show("宝石已出售,获得1点战功");
+    });
 }
 
 void GemEquipPopups::Hide() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
@@ -60,21 +61,24 @@ void InventoryPopup::Show() {
 std::string InventoryPopup::Rise() const { return data ? InventoryPopupRules::Description(*data) : ""; }
 
 void InventoryPopup::ShortcutKeys() {
-    if (!data) return;
-    if (auto refusal = InventoryPopupRules::SaleRefusal(*data)) {
-        AlertDec::Show(*refusal);
-        return;
-    }
-    const InventoryPopupRules::Sale sale = InventoryPopupRules::SaleOf(data->number, SumSave::OnlyConsumeNumber);
-    if (sale.wholeStack) {
-        SendNotification(NotiList::SaleOnlyConsume, data);
-    } else {
-        Common::Addition::DropBag(data->name, -sale.bars, 3, 1);
-        SendNotification(NotiList::RefreshConsumables);
-    }
-    AlertDec::Show("出售成功，获得金币" + std::to_string(sale.gold));
-    SendNotification(NotiList::Add_Money, sale.gold);
-    Hide();
+    cloud::PlayerAction action("快捷出售");
+    action.Run([&] {
+        if (!data) return;
+        if (auto refusal = InventoryPopupRules::SaleRefusal(*data)) {
+            AlertDec::Show(*refusal);
+            return;
+        }
+        const InventoryPopupRules::Sale sale = InventoryPopupRules::SaleOf(data->number, SumSave::OnlyConsumeNumber);
+        if (sale.wholeStack) {
+            SendNotification(NotiList::SaleOnlyConsume, data);
+        } else {
+            Common::Addition::DropBag(data->name, -sale.bars, 3, 1);
+            SendNotification(NotiList::RefreshConsumables);
+        }
+        AlertDec::Show("出售成功，获得金币" + std::to_string(sale.gold));
+        SendNotification(NotiList::Add_Money, sale.gold);
+        Hide();
+    });
 }
 
 void InventoryPopup::Hide() {

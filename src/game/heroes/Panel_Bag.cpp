@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Resources.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/ArrayHelper.h"
@@ -500,14 +501,17 @@ void Panel_Bag::OpenSale() {
 }
 
 void Panel_Bag::Confirm() {
-    const Panel_BagRules::Recycle r =
-        SumSave::CrtAllBag ? Panel_BagRules::RecycleOf(*SumSave::CrtAllBag) : Panel_BagRules::Recycle{};
-    SendNotification(NotiList::Sale_Equips, r.sold);
-    SendNotification(NotiList::Add_Money, r.gold);
-    Show_Bag();
-    AlertDec::Show("回收完成");
-    const int n = SumSave::CrtAllBag ? static_cast<int>(SumSave::CrtAllBag->size()) : 0;
-    if (countText) countText->SetText(std::to_string(n) + "/" + std::to_string(Pages() * 60));
-    framework::ProgressHooks::GuideTask(1015);
-    framework::ProgressHooks::Welfare(2002);
+    cloud::PlayerAction action("背包确认");
+    action.Run([&] {
+        const Panel_BagRules::Recycle r =
+            SumSave::CrtAllBag ? Panel_BagRules::RecycleOf(*SumSave::CrtAllBag) : Panel_BagRules::Recycle{};
+        SendNotification(NotiList::Sale_Equips, r.sold);
+        SendNotification(NotiList::Add_Money, r.gold);
+        Show_Bag();
+        AlertDec::Show("回收完成");
+        const int n = SumSave::CrtAllBag ? static_cast<int>(SumSave::CrtAllBag->size()) : 0;
+        if (countText) countText->SetText(std::to_string(n) + "/" + std::to_string(Pages() * 60));
+        framework::ProgressHooks::GuideTask(1015);
+        framework::ProgressHooks::Welfare(2002);
+    });
 }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/ArrayHelper.h"
 #include "game/framework/AudioManager.h"
@@ -149,29 +150,32 @@ void AttributeOffect::NeedInfo() {
 }
 
 void AttributeOffect::SelectAttribute() {
-    const auto ring = crtItem ? crtItem->Data() : nullptr;
-    if (!ring) {
-        AlertDec::Show("请选择洗炼神环");
-        return;
-    }
-    const auto& base = SumSave::UserBase;
-    if (!base) return;
-    const rules::RefineCost cost = rules::RefineCostOf(select_type, *ring);
-    const std::string refusal = rules::RefineRefusal(cost, base->Money, base->VIPDiamonds, base->Silver, HasStack);
-    if (!refusal.empty()) {
-        AlertDec::Show(refusal);
-        return;
-    }
-    if (select_type == rules::kRefineYuanbao) {
-        if (!maps::PayYuanbao(*this, cost.yuanbao, "")) return;
-    } else {
-        // The gold first: it is the part whose write the purse shows; a failed one stops here
-        // before any material is taken.
-        if (!maps::ChargeGold(*this, cost.gold)) return;
-        for (const auto& [name, count] : cost.materials) Common::Addition::DropBag(name, -count, 3, 1);
-        SendNotification(NotiList::RefreshConsumables);
-    }
-    Refresh();
+    cloud::PlayerAction action("魂环炼化");
+    action.Run([&] {
+        const auto ring = crtItem ? crtItem->Data() : nullptr;
+        if (!ring) {
+            AlertDec::Show("请选择洗炼神环");
+            return;
+        }
+        const auto& base = SumSave::UserBase;
+        if (!base) return;
+        const rules::RefineCost cost = rules::RefineCostOf(select_type, *ring);
+        const std::string refusal = rules::RefineRefusal(cost, base->Money, base->VIPDiamonds, base->Silver, HasStack);
+        if (!refusal.empty()) {
+            AlertDec::Show(refusal);
+            return;
+        }
+        if (select_type == rules::kRefineYuanbao) {
+            if (!maps::PayYuanbao(*this, cost.yuanbao, "")) return;
+        } else {
+            // The gold first: it is the part whose write the purse shows; a failed one stops here
+            // before any material is taken.
+            if (!maps::ChargeGold(*this, cost.gold)) return;
+            for (const auto& [name, count] : cost.materials) Common::Addition::DropBag(name, -count, 3, 1);
+            SendNotification(NotiList::RefreshConsumables);
+        }
+        Refresh();
+    });
 }
 
 void AttributeOffect::Refresh() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
@@ -122,30 +123,36 @@ void HangPanels::BuyCostReceive() {
 }
 
 void HangPanels::Config(const std::any& data) {
-    // Nothing to double, nothing charged.
-    if (!Pending() || Kills() <= 0 || !SumSave::UserBase) return;
-    const int* price = std::any_cast<int>(&data);
-    if (price == nullptr) return;
-    const UserBaseVO& user = *SumSave::UserBase;
-    if (static_cast<float>(user.Silver) + user.VIPDiamonds < static_cast<float>(*price)) return;
-    silverCoin(*price, "付费开启双倍离线", 1);
-    ObtainProfit(2 * Kills());
+    cloud::PlayerAction action("离线收益");
+    action.Run([&] {
+        // Nothing to double, nothing charged.
+        if (!Pending() || Kills() <= 0 || !SumSave::UserBase) return;
+        const int* price = std::any_cast<int>(&data);
+        if (price == nullptr) return;
+        const UserBaseVO& user = *SumSave::UserBase;
+        if (static_cast<float>(user.Silver) + user.VIPDiamonds < static_cast<float>(*price)) return;
+        silverCoin(*price, "付费开启双倍离线", 1);
+        ObtainProfit(2 * Kills());
+    });
 }
 
 void HangPanels::ObtainProfit(std::int64_t number) {
-    if (!Pending()) return;
-    // What the fights collected and have not written yet is settled first, so the reward's
-    // fresh pending lists lose nothing.
-    maps::SettleStageGains(*this);
-    SumSave::AllDropBags.clear();
-    SumSave::UserConsumables.clear();
-    std::vector<std::int64_t> exps;
-    for (const auto& m : MonsterAttribute) exps.push_back(m->Exp);
-    const int goldBonus = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
-    const int expBonus = SumSave::BattleState ? SumSave::BattleState->exp : 0;
-    const maps::rules::IdleProfit profit =
-        maps::rules::RollIdleProfit(SumSave::CrtHang->pos, number, exps, goldBonus, expBonus);
-    Settlement(profit.gold, profit.exp, 0);
+    cloud::PlayerAction action("离线收益");
+    action.Run([&] {
+        if (!Pending()) return;
+        // What the fights collected and have not written yet is settled first, so the reward's
+        // fresh pending lists lose nothing.
+        maps::SettleStageGains(*this);
+        SumSave::AllDropBags.clear();
+        SumSave::UserConsumables.clear();
+        std::vector<std::int64_t> exps;
+        for (const auto& m : MonsterAttribute) exps.push_back(m->Exp);
+        const int goldBonus = SumSave::BattleState ? SumSave::BattleState->moeny : 0;
+        const int expBonus = SumSave::BattleState ? SumSave::BattleState->exp : 0;
+        const maps::rules::IdleProfit profit =
+            maps::rules::RollIdleProfit(SumSave::CrtHang->pos, number, exps, goldBonus, expBonus);
+        Settlement(profit.gold, profit.exp, 0);
+    });
 }
 
 void HangPanels::Settlement(std::int64_t moenyValue, std::int64_t expValue, int filternumber) {

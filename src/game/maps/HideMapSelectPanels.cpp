@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -194,19 +195,22 @@ void GetIntoMap::OpenGetIntoBtn() {
 }
 
 void GetIntoMap::PayGetInfo() {
-    const int price = rules::PaidPrice(Vip());
-    Alert::Show(
-        "付费开启", "消耗" + std::to_string(price) + "元宝进入",
-        [this](const std::any& data) {
-            const int p = std::any_cast<int>(data);
-            if (!Affordable(p)) {
-                AlertDec::Show("元宝不足");
-                return;
-            }
-            if (!maps::PayYuanbao(*this, p, std::to_string(p) + rules::kRealmPayReason)) return;
-            OpenPayGetInfo();
-        },
-        price, {}, true);
+    cloud::PlayerAction action("困魔境进入");
+    action.Run([&] {
+        const int price = rules::PaidPrice(Vip());
+        Alert::Show(
+            "付费开启", "消耗" + std::to_string(price) + "元宝进入",
+            [this](const std::any& data) {
+                const int p = std::any_cast<int>(data);
+                if (!Affordable(p)) {
+                    AlertDec::Show("元宝不足");
+                    return;
+                }
+                if (!maps::PayYuanbao(*this, p, std::to_string(p) + rules::kRealmPayReason)) return;
+                OpenPayGetInfo();
+            },
+            price, {}, true);
+    });
 }
 
 void GetIntoMap::OpenPayGetInfo() {
@@ -247,18 +251,21 @@ void GetIntoMap::AntoInto() {
 }
 
 void GetIntoMap::AntoGoInto(int price) {
-    if (!Realm()) return;
-    if (!Affordable(price)) {
-        AlertDec::Show("元宝不足");
-        return;
-    }
-    if (!maps::PayYuanbao(*this, price, std::to_string(price) + rules::kRealmPayReason)) return;
-    const std::string text = obtain_anto_map();
-    Realm()->moenyOpen += 1;
-    Realm()->type = engine::Random::Range(1, 13);
-    Write();
-    RealizationInfo();
-    Alert::Show("扫荡收益", text, {}, {}, {}, true);
+    cloud::PlayerAction action("困魔境扫荡");
+    action.Run([&] {
+        if (!Realm()) return;
+        if (!Affordable(price)) {
+            AlertDec::Show("元宝不足");
+            return;
+        }
+        if (!maps::PayYuanbao(*this, price, std::to_string(price) + rules::kRealmPayReason)) return;
+        const std::string text = obtain_anto_map();
+        Realm()->moenyOpen += 1;
+        Realm()->type = engine::Random::Range(1, 13);
+        Write();
+        RealizationInfo();
+        Alert::Show("扫荡收益", text, {}, {}, {}, true);
+    });
 }
 
 std::string GetIntoMap::obtain_anto_map() {

@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "game/cloud/PlayerAction.h"
 #include "game/cloud/称号中心.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
@@ -90,33 +91,36 @@ void Panel_Map::GetBossList() {
 }
 
 void Panel_Map::Select_Map(zephriskitem& item) {
-    Click();
-    const std::shared_ptr<base_risks_vo> map = item.Data();
-    if (!map) return;
-    if (Activity() >= 2) indexW = rules::WildMapLimit(Tycoon(), Activity());
-    rules::WildMapEntrant who;
-    who.entriesToday = EntriesToday();
-    who.limit = indexW;
-    who.reborn = 称号中心::CheckDaoShi();
-    who.gold = SumSave::UserBase ? SumSave::UserBase->Money : 0;
-    who.stormTitle = 称号中心::CheckTitle("风暴之力");
-    who.warGodTitle = 称号中心::CheckTitle("武神之力");
-    if (const std::optional<std::string> refusal = rules::WildMapRefusal(who)) {
-        AlertDec::Show(*refusal);
-        return;
-    }
-    UIManager* ui = UIManager::Instance();
-    Panel_Risks* fight = ui != nullptr ? ui->GetPanel<Panel_Risks>() : nullptr;
-    if (fight == nullptr) {
-        engine::Log::Error("Panel_Map: no wild-map fight screen");
-        return;
-    }
-    if (SumSave::MapSettingList.empty()) SumSave::MapSettingList.assign(5, 0);
-    SumSave::MapSettingList[0] += 1;
-    SendNotification(NotiList::Add_Money, -rules::kWildEntryGold);
-    fight->Show();
-    fight->Open_Map(map);
-    称号中心::Instance().SaveMapSetting();
-    Hide();
-    Hide();
+    cloud::PlayerAction action("野外boss进入");
+    action.Run([&] {
+        Click();
+        const std::shared_ptr<base_risks_vo> map = item.Data();
+        if (!map) return;
+        if (Activity() >= 2) indexW = rules::WildMapLimit(Tycoon(), Activity());
+        rules::WildMapEntrant who;
+        who.entriesToday = EntriesToday();
+        who.limit = indexW;
+        who.reborn = 称号中心::CheckDaoShi();
+        who.gold = SumSave::UserBase ? SumSave::UserBase->Money : 0;
+        who.stormTitle = 称号中心::CheckTitle("风暴之力");
+        who.warGodTitle = 称号中心::CheckTitle("武神之力");
+        if (const std::optional<std::string> refusal = rules::WildMapRefusal(who)) {
+            AlertDec::Show(*refusal);
+            return;
+        }
+        UIManager* ui = UIManager::Instance();
+        Panel_Risks* fight = ui != nullptr ? ui->GetPanel<Panel_Risks>() : nullptr;
+        if (fight == nullptr) {
+            engine::Log::Error("Panel_Map: no wild-map fight screen");
+            return;
+        }
+        if (SumSave::MapSettingList.empty()) SumSave::MapSettingList.assign(5, 0);
+        SumSave::MapSettingList[0] += 1;
+        SendNotification(NotiList::Add_Money, -rules::kWildEntryGold);
+        fight->Show();
+        fight->Open_Map(map);
+        称号中心::Instance().SaveMapSetting();
+        Hide();
+        Hide();
+    });
 }

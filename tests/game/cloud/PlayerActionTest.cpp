@@ -302,4 +302,36 @@ TEST_F(PlayerActionTest, AThroneIsReleasedOnlyByItsHolder) {
     EXPECT_EQ(row.at(0).at("name"), "前位已转职");
 }
 
+// A second device signing in between a currency write's check and its statements: the locked
+// read inside the write's transaction sees it and nothing is written (gold, exploits, silver).
+TEST_F(PlayerActionTest, ACurrencyWriteHoldsTheSingleLogin) {
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"gold", [&] { Send(NotiList::Add_Money, 1000); }},
+        {"exploits", [&] {
+             SumSave::UserBase->MilitaryExploits += 10;
+             Send(NotiList::MilitaryExploits);
+         }},
+        {"silver", [&] { Send(NotiList::silverCoin, 10); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        Restart();
+        const auto stored = [&] {
+            return Query("SELECT `Money`, `MilitaryExploits`, `Silver` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0);
+        };
+        const auto before = stored();
+        bool signedIn = false;
+        db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+            if (signedIn || sql.find("LOCK IN SHARE MODE") == std::string_view::npos) return;
+            signedIn = true;
+            killer->ExecuteQuery("UPDATE `user` SET `Cheating` = `Cheating` + 1 WHERE `uid` = ?", {uid});
+        });
+        screens->alerts.clear();
+        write();
+        db::StatementObserver::Set(nullptr);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(screens->alerts.size(), 1u);
+    }
+}
+
 } // namespace
