@@ -1,5 +1,11 @@
 #include "game/cloud/PlayerAction.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <thread>
+
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/BaseProxy.h"
@@ -87,6 +93,13 @@ void PlayerAction::Restore(std::size_t keep) {
     }
 }
 
+void PlayerAction::PauseBeforeAttempt(int attempt) {
+    thread_local std::minstd_rand draws(static_cast<unsigned>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^ reinterpret_cast<std::uintptr_t>(&draws)));
+    const int most = 1 << std::clamp(attempt - 1, 0, 6);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, most * 1000)(draws)));
+}
+
 void PlayerAction::Attempt(const std::function<void()>& body) {
     // A connection lost before the action is replaced here, at its start, and only here.
     connection_ = BaseProxy::ClientConnection(name_);
@@ -127,6 +140,7 @@ Outcome PlayerAction::Run(const std::function<void()>& body) {
             if (e.TransactionRefused() && attempt < kAttempts) {
                 engine::Log::Warningf("{}: the server gave up the transaction ({}); running it again", name_,
                                       e.Message());
+                PauseBeforeAttempt(attempt + 1);
                 continue;
             }
             engine::Log::Errorf("{}: failed, nothing is kept: {}", name_, e.what());

@@ -61,6 +61,12 @@ public:
     // every commit; each attempt starts after the other write landed, so a few more go through.
     static constexpr int kAttempts = 8;
 
+    // Before attempt `attempt` (2, 3, ...) of a refused transaction: a short pause of random
+    // length, growing with the attempt (at most 2^(attempt-1) ms, 64 ms in all), so clients that
+    // met on one row do not meet again at once. Its own draws: the game's random source stays
+    // the game's.
+    static void PauseBeforeAttempt(int attempt);
+
     explicit PlayerAction(std::string name);
     ~PlayerAction();
     PlayerAction(const PlayerAction&) = delete;

@@ -42,6 +42,7 @@ void RoutingMediator::HandleNotification(const std::string& name, const std::any
             if (e.TransactionRefused() && attempt < cloud::PlayerAction::kAttempts) {
                 engine::Log::Warningf("{}: \"{}\": the server gave up the transaction ({}); running it again",
                                       MediatorName(), name, e.Message());
+                cloud::PlayerAction::PauseBeforeAttempt(attempt + 1);
                 continue;
             }
             // Failed: what the screen shows is what the rows hold; the player is told and plays on.
