@@ -8,6 +8,7 @@
 
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,36 @@ using testsupport::Query;
 using testsupport::Row;
 
 inline void Sql(const std::string& text) { testsupport::Database().RunSql(text); }
+
+// Every write of these statement kinds ("INSERT", "UPDATE", "DELETE") to the table fails until
+// AllowWrites: the server refusing one table (a trigger).
+inline void RefuseWrites(const std::string& table, std::initializer_list<const char*> kinds) {
+    for (const char* when : kinds) {
+        Sql("CREATE TRIGGER `test_refuse_" + std::string(when) + "` BEFORE " + when + " ON `" + table +
+            "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    }
+}
+inline void AllowWrites(std::initializer_list<const char*> kinds) {
+    for (const char* when : kinds) Sql("DROP TRIGGER `test_refuse_" + std::string(when) + "`");
+}
+
+// The server drops every connection of the game to the test database (from `killer`, a
+// connection of its own); one that ended meanwhile is skipped.
+inline void KillGameConnections(db::MysqlDbAccess& killer) {
+    std::vector<std::string> ids;
+    auto reader = killer.ExecuteQuery(
+        "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` = ? AND `ID` <> CONNECTION_ID()",
+        {testsupport::Database().Name()});
+    while (reader->Read()) ids.push_back(reader->GetValueText(0));
+    reader.reset();
+    for (const std::string& id : ids) {
+        try {
+            killer.RunScript("KILL CONNECTION " + id, "fault");
+        } catch (const db::DbError&) {
+            // That connection ended meanwhile (1094).
+        }
+    }
+}
 
 // What the cloud records asked of the screens.
 struct Screens {

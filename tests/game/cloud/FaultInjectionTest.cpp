@@ -48,16 +48,7 @@ protected:
             ++faults;
         });
     }
-    void KillGameConnections() {
-        std::vector<std::string> ids;
-        auto reader = killer->ExecuteQuery(
-            "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` = ? AND `ID` <> CONNECTION_ID()",
-            {testsupport::Database().Name()});
-        while (reader->Read()) ids.push_back(reader->GetValueText(0));
-        reader.reset();
-        // Ids are the server's own numbers.
-        for (const std::string& id : ids) killer->RunScript("KILL CONNECTION " + id, "fault");
-    }
+    void KillGameConnections() { cloudtest::KillGameConnections(*killer); }
 
     using Lists = std::map<std::string, std::multiset<std::string>>;
     // The piece texts of the player's stored bag, warehouse and worn rows.

@@ -50,15 +50,8 @@ protected:
         std::function<void()> landed;   // checks of the clean run against `before`
     };
 
-    static void Refuse(const std::string& table) {
-        for (const char* when : {"INSERT", "UPDATE", "DELETE"}) {
-            Sql("CREATE TRIGGER `test_refuse_" + std::string(when) + "` BEFORE " + when + " ON `" + table +
-                "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
-        }
-    }
-    static void Allow() {
-        for (const char* when : {"INSERT", "UPDATE", "DELETE"}) Sql("DROP TRIGGER `test_refuse_" + std::string(when) + "`");
-    }
+    static void Refuse(const std::string& table) { RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"}); }
+    static void Allow() { AllowWrites({"INSERT", "UPDATE", "DELETE"}); }
 
     // Every statement of the body and the tables it writes, from a run whose rows roll back.
     std::pair<int, std::set<std::string>> Trace(const Action& a) {
@@ -120,19 +113,7 @@ protected:
         db::StatementObserver::Set([&, n, seen = 0](std::string_view, const std::string_view*, std::size_t) mutable {
             if (fired || ++seen != n) return;
             fired = true;
-            std::vector<std::string> ids;
-            auto reader = killer->ExecuteQuery(
-                "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` = ? AND `ID` <> CONNECTION_ID()",
-                {testsupport::Database().Name()});
-            while (reader->Read()) ids.push_back(reader->GetValueText(0));
-            reader.reset();
-            for (const std::string& id : ids) {
-                try {
-                    killer->RunScript("KILL CONNECTION " + id, "fault");
-                } catch (const db::DbError&) {
-                    // ended meanwhile
-                }
-            }
+            KillGameConnections(*killer);
         });
     }
 

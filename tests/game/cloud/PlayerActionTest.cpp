@@ -30,16 +30,8 @@ protected:
         BagTest::TearDown();
     }
 
-    // Every insert and update of the table fails until Allow.
-    static void Refuse(const std::string& table) {
-        for (const char* when : {"INSERT", "UPDATE"}) {
-            Sql("CREATE TRIGGER `test_refuse_" + std::string(when) + "` BEFORE " + when + " ON `" + table +
-                "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
-        }
-    }
-    static void Allow() {
-        for (const char* when : {"INSERT", "UPDATE"}) Sql("DROP TRIGGER `test_refuse_" + std::string(when) + "`");
-    }
+    static void Refuse(const std::string& table) { RefuseWrites(table, {"INSERT", "UPDATE"}); }
+    static void Allow() { AllowWrites({"INSERT", "UPDATE"}); }
 
     // Before the n-th statement from now the server drops every connection of the game.
     void KillBefore(int n) {
@@ -47,19 +39,7 @@ protected:
         db::StatementObserver::Set([this, n, seen = 0](std::string_view, const std::string_view*, std::size_t) mutable {
             if (killing || fired || ++seen != n) return;
             killing = true;
-            std::vector<std::string> ids;
-            auto reader = killer->ExecuteQuery(
-                "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` = ? AND `ID` <> CONNECTION_ID()",
-                {testsupport::Database().Name()});
-            while (reader->Read()) ids.push_back(reader->GetValueText(0));
-            reader.reset();
-            for (const std::string& id : ids) {
-                try {
-                    killer->RunScript("KILL CONNECTION " + id, "fault");
-                } catch (const db::DbError&) {
-                    // That connection ended meanwhile (1094).
-                }
-            }
+            KillGameConnections(*killer);
             killing = false;
             fired = true;
         });
