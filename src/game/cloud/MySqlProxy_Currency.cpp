@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/DeviceClock.h"
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/framework/HeroHooks.h"
+#include "game/cloud/Balances.h"
 #include "game/cloud/MySqlProxy.h"
+#include "game/cloud/ScreenCalls.h"
 #include "game/cloud/称号中心.h"
 #include "game/model/JournalVO.h"
 #include "game/model/ReadDb.h"
@@ -24,6 +28,24 @@ namespace {
 
 // `sumjournal` keeps whole numbers.
 std::string Whole(float value) { return std::to_string(std::llround(value)); }
+
+// Yuanbao and silver balances are bounded where the columns and the game's counters hold them.
+constexpr double kBalanceCap = 2147483647.0;
+
+// One additive statement over counters of `table` (INT columns), each sum held inside the column's
+// range: "c = GREATEST(LEAST(c + d, INT_MAX), INT_MIN)". Another process's change between this
+// one's read and write stays counted.
+std::string AddToCounters(const char* table, std::initializer_list<const char*> columns, const char* key) {
+    std::string sql = fmt::format("UPDATE `{}` SET ", table);
+    bool first = true;
+    for (const char* c : columns) {
+        if (!first) sql += ", ";
+        first = false;
+        sql += fmt::format("`{0}` = GREATEST(LEAST(`{0}` + (? + 0), 2147483647), -2147483648)", c);
+    }
+    sql += fmt::format(" WHERE `{}` = ?", key);
+    return sql;
+}
 
 } // namespace
 
@@ -63,7 +85,7 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
     if (!OpenMySqlDB()) return;
     // The journal line, the journal sums and the balance land together, or none of them.
     db::Transaction ledger(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
+    if (!LoginHeld(*MysqlDb)) return;
     const auto diamonds = WriteDiamondsSpend(amount, amountText, reason);
     if (!diamonds) return;
     ledger.Commit();
@@ -79,17 +101,19 @@ std::optional<float> MySqlProxy::WriteDiamondsSpend(int amount, const std::strin
         engine::Log::Warningf("sumjournal of {} could not be made: the yuanbao are not spent", Uid());
         return std::nullopt;
     }
-    journal->expenditure += static_cast<float>(amount);
-    journal->balance -= static_cast<float>(amount);
-    journal->number += 1;
+    // The balance first: a spend the stored yuanbao do not cover changes nothing.
+    const auto diamonds = cloud::AddToBalance(*MysqlDb, cloud::Balance::VIPDiamonds, -static_cast<double>(amount),
+                                              kBalanceCap, Uid());
+    if (!diamonds) {
+        engine::Log::Warningf("元宝 {} of {}: the stored yuanbao do not cover it; nothing is spent", amount, Uid());
+        cloud::ScreenCalls::Toast("元宝不足");
+        return std::nullopt;
+    }
     mysqlReader = MysqlDb->InsertInto(
         "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), reason, "0", amountText});
-    mysqlReader = MysqlDb->UpdateInto("sumjournal", {"expenditure", "balance", "number"},
-                                      {Whole(journal->expenditure), Whole(journal->balance), Whole(journal->number)},
-                                      "uid", Uid());
-    const float diamonds = SumSave::UserBase->VIPDiamonds - static_cast<float>(amount);
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
-    return diamonds;
+    mysqlReader = MysqlDb->ExecuteQuery(AddToCounters("sumjournal", {"expenditure", "balance", "number"}, "uid"),
+                                        {std::to_string(amount), std::to_string(-std::int64_t{amount}), "1", Uid()});
+    return static_cast<float>(*diamonds);
 }
 
 void MySqlProxy::GetSilverCoin(const std::string& payload) {
@@ -104,32 +128,29 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
     {
         // The statistics, the ledger line and the balance land together, or none of them.
         db::Transaction ledger(*MysqlDb);
-        if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
+        if (!LoginHeld(*MysqlDb)) return;
         mysqlReader = MysqlDb->SelectWhere("silvercoinstatistics", {"uid", "par"}, {"=", "="}, {Uid(), zone});
-        SilverCoinVO stats;
-        bool found = false;
-        while (mysqlReader->Read()) {
-            ReadDb::Read(*mysqlReader, stats);
-            found = true;
-        }
-        if (!found) {
-            stats = SilverCoinVO{};
+        if (!mysqlReader->HasRows()) {
+            SilverCoinVO stats;
             stats.uid = Uid();
             mysqlReader = MysqlDb->InsertInto("silvercoinstatistics", stats.SetInstaceString());
         }
         if (amount <= 0) {
-            stats.expenditure += std::abs(amount);
+            mysqlReader = MysqlDb->ExecuteQuery(AddToCounters("silvercoinstatistics", {"expenditure"}, "uid"),
+                                                {std::to_string(-std::int64_t{amount}), Uid()});
         } else {
-            stats.overBlance += amount;
-            stats.balance += amount;
+            mysqlReader = MysqlDb->ExecuteQuery(AddToCounters("silvercoinstatistics", {"overBlance", "balance"}, "uid"),
+                                                {std::to_string(amount), std::to_string(amount), Uid()});
         }
-        const int silver = SumSave::UserBase->Silver + amount;
-        LogList("元宝 " + payload + " 总 " + std::to_string(silver));
-        mysqlReader = MysqlDb->UpdateInto("silvercoinstatistics", stats.SetMySqlInstaceString(),
-                                          stats.GetMySqlUpdateCharacter(), "uid", Uid());
-        mysqlReader = MysqlDb->UpdateInto("user_base", {"Silver"}, {std::to_string(silver)}, "uid", Uid());
+        const auto silver = cloud::AddToBalance(*MysqlDb, cloud::Balance::Silver, amount, kBalanceCap, Uid());
+        if (!silver) {
+            engine::Log::Warningf("银币 {} of {}: the stored silver does not allow it; nothing changes", amount, Uid());
+            if (amount < 0) cloud::ScreenCalls::Toast("银币不足");
+            return;
+        }
+        LogList("元宝 " + payload + " 总 " + std::to_string(static_cast<std::int64_t>(*silver)));
         ledger.Commit();
-        SumSave::UserBase->Silver = silver;
+        SumSave::UserBase->Silver = static_cast<int>(*silver);
     }
     CloseMySqlDB();
     // The title centre's spending counter (its own connection) follows the stored spend.

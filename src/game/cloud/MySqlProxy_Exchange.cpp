@@ -269,8 +269,7 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
     auto exploits = [this, n](std::string toast) -> std::function<bool()> {
         if (!n) return {};
         return [this, n, toast] {
-            SumSave::UserBase->MilitaryExploits += *n;
-            SendNotification(NotiList::MilitaryExploits);
+            SendNotification(NotiList::MilitaryExploits, *n);
             Toast(toast);
             return true;
         };

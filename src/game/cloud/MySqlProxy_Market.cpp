@@ -69,6 +69,12 @@ void MySqlProxy::RefreshOnlinStore() {
 
 void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
     if (!listing || !SumSave::UserBase) return;
+    if (!shops::market::Listable(listing->type, listing->number, listing->Price)) {
+        engine::Log::Warningf("market: a listing of {} * {} for {} is refused", listing->name, listing->number,
+                              listing->Price);
+        cloud::ScreenCalls::Toast("请输入正确的金额");
+        return;
+    }
     if (!OpenMySqlDB()) return;
     cloud::UndoOnFailure undo;
     undo.Save(SumSave::UserBase->Money).Save(SumSave::UserConsumables).Save(SumSave::CrtAllConsumables)
@@ -80,7 +86,12 @@ void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
         auto id = MysqlDb->ExecuteQuery("SELECT LAST_INSERT_ID() AS `id`");
         while (id->Read()) listing->id = static_cast<int>(id->GetInt64("id"));
     }
+    const int goldBefore = SumSave::UserBase->Money;
     SendNotification(NotiList::Add_Money, -shops::market::kListingFee);
+    if (SumSave::UserBase->Money == goldBefore) {
+        engine::Log::Warningf("market: the listing fee of {} was not taken: nothing is listed", Uid());
+        return;
+    }
     if (!MoveMarketGoods(*listing, -1)) return;
     all.Commit();
     undo.Keep();
@@ -105,6 +116,12 @@ void MySqlProxy::Inquiry(const std::shared_ptr<OnlinStoreVO>& listing) {
         return;
     }
     const OnlinStoreVO& row = *rows.front();
+    if (!shops::market::Listable(row.type, row.number, row.Price)) {
+        engine::Log::Warningf("market: listing {} ({} * {} for {}) is no listing a player could make; not bought",
+                              row.id, row.name, row.number, row.Price);
+        cloud::ScreenCalls::Toast("该物品暂不出售");
+        return;
+    }
     if (SumSave::UserBase->VIPDiamonds < static_cast<float>(row.Price)) {
         cloud::ScreenCalls::Toast("元宝不足");
         return;
@@ -214,7 +231,9 @@ void MySqlProxy::AllOnlinSettlement() {
         mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 1",
                                             {std::to_string(row->id)});
         if (mysqlReader->RecordsAffected() != 1) continue;
-        income += row->Price;
+        // A row no player could have listed pays nothing; the sum runs in 64 bits and the
+        // journal holds it inside its columns.
+        if (shops::market::Listable(row->type, row->number, row->Price)) income += row->Price;
         Forget(row->id);
     }
     if (income <= 0) return;

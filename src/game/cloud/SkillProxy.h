@@ -154,4 +154,8 @@ private:
     void SaveCounters(const char* table, const char* column, const std::string& text);
     void ResetCounters(const char* table, const char* column, const std::string& zeros);
     void ReadCounters(const char* table, const char* column, std::vector<int>& counters);
+
+    // Skill records of this zone's row that did not read, each followed by ";": written back
+    // unchanged after the readable ones with every write of the list.
+    std::string unreadable_;
 };

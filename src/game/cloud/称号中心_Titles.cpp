@@ -225,8 +225,7 @@ void 称号中心::isCES() {
     for (const char* material : kTesterMaterials) Addition::DropBag(material, 9999, 3, 1);
     SendNotification(NotiList::Add_Money, 1000000000);
     SendNotification(NotiList::silverCoin, 10000);
-    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += 100000;
-    SendNotification(NotiList::MilitaryExploits, 0);
+    SendNotification(NotiList::MilitaryExploits, 100000);
     if (auto title = TimeTitle(kAdFree)) {
         AddTimeTitle(title, 7);
     } else {

@@ -151,8 +151,7 @@ std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t d) {
     const int ore = rules::OreCount(d);
     Common::Addition::DropBag("初矿", ore, 3, 1);
     t += "\n初矿  * " + std::to_string(ore);
-    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += x;
-    sender.SendNotification(NotiList::MilitaryExploits);
+    sender.SendNotification(NotiList::MilitaryExploits, x);
     for (const auto& stack : SumSave::UserConsumables) {
         if (stack->stdMode == "Skill") {
             if (stack->antoUse == 2) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/Balances.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/framework/UIManager.h"
 #include "game/model/SumSave.h"
@@ -84,7 +85,7 @@ TEST_F(VipStoreScreen, QuantitiesStopAtTheLimitAndAGoldPurchaseCountsAfterAResta
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entered);
-        SumSave::UserBase->Money = c.money;
+        testsupport::HoldMoney(c.money);
         // A text that is no number keeps the popup open, so the player can mend it.
         if (Shown(kPopup)) Tap(kPopup + "/CloseButton");
         Tap(kCells + "/vip_store_item2");
