@@ -26,9 +26,6 @@ using Common::SumSave;
 
 namespace {
 
-// `sumjournal` keeps whole numbers.
-std::string Whole(float value) { return std::to_string(std::llround(value)); }
-
 // Yuanbao and silver balances are bounded where the columns and the game's counters hold them.
 constexpr double kBalanceCap = 2147483647.0;
 
