@@ -53,4 +53,17 @@ std::optional<double> AddToBalance(::db::MysqlDbAccess& access, Balance balance,
     return StoredBalance(access, balance, uid);
 }
 
+std::string AddToCounters(const char* table, std::initializer_list<const char*> columns, const char* key) {
+    std::string sql = fmt::format("UPDATE `{}` SET ", table);
+    bool first = true;
+    for (const char* c : columns) {
+        if (!first) sql += ", ";
+        first = false;
+        sql += fmt::format("`{0}` = GREATEST(LEAST(`{0}` + (? + 0), 2147483647), -2147483648)", c);
+    }
+    sql += fmt::format(" WHERE `{}` = ?", key);
+    return sql;
+}
+
+
 } // namespace cloud

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,12 @@ enum class Balance { Money, Silver, VIPDiamonds, MilitaryExploits };
 // above it. A gain stops at `cap`. A delta of 0 only reads.
 std::optional<double> AddToBalance(::db::MysqlDbAccess& access, Balance balance, double delta, double cap,
                                    const std::string& uid);
+
+// One additive statement over counters of `table` (INT columns) found by `key`, each sum held
+// inside the column's range: "c = GREATEST(LEAST(c + d, INT_MAX), INT_MIN)"; bound values: one
+// delta per column, then the key. Another process's change between a read and this write stays
+// counted.
+std::string AddToCounters(const char* table, std::initializer_list<const char*> columns, const char* key);
 
 // The stored balance of `uid`, or nothing without a row.
 std::optional<double> StoredBalance(::db::MysqlDbAccess& access, Balance balance, const std::string& uid);

@@ -29,21 +29,6 @@ namespace {
 // Yuanbao and silver balances are bounded where the columns and the game's counters hold them.
 constexpr double kBalanceCap = 2147483647.0;
 
-// One additive statement over counters of `table` (INT columns), each sum held inside the column's
-// range: "c = GREATEST(LEAST(c + d, INT_MAX), INT_MIN)". Another process's change between this
-// one's read and write stays counted.
-std::string AddToCounters(const char* table, std::initializer_list<const char*> columns, const char* key) {
-    std::string sql = fmt::format("UPDATE `{}` SET ", table);
-    bool first = true;
-    for (const char* c : columns) {
-        if (!first) sql += ", ";
-        first = false;
-        sql += fmt::format("`{0}` = GREATEST(LEAST(`{0}` + (? + 0), 2147483647), -2147483648)", c);
-    }
-    sql += fmt::format(" WHERE `{}` = ?", key);
-    return sql;
-}
-
 } // namespace
 
 std::shared_ptr<JournalVO> MySqlProxy::ReadSumJournal(bool create) {
@@ -108,7 +93,7 @@ std::optional<float> MySqlProxy::WriteDiamondsSpend(int amount, const std::strin
     }
     mysqlReader = MysqlDb->InsertInto(
         "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), reason, "0", amountText});
-    mysqlReader = MysqlDb->ExecuteQuery(AddToCounters("sumjournal", {"expenditure", "balance", "number"}, "uid"),
+    mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("sumjournal", {"expenditure", "balance", "number"}, "uid"),
                                         {std::to_string(amount), std::to_string(-std::int64_t{amount}), "1", Uid()});
     return static_cast<float>(*diamonds);
 }
@@ -133,10 +118,10 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
             mysqlReader = MysqlDb->InsertInto("silvercoinstatistics", stats.SetInstaceString());
         }
         if (amount <= 0) {
-            mysqlReader = MysqlDb->ExecuteQuery(AddToCounters("silvercoinstatistics", {"expenditure"}, "uid"),
+            mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("silvercoinstatistics", {"expenditure"}, "uid"),
                                                 {std::to_string(-std::int64_t{amount}), Uid()});
         } else {
-            mysqlReader = MysqlDb->ExecuteQuery(AddToCounters("silvercoinstatistics", {"overBlance", "balance"}, "uid"),
+            mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("silvercoinstatistics", {"overBlance", "balance"}, "uid"),
                                                 {std::to_string(amount), std::to_string(amount), Uid()});
         }
         const auto silver = cloud::AddToBalance(*MysqlDb, cloud::Balance::Silver, amount, kBalanceCap, Uid());

@@ -23,6 +23,7 @@
 #include "game/model/User_Console.h"
 #include "game/model/ValueText.h"
 #include "game/model/WingVO.h"
+#include "game/cloud/Balances.h"
 #include "game/shops/rules/RechargeRules.h"
 
 using Common::SumSave;
@@ -44,11 +45,11 @@ float MySqlProxy::WriteRecharge(float value, float credited, const std::string& 
     journal->amount += value;
     mysqlReader = MysqlDb->InsertInto(
         "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), kind, model::ValueText(value), "0"});
-    mysqlReader = MysqlDb->UpdateInto(
-        "sumjournal", {"SumRecharge", "balance", "Rechargenumber", "amount"},
-        {Whole(journal->SumRecharge), Whole(journal->balance), std::to_string(journal->Rechargenumber),
-         Whole(journal->amount)},
-        "uid", Uid());
+    // Added, each held in its INT column: another process's recharge between the read and this
+    // write stays counted, and a huge market income cannot overflow the totals.
+    mysqlReader = MysqlDb->ExecuteQuery(
+        cloud::AddToCounters("sumjournal", {"SumRecharge", "balance", "Rechargenumber", "amount"}, "uid"),
+        {Whole(credited), Whole(credited), "1", Whole(value), Uid()});
     mysqlReader = MysqlDb->UpdateAdd("User_Base", "VIPDiamonds", model::ValueText(credited), "uid", Uid());
     return journal->amount;
 }

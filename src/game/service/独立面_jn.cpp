@@ -177,8 +177,7 @@ void 独立面::TP(int exploits, int fragments, std::int64_t gold, jnItem& row) 
     const auto outcome = breakthrough.Run([&] {
         SpendFragments(fragments);
         SendNotification(NotiList::RefreshConsumables);
-        SumSave::UserBase->MilitaryExploits -= exploits;
-        SendNotification(NotiList::MilitaryExploits, 0);
+        SendNotification(NotiList::MilitaryExploits, -static_cast<int>(exploits));
         SendNotification(NotiList::Add_Money, static_cast<int>(-gold));
         skill->exp = 0;
         skill->expLv += 1;

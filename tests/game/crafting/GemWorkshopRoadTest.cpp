@@ -43,8 +43,7 @@ protected:
         Common::Addition::DropBag("初矿", 100, 3, 1);
         Send(NotiList::RefreshConsumables);
         Send(NotiList::Add_Money, static_cast<int>(kGold - SumSave::UserBase->Money));
-        SumSave::UserBase->MilitaryExploits = 25;
-        Send(NotiList::MilitaryExploits);
+        Send(NotiList::MilitaryExploits, 25 - SumSave::UserBase->MilitaryExploits);
     }
     void TearDown() override {
         testsupport::Database().RunSql("DROP TRIGGER IF EXISTS `refuse_gem`");
