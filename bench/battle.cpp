@@ -7,7 +7,10 @@
 //   BM_BattleHour     one hour of simulated time (108000 frames): heap allocations per frame
 //                     after the warm-up, and the pool sizes at the end (they must stay flat)
 //
-// Runs without the database.
+// Runs without the database: the game's mediators are removed once the scene has started, so
+// what the fight and the scene's scheduler report (a level reached, the leaderboard's refresh)
+// reaches no proxy, and every connection a proxy would still ask for is
+// counted (server_opens, which must stay 0) and refused.
 
 #include <benchmark/benchmark.h>
 
@@ -41,13 +44,20 @@
 #include "game/model/base_map_vo.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/battle/BattleTestSupport.h"
+#include "game/cloud/core/BaseProxy.h"
+#include "game/heroes/BagScreensTestSupport.h"
 #include "support/GameHarness.h"
+
+#include "Goal.h"
 
 // Every heap allocation of the program is counted; GCC cannot see that the replaced operators
 // pair malloc with free.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
+
+const bench::Goal goal{"the battle alone at least 100x real time (3000 simulated frames a second) with no server connection opened in its timed frames; heap allocations per frame and pool sizes flat over the hour"};
 std::atomic<long long> gAllocations{0};
+std::atomic<long long> gServerOpens{0};
 }
 
 void* operator new(std::size_t size) {
@@ -192,6 +202,10 @@ struct Battle {
     BenchField* field = nullptr;
 
     explicit Battle(int openShow = 1) {
+        BaseProxy::SetConnectionFactory([]() -> std::unique_ptr<db::MysqlDbAccess> {
+            gServerOpens.fetch_add(1, std::memory_order_relaxed);
+            return nullptr;
+        });
         engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(kSeed));
         ConfigBattle::Instance();
         SumSave::UserBase = std::make_shared<UserBaseVO>();
@@ -216,14 +230,18 @@ struct Battle {
         field = screen->AddComponent<BenchField>();
         field->Setup();
         game.Step();
+        // The first frame's start-up registered them.
+        bagscreens_test::RemoveGameMediators();
     }
 };
 
 void BM_BattleFrames(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
     battle.game.Step(3000);  // warm-up: pools and queues at their working size
+    const long long opens = gServerOpens.load();
     for (auto _ : state) battle.game.Step();
     state.SetItemsProcessed(state.iterations());
+    state.counters["server_opens"] = static_cast<double>(gServerOpens.load() - opens);
     state.counters["sim_fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["x_realtime"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 30.0, benchmark::Counter::kIsRate);
@@ -244,6 +262,7 @@ void BM_BattleHour(benchmark::State& state) {
         Battle battle(static_cast<int>(state.range(0)));
         battle.game.Step(3000);
         const long long before = gAllocations.load();
+        const long long opens = gServerOpens.load();
         battle.game.Step(18000 - 3000);
         // The pools after ten minutes, to compare with the hour.
         long long early = 0;
@@ -268,6 +287,7 @@ void BM_BattleHour(benchmark::State& state) {
         if (DamageTextManager* texts = DamageTextManager::Existing()) {
             state.counters["damage_texts"] = texts->made();
         }
+        state.counters["server_opens"] = static_cast<double>(gServerOpens.load() - opens);
         state.counters["kills"] = static_cast<double>(battle.field->kills);
         state.counters["waves"] = static_cast<double>(battle.field->waves);
         state.counters["wipes"] = static_cast<double>(battle.field->wipes);

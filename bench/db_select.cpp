@@ -19,7 +19,11 @@
 #include "db/SqlScript.h"
 #include "support/TestDatabase.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"select by key at most 1.1x the bare client"};
 
 constexpr int kRows = 1000;
 constexpr const char* kSelect = "SELECT * FROM `bench_kv` WHERE `id` = ?";
@@ -159,7 +163,7 @@ int main(int argc, char** argv) {
         if (name.rfind("BM_RawConnectorSelect", 0) == 0) raw = time;
     }
     if (ours > 0 && raw > 0) {
-        fmt::print("select by key, MysqlDbAccess / bare client: {:.3f} (aim: at most 1.2)\n", ours / raw);
+        fmt::print("select by key, MysqlDbAccess / bare client: {:.3f} (goal: at most 1.1)\n", ours / raw);
     }
     return 0;
 }

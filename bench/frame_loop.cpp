@@ -6,7 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"a frame of 1000 components with a frame hook at most 0.1 ms"};
 
 class Counter : public engine::Component {
 public:

@@ -1,38 +1,61 @@
-// Frames of the built screens on the headless backend: the main menu, the bag sheet holding 120
-// items and the equipment screen with its bag, each one frame after another with nothing moving
-// (input, the frame loop, drawing), then the same frame with one touch in it (it has to be drawn),
-// and the opening of the bag. The player is held in memory: the screens' notifications reach no
-// proxy, so no database is needed.
+// Frames of the real game: the program's own loop (app::GameHost::Run, drawing what changed each
+// frame) with a player signed in through the sign-in screens (tests/app/signin.script) against the
+// private server, on the headless backend:
+//   the main menu with its map battle running, the bag holding 120 items, the equipment screen,
+//   a stage battle and the world boss's scene: CPU milliseconds per frame;
+//   the first opening of the bag (the toggle and the frame that shows it).
+// With a display (DISPLAY set; run it under xvfb-run for the software driver), the same loop in
+// the window, paced at 30 frames a second: the share of a core it takes on the sign-in screen and
+// at the main menu, and the resident memory at the main menu, then after an hour of frames drawn.
+// Each figure is measured in several runs and printed as min / median / max and as ratios to its
+// goal (at most 1 meets it).
 //
-// BM_IdleWindow runs the window backend (SDL_VIDEODRIVER=dummy unless set) at the game's frame
-// rate for two seconds on the main menu and reports the share of one core it took.
-#include <benchmark/benchmark.h>
-
+//   build/bench/bench_frames [RUNS]           (5 runs unless given)
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_frames
+// Needs the private server: scripts/db start.
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
-#include <thread>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
-#include "engine/ComponentTypes.h"
+#include "app/GameHost.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "game/framework/GameLogin.h"
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"
+#include "game/heroes/BagScreensTestSupport.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SumSave.h"
-#include "game/heroes/BagScreensTestSupport.h"
-#include "support/GameHarness.h"
+#include "support/TestDatabase.h"
+#include "ui/driver/ScriptRunner.h"
+
+#include "Goal.h"
 
 namespace {
 
-using bagscreens_test::Piece;
+namespace fs = std::filesystem;
 using Common::SumSave;
 
-constexpr int kBagItems = 120;
+const bench::Goal goal{
+    "headless frames of the real game: main menu at most 1 ms, bag, equipment, stage battle and world boss at most 2 ms, "
+    "the first bag opening at most 30 ms; in the window (software driver): the main menu at most 5 % of a core, the "
+    "sign-in screen at most 2 %, resident memory at the main menu at most 80 MB and flat over an hour of drawing"};
 
 double CpuSeconds() {
     timespec t{};
@@ -40,140 +63,199 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct Figure {
+    std::string name;
+    std::string unit;
+    double goal = 0;
+    std::vector<double> runs;
+};
+
+std::vector<Figure> figures;
+
+void Record(const std::string& name, const std::string& unit, double goalValue, double value) {
+    for (Figure& f : figures) {
+        if (f.name == name) {
+            f.runs.push_back(value);
+            return;
+        }
+    }
+    figures.push_back(Figure{name, unit, goalValue, {value}});
+}
+
+void PrintFigures() {
+    fmt::print("\n{:<44} {:>26}   {:>24}\n", "figure", "min / median / max", "ratio to goal");
+    for (Figure& f : figures) {
+        std::sort(f.runs.begin(), f.runs.end());
+        const double lo = f.runs.front();
+        const double mid = f.runs[f.runs.size() / 2];
+        const double hi = f.runs.back();
+        fmt::print("{:<44} {:>8.3f} / {:>7.3f} / {:>7.3f} {:<4} {:>5.2f} / {:>5.2f} / {:>5.2f}  (goal {} {}, {} runs)\n", f.name, lo,
+                   mid, hi, f.unit, lo / f.goal, mid / f.goal, hi / f.goal, f.goal, f.unit, f.runs.size());
+    }
+}
+
+// A run of the game as the program makes it, in a data folder and working folder of its own.
+class Game {
+public:
+    explicit Game(bool headless) : folder_(MakeFolder()) {
+        app::ResetProcessState();
+        engine::Application::SetPersistentDataPath(folder_);
+        engine::Preferences::Reload();
+        engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(20261228));
+        GameLogin::UseSettings(testsupport::Database().Settings());
+        fs::current_path(folder_);
+        app::HostOptions options;
+        options.headless = headless;
+        options.sound = false;
+        host_ = std::make_unique<app::GameHost>(options);
+        host_->LoadScene();
+    }
+    ~Game() {
+        host_.reset();
+        app::ResetProcessState();
+        engine::Random::SetSource(nullptr);
+        engine::Application::SetPersistentDataPath({});
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::remove_all(folder_, ignored);
+    }
+
+    app::GameHost& host() { return *host_; }
+
+    // The sign-in road of a new player to the main menu.
+    void SignIn() {
+        std::ostringstream out;
+        std::ostringstream err;
+        ui::ScriptRunner runner(host_->driver(), out, err);
+        const fs::path script = testsupport::Database().SourceDir() / "tests" / "app" / "signin.script";
+        if (runner.RunFile(script) != 0) throw std::runtime_error("the sign-in script failed:\n" + err.str());
+    }
+
+    void Tap(const std::string& path) {
+        host_->driver().Tap(path);
+        host_->driver().StepFrames(2);
+    }
+
+    // CPU milliseconds per frame of `frames` frames of the program's loop, unpaced.
+    double FrameMs(int frames) {
+        host_->Run(app::GameHost::Loop{30, false, true});  // what the last change left to draw
+        const double cpu0 = CpuSeconds();
+        host_->Run(app::GameHost::Loop{frames, false, true});
+        return (CpuSeconds() - cpu0) * 1e3 / frames;
+    }
+
+    // The share of a core the paced loop takes over `seconds`.
+    double CoreShare(double seconds) {
+        host_->Run(app::GameHost::Loop{15, true, true});
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu0 = CpuSeconds();
+        host_->Run(app::GameHost::Loop{static_cast<long long>(seconds * host_->engine().frameRate()), true, true});
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return (CpuSeconds() - cpu0) / wall;
+    }
+
+private:
+    static fs::path MakeFolder() {
+        std::string pattern = (fs::temp_directory_path() / "guaji-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        return pattern;
+    }
+
+    fs::path folder_;
+    std::unique_ptr<app::GameHost> host_;
+};
+
 const char* const kNames[] = {"新手剑", "木剑", "青铜剑", "铁剑", "短剑", "古铜戒指", "六角戒指", "蓝色水晶戒指",
                               "布衣(男)", "轻型盔甲(男)", "青铜头盔", "Tarvesh腰牌"};
 const char* const kKinds[] = {"Weapon", "Clothes", "Ring", "Necklace", "Helmet", "Shoes", "Belt", "Bracelet"};
 
-// The in-memory player of the bag tests with a full bag of 120 pieces of every quality.
-void FillFullBag() {
-    bagscreens_test::RemoveGameMediators();
-    bagscreens_test::FillPlayer();
+// The player's bag filled to 120 pieces of every quality (in memory: the screens draw what it holds).
+void FillBag() {
     SumSave::List<Bag_Base_VO> bag;
-    for (int i = 0; i < kBagItems; ++i) {
-        bag.push_back(Piece(kNames[i % std::size(kNames)], kKinds[i % std::size(kKinds)], 1 + i % 7, 3 + i % 9));
+    for (int i = 0; i < 120; ++i) {
+        bag.push_back(bagscreens_test::Piece(kNames[i % std::size(kNames)], kKinds[i % std::size(kKinds)], 1 + i % 7, 3 + i % 9));
     }
     SumSave::CrtAllBag = bag;
 }
 
-// The main menu as the end of the sign-in builds it, the sign-in screen closed.
-void ShowMainMenu() {
-    engine::Object* canvas = engine::Object::FindWithTag("MainCanvas", true);
-    canvas->Find("MenuPanel")->AddComponent(engine::ComponentTypes::Create("MenuPanel", nlohmann::json::object()));
-    UIManager::I()->TogglePanel(Panels::LoginPanels, false);
-    UIManager::I()->TogglePanel(Panels::MenuPanel, true);
-}
-
-void Show(Panels panel) {
-    ShowMainMenu();
-    if (panel != Panels::MenuPanel) UIManager::I()->TogglePanel(panel, true);
-}
-
-struct Screen {
-    testsupport::GameHarness game;
-    explicit Screen(Panels panel) {
-        game.Step();
-        FillFullBag();
-        Show(panel);
-        for (int i = 0; i < 3; ++i) game.host().Frame();
-        if (const char* shot = std::getenv("GUAJI_BENCH_SHOT"); shot != nullptr && *shot != 0) {
-            game.Screenshot(std::string(shot) + "-" + std::string(EnumName(panel)) + ".png");
-        }
+// A scene reached from a signed-in player's main menu; a way that fails is said, not measured.
+void Scene(const std::string& name, int frames, const std::function<void(Game&)>& reach) {
+    try {
+        Game game(true);
+        game.SignIn();
+        reach(game);
+        Record(name, "ms", 2.0, game.FrameMs(frames));
+    } catch (const std::exception& e) {
+        fmt::print("{}: not measured ({})\n", name, e.what());
     }
-};
-
-void Frames(benchmark::State& state, Panels panel) {
-    Screen screen(panel);
-    const double cpu0 = CpuSeconds();
-    for (auto _ : state) screen.game.host().Frame();
-    const double cpu = CpuSeconds() - cpu0;
-    state.counters["cpu_ms_per_frame"] = cpu * 1e3 / static_cast<double>(state.iterations());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// A frame with a touch that lands on nothing: it counts as a change, so it is drawn.
-void FramesDrawn(benchmark::State& state, Panels panel) {
-    Screen screen(panel);
-    const double cpu0 = CpuSeconds();
-    for (auto _ : state) {
-        backend::InputEvent wheel;
-        wheel.kind = backend::InputKind::Wheel;
-        screen.game.backend().Inject(wheel);
-        screen.game.host().Frame();
-    }
-    const double cpu = CpuSeconds() - cpu0;
-    state.counters["cpu_ms_per_frame"] = cpu * 1e3 / static_cast<double>(state.iterations());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
+void HeadlessRun(int frames) {
+    {
+        Game game(true);
+        game.SignIn();
+        Record("main menu frame (headless)", "ms", 1.0, game.FrameMs(frames));
 
-void BM_MainMenu(benchmark::State& state) { Frames(state, Panels::MenuPanel); }
-void BM_BagSheet(benchmark::State& state) { Frames(state, Panels::BagPanels); }
-void BM_EquipmentScreen(benchmark::State& state) { Frames(state, Panels::Panel_Bag); }
-void BM_MainMenuDrawn(benchmark::State& state) { FramesDrawn(state, Panels::MenuPanel); }
-void BM_BagSheetDrawn(benchmark::State& state) { FramesDrawn(state, Panels::BagPanels); }
-void BM_EquipmentScreenDrawn(benchmark::State& state) { FramesDrawn(state, Panels::Panel_Bag); }
-BENCHMARK(BM_MainMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BagSheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipmentScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MainMenuDrawn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BagSheetDrawn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipmentScreenDrawn)->Unit(benchmark::kMillisecond);
-
-// Opening the bag sheet from the main menu and closing it again, with the frame that shows it.
-void BM_OpenBag(benchmark::State& state) {
-    Screen screen(Panels::MenuPanel);
-    // The first opening also makes the pictures of the pieces, which later ones find made.
-    UIManager::I()->TogglePanel(Panels::BagPanels, true);
-    screen.game.host().Frame();
-    UIManager::I()->TogglePanel(Panels::BagPanels, false);
-    screen.game.host().Frame();
-    double cpu = 0;
-    for (auto _ : state) {
+        FillBag();
         const double cpu0 = CpuSeconds();
         UIManager::I()->TogglePanel(Panels::BagPanels, true);
-        screen.game.host().Frame();
-        cpu += CpuSeconds() - cpu0;
-        state.PauseTiming();
+        game.host().Frame();
+        Record("first bag opening", "ms", 30.0, (CpuSeconds() - cpu0) * 1e3);
+        Record("bag with 120 items frame", "ms", 2.0, game.FrameMs(frames));
         UIManager::I()->TogglePanel(Panels::BagPanels, false);
-        screen.game.host().Frame();
-        state.ResumeTiming();
+        UIManager::I()->TogglePanel(Panels::Panel_Bag, true);
+        Record("equipment screen frame", "ms", 2.0, game.FrameMs(frames));
+        UIManager::I()->TogglePanel(Panels::Panel_Bag, false);
     }
-    state.counters["cpu_ms_per_open"] = cpu * 1e3 / static_cast<double>(state.iterations());
+    // Each battle scene from a main menu of its own.
+    Scene("world boss scene frame", frames, [](Game& g) {
+        g.Tap("MainCanvas/MenuPanel/Buttons/Viewport/Content/WorldBossPanelsBtn");
+        g.Tap("MainCanvas/WorldBossPanels/bg/GoBattle");
+        g.host().driver().StepFrames(10);
+    });
+    Scene("stage battle frame", frames, [](Game& g) {
+        g.Tap("MainCanvas/StageDebug");
+        g.host().driver().StepSeconds(3);
+    });
 }
-BENCHMARK(BM_OpenBag)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The window at the game's frame rate on the main menu with nothing moving: CPU seconds per
-// second of wall clock.
-void BM_IdleWindow(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+void WindowRun(double seconds, bool hour) {
+    Game game(false);
+    Record("sign-in screen in the window", "core", 0.02, game.CoreShare(seconds));
+    game.SignIn();
+    Record("main menu in the window", "core", 0.05, game.CoreShare(seconds));
+    Record("resident memory at the main menu", "MB", 80.0, ResidentMb());
+    if (!hour) return;
+    // An hour of frames drawn as fast as they come; the memory then.
+    const double before = ResidentMb();
+    game.host().Run(app::GameHost::Loop{30LL * 3600, false, true});
+    Record("resident memory after an hour drawn", "MB", 80.0, ResidentMb());
+    Record("growth over the hour", "MB", 8.0, ResidentMb() - before);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    bagscreens_test::RemoveGameMediators();
-    app::HostOptions options;
-    options.sound = false;
-    double share = 0;
-    for (auto _ : state) {
-        app::GameHost host(options);
-        host.LoadScene();
-        host.Frame();
-        FillFullBag();
-        Show(Panels::MenuPanel);
-        for (int i = 0; i < 3; ++i) host.Frame();
-        using Clock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / host.engine().frameRate()));
-        const auto start = Clock::now();
-        const double cpu0 = CpuSeconds();
-        auto due = start;
-        while (Clock::now() - start < std::chrono::seconds(2)) {
-            host.Frame();
-            due += period;
-            std::this_thread::sleep_until(due);
-        }
-        share = (CpuSeconds() - cpu0) / std::chrono::duration<double>(Clock::now() - start).count();
+    setenv("GUAJI_DEBUG_STAGE", "1", 1);  // the stage's debug entry on the main menu
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    testsupport::Database().LoadContent();
+    for (int i = 0; i < runs; ++i) HeadlessRun(300);
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+        for (int i = 0; i < runs; ++i) WindowRun(10.0, i == 0);
+    } else {
+        fmt::print("no display: the window figures need one (xvfb-run -a build/bench/bench_frames)\n");
     }
-    state.counters["cpu_share_of_core"] = share;
+    PrintFigures();
+    return 0;
 }
-BENCHMARK(BM_IdleWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-} // namespace
-
-BENCHMARK_MAIN();

@@ -28,7 +28,11 @@
 #include "support/GameHarness.h"
 #include "support/TestDatabase.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"one hour of the map battle with its writes in at most 36 s (100x real time), no write refused"};
 
 using Common::SumSave;
 using MVC::NotiList;

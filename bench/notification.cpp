@@ -9,7 +9,11 @@
 #include "mvc/IObserver.h"
 #include "mvc/NotificationCenter.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"one notification to 100 observers at most 10 us"};
 
 class CountingObserver : public DruvanMVC::IObserver {
 public:

@@ -16,7 +16,11 @@
 #include "ui/text/RichText.h"
 #include "ui/text/TextLayout.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"a frame of 200 list cells drawn whole at most 33 ms (the frame at 30 a second); text cache hit rate at least 0.99 once warm"};
 
 constexpr int kColumns = 8;
 constexpr int kRows = 25;

@@ -16,7 +16,11 @@
 #include "engine/Object.h"
 #include "ui/Widgets.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"a frame of 200 real list cells drawn whole at most 33 ms (the frame at 30 a second); text cache hit rate at least 0.99 once warm"};
 
 constexpr int kCells = 200;
 

@@ -48,7 +48,11 @@
 #include "game/model/UserBaseVO.h"
 #include "support/TestDatabase.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"a warm sign-in at most 1.2x the same statements on the bare client, in wall time and in client CPU"};
 
 using Common::SumSave;
 using MVC::NotiList;
@@ -461,11 +465,11 @@ int main(int argc, char** argv) {
     }
     const Interleaved turns = MeasureInterleaved(300);
     if (turns.game > 0 && turns.raw > 0) {
-        fmt::print("sign-in taken in turns (medians of 300): {:.3f} ms / {:.3f} ms = {:.2f} (aim: at most 1.3)\n",
+        fmt::print("sign-in taken in turns (medians of 300): {:.3f} ms / {:.3f} ms = {:.2f} (goal: at most 1.2)\n",
                    turns.game, turns.raw, turns.game / turns.raw);
     }
     if (turns.gameCpu > 0 && turns.rawCpu > 0) {
-        fmt::print("client CPU of a sign-in in turns (medians of 300): {:.3f} ms / {:.3f} ms = {:.2f} (aim: at most 1.2)\n",
+        fmt::print("client CPU of a sign-in in turns (medians of 300): {:.3f} ms / {:.3f} ms = {:.2f} (goal: at most 1.2)\n",
                    turns.gameCpu, turns.rawCpu, turns.gameCpu / turns.rawCpu);
     }
     if (gameCold > 0 && rawCold > 0) {

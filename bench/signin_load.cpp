@@ -28,7 +28,11 @@
 #include "game/model/UserBaseVO.h"
 #include "support/TestDatabase.h"
 
+#include "Goal.h"
+
 namespace {
+
+const bench::Goal goal{"300 clients signing in at once, none refused"};
 
 using Common::SumSave;
 using MVC::NotiList;

@@ -16,8 +16,10 @@
 #include "game/model/GHVO.h"
 #include "game/model/OpenBoolVO.h"
 #include "game/model/SkillVO.h"
+#include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
 #include "game/model/User_Achieve_VO.h"
+#include "game/model/UserBaseVO.h"
 #include "game/model/User_Console.h"
 #include "game/model/ValueText.h"
 #include "game/model/anto_setting_vo.h"
@@ -172,6 +174,16 @@ void ReadConversions(std::string_view text) {
 }
 
 } // namespace
+
+// Some record texts carry the signed-in account's uid (a learned skill without a hero of its own):
+// the readers run as they do in the game, after a sign-in.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    auto account = std::make_shared<UserBaseVO>();
+    account->uid = "0123456789abcdef0123456789abcdef";
+    Common::SumSave::UserBase = account;
+    Common::SumSave::Tap_server = 1;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -29,6 +29,8 @@
 #include "game/cloud/shops/StoreProxy.h"
 #include "game/cloud/account/UserMediator.h"
 #include "game/cloud/account/UserProxy.h"
+#include "game/cloud/crafting/WorkshopMediator.h"
+#include "game/cloud/crafting/WorkshopProxy.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/battle/rules/BattleMapList.h"
 #include "game/framework/AudioManager.h"
@@ -66,6 +68,7 @@ std::vector<MVC::AppFacade::Registration> Registrations() {
         R::OfProxy("SkillProxy", [] { return std::make_shared<SkillProxy>(); }),
         R::OfProxy("MonsterProxy", [] { return std::make_shared<MonsterProxy>(); }),
         R::OfProxy("MySqlProxy", [] { return std::make_shared<MySqlProxy>(); }),
+        R::OfProxy("WorkshopProxy", [] { return std::make_shared<WorkshopProxy>(); }),
         R::OfMediator("UserMediator", [] { return std::make_shared<UserMediator>(); }),
         R::OfMediator("BagMediator", [] { return std::make_shared<BagMediator>(); }),
         R::OfMediator("HeroMediator", [] { return std::make_shared<HeroMediator>(); }),
@@ -75,6 +78,7 @@ std::vector<MVC::AppFacade::Registration> Registrations() {
         R::OfMediator("SkillMediator", [] { return std::make_shared<SkillMediator>(); }),
         R::OfMediator("MonsterMediator", [] { return std::make_shared<MonsterMediator>(); }),
         R::OfMediator("MySqlMediator", [] { return std::make_shared<MySqlMediator>(); }),
+        R::OfMediator("WorkshopMediator", [] { return std::make_shared<WorkshopMediator>(); }),
     };
 }
 
@@ -103,6 +107,7 @@ void InstallHooks() {
     auto& progress = framework::ProgressHooks::Get();
     progress.guide = [](const framework::GuideReport& report) { return GreenhandGuideControl::Apply(report); };
     progress.welfare = [](int taskid) { return WelfareActivityTaskControl::Apply(taskid); };
+    progress.save = [] { WelfareActivityTaskControl::SaveCounted(); };
 
     // Delayed callbacks of the cloud records (the new account's refresh) go to the scheduler.
     auto screens = cloud::ScreenCalls::Current();

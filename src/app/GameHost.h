@@ -1,13 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Composition.h"
 #include "app/GameTypes.h"
 #include "backend/Backend.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "game/framework/AudioSource.h"
@@ -59,12 +63,18 @@ public:
     // Builds the first scene (its hooks run; its start hooks run with the first frame).
     std::vector<engine::Object*> LoadScene() { return FirstScene::Load(options_.scene); }
 
-    // One frame: input, the frame loop, and drawing when the scene changed (a frame in which
-    // nothing changed shows the last one again at no cost).
+    // One frame: input, the frame loop, and drawing what changed (a frame in which nothing
+    // changed shows the last one again at no cost).
     void Frame() {
+        Step();
+        backend_->DrawChangedFrame(*engine_);
+    }
+
+    // The same without drawing: a run nobody looks at (headless) draws only when a screenshot
+    // asks for the picture.
+    void Step() {
         HandleInput();
         engine_->Step();
-        backend_->DrawChangedFrame(*engine_);
     }
 
     // The device's input since the last call: application events to the engine, touches and
@@ -81,6 +91,39 @@ public:
     }
 
     bool quitRequested() const { return engine_->quitRequested(); }
+
+    // The program's frame loop: frames until the quit (or `frames` of them, when given). Paced
+    // at the engine's frame rate (a slow frame does not make the next ones hurry), or as fast as
+    // they come. Each frame draws what changed unless `draw` is off (nobody looks). Returns the
+    // frames run.
+    struct Loop {
+        std::optional<long long> frames;
+        bool paced = true;
+        bool draw = true;
+    };
+    long long Run(const Loop& loop) {
+        using Clock = std::chrono::steady_clock;
+        long long frame = 0;
+        auto due = Clock::now();
+        while (!quitRequested() && !engine::Application::quitRequested()) {
+            if (loop.frames && frame >= *loop.frames) break;
+            if (loop.draw) {
+                Frame();
+            } else {
+                Step();
+            }
+            ++frame;
+            if (!loop.paced) continue;
+            due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / engine_->frameRate()));
+            const auto now = Clock::now();
+            if (due > now) {
+                std::this_thread::sleep_until(due);
+            } else {
+                due = now;
+            }
+        }
+        return frame;
+    }
 
     // The game ends (window closed, the counted frames or the script run out): every running
     // screen hears it (OnAppQuit) and leaves as it would, so what it holds is stored.

@@ -1,12 +1,10 @@
 // guaji: the game client. Command line, settings, backend choice and the frame loop.
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -22,8 +20,6 @@
 #include "ui/driver/ScriptRunner.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 bool Set(const char* variable) {
     const char* value = std::getenv(variable);
@@ -72,26 +68,14 @@ int Run(const app::CommandLine& line) {
 
     host->LoadScene();
 
-    // Frames: as fast as they come for a counted headless run, else paced at the frame rate.
-    const bool paced = !(line.headless && line.frames);
-    long long frame = 0;
-    const bool runUntilQuit = !line.frames && !line.script;
-    auto due = Clock::now();
-    while (!host->quitRequested() && !engine::Application::quitRequested()) {
-        if (line.frames && frame >= *line.frames) break;
-        if (!line.frames && !runUntilQuit) break;
-        host->Frame();
-        ++frame;
-        if (paced) {
-            due += std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / host->engine().frameRate()));
-            const auto now = Clock::now();
-            if (due > now) {
-                std::this_thread::sleep_until(due);
-            } else {
-                due = now;  // a slow frame does not make the next ones hurry
-            }
-        }
+    // Frames: as fast as they come for a counted headless run, else paced at the frame rate. A
+    // run without a window draws nothing: a screenshot draws the picture it writes.
+    if (line.frames || !line.script) {
+        app::GameHost::Loop loop;
+        if (line.frames) loop.frames = *line.frames;
+        loop.paced = !(line.headless && line.frames);
+        loop.draw = !line.headless;
+        host->Run(loop);
     }
 
     int status = 0;

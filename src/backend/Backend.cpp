@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "ui/TouchRouter.h"
+#include "ui/LayoutPass.h"
 #include "ui/UiScene.h"
 #include "ui/UiServices.h"
 #include "ui/driver/TestDriver.h"
@@ -151,28 +152,49 @@ void Backend::Attach(ui::TouchRouter& router) {
   router.onFocusChanged = [window](ui::InputField* field) { window->SetTextInput(field != nullptr); };
 }
 
+bool Backend::DrawDamage(engine::Engine& engine, bool all, bool show_all) {
+  ui::RunLayout(engine);
+  const std::vector<ui::SceneItem> items = ui::CollectScene(engine);
+  engine::DamageList& damage = engine.damage();
+  if (renderer_->canvasEpoch() != drawn_epoch_) drawn_.Forget();
+  drawn_.Compare(items, damage);
+  if (all) damage.AddAll();
+  if (damage.empty() && !show_all) return false;
+  const std::vector<engine::PixelRect> boxes = damage.boxes();
+  renderer_->BeginUpdate();
+  for (const engine::PixelRect& box : boxes) {
+    ui::DrawRegion(items, drawn_.pixels(), box, ui::colors::kBlack, *renderer_);
+  }
+  renderer_->EndUpdate(show_all ? std::vector<engine::PixelRect>{damage.canvas()} : boxes);
+  drawn_epoch_ = renderer_->canvasEpoch();
+  if (!damage.empty()) {
+    ++draw_stats_.frames;
+    if (damage.all()) ++draw_stats_.full;
+    draw_stats_.pixels += static_cast<std::uint64_t>(damage.area());
+  }
+  damage.Clear();
+  return true;
+}
+
 void Backend::DrawFrame(engine::Engine& engine) {
-  renderer_->BeginFrame(ui::colors::kBlack);
-  ui::DrawScene(engine, *renderer_);
-  renderer_->EndFrame();
+  DrawDamage(engine, true, true);
+  engine.TakeChanged();
 }
 
 bool Backend::DrawChangedFrame(engine::Engine& engine) {
   const bool exposed = window_ != nullptr && window_->TakeExposed();
   if (!engine.TakeChanged() && !exposed) return false;
-  DrawFrame(engine);
+  const bool drew = DrawDamage(engine, false, exposed);
   // What the drawing's own layout pass moved is in the frame just drawn.
   engine.TakeChanged();
-  return true;
+  return drew;
 }
 
 void Backend::InstallScreenshotHook(engine::Engine& engine) {
   engine::Engine* target = &engine;
   Renderer* renderer = renderer_.get();
-  ui::DriverHooks::SetScreenshotHandler([target, renderer](const std::string& png_path) {
-    renderer->BeginFrame(ui::colors::kBlack);
-    ui::DrawScene(*target, *renderer);
-    renderer->EndFrame();
+  ui::DriverHooks::SetScreenshotHandler([this, target, renderer](const std::string& png_path) {
+    DrawFrame(*target);
     return renderer->SaveScreenshot(png_path);
   });
   screenshot_hook_ = true;

@@ -9,6 +9,7 @@
 #include "backend/Renderer.h"
 #include "backend/SpriteLibrary.h"
 #include "backend/WindowOptions.h"
+#include "ui/UiScene.h"
 
 namespace engine {
 class Engine;
@@ -63,17 +64,29 @@ class Backend {
   // types only while a field is being edited).
   void Attach(ui::TouchRouter& router);
 
-  // Draws the engine's scene (every canvas) as one frame and shows it.
+  // Draws the engine's scene (every canvas) as one frame, all of it, and shows it.
   void DrawFrame(engine::Engine& engine);
-  // The same when the scene was marked changed since the last frame drawn (engine::Engine::
-  // MarkChanged) or the window has to show its picture again; otherwise the last frame stays
-  // and nothing is drawn. Returns whether it drew.
+  // Brings the canvas up to date when the scene was marked changed since the last frame drawn
+  // (engine::Engine::MarkChanged): only the boxes of the canvas that changed are drawn again
+  // (engine::DamageList), and only they are shown. When the window has to show its picture
+  // again, all of it is shown. Returns whether it drew or showed anything.
   bool DrawChangedFrame(engine::Engine& engine);
+
+  // What the frames drawn so far cost and covered.
+  struct DrawStats {
+    std::uint64_t frames = 0;       // frames that drew something
+    std::uint64_t full = 0;         // of those, frames that drew the whole canvas
+    std::uint64_t pixels = 0;       // canvas pixels drawn again
+  };
+  const DrawStats& drawStats() const { return draw_stats_; }
   // Makes the test driver's screenshots (ui::DriverHooks) draw the engine's scene and write it;
   // removed with the backend.
   void InstallScreenshotHook(engine::Engine& engine);
 
  private:
+  // Draws the damaged boxes of the canvas (the whole canvas when `all`) and shows them.
+  bool DrawDamage(engine::Engine& engine, bool all, bool show_all);
+
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<PlaceholderArt> art_;
   std::unique_ptr<SpriteLibrary> sprites_;
@@ -82,6 +95,9 @@ class Backend {
   std::unique_ptr<Audio> audio_;
   std::vector<InputEvent> injected_;
   bool screenshot_hook_ = false;
+  ui::DrawnScene drawn_;  // what the renderer's canvas shows
+  std::uint64_t drawn_epoch_ = 0;  // the renderer's canvas epoch when drawn_ was drawn
+  DrawStats draw_stats_;
 };
 
 }  // namespace backend

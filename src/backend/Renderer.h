@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/Damage.h"
 
 #include "backend/Sprite.h"
 #include "ui/Geometry.h"
@@ -39,9 +42,18 @@ class Renderer : public ui::Painter, public ui::TextMeasurer {
 
   ~Renderer() override = default;
 
+  // Starts a frame drawn from scratch: the canvas is cleared to `clear`.
   virtual void BeginFrame(const ui::Color& clear) = 0;
   // Ends the frame: shows it (window) or keeps it for a screenshot (headless).
   virtual void EndFrame() = 0;
+  // Starts a frame drawn over the last one: the canvas keeps its pixels, and the caller draws
+  // again (clipped) the boxes that changed.
+  virtual void BeginUpdate() = 0;
+  // Ends it: shows the given boxes of the canvas (the window); the rest of the picture stays.
+  virtual void EndUpdate(const std::vector<engine::PixelRect>& shown) = 0;
+  // Counts the frames drawn from scratch (BeginFrame): a canvas drawn over since the caller
+  // last updated it no longer shows what the caller drew.
+  std::uint64_t canvasEpoch() const { return canvas_epoch_; }
 
   // ui::Painter: FillRect, DrawSprite (pictures this backend loaded; others draw nothing),
   // DrawText, PushClip, PopClip. Radial90 and Radial180 fills are drawn as Radial360, Tiled as
@@ -65,6 +77,9 @@ class Renderer : public ui::Painter, public ui::TextMeasurer {
   virtual bool SaveScreenshot(const std::string& png_path) = 0;
   // The canvas pixel at (x, y) of the last finished frame, 0xRRGGBBAA (tests, diagnostics).
   virtual std::uint32_t ReadPixel(int x, int y) = 0;
+
+ protected:
+  std::uint64_t canvas_epoch_ = 0;
 };
 
 }  // namespace backend

@@ -8,7 +8,6 @@ struct WindowOptions {
   std::string title = "guaji";
   int width = 0;   // 0: fit the portrait canvas to the display
   int height = 0;
-  bool vsync = true;
 };
 
 }  // namespace backend

@@ -530,6 +530,21 @@ void MysqlDbAccess::FailStatement(const std::string& sql) {
     Fail(code, message.c_str(), state.c_str(), sql);
 }
 
+namespace {
+
+// A CALL ends with one more result (its status) after any rows: read past them, so the
+// connection is ready for the next statement. Only the first result is kept.
+void SkipFurtherResults(MYSQL_STMT* stmt) {
+    while (mysql_stmt_more_results(stmt) && mysql_stmt_next_result(stmt) == 0) {
+        if (mysql_stmt_field_count(stmt) > 0) {
+            mysql_stmt_store_result(stmt);
+            mysql_stmt_free_result(stmt);
+        }
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::string& sql) {
     MYSQL_STMT* stmt = st.stmt;
     auto fail = [this](const std::string& text) { FailStatement(text); };
@@ -539,6 +554,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::st
     if (fieldCount == 0) {
         rows.columns = NoColumns();
         rows.recordsAffected = static_cast<std::int64_t>(mysql_stmt_affected_rows(stmt));
+        SkipFurtherResults(stmt);
         reader_ = std::make_shared<DbReader>(std::move(rows));
         return reader_;
     }
@@ -584,6 +600,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::st
         if (rebind && mysql_stmt_bind_result(stmt, st.results.data()) != 0) fail(sql);
     }
     mysql_stmt_free_result(stmt);
+    SkipFurtherResults(stmt);
     st.lastTextSize = rows.text.size();
     reader_ = std::make_shared<DbReader>(std::move(rows));
     return reader_;
@@ -777,6 +794,8 @@ std::shared_ptr<DbReader> MysqlDbAccess::DeleteContents(std::string_view tableNa
     AppendName(sql_, tableName);
     return Run(sql_, nullptr, 0);
 }
+
+void MysqlDbAccess::CheckColumnType(std::string_view type) { ::db::CheckColumnType(type); }
 
 std::shared_ptr<DbReader> MysqlDbAccess::CreateTable(std::string_view name, const Values& col,
                                                      const Values& colType) {

@@ -159,6 +159,9 @@ public:
     static std::string QuoteIdentifier(std::string_view name);
     // The operator as it goes into the statement; throws DbError when it is not in the fixed list.
     static std::string_view CheckOperator(std::string_view operation);
+    // A column type of CreateTable: a type name with an optional size and attributes; throws
+    // DbError for anything that could end the statement or open a text or comment.
+    static void CheckColumnType(std::string_view type);
 
 private:
     struct Statement;

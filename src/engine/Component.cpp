@@ -43,7 +43,7 @@ Engine& Component::engine() const { return object_->engine(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_) object_->engine().MarkChanged();
+    if (object_) object_->MarkDrawChanged();
     if (!object_ || destroyed_ || object_->destroyed()) return;
     if (!object_->activeInHierarchy()) return;
     if (enabled) {
@@ -67,6 +67,7 @@ void Component::Destroy() {
     if (destroyed_ || !object_) return;
     destroyed_ = true;
     ++object_->componentsVersion_;
+    object_->MarkDrawChanged();
     object_->engine().QueueDestroy(this);
 }
 

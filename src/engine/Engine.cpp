@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -502,5 +504,9 @@ float Time::timeScale() { return Engine::Current().timeScale(); }
 void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
 float Time::fixedDeltaTime() { return Engine::Current().fixedDeltaTime(); }
 std::int64_t Time::frameCount() { return Engine::Current().frameCount(); }
+std::int64_t Time::motionStep() {
+    // Frame times are sums of floats: a hair below the next step still counts as in it.
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(Engine::Current().unscaledTime()) * kMotionStepsPerSecond + 1e-4));
+}
 
 } // namespace engine

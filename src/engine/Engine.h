@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Damage.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -100,6 +101,9 @@ public:
         changed_ = false;
         return was;
     }
+    // The boxes of the canvas drawn since it was last drawn are out of date (see DamageList):
+    // the drawing adds what it finds changed and clears the list once it has drawn them.
+    DamageList& damage() { return damage_; }
 
     // ---- scene
     // The invisible root whose children are the top-level objects. It is not an Object anyone
@@ -202,6 +206,7 @@ private:
     bool inFrame_ = false;
     bool backPressed_ = false;
     bool changed_ = true;
+    DamageList damage_;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
 };
@@ -217,6 +222,11 @@ public:
     static void SetTimeScale(float scale);
     static float fixedDeltaTime();
     static std::int64_t frameCount();
+    // Motion that only decorates (numbers drifting, bars sliding) shows in steps of a tenth of a
+    // second of unscaled time, all of them on the same frames: the screen then changes at most
+    // ten times a second for it, however many frames run. The step of this frame.
+    static constexpr int kMotionStepsPerSecond = 10;
+    static std::int64_t motionStep();
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -32,9 +33,20 @@ bool VisitTree(const Object& o, F&& f) {  // pre-order; f returns true to stop
     return false;
 }
 
+std::uint64_t NextDrawStamp() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 } // namespace
 
-Object::Object(Private, Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Object::Object(Private, Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), drawStamp_(NextDrawStamp()) {}
+
+void Object::MarkDrawChanged() {
+    drawStamp_ = NextDrawStamp();
+    engine_->MarkChanged();
+}
 
 Object::~Object() = default;
 
@@ -120,7 +132,7 @@ void Object::Attach(std::shared_ptr<Component> c) {
     raw->objectDestroyed_ = destroyed_;
     components_.push_back(std::move(c));
     ++componentsVersion_;
-    engine_->MarkChanged();
+    MarkDrawChanged();
     engine_->RegisterComponent(raw);
     raw->Attached();
     if (activeInHierarchy_ && !destroyed_) ActivateComponent(*raw);

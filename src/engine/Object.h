@@ -121,6 +121,12 @@ public:
     // Counts every change of the component list (added, destroyed, removed): a cache of what
     // the object holds is current while the count it was made at is.
     std::uint32_t componentsVersion() const { return componentsVersion_; }
+    // Changes whenever something on this object may draw differently (a component's property, a
+    // component enabled, added or removed); unique across objects, so an object made where a
+    // freed one lived never shares its stamp. The drawing compares it to find what changed.
+    std::uint64_t drawStamp() const { return drawStamp_; }
+    // A new stamp, and the scene marked changed (Engine::MarkChanged).
+    void MarkDrawChanged();
 
     // One cache slot for the layer above that looks up the same components of every object each
     // frame (the interface toolkit); the engine only frees it with the object.
@@ -182,6 +188,7 @@ private:
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
     std::uint32_t componentsVersion_ = 0;
+    std::uint64_t drawStamp_;
     mutable std::unique_ptr<Annex> annex_;
     Vec3 localPosition_;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/Damage.h"
 #include "engine/Vector.h"
 
 namespace ui {
@@ -12,6 +14,7 @@ using engine::Vec2;
 // canvas pixels with the origin at the top-left corner and y growing downwards.
 inline constexpr float kCanvasWidth = 720.0f;
 inline constexpr float kCanvasHeight = 1280.0f;
+static_assert(kCanvasWidth == engine::kCanvasPixelWidth && kCanvasHeight == engine::kCanvasPixelHeight);
 
 // An axis-aligned rectangle: (x, y) is the top-left corner.
 struct Rect {
@@ -38,6 +41,19 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
   const float x1 = std::min(a.xMax(), b.xMax());
   const float y1 = std::min(a.yMax(), b.yMax());
   return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The whole pixels a drawing into `r` may touch: the box around it and one pixel more on each
+// side (edges that fall between pixels, rounding of the renderer).
+inline engine::PixelRect PixelsAround(const Rect& r) {
+  if (r.empty()) return {};
+  return engine::PixelRect{static_cast<int>(std::floor(r.x)) - 1, static_cast<int>(std::floor(r.y)) - 1,
+                           static_cast<int>(std::ceil(r.xMax())) + 1, static_cast<int>(std::ceil(r.yMax())) + 1};
+}
+
+inline Rect RectOf(const engine::PixelRect& p) {
+  return Rect{static_cast<float>(p.x0), static_cast<float>(p.y0), static_cast<float>(p.x1 - p.x0),
+              static_cast<float>(p.y1 - p.y0)};
 }
 
 }  // namespace ui

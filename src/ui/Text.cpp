@@ -207,6 +207,18 @@ void Text::LoadProperties(const nlohmann::json& p) {
 
 nlohmann::json Text::SaveProperties() const { return engine::SaveProperties(Table(), *this); }
 
+void TextEffect::SetEffectColor(const Color& c) {
+  if (c == effectColor_) return;
+  effectColor_ = c;
+  if (engine::Object* o = object()) o->MarkDrawChanged();
+}
+
+void TextEffect::SetDistance(Vec2 d) {
+  if (d == distance_) return;
+  distance_ = d;
+  if (engine::Object* o = object()) o->MarkDrawChanged();
+}
+
 const engine::Properties<TextEffect>& TextEffect::Table() {
   static const engine::Properties<TextEffect> table{
       engine::Field<&TextEffect::effectColor_>("effectColor", props::Codec{}),

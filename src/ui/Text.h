@@ -107,9 +107,9 @@ class Text : public Graphic {
 class TextEffect : public engine::Component {
  public:
   const Color& effectColor() const { return effectColor_; }
-  void SetEffectColor(const Color& c) { effectColor_ = c; }
+  void SetEffectColor(const Color& c);
   Vec2 distance() const { return distance_; }
-  void SetDistance(Vec2 d) { distance_ = d; }
+  void SetDistance(Vec2 d);
   virtual bool outline() const = 0;
 
   void LoadProperties(const nlohmann::json& p);

@@ -12,7 +12,7 @@
 namespace ui {
 
 void UiComponent::MarkChanged() const {
-  if (engine::Object* o = object()) o->engine().MarkChanged();
+  if (engine::Object* o = object()) o->MarkDrawChanged();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/UiScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "ui/Painter.h"
 #include "ui/RectTransform.h"
 #include "ui/UiComponent.h"
+#include "ui/UiServices.h"
 
 namespace ui {
 
@@ -122,20 +124,137 @@ std::size_t FirstVisibleItem(const std::vector<SceneItem>& items) {
   return 0;
 }
 
+namespace {
+
+void DrawItem(const SceneItem& item, Painter& painter) {
+  if (item.clipped) painter.PushClip(item.clip);
+  try {
+    item.graphic->Draw(painter, item.rect, item.alpha);
+  } catch (const std::exception& e) {
+    engine::Log::Errorf("drawing {} failed: {}", item.graphic->DisplayText(), e.what());
+  }
+  if (item.clipped) painter.PopClip();
+}
+
+// Records where a graphic paints instead of painting.
+class BoundsPainter : public Painter {
+ public:
+  void FillRect(const Rect& rect, const Color&) override { Add(rect); }
+  void DrawSprite(const Sprite&, const Rect& rect, const SpriteStyle&) override { Add(rect); }
+  void DrawText(const TextLayout& layout, float x, float y, float) override {
+    for (const PositionedLine& line : layout.lines) {
+      if (line.runs.empty()) continue;
+      int size = 0;
+      for (const TextRun& run : line.runs) size = std::max(size, run.style.size);
+      // Glyphs reach past their advance and line (overhangs, tall fallback glyphs).
+      const float m = static_cast<float>(size) * 0.5f + 2.0f;
+      Add(Rect{x + line.x - m, y + line.y - m, line.width + 2 * m, line.height + 2 * m});
+    }
+  }
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+
+  engine::PixelRect box;
+
+ private:
+  void Add(const Rect& r) { box = engine::Union(box, PixelsAround(r)); }
+};
+
+engine::PixelRect ClipPixels(const Rect& c) {
+  if (c.empty()) return {};
+  return engine::PixelRect{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                           static_cast<int>(std::ceil(c.xMax())), static_cast<int>(std::ceil(c.yMax()))};
+}
+
+}  // namespace
+
+engine::PixelRect DrawnPixels(const SceneItem& item) {
+  if (!item.drawn) return {};
+  BoundsPainter bounds;
+  DrawItem(SceneItem{item.graphic, item.rect, {}, false, item.alpha, true, false}, bounds);
+  return item.clipped ? engine::Intersect(bounds.box, ClipPixels(item.clip)) : bounds.box;
+}
+
+void DrawnScene::Compare(const std::vector<SceneItem>& items, engine::DamageList& damage) {
+  const std::uint64_t measurer = UiServices::measurerGeneration();
+  const std::uint64_t sprites = UiServices::spriteGeneration();
+  bool all = !valid_ || measurer != measurerGeneration_ || sprites != spriteGeneration_;
+  std::vector<Entry> next;
+  next.reserve(items.size());
+  std::vector<bool> matched(entries_.size(), false);
+  std::size_t lastMatched = 0;
+  bool anyMatched = false;
+  for (const SceneItem& item : items) {
+    Entry e;
+    e.graphic = item.graphic;
+    e.stamp = item.graphic->object()->drawStamp();
+    e.rect = item.rect;
+    e.clip = item.clip;
+    e.alpha = item.alpha;
+    e.clipped = item.clipped;
+    const auto found = all ? index_.end() : index_.find(item.graphic);
+    const Entry* before = found == index_.end() ? nullptr : &entries_[found->second];
+    if (before != nullptr) {
+      // Two graphics that swapped places in the drawing order overlap differently now.
+      if (anyMatched && found->second < lastMatched) all = true;
+      lastMatched = found->second;
+      anyMatched = true;
+      matched[found->second] = true;
+    }
+    const bool same = before != nullptr && before->stamp == e.stamp && before->rect == e.rect &&
+                      before->alpha == e.alpha && before->clipped == e.clipped &&
+                      (!e.clipped || before->clip == e.clip);
+    if (!item.drawn) {
+      e.pixels = {};
+    } else if (same) {
+      e.pixels = before->pixels;
+    } else {
+      e.pixels = DrawnPixels(item);
+    }
+    if (!all && !same) {
+      if (before != nullptr) damage.Add(before->pixels);
+      damage.Add(e.pixels);
+    }
+    next.push_back(e);
+  }
+  if (!all) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (!matched[i]) damage.Add(entries_[i].pixels);
+    }
+  }
+  if (all) damage.AddAll();
+  entries_ = std::move(next);
+  index_.clear();
+  pixels_.clear();
+  pixels_.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    index_.emplace(entries_[i].graphic, i);
+    pixels_.push_back(entries_[i].pixels);
+  }
+  measurerGeneration_ = measurer;
+  spriteGeneration_ = sprites;
+  valid_ = true;
+}
+
+void DrawRegion(const std::vector<SceneItem>& items, const std::vector<engine::PixelRect>& pixels,
+                const engine::PixelRect& region, const Color& clear, Painter& painter) {
+  if (region.empty()) return;
+  const Rect box = RectOf(region);
+  painter.PushClip(box);
+  painter.FillRect(box, clear);
+  for (std::size_t i = FirstVisibleItem(items); i < items.size(); ++i) {
+    if (!items[i].drawn || !pixels[i].Overlaps(region)) continue;
+    DrawItem(items[i], painter);
+  }
+  painter.PopClip();
+}
+
 void DrawScene(engine::Engine& engine, Painter& painter) {
   RunLayout(engine);
   const std::vector<SceneItem> items = CollectScene(engine);
   // What an opaque fill of the whole canvas covers is never seen.
   for (std::size_t i = FirstVisibleItem(items); i < items.size(); ++i) {
-    const SceneItem& item = items[i];
-    if (!item.drawn) continue;
-    if (item.clipped) painter.PushClip(item.clip);
-    try {
-      item.graphic->Draw(painter, item.rect, item.alpha);
-    } catch (const std::exception& e) {
-      engine::Log::Errorf("drawing {} failed: {}", item.graphic->DisplayText(), e.what());
-    }
-    if (item.clipped) painter.PopClip();
+    if (items[i].drawn) DrawItem(items[i], painter);
   }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/Damage.h"
 #include "ui/Geometry.h"
+#include "ui/text/Color.h"
 
 namespace engine {
 class Engine;
@@ -37,5 +41,47 @@ std::size_t FirstVisibleItem(const std::vector<SceneItem>& items);
 
 // Runs the layout, then draws every canvas of the scene (from its first visible item).
 void DrawScene(engine::Engine& engine, Painter& painter);
+
+// The whole pixels that drawing the item may change: what its graphic paints, cut to its clip.
+engine::PixelRect DrawnPixels(const SceneItem& item);
+
+// What a canvas that keeps its pixels between frames shows: the scene as it was last drawn.
+// Compare finds what changed since, as boxes of the canvas: the old and the new pixels of every
+// graphic whose object changed (its draw stamp), that moved, was clipped or faded differently,
+// came or went. A new draw order, a new font or picture source, or a canvas that lost its
+// pixels damages the whole canvas.
+class DrawnScene {
+ public:
+  // Adds what differs between `items` and the scene last drawn to `damage`, and takes `items`
+  // as the scene the canvas shows once the damage is drawn.
+  void Compare(const std::vector<SceneItem>& items, engine::DamageList& damage);
+  // The canvas no longer shows the scene (a new canvas): the next Compare damages it all.
+  void Forget() { valid_ = false; }
+  // The drawn pixels of each item of the last compared scene, in its order.
+  const std::vector<engine::PixelRect>& pixels() const { return pixels_; }
+
+ private:
+  struct Entry {
+    const Graphic* graphic = nullptr;
+    std::uint64_t stamp = 0;
+    Rect rect;
+    Rect clip;
+    float alpha = 1.0f;
+    bool clipped = false;
+    engine::PixelRect pixels;
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<const Graphic*, std::size_t> index_;
+  std::vector<engine::PixelRect> pixels_;
+  std::uint64_t measurerGeneration_ = 0;
+  std::uint64_t spriteGeneration_ = 0;
+  bool valid_ = false;
+};
+
+// Draws the box `region` of the canvas again: clears it to `clear`, then draws, clipped to it,
+// the items (from the first visible one) whose drawn pixels reach into it. `pixels` holds the
+// drawn pixels of each item (DrawnScene::pixels). Pixel for pixel what a full drawing shows there.
+void DrawRegion(const std::vector<SceneItem>& items, const std::vector<engine::PixelRect>& pixels,
+                const engine::PixelRect& region, const Color& clear, Painter& painter);
 
 }  // namespace ui

@@ -48,6 +48,7 @@ void ExpectHooksInstalled() {
     const auto& progress = framework::ProgressHooks::Get();
     EXPECT_TRUE(progress.guide);
     EXPECT_TRUE(progress.welfare);
+    EXPECT_TRUE(progress.save);
     const auto& title = Common::Addition::TitleCentre();
     EXPECT_TRUE(title.ReadOpenBool);
     EXPECT_TRUE(title.MzAdd3);

@@ -6,7 +6,9 @@
 #include "backend/Backend.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
+#include "ui/Widgets.h"
 #include "ui/UiServices.h"
 
 namespace {
@@ -65,11 +67,16 @@ TEST_F(BackendTest, AppEventsGoToTheEngineAndTouchesToTheInterface) {
   EXPECT_TRUE(backend.PollInput().empty());
 }
 
-// A frame is drawn only when the scene was marked changed; an opaque fill comes out exactly as
-// blended (no blend is needed for it).
+// A frame is drawn only when the scene was marked changed and something drawn changed; an
+// opaque fill comes out exactly as blended (no blend is needed for it).
 TEST_F(BackendTest, OnlyChangedFramesAreDrawnAndOpaqueFillsKeepTheirColour) {
   engine::Engine engine;
   backend::Backend backend(Headless());
+  engine::Object* canvas = engine::Object::Create("Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  engine::Object* fill = engine::Object::Create("Fill", canvas);
+  fill->AddComponent<ui::RectTransform>()->SetSize({100, 100});
+  auto* image = fill->AddComponent<ui::Image>();
   EXPECT_TRUE(backend.DrawChangedFrame(engine));  // a new engine's first frame
   EXPECT_FALSE(backend.DrawChangedFrame(engine));
   engine.Step();
@@ -78,6 +85,8 @@ TEST_F(BackendTest, OnlyChangedFramesAreDrawnAndOpaqueFillsKeepTheirColour) {
   wheel.kind = backend::InputKind::Wheel;
   backend.Inject(wheel);
   backend.PumpInto(engine);
+  EXPECT_FALSE(backend.DrawChangedFrame(engine)) << "input that changes nothing drawn";
+  image->SetColor(ui::colors::kRed);
   EXPECT_TRUE(backend.DrawChangedFrame(engine));
   EXPECT_FALSE(backend.DrawChangedFrame(engine));
 

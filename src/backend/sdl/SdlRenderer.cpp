@@ -124,7 +124,7 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
 
 void SdlRenderer::BeginFrame(const ui::Color& clear) {
   SDL_Renderer* r = renderer_.get();
-  if (canvas_ != nullptr) SDL_SetRenderTarget(r, canvas_);
+  ++canvas_epoch_;
   clips_.clear();
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), clear.A8());
@@ -134,7 +134,20 @@ void SdlRenderer::BeginFrame(const ui::Color& clear) {
 void SdlRenderer::EndFrame() {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  Present();
+  SDL_RenderFlush(renderer_.get());
+  Present({engine::PixelRect{0, 0, kCanvasWidth, kCanvasHeight}});
+}
+
+void SdlRenderer::BeginUpdate() {
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void SdlRenderer::EndUpdate(const std::vector<engine::PixelRect>& shown) {
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderFlush(renderer_.get());
+  Present(shown);
 }
 
 void SdlRenderer::ApplyClip() {
@@ -371,8 +384,6 @@ float SdlRenderer::Ascent(int size) {
 
 bool SdlRenderer::SaveScreenshot(const std::string& png_path) {
   SDL_Renderer* r = renderer_.get();
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  if (canvas_ != nullptr) SDL_SetRenderTarget(r, canvas_);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
                                                      SDL_PIXELFORMAT_RGBA32);
   bool ok = shot != nullptr;
@@ -390,18 +401,14 @@ bool SdlRenderer::SaveScreenshot(const std::string& png_path) {
   }
   if (!ok) engine::Log::Errorf("screenshot {} failed: {}", png_path, SDL_GetError());
   if (shot != nullptr) SDL_FreeSurface(shot);
-  if (canvas_ != nullptr) SDL_SetRenderTarget(r, previous);
   return ok;
 }
 
 std::uint32_t SdlRenderer::ReadPixel(int x, int y) {
   SDL_Renderer* r = renderer_.get();
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  if (canvas_ != nullptr) SDL_SetRenderTarget(r, canvas_);
   Uint8 rgba[4] = {0, 0, 0, 0};
   const SDL_Rect one{x, y, 1, 1};
   SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-  if (canvas_ != nullptr) SDL_SetRenderTarget(r, previous);
   return (static_cast<std::uint32_t>(rgba[0]) << 24) | (static_cast<std::uint32_t>(rgba[1]) << 16) |
          (static_cast<std::uint32_t>(rgba[2]) << 8) | rgba[3];
 }

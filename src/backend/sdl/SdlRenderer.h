@@ -14,9 +14,9 @@ struct SDL_Texture;
 
 namespace backend {
 
-// The renderer over an SDL_Renderer, shared by the window and the headless backends. When a
-// canvas texture is given, frames are drawn into it (the window then scales it into view);
-// otherwise straight into the SDL renderer's own target.
+// The renderer over an SDL_Renderer, shared by the window and the headless backends: frames
+// are drawn into its target, the canvas, which keeps its pixels from one frame to the next
+// (the window then shows the boxes of it that changed).
 class SdlRenderer : public Renderer {
  public:
   // Takes ownership of `renderer`. `fonts` must outlive this renderer.
@@ -25,6 +25,8 @@ class SdlRenderer : public Renderer {
 
   void BeginFrame(const ui::Color& clear) override;
   void EndFrame() override;
+  void BeginUpdate() override;
+  void EndUpdate(const std::vector<engine::PixelRect>& shown) override;
   void FillRect(const ui::Rect& rect, const ui::Color& color) override;
   void DrawRect(const ui::Rect& rect, const ui::Color& color, float thickness = 1.0f) override;
   void DrawSprite(const ui::Sprite& sprite, const ui::Rect& rect,
@@ -45,10 +47,8 @@ class SdlRenderer : public Renderer {
   FontLibrary& fonts() { return fonts_; }
 
  protected:
-  // Draw into this texture instead of the renderer's default target (window canvas).
-  void SetCanvasTexture(SDL_Texture* canvas) { canvas_ = canvas; }
-  // Shows the finished canvas; the headless renderer has nothing to show.
-  virtual void Present() {}
+  // Shows the given boxes of the finished canvas; the headless renderer has nothing to show.
+  virtual void Present(const std::vector<engine::PixelRect>& /*shown*/) {}
 
  private:
   SDL_Texture* TextureOf(const Sprite& sprite);
@@ -85,7 +85,6 @@ class SdlRenderer : public Renderer {
   std::list<Scaled> scaled_;  // most recent first
   std::unordered_map<ScaledKey, std::list<Scaled>::iterator, ScaledKeyHash> scaled_index_;
   std::size_t scaled_bytes_ = 0;
-  SDL_Texture* canvas_ = nullptr;
   std::vector<ui::Rect> clips_;
 };
 

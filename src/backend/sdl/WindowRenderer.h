@@ -5,11 +5,11 @@
 
 #include "backend/Input.h"
 #include "backend/WindowOptions.h"
+#include "backend/sdl/CanvasSurface.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
 
 struct SDL_Window;
-struct SDL_Texture;
 
 namespace backend {
 
@@ -25,9 +25,11 @@ class WindowHolder {
 }  // namespace detail
 
 // A resizable window showing the portrait canvas scaled to fit, aspect kept, black bars on the
-// sides. The frame is drawn into a canvas texture and copied into the letterboxed viewport at
-// EndFrame. Also the source of the window's input.
-class WindowRenderer : private detail::WindowHolder, public SdlRenderer {
+// sides. Frames are drawn in software into the canvas in memory, which keeps its pixels; only
+// the boxes that changed are scaled into the window's own surface and sent to the display (no
+// graphics driver: a whole-window present on every frame is what costs when the driver works
+// in software). Also the source of the window's input.
+class WindowRenderer : private detail::WindowHolder, private detail::CanvasSurface, public SdlRenderer {
  public:
   // Throws std::runtime_error when there is no video device or the window cannot be made.
   static std::unique_ptr<WindowRenderer> Create(FontLibrary& fonts, const WindowOptions& options);
@@ -36,7 +38,7 @@ class WindowRenderer : private detail::WindowHolder, public SdlRenderer {
   // Appends the input events waiting since the last call (keeps the canvas mapping current).
   void PollInput(std::vector<InputEvent>& out);
   // Whether the window was shown, uncovered or resized since the last call: its picture has to
-  // be shown again even when the scene did not change.
+  // be shown again (all of it) even when the scene did not change.
   bool TakeExposed() {
     const bool was = exposed_;
     exposed_ = false;
@@ -48,13 +50,12 @@ class WindowRenderer : private detail::WindowHolder, public SdlRenderer {
   void SetTextInput(bool on);
 
  protected:
-  void Present() override;
+  void Present(const std::vector<engine::PixelRect>& shown) override;
 
  private:
-  WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, FontLibrary& fonts);
+  explicit WindowRenderer(SDL_Window* window, FontLibrary& fonts);
   void UpdateWindowSize();
 
-  SDL_Texture* canvas_texture_ = nullptr;
   SdlInputTranslator input_;
   bool exposed_ = true;
 };

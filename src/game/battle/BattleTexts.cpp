@@ -85,19 +85,28 @@ void DamageAnimiton::OnCreated() {
 void DamageAnimiton::Init() {
     if (textComponent == nullptr) textComponent = GetComponent<ui::Text>();
     shown_ = 0.0f;
+    drawn_ = 0.0f;
+    step_ = engine::Time::motionStep();
     isStart = true;
 }
 
 void DamageAnimiton::OnFrame() {
     if (!isStart) return;
-    const float dt = engine::Time::unscaledDeltaTime();
-    shown_ += dt;
+    shown_ += engine::Time::unscaledDeltaTime();
+    if (shown_ >= 1.0f) {
+        Finish();
+        return;
+    }
+    const std::int64_t step = engine::Time::motionStep();
+    if (step == step_) return;
+    step_ = step;
+    const float moved = shown_ - drawn_;
+    drawn_ = shown_;
     engine::Vec3 p = object()->localPosition();
-    p.x += doMoveVec3.x * dt;
-    p.y += doMoveVec3.y * dt;
+    p.x += doMoveVec3.x * moved;
+    p.y += doMoveVec3.y * moved;
     object()->SetLocalPosition(p);
     if (textComponent != nullptr) textComponent->SetAlpha(std::max(0.0f, 1.0f - shown_));
-    if (shown_ >= 1.0f) Finish();
 }
 
 // A number whose unit leaves the field goes back to the queue at once instead of waiting hidden.
@@ -124,6 +133,8 @@ void Hurt::Show(const std::string& news, int type) {
         text = "<color=red>" + news + "</color>";
     }
     size_ = static_cast<int>(fontSize);
+    rise_ = 0.0f;
+    step_ = engine::Time::motionStep();
     if (Text != nullptr) {
         Text->SetText(std::move(text));
         Text->SetFontSize(size_);
@@ -134,23 +145,29 @@ void Hurt::Show(const std::string& news, int type) {
 void Hurt::OnFrame() {
     if (timer > 1.0f) return;
     const float dt = engine::Time::deltaTime();
-    engine::Vec3 p = object()->localPosition();
-    p.y += speed * dt;
     const float r = HP / MaxHP;
     const float a = r < 0.0f ? 4.0f : 4.0f - 2.0f * std::min(r, 1.0f);
-    p.y += a;
-    object()->SetLocalPosition(p);
+    rise_ += speed * dt + a;
     timer += dt;
     size_ -= 1;
-    if (Text != nullptr) {
-        Text->SetFontSize(size_);
-        Text->SetColor({color[0], color[1], color[2], 1.0f - timer});
-    }
     if (timer >= 1.0f) {
+        rise_ = 0.0f;
         if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) {
             pools->PushObjectToPool("Hurt", object());
         } else {
             object()->SetActive(false);
         }
+        return;
+    }
+    const std::int64_t step = engine::Time::motionStep();
+    if (step == step_) return;
+    step_ = step;
+    engine::Vec3 p = object()->localPosition();
+    p.y += rise_;
+    rise_ = 0.0f;
+    object()->SetLocalPosition(p);
+    if (Text != nullptr) {
+        Text->SetFontSize(size_);
+        Text->SetColor({color[0], color[1], color[2], 1.0f - timer});
     }
 }

@@ -42,7 +42,7 @@ private:
 };
 
 // One floating number: drifts up and to the right and fades out in one second, then goes back
-// to the manager's queue.
+// to the manager's queue. It moves in the engine's motion steps (engine::Time::motionStep).
 class DamageAnimiton : public engine::Component {
 public:
     ui::Text* textComponent = nullptr;
@@ -57,9 +57,12 @@ public:
 private:
     void Finish();
     float shown_ = 0.0f;
+    float drawn_ = 0.0f;  // of shown_, what the position and alpha show
+    std::int64_t step_ = -1;
 };
 
-// A combat text that rises, shrinks and fades out in one second (pool "Hurt").
+// A combat text that rises, shrinks and fades out in one second (pool "Hurt"), shown in the
+// engine's motion steps.
 class Hurt : public MVC::BaseMono {
 public:
     ui::Text* Text = nullptr;
@@ -77,4 +80,6 @@ public:
 
 private:
     int size_ = 300;
+    float rise_ = 0.0f;  // risen since the position last shown
+    std::int64_t step_ = -1;
 };

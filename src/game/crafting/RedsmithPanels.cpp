@@ -519,8 +519,7 @@ void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& ite
     Spend(*this, cost.needName, cost.need);
     // Checked against the balance above, so the price fits the 32-bit amount of the notification.
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
-    if (crafting::NeedsExploits(*item)) account->MilitaryExploits -= cost.boss;
-    SendNotification(NotiList::MilitaryExploits);
+    if (crafting::NeedsExploits(*item)) SendNotification(NotiList::MilitaryExploits, -static_cast<int>(cost.boss));
 
     const crafting::StrengthenOutcome outcome = crafting::RollStrengthen(item->strengthenLv);
     AlertDec::Show(crafting::OutcomeText(outcome));
@@ -714,8 +713,7 @@ void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item)
         }
         Addition::DropBag(cost.needName, -cost.need, 3, 1);
     }
-    account->MilitaryExploits -= cost.boss;
-    SendNotification(NotiList::MilitaryExploits);
+    SendNotification(NotiList::MilitaryExploits, -static_cast<int>(cost.boss));
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
     SendNotification(NotiList::RefreshConsumables);
     if (deified) {
@@ -759,8 +757,7 @@ void RedsmithPanels::DeterminePearlTag(const std::shared_ptr<Bag_Base_VO>& item)
             return;
         }
         Addition::DropBag(cost.needName, -cost.need, 3, 1);
-        account->MilitaryExploits -= cost.boss;
-        SendNotification(NotiList::MilitaryExploits);
+        SendNotification(NotiList::MilitaryExploits, -static_cast<int>(cost.boss));
     }
     if (cost.Silver != 0) SendNotification(NotiList::silverCoin, -cost.Silver);
     if (pearl) SendNotification(NotiList::RefreshConsumables);

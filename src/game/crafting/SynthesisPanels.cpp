@@ -1,5 +1,6 @@
 #include "game/crafting/SynthesisPanels.h"
 
+#include "game/crafting/GemShop.h"
 #include "game/crafting/GoldShop.h"
 #include "game/crafting/SynthesisPetSelect.h"
 #include "game/framework/UIManager.h"
@@ -139,7 +140,10 @@ void SynthesisPanels::ShowPage(crafting::WorkshopPage page) {
     if (petSelect) petSelect->object()->SetActive(page == WorkshopPage::Pet);
     if (goldShop) goldShop->object()->SetActive(page == WorkshopPage::Exchange);
     if (special) special->object()->SetActive(page == WorkshopPage::Special);
-    if (gemShop) gemShop->SetActive(page == WorkshopPage::Gem);
+    if (gemShop) {
+        gemShop->object()->SetActive(page == WorkshopPage::Gem);
+        if (page == WorkshopPage::Gem) gemShop->Show();
+    }
 }
 
 void SynthesisPanels::Select(int index) {

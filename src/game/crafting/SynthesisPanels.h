@@ -11,6 +11,7 @@
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
+class GemShop;
 class GoldShop;
 class Special;
 class SynthesisPetSelect;
@@ -87,7 +88,7 @@ public:
     engine::Object* FunctionImage = nullptr;
     SynthesisPetSelect* petSelect = nullptr;
     GoldShop* goldShop = nullptr;
-    engine::Object* gemShop = nullptr;  // the gem page, not open yet
+    GemShop* gemShop = nullptr;
     Special* special = nullptr;
     bool open_instace_state = true;
 

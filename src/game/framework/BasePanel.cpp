@@ -104,8 +104,7 @@ bool BasePanel::RefreshConsumables() {
     if (gold != 0) SendNotification(MVC::NotiList::Add_Money, -gold);
     if (silver != 0) SendNotification(MVC::NotiList::silverCoin, -silver);
     if (exploits != 0) {
-        account->MilitaryExploits -= exploits;
-        SendNotification(MVC::NotiList::MilitaryExploits);
+        SendNotification(MVC::NotiList::MilitaryExploits, -exploits);
     }
     SendNotification(MVC::NotiList::RefreshConsumables);
     return true;

@@ -145,6 +145,13 @@ auto Bind(std::string path, framework::detail::HandlerFor<Member> handler, void 
     return framework::detail::BindMember<framework::detail::OwnerOf<Member>, Member>(std::move(path), handler, before);
 }
 
+// A child kept in a member the screen inherits from its base class.
+template <class Owner, auto Member>
+ChildBinding<Owner> BindInherited(std::string path) {
+    static_assert(std::is_base_of_v<framework::detail::OwnerOf<Member>, Owner>);
+    return framework::detail::BindMember<Owner, Member, void>(std::move(path));
+}
+
 // The same for a member the screen inherits from its base class.
 template <class Owner, auto Member>
 ChildBinding<Owner> BindInherited(

@@ -35,6 +35,7 @@
     X(On_Line_Exchange, "线上充值")                      \
     X(ReceiveEquity, "获取累充奖励")                       \
     X(SignInMonthlyCard, "签到月卡")                     \
+    X(OpenMonthlyCard, "开通月卡")                       \
                                                      \
     /* Daily sign-in and settings */                 \
     X(Read_User_SignIn, "读取签到")                      \
@@ -168,10 +169,24 @@
     /* Shops and festival exchange */                \
     X(Read_Store, "读取商店物品")                          \
     X(Buy_Store, "购买商店物品")                           \
+    X(Workshop_Pay, "工坊付款")                            \
     X(SpecialGoods_Read, "读取奇货商店数据")                 \
     X(SpecialGoods_UpdataPools, "更新奇货仓库数量")          \
     X(SpecialGoods_UpdataEquip, "更新奇货仓库装备")          \
     X(SpecialGoods_Refresh, "刷新奇货商店")                \
+    X(SpecialGoods_Buy, "购买奇货")                       \
+    X(SpecialGoods_Recycle, "回收奇货")                   \
+    X(GuildDonate, "行会捐献")                           \
+    X(GuildRename, "行会改名")                           \
+    X(ClaimThrone, "夺取天下第一")                        \
+    X(MaterialShopBuy, "购买材料商店物品")                  \
+    X(FateTempleRoll, "摇动命运骰子")                      \
+    X(TrainSkill, "修炼技能")                            \
+    X(BuyTimeTitle, "购买限时称号")                        \
+    X(RaiseSkillCap, "书页提升技能上限")                    \
+    X(UpgradeSpecialRing, "升级特戒")                     \
+    X(UpgradePet, "提升宠物属性")                          \
+    X(TransferClass, "官府转职")                          \
     X(Read_vip_Store, "读取商城")                        \
     X(Refresh_Store_State, "刷新商城")                   \
     X(ReadFestivals, "读取兑换列表")                       \

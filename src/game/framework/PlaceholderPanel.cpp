@@ -11,13 +11,12 @@ namespace {
 // buttons.
 constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
     {"SkillPanels", "技能"},     {"titlePanels", "称号"},      {"AchievePanels", "成就"},
-    {"PetPanels", "宠物"},       {"MapSelects", "地图"},       {"BlacksmithPanels", "铁匠"},
-    {"Store", "商店"},           {"WelfareActivity", "福利"},  {"FilePanels", "存档"},
+    {"PetPanels", "宠物"},       {"MapSelects", "地图"},
+    {"Store", "商店"},           {"WelfareActivity", "福利"},
     {"HandBookPanels", "图鉴"},  {"WingPanels", "翅膀"},       {"Settings", "设置"},
-    {"Animal_RingPanels", "魂环"}, {"handbook_Space", "图鉴"},
+    {"Animal_RingPanels", "魂环"},
     {"MilitaryExploitsPanel", "战功"}, {"MilitaryExploitsTask2", "战功任务"}, {"MilitaryExploitsBag2", "秘宝背包"},
     {"MilitaryExploitsStore2", "战功商店"}, {"MilitaryExploitsCollectionStore2", "秘宝抽取"},
-    {"JewelryPanels", "首饰强化"}, {"CouturePanels", "服饰强化"},
 };
 
 }  // namespace

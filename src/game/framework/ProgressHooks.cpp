@@ -114,6 +114,10 @@ void ProgressHooks::GuidePower() { GuideOf(GuideReport::Kind::Power); }
 
 void ProgressHooks::Welfare(int taskid) { Report(S().welfare, S().handlers.welfare, taskid, "welfare tasks"); }
 
+void ProgressHooks::Save() {
+    if (S().handlers.save) S().handlers.save();
+}
+
 void ProgressHooks::FlushGuide() { Flush(S().guide, S().handlers.guide, "novice guide"); }
 
 void ProgressHooks::FlushWelfare() { Flush(S().welfare, S().handlers.welfare, "welfare tasks"); }

@@ -43,6 +43,8 @@ public:
     struct Handlers {
         std::function<bool(const GuideReport& report)> guide;
         std::function<bool(int taskid)> welfare;
+        // Writes what the trackers counted in memory and have not stored yet.
+        std::function<void()> save;
     };
     static constexpr std::size_t kMaxWaiting = 256;
 
@@ -62,6 +64,9 @@ public:
     static void GuidePower();
     // WelfareActivityTaskControl.CheckTask(taskid).
     static void Welfare(int taskid);
+    // A fight settled its gains: the counters kept in memory since the last write are stored with
+    // them (a step that only counts is not written on its own).
+    static void Save();
 
     // Replays the waiting reports of one tracker through its handler (the tracker calls it when it
     // has loaded). Reports made for another account are dropped with a log line.

@@ -209,8 +209,7 @@ void BagPanels::Confirm() {
         SendNotification(NotiList::Sale_Equips, r.sold);
         if (r.silver > 0) SendNotification(NotiList::silverCoin, r.silver);
         if (r.exploits > 0) {
-            SumSave::UserBase->MilitaryExploits += r.exploits;
-            SendNotification(NotiList::MilitaryExploits);
+            SendNotification(NotiList::MilitaryExploits, r.exploits);
         }
         SendNotification(NotiList::Add_Money, r.gold);
         Show();

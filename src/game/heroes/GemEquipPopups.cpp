@@ -152,8 +152,7 @@ void GemEquipPopups::OnSale() {
             return;
         }
         SendNotification(NotiList::Sale_Gem_Only_Equip, data);
-        SumSave::UserBase->MilitaryExploits += 1;
-        SendNotification(NotiList::MilitaryExploits);
+        SendNotification(NotiList::MilitaryExploits, 1);
         Hide();
         AlertDec::Show("宝石已出售,获得1点战功");
     });

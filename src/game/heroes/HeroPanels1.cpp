@@ -44,6 +44,7 @@ const Bindings<HeroPanels1>& HeroPanels1::Children() {
         Bind<&H::titleBtn>("Content/Function/title", Page(4), framework::Click),
         Bind<&H::HandBookBtn>("Content/Function/HandBook", Page(59), framework::Click),
         Bind<&H::wingBtn>("Content/Function/wing", Page(22), framework::Click),
+        OnClick<H>("Content/Function/handbook", Page(55), framework::Click),
         // The battle slots open over the hero screen, which stays behind them.
         OnClick<H>("Content/Function/formation",
                    [](H&) {

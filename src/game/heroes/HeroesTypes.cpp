@@ -17,6 +17,7 @@
 #include "game/heroes/GemEquipPopups.h"
 #include "game/heroes/HeroPanels1.h"
 #include "game/heroes/House.h"
+#include "game/heroes/handbook_Space.h"
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/Panel_Bag.h"
@@ -45,6 +46,10 @@ void RegisterComponents() {
     ComponentTypes::Register<GemEquipPopups>("GemEquipPopups", GemEquipPopups::TemplateProperties());
     ComponentTypes::Register<HeroPanels1>("HeroPanels1", HeroPanels1::TemplateProperties());
     ComponentTypes::Register<House>("House", House::TemplateProperties());
+    ComponentTypes::Register<handbook_info_item>("handbook_info_item");
+    ComponentTypes::Register<handbook_item>("handbook_item", handbook_item::TemplateProperties());
+    ComponentTypes::Register<handbook_Space>("handbook_Space", handbook_Space::TemplateProperties());
+    ScreenRegistry::Add(Screen<handbook_Space>(handbook_Space::kTemplatePath, "MainCanvas/handbook_Space"));
     ComponentTypes::Register<GoToBattle>("GoToBattle");
     ComponentTypes::Register<Panel_Bag>("Panel_Bag", Panel_Bag::TemplateProperties());
 }

@@ -542,8 +542,7 @@ void BattleCanvas::LeavingReward(std::int64_t d) {
     special->number = r.specials;
     SumSave::UserConsumables.push_back(special);
     Common::Addition::DropBag("初矿", r.ore, 3, 1);
-    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += r.exploits;
-    SendNotification(NotiList::MilitaryExploits);
+    SendNotification(NotiList::MilitaryExploits, r.exploits);
     Alert::Show("世界boss", r.text, {}, {}, {}, true);
 }
 

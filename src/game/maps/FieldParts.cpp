@@ -8,6 +8,7 @@
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/ProgressHooks.h"
 #include "game/framework/screens/ScreenParts.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
@@ -76,6 +77,7 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender) {
         SumSave::AllDropBags.clear();
         sender.SendNotification(NotiList::CrateEquips, items);
     }
+    framework::ProgressHooks::Save();
 }
 
 void SettleStageGains(MVC::BaseMono& sender) {
@@ -149,8 +151,7 @@ std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t d) {
     const int ore = rules::OreCount(d);
     Common::Addition::DropBag("初矿", ore, 3, 1);
     t += "\n初矿  * " + std::to_string(ore);
-    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += x;
-    sender.SendNotification(NotiList::MilitaryExploits);
+    sender.SendNotification(NotiList::MilitaryExploits, x);
     for (const auto& stack : SumSave::UserConsumables) {
         if (stack->stdMode == "Skill") {
             if (stack->antoUse == 2) {

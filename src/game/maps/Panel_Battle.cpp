@@ -414,8 +414,7 @@ void Panel_Battle::RefreshPos(MonsterBattleAttack& battle) {
     if (r && (r->monsterTypes == MonsterTypes::Zodiac || r->monsterTypes == MonsterTypes::Boss)) {
         RefreshBossState();
         if (r->monsterTypes == MonsterTypes::Boss && mode >= 8 && engine::Random::Range(0, 100) < mode) {
-            if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += 1;
-            SendNotification(NotiList::MilitaryExploits);
+            SendNotification(NotiList::MilitaryExploits, 1);
         }
     }
     ShowMapBg(step.floorChanged);

@@ -224,8 +224,7 @@ void Panel_Risk::RefreshPos(MonsterBattleAttack& unit) {
     if (r->monsterTypes == MonsterTypes::Zodiac || r->monsterTypes == MonsterTypes::Boss) RefreshBossState();
     if (r->monsterTypes == MonsterTypes::Boss && SumSave::LoadScene > 7 &&
         engine::Random::Range(0, 100) < SumSave::LoadScene) {
-        if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += 1;
-        SendNotification(NotiList::MilitaryExploits);
+        SendNotification(NotiList::MilitaryExploits, 1);
     }
 }
 

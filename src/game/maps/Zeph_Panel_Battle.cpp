@@ -564,8 +564,7 @@ void Zeph_Panel_Battle::RefreshPos(MonsterBattleAttack& unit) {
     SendNotification(NotiList::ObtianTime);
     const int index = SceneIndex ? SceneIndex->index : 0;
     const int points = (Tycoon() ? 2 : 1) + index / 3;
-    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += points;
-    SendNotification(NotiList::MilitaryExploits, 0);
+    SendNotification(NotiList::MilitaryExploits, points);
     Notice("战斗地图已肃清,获得boss点" + std::to_string(points));
     const int activity = SumSave::MysqlUser ? SumSave::MysqlUser->Dispose.Activity : 0;
     if (activity >= 2 && index >= 3) {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/Log.h"
 #include "game/model/FormatError.h"
 #include "game/model/SumSave.h"
 #include "game/model/ValueText.h"
@@ -12,10 +13,20 @@ std::vector<std::string> User_Achieve_VO::SetInstaceString() const {
 }
 
 namespace {
+// One "name number" entry. A number that does not read counts as 0 with a log line, so one bad
+// entry costs its count only, never the sign-in.
 std::pair<std::string, int> ReadEntry(const std::string& entry, std::string_view what) {
     const std::vector<std::string> parts = model::Split(entry, ' ');
-    if (parts.size() < 2) throw model::FormatError(std::string(what) + " entry \"" + entry + "\" has no number");
-    return {parts[0], model::ParseInt32(parts[1], what)};
+    if (parts.size() < 2) {
+        engine::Log::Warningf("user_achieve: {} entry \"{}\" has no number; 0 is taken", what, entry);
+        return {parts.empty() ? std::string() : parts[0], 0};
+    }
+    try {
+        return {parts[0], model::ParseInt32(parts[1], what)};
+    } catch (const model::FormatError& e) {
+        engine::Log::Warningf("user_achieve: {}; 0 is taken", e.what());
+        return {parts[0], 0};
+    }
 }
 
 std::string WriteEntries(const model::OrderedMap<std::string, int>& map) {
@@ -34,14 +45,11 @@ void User_Achieve_VO::Init() {
     const std::vector<std::string> counts = model::Split(achieve_exp, '|');
     const std::vector<std::string> levels = model::Split(achieve_lvs, '|');
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        if (i >= levels.size()) {
-            throw model::FormatError("achievement levels have fewer entries (" + std::to_string(levels.size()) +
-                                     ") than counts (" + std::to_string(counts.size()) + ")");
-        }
         auto count = ReadEntry(counts[i], "achievement count");
+        if (count.first.empty()) continue;
         user_achieves.insert(count.first, count.second);
-        auto level = ReadEntry(levels[i], "achievement level");
-        user_achieves_lv.insert(level.first, level.second);
+        auto level = i < levels.size() ? ReadEntry(levels[i], "achievement level") : std::pair{count.first, 0};
+        user_achieves_lv.insert(level.first.empty() ? count.first : level.first, level.second);
     }
 }
 

@@ -16,9 +16,9 @@ public:
     std::string achieve_exp;
     std::string achieve_lvs;
 
-    // Fills both maps from the two texts; the first entry of a name wins. Throws model::FormatError
-    // for an entry without a number, a number that does not parse, or fewer level entries than count
-    // entries; entries read before stay.
+    // Fills both maps from the two texts; the first entry of a name wins. An entry without a
+    // number or with one that does not parse, or a count without its level, reads as 0 with a log
+    // line; an entry without a name is left out. A stored text never stops the sign-in.
     void Init();
     // Rebuilds both texts from the maps, in map order.
     void Refresh();

@@ -26,13 +26,19 @@ public:
     std::vector<int> addlittles;  // points per attribute kind, in the order of SumSave::PetName
 
     // Fills the lists from the column texts (after a read). The skill, reserve and attribute texts
-    // count only with two or more values. Throws model::FormatError for a part that is not a
-    // decimal integer; an empty needs text is one such part.
+    // count only with two or more values. A text with a part that is no decimal integer (an empty
+    // needs text is one) reads as an empty list with a log line and is written back as stored.
     void Init();
     // Writes the lists back into the column texts (before an update).
     void SetInit();
 
     std::vector<std::string> SetMySqlInstaceString() const override;
+private:
+    struct {
+        bool addlittle = false, reserve = false, skills = false;
+    } unreadable_;
+
+public:
     std::vector<std::string> SetMySqlUptadeString() const override;
     std::vector<std::string> GetMySqlUpdateCharacter() const override;
 };

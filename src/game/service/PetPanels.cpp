@@ -146,12 +146,14 @@ void Pet_Addlittle::Pet_Addlittle_Add(btn_item* item) {
     action.Run([&] {
         if (!crt_pet) return;
         const int i = IndexOf(item);
-        switch (service::AddAttributePoint(*crt_pet, i, Exploits())) {
+        // The rules spend on a copy; the stored exploits change by what they spent.
+        int exploits = Exploits();
+        switch (service::AddAttributePoint(*crt_pet, i, exploits)) {
             case service::PetPointRefusal::Exploits: AlertDec::Show("boss点不足"); return;
             case service::PetPointRefusal::NoPoint: AlertDec::Show("加点不足"); return;
             case service::PetPointRefusal::None: break;
         }
-        SendNotification(NotiList::MilitaryExploits);
+        SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
         AlertDec::Show("加点" + std::string(SumSave::PetName[i]) + "成功");
         ShowInit();
         object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
@@ -172,11 +174,12 @@ void Pet_Addlittle::confirm_addlittle() {
             return;
         }
         if (!PaySilver(*this, service::kPetAttributeReset)) return;
-        service::ResetAttributePoints(*crt_pet, Exploits());
+        int exploits = Exploits();
+        service::ResetAttributePoints(*crt_pet, exploits);
+        SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
         object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
         ShowInit();
         AlertDec::Show("重置成功，部分费用已返回");
-        SendNotification(NotiList::MilitaryExploits, 0);
     });
 }
 
@@ -271,8 +274,7 @@ void Pet_AddSkill::confirm_Sure() {
             AlertDec::Show("Boss点不足");
             return;
         }
-        Exploits() -= service::kPetEffectReset;
-        SendNotification(NotiList::MilitaryExploits);
+        SendNotification(NotiList::MilitaryExploits, -(service::kPetEffectReset));
         for (int& level : user_pet->pet_reserve_state) level = 0;
         Draw();
         object()->SendMessageToAncestor(kScreenDepth, "Pet_Skill_Complete", user_pet);
@@ -355,15 +357,13 @@ void Pet_Swallow::Pet_Confirm() {
         if (!user_pet) return;
         const std::shared_ptr<Bag_Base_VO> item = crt_bag->Data();
         if (need_number > 0) {
-            Exploits() -= need_number;
-            SendNotification(NotiList::MilitaryExploits);
+            SendNotification(NotiList::MilitaryExploits, -need_number);
         }
         SendNotification(NotiList::Sale_Only_Equip, item);
         // The bag proxy keeps the piece when the stored bag could not be written: nothing is eaten.
         if (InBag(item)) {
             if (need_number > 0) {
-                Exploits() += need_number;
-                SendNotification(NotiList::MilitaryExploits);
+                SendNotification(NotiList::MilitaryExploits, need_number);
             }
             AlertDec::Show("吞噬失败，请稍后再试");
             return;
@@ -483,7 +483,8 @@ void PetPanels::Pet_Rename_Complete(const std::string& name) {
     action.SaveRecord(crt_pet);
     action.Run([&] {
         if (!crt_pet) return;
-        if (const auto refusal = service::PetNameRefusal(name)) {
+        const std::string current = crt_pet->pet_names.size() >= 2 ? crt_pet->pet_names[1] : std::string();
+        if (const auto refusal = service::PetNameRefusal(name, current)) {
             AlertDec::Show(*refusal);
             return;
         }

@@ -17,6 +17,9 @@
 #include "game/service/test.h"
 #include "game/service/titlePanels.h"
 #include "game/service/服务中心.h"
+#include "game/service/OfficeHall.h"
+#include "game/service/jnItem.h"
+#include "game/service/rank_item.h"
 #include "game/service/独立面.h"
 
 using engine::ComponentTypes;
@@ -41,6 +44,19 @@ void RegisterServiceTypes() {
     ComponentTypes::Register<Pet_Swallow>("Pet_Swallow", Pet_Swallow::TemplateProperties());
     ComponentTypes::Register<服务中心>("服务中心");
     ComponentTypes::Register<独立面>("独立面");
+    ComponentTypes::Register<rank_item>("rank_item");
+    ComponentTypes::Register<jnItem>("jnItem");
+    ComponentTypes::Register<HallItem>("HallItem", HallItem::TemplateProperties());
+    ComponentTypes::Register<SkillUpLv>("SkillUpLv");
+    ComponentTypes::Register<SpecialUpLv>("SpecialUpLv");
+    ComponentTypes::Register<PetUpLvItem>("PetUpLvItem");
+    ComponentTypes::Register<PetUpLv>("PetUpLv");
+    ComponentTypes::Register<TransferItem>("TransferItem");
+    ComponentTypes::Register<TransferHeroItem>("TransferHeroItem");
+    ComponentTypes::Register<Transfer>("Transfer");
+    ComponentTypes::Register<Ranking>("Ranking");
+    ComponentTypes::Register<OfficeHall>("OfficeHall");
+    ScreenRegistry::Add(Screen<OfficeHall>(OfficeHall::kTemplatePath, "MainCanvas/OfficeHall"));
     ComponentTypes::Register<titlePanels>("titlePanels", titlePanels::TemplateProperties());
     ComponentTypes::Register<TitleItem>("TitleItem");
     ComponentTypes::Register<TitleOffect>("TitleOffect");

@@ -98,8 +98,10 @@ void test::MoneyShow() {
     });
 }
 
-// The number-one thrones are not kept by this client yet: nothing to re-check.
-void test::txdyCheck() {}
+void test::txdyCheck() {
+    if (!SignedIn()) return;
+    Guarded("txdyCheck", [] { 称号中心::Instance().txdyCheck(); });
+}
 
 void test::phbUpdate() {
     if (!SignedIn()) return;
@@ -112,7 +114,12 @@ void test::phbUpdate() {
     });
 }
 
-// The guild is not kept by this client yet: nothing to re-read.
-void test::GHUpdate() {}
+void test::GHUpdate() {
+    if (!SignedIn()) return;
+    Guarded("GHUpdate", [] {
+        称号中心::Instance().ReadGHModel();
+        称号中心::Instance().ReadUserGH();
+    });
+}
 
 void test::awu() { 称号中心::aatt(); }

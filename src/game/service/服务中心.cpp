@@ -63,6 +63,14 @@ void 服务中心::Instance2() {
                 UIManager::I()->TogglePanel(Panels::FestivalActivityPanels, true);
                 Hide();
             });
+        } else if (code == "OfficeHall" || code == "SpecialGoodsPanel") {
+            // The office hall and the special-goods store are screens of their own.
+            const Panels screen = code == "OfficeHall" ? Panels::OfficeHall : Panels::SpecialGoodsPanel;
+            button->onClick.AddListener([this, screen] {
+                AudioManager::Play(ClipEnum::购买物品);
+                UIManager::I()->TogglePanel(screen, true);
+                Hide();
+            });
         } else {
             button->onClick.AddListener([this, code] { NewCenter(code); });
         }

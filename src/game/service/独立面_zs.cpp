@@ -138,9 +138,8 @@ bool 独立面::ShowZSCondition(const Condition_VO& row) {
         AlertDec::Show("当前转生神石不足");
         return false;
     }
-    account->MilitaryExploits -= row.BossPoint;
     SendNotification(NotiList::Add_Money, -row.money);
-    SendNotification(NotiList::MilitaryExploits);
+    SendNotification(NotiList::MilitaryExploits, -row.BossPoint);
     return true;
 }
 

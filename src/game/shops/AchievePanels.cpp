@@ -219,8 +219,7 @@ void AchievePanels::Receive() {
         switch (reward.kind) {
             case 1:
                 if (SumSave::UserBase) {
-                    SumSave::UserBase->MilitaryExploits += number(reward.a);
-                    SendNotification(NotiList::MilitaryExploits);
+                    SendNotification(NotiList::MilitaryExploits, number(reward.a));
                 }
                 break;
             case 2: {

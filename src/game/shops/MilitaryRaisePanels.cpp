@@ -66,9 +66,7 @@ void MilitaryRaisePanels::UpRank() {
             case rules::RankUp::Short: AlertDec::Show("战功不足"); return;
             case rules::RankUp::Raise: break;
         }
-        const int before = SumSave::UserBase->MilitaryExploits;
-        SumSave::UserBase->MilitaryExploits = before - rules::RankCost(record->lv);
-        SendNotification(NotiList::MilitaryExploits);
+        SendNotification(NotiList::MilitaryExploits, -rules::RankCost(record->lv));
         record->lv += 1;
         SendNotification(NotiList::RefreshMilitaryExploits);
         AlertDec::Show("升级军衔成功");

@@ -224,10 +224,7 @@ void Panel_VIPstore::Show() {
     BasePanel::Show();
     if (!SumSave::vip_Store_s) SendNotification(MVC::NotiList::Read_vip_Store);
     const int level = SumSave::UserConsole ? SumSave::UserConsole->EquityNumberLv : 0;
-    const bool card = SumSave::MonthlyCard > 0 || level > 0;
-    if (BuyBtn) BuyBtn->object()->SetActive(card);
-    if (card && VIPText)
-        VIPText->SetText("VIP Lv." + std::to_string(level) + "\n月卡+" + std::to_string(SumSave::MonthlyCard) + "天");
+    if (VIPText) VIPText->SetText("VIP Lv." + std::to_string(level) + "\n月卡+" + std::to_string(SumSave::MonthlyCard) + "天");
     SetStoreItems();
 }
 
@@ -277,9 +274,4 @@ void Panel_VIPstore::Select(vip_store_item* item) {
     if (buy) buy->SetData(item);
 }
 
-void Panel_VIPstore::OpenEquityPanels() {
-    using MVC::ShowColor;
-    Alert::Show("月卡福利", "月卡剩余时间 " + ShowColor::Green(SumSave::MonthlyCard) + "\n月卡领取福利 \n每天领取 " +
-                               ShowColor::Green("100w") + " 金币\n每天领取 " + ShowColor::Green("100 ") +
-                               "元宝\n月卡功能福利 \n经验获取 + 10%\n获取金币加成 + 20%\n物品掉落概率 + 5%\n免广告");
-}
+void Panel_VIPstore::OpenEquityPanels() { UIManager::I()->TogglePanel("EquityPanels", true); }

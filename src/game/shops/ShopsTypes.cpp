@@ -4,6 +4,7 @@
 #include "game/framework/Bindings.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/shops/AchievePanels.h"
+#include "game/shops/EquityPanels.h"
 #include "game/shops/MilitaryExploitsCollectionStore2.h"
 #include "game/shops/MilitaryExploitsPanel2.h"
 #include "game/shops/MilitaryExploitsStore2.h"
@@ -12,6 +13,8 @@
 #include "game/shops/OnlinStoreItem.h"
 #include "game/shops/OnlinStorePanels.h"
 #include "game/shops/Panel_VIPstore.h"
+#include "game/shops/Settings.h"
+#include "game/shops/SpecialGoodsPanel.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
 #include "game/shops/WelfareTypes.h"
@@ -32,6 +35,19 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<OnlinStorePanels>("OnlinStorePanels", OnlinStorePanels::TemplateProperties());
     ScreenRegistry::Add(Screen<OnlinStorePanels>(OnlinStorePanels::kTemplatePath, "MainCanvas/OnlinStorePanels"));
     RegisterWelfareTypes();
+    ComponentTypes::Register<EquityPanels>("EquityPanels");
+    ComponentTypes::Register<MonthCards>("MonthCards");
+    ComponentTypes::Register<RechargePanel>("RechargePanel");
+    ComponentTypes::Register<Settings>("Settings");
+    ScreenRegistry::Add(Screen<EquityPanels>(EquityPanels::kTemplatePath, "MainCanvas/EquityPanels"));
+    ScreenRegistry::Add(Screen<MonthCards>(MonthCards::kTemplatePath, "MainCanvas/MonthCards"));
+    ScreenRegistry::Add(Screen<RechargePanel>(RechargePanel::kTemplatePath, "MainCanvas/RechargePanel"));
+    ScreenRegistry::Add(Screen<Settings>(Settings::kTemplatePath, "MainCanvas/Settings"));
+    ComponentTypes::Register<SpecialGoodsItem>("SpecialGoodsItem");
+    ComponentTypes::Register<SpecialGoods_Purchase>("SpecialGoods_Purchase");
+    ComponentTypes::Register<SpecialGoods_Recycle>("SpecialGoods_Recycle");
+    ComponentTypes::Register<SpecialGoodsPanel>("SpecialGoodsPanel");
+    ScreenRegistry::Add(Screen<SpecialGoodsPanel>(SpecialGoodsPanel::kTemplatePath, "MainCanvas/SpecialGoodsPanel"));
     ScreenRegistry::Add(Screen<Store>(Store::kTemplatePath, "MainCanvas/Store"));
     ScreenRegistry::Add(Screen<Panel_VIPstore>(Panel_VIPstore::kTemplatePath, "MainCanvas/Panel_VIPstore"));
 

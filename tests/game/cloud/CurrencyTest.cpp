@@ -45,9 +45,15 @@ protected:
         }
         return out;
     }
-    void SetGold(int money) {
-        SumSave::UserBase->Money = money;
-        Query("UPDATE `User_Base` SET `Money` = ? WHERE `uid` = ?", {std::to_string(money), uid});
+    void SetGold(int money) { SetBalance("Money", money); }
+    // A balance as signed in: the same in memory and in the row.
+    void SetBalance(const std::string& column, int value) {
+        auto& base = *SumSave::UserBase;
+        if (column == "Money") base.Money = value;
+        if (column == "Silver") base.Silver = value;
+        if (column == "VIPDiamonds") base.VIPDiamonds = static_cast<float>(value);
+        if (column == "MilitaryExploits") base.MilitaryExploits = value;
+        Query("UPDATE `User_Base` SET `" + column + "` = ? WHERE `uid` = ?", {std::to_string(value), uid});
     }
     // Heroes in memory and in `user_base_hero` with the given levels.
     void Heroes(const std::vector<int>& levels) {
@@ -83,10 +89,12 @@ TEST_F(Currency, GoldCapLedgerAndSign) {
         {12500, -500, 12000, " 金币 -500总12000"},
         {12500, std::string("250"), 12750, " 金币 250总12750"},
         {cap - 1000, 5000, cap, " 金币 5000总1200000000"},
-        {cap, 2000000000, cap, " 金币 2000000000总1200000000"},  // no wrap-around at the cap
+        {cap - 1, 2000000000, cap, " 金币 2000000000总1200000000"},  // no wrap-around at the cap
+        {cap, 5, cap, nullptr},                                         // a gain at the cap: nothing
         {cap + 10, 5, cap + 10, nullptr},                          // a gain above the cap: nothing
         {cap + 10, -10, cap, " 金币 -10总1200000000"},
-        {100, -300, -200, " 金币 -300总-200"},                     // the operation does not refuse
+        {100, -300, 100, nullptr},                                 // more than is held: refused
+        {300, -300, 0, " 金币 -300总0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -124,13 +132,54 @@ TEST_F(Currency, GoldBodyThatIsNoNumberChangesNothing) {
     EXPECT_TRUE(Ledger().empty());
 }
 
-TEST_F(Currency, ExploitsStoreTheTotalTheSenderLeft) {
-    SumSave::UserBase->MilitaryExploits = 42;
-    Send(NotiList::MilitaryExploits);
-    SumSave::UserBase->MilitaryExploits -= 50;
-    Send(NotiList::MilitaryExploits, 0);  // a body is ignored
-    EXPECT_EQ(Base().at("MilitaryExploits"), "-8");
-    EXPECT_EQ(Ledger(), (std::vector<std::string>{std::string(kNow) + " 军功 42", std::string(kNow) + " 军功 -8"}));
+TEST_F(Currency, ExploitsChangeByTheSentAmount) {
+    Send(NotiList::MilitaryExploits, 42);
+    Send(NotiList::MilitaryExploits, -50);  // more than is held: refused
+    Send(NotiList::MilitaryExploits, -30);
+    EXPECT_EQ(Base().at("MilitaryExploits"), "12");
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, 12);
+    EXPECT_EQ(Ledger(), (std::vector<std::string>{std::string(kNow) + " 军功 42", std::string(kNow) + " 军功 12"}));
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"战功不足"});
+}
+
+// A second process of the account changes a balance between this one's read and its write (it
+// spent 100 on potions). Every balance changes by an additive statement, so both changes stay,
+// and memory takes the stored sum.
+TEST_F(Currency, AnotherProcesssChangeBetweenReadAndWriteStays) {
+    struct Case {
+        const char* column;
+        const char* notification;
+        std::any grant;  // +500
+        std::any spend;  // -2000, more than is stored
+    };
+    const Case cases[] = {
+        {"Money", NotiList::Add_Money, 500, -2000},
+        {"MilitaryExploits", NotiList::MilitaryExploits, 500, -2000},
+        {"Silver", NotiList::silverCoin, 500, -2000},
+        {"VIPDiamonds", NotiList::SubtractDiamonds, std::string("-500+退还"), std::string("2000+购买")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        SetBalance(c.column, 1000);
+        const std::string column = c.column;
+        Query("UPDATE `User_Base` SET `" + column + "` = `" + column + "` - 100 WHERE `uid` = ?", {uid});
+        Send(c.notification, c.grant);
+        EXPECT_EQ(Base().at(column), "1400") << "the other process's spend stays";
+        const auto held = [&]() -> double {
+            const auto& base = *SumSave::UserBase;
+            if (column == "Money") return base.Money;
+            if (column == "Silver") return base.Silver;
+            if (column == "VIPDiamonds") return base.VIPDiamonds;
+            return base.MilitaryExploits;
+        };
+        EXPECT_EQ(held(), 1400) << "memory follows the row";
+        // Memory says 1400 and the other process spends 1000 more: a spend of 2000 is refused.
+        Query("UPDATE `User_Base` SET `" + column + "` = `" + column + "` - 1000 WHERE `uid` = ?", {uid});
+        screens->toasts.clear();
+        Send(c.notification, c.spend);
+        EXPECT_EQ(Base().at(column), "400");
+        EXPECT_EQ(screens->toasts.size(), 1u);
+    }
 }
 
 TEST_F(Currency, ExperienceShares) {
@@ -216,7 +265,7 @@ TEST_F(Currency, AZeroLevelStepDoesNotLevelForever) {
 }
 
 TEST_F(Currency, YuanbaoSpendWritesJournalAndTotals) {
-    SumSave::UserBase->VIPDiamonds = 100;
+    SetBalance("VIPDiamonds", 100);
     Send(NotiList::SubtractDiamonds, std::string("90+购买秘宝十抽奖"));
     EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 10);
     EXPECT_EQ(Base().at("VIPDiamonds"), "10");
@@ -252,7 +301,7 @@ TEST_F(Currency, YuanbaoSpendWritesJournalAndTotals) {
 }
 
 TEST_F(Currency, SilverGainSpendAndZero) {
-    SumSave::UserBase->Silver = 1000;
+    SetBalance("Silver", 1000);
     SumSave::UserSilverCount = 0;
     SumSave::DBSilverCount = 0;
     Send(NotiList::silverCoin, 300);                    // boxed
@@ -282,6 +331,7 @@ TEST_F(Currency, SilverGainSpendAndZero) {
 TEST_F(Currency, SilverCounterRowKeepsTheTotalWhenTheSmithyLoweredTheCounter) {
     SumSave::UserSilverCount = 10;   // the smithy spent part of the counter
     SumSave::DBSilverCount = 400;
+    SetBalance("Silver", 5);
     Send(NotiList::silverCoin, -5);
     const auto counters = Query("SELECT * FROM `user_silvercoin` WHERE `uid` = ?", {uid});
     ASSERT_EQ(counters.size(), 1u);

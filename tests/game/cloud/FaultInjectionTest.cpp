@@ -201,4 +201,63 @@ TEST_F(FaultInjection, ANewPlayersCreationCutBeforeEachWriteEndsWhole) {
     std::printf("creation: cut before each of its %d writes\n", interruptions);
 }
 
+// The whole new player, kit and titles included: cut before each write of the creation, the next
+// sign-in finds either no hero (the player creates it again) or the hero with its five skills, both
+// kit pieces once each and both timed titles.
+TEST_F(FaultInjection, ANewPlayerCutBeforeEachWriteGetsTheWholeKit) {
+    struct Kit {
+        int skills = 0, sword = 0, tag = 0, titles = 0;
+    };
+    const auto storedKit = [this] {
+        Kit kit;
+        for (const auto& row : Query("SELECT `value` FROM `lao_hero_skill` WHERE `userid` = ?", {uid})) {
+            for (const std::string& piece : model::Split(row.at("value"), ';')) kit.skills += !piece.empty();
+        }
+        for (const std::string& piece : model::Split(Stored("lao_bag_equip"), ';')) {
+            kit.sword += piece.starts_with("新手剑,");
+            kit.tag += piece.starts_with("Tarvesh腰牌,");
+        }
+        kit.titles = static_cast<int>(
+            Query("SELECT 1 FROM `user_title` WHERE `uid` = ? AND `show_name` IN ('Buff-回血', 'Buff-回蓝')", {uid}).size());
+        return kit;
+    };
+    int positions = 0, emptyAfterCut = 0, piecesLost = 0, titlesLost = 0;
+    for (int write = 1; write <= 60; ++write) {
+        SCOPED_TRACE("fault before write " + std::to_string(write));
+        tapid = FreshTapid();
+        Bootstrap();
+        EnterZone(tapid);
+        uid = SumSave::AccountUid();
+        KillBefore(write, true);
+        Send(NotiList::CREATE_HERO, NewHero("新人", 1, 1));
+        Send(NotiList::HIDE_HERO_STAGE);
+        const bool cut = fired;
+        KillBefore(0);
+        if (!cut) break;
+        ++positions;
+        Restart();
+        const Kit found = storedKit();
+        if (SumSave::CrtAllHero->empty()) {
+            ++emptyAfterCut;
+            EXPECT_EQ(found.skills + found.sword + found.tag + found.titles, 0) << "no kit without its hero";
+            Send(NotiList::CREATE_HERO, NewHero("新人", 1, 1));
+            Send(NotiList::HIDE_HERO_STAGE);
+        }
+        const Kit kit = storedKit();
+        piecesLost += (1 - std::min(kit.sword, 1)) + (1 - std::min(kit.tag, 1));
+        titlesLost += 2 - std::min(kit.titles, 2);
+        ASSERT_EQ(SumSave::CrtAllHero->size(), 1u);
+        EXPECT_EQ(kit.skills, 5);
+        EXPECT_EQ(kit.sword, 1);
+        EXPECT_EQ(kit.tag, 1);
+        EXPECT_EQ(kit.titles, 2);
+        ASSERT_TRUE(SumSave::AllHeroSkills);
+        EXPECT_EQ(SumSave::AllHeroSkills->size(), 5u);
+        EXPECT_EQ(HeldLists(), StoredLists());
+    }
+    EXPECT_GE(positions, 9) << "the creation writes the hero, five lists, five skills, two pieces and two titles";
+    std::printf("new player cut before each of %d writes: %d left no hero, %d kit pieces and %d title rows lost\n",
+                positions, emptyAfterCut, piecesLost, titlesLost);
+}
+
 } // namespace

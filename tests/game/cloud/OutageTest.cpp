@@ -28,7 +28,9 @@ protected:
             through.unixSocket.clear();
             through.port = relay->Port();
             through.nodes.clear();  // the relay stands in front of the one server
-            return std::make_unique<db::MysqlDbAccess>(through);
+            // One connection for all proxies, as the game has: an operation that sends to another
+            // proxy runs in one transaction on it.
+            return db::MysqlDbAccess::Shared(through);
         });
     }
     void TearDown() override {
@@ -88,8 +90,9 @@ TEST_F(Outage, AServerThatStopsAnsweringFailsTheMoveWithinTheBoundAndTheRetryLan
 
 TEST_F(Outage, SignInWithTheServerDownThenUpReachesTheMenu) {
     SignedInWithHero();
-    // A new run of the program.
+    // A new run of the program: nothing of the last run's connection is left.
     Unregister();
+    称号中心::SetInstance(nullptr);
     SumSave::ResetForTests();
     AddLv::ResetTables();
     Register();

@@ -210,8 +210,7 @@ TEST_F(PaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere) {
          [&] { Send(NotiList::Read_MilitaryExploits); },
          [&] {
              auto& record = *SumSave::MilitaryExploits;
-             SumSave::UserBase->MilitaryExploits -= shops::rules::RankCost(record.lv);
-             Send(NotiList::MilitaryExploits);
+             Send(NotiList::MilitaryExploits, -shops::rules::RankCost(record.lv));
              record.lv += 1;
              Send(NotiList::RefreshMilitaryExploits);
          },

@@ -288,8 +288,7 @@ TEST_F(PlayerActionTest, ACurrencyWriteHoldsTheSingleLogin) {
     const std::vector<std::pair<const char*, std::function<void()>>> writes = {
         {"gold", [&] { Send(NotiList::Add_Money, 1000); }},
         {"exploits", [&] {
-             SumSave::UserBase->MilitaryExploits += 10;
-             Send(NotiList::MilitaryExploits);
+             Send(NotiList::MilitaryExploits, 10);
          }},
         {"silver", [&] { Send(NotiList::silverCoin, 10); }},
     };

@@ -51,7 +51,7 @@ TEST_F(SingleLogin, EdgeListOfTheOpenOnBothSlots) {
     const OpenCase cases[] = {
         {"first open compares nothing, the second does", true, 11, 500, false},
         {"before sign-in nothing is compared", false, 11, 500, true},
-        {"no number drawn yet in this run", true, 0, 500, true},
+        {"a signed-in client whose number never landed matches no row", true, 0, 500, false},
         {"a missing user row passes", true, 11, -1, true},
         {"the same number passes", true, 500, 500, true},
     };

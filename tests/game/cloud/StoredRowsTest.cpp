@@ -83,4 +83,53 @@ TEST_F(StoredRows, AHugeStrengtheningLevelSignsInAtOnce) {
     }
 }
 
+// A field that does not read never locks the player out: each text column of the player's rows,
+// planted with a text that is no number, no list and no date, still lets the next sign-in reach the
+// menu, and the sign-in leaves the planted text as it was stored.
+TEST_F(StoredRows, AMalformedFieldOfAnyPlayerRowStillSignsIn) {
+    SignedInWithHero();
+    Send(NotiList::MySql_Open);
+    const std::string bad = "x,;|;;x";
+    struct Column {
+        std::string table, column, key;
+    };
+    std::vector<Column> columns;
+    for (const auto& row : Query(
+             "SELECT c.`TABLE_NAME` AS t, c.`COLUMN_NAME` AS c, k.`COLUMN_NAME` AS k FROM information_schema.COLUMNS c "
+             "JOIN information_schema.COLUMNS k ON k.`TABLE_SCHEMA` = c.`TABLE_SCHEMA` AND k.`TABLE_NAME` = c.`TABLE_NAME` "
+             "AND k.`COLUMN_NAME` IN ('uid', 'userid', 'useruid', 'user_uid', 'useuid') "
+             "WHERE c.`TABLE_SCHEMA` = DATABASE() AND c.`DATA_TYPE` IN ('varchar', 'text', 'mediumtext', 'longtext') "
+             "AND c.`COLUMN_NAME` NOT IN ('uid', 'userid', 'useruid', 'user_uid', 'useuid', 'heroid', 'HeroID', 'HeroUid', "
+             "'pet_uid', 'Tapid', 'Uid') ORDER BY t, c")) {
+        if (Query("SELECT 1 FROM `" + row.at("t") + "` WHERE `" + row.at("k") + "` = ?", {uid}).empty()) continue;
+        columns.push_back({row.at("t"), row.at("c"), row.at("k")});
+    }
+    ASSERT_GE(columns.size(), 20u) << "the player's rows after a sign-in and a hero";
+    int locked = 0;
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.table + "." + c.column);
+        const auto before = Query("SELECT `" + c.column + "` AS v FROM `" + c.table + "` WHERE `" + c.key + "` = ?", {uid});
+        Query("UPDATE `" + c.table + "` SET `" + c.column + "` = ? WHERE `" + c.key + "` = ?", {bad, uid});
+        bool in = false;
+        try {
+            Restart();
+            Send(NotiList::MySql_Open);
+            in = SumSave::UserBase && SumSave::crtHero;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the sign-in stopped: " << e.what();
+        }
+        locked += in ? 0 : 1;
+        EXPECT_TRUE(in);
+        for (const auto& row : Query("SELECT `" + c.column + "` AS v FROM `" + c.table + "` WHERE `" + c.key + "` = ?", {uid})) {
+            // A list keeps what did not read ("x,"), whatever else it normalises.
+            EXPECT_NE(row.at("v").find("x,;"), std::string::npos) << "kept as stored: " << row.at("v");
+        }
+        for (const auto& row : before) {
+            Query("UPDATE `" + c.table + "` SET `" + c.column + "` = ? WHERE `" + c.key + "` = ?", {row.at("v"), uid});
+        }
+    }
+    std::printf("malformed fields: %zu text columns of the player's rows planted, %d locked the player out\n",
+                columns.size(), locked);
+}
+
 } // namespace

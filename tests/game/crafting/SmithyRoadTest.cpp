@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Balances.h"
 #include "engine/Random.h"
 #include "game/crafting/RedsmithPanels.h"
 #include "game/framework/AppFacade.h"
@@ -216,7 +217,7 @@ TEST_F(SmithyRoad, StrengtheningRefusalsSpendNothing) {
     Close();
 
     Shape(0, 5, 7);
-    SumSave::UserBase->MilitaryExploits = 21;
+    testsupport::HoldExploits(21);
     OpenOnSword("strengthen");
     EXPECT_NE(TextAt(kInfo).find("boss点 22"), std::string::npos) << TextAt(kInfo);
     Tap(kConfirm);
@@ -686,7 +687,7 @@ TEST_F(SmithyRoad, SpecialSlotsPearlsAndWaistTagsMoveUpTheirChainsAndKeepTheirWe
     Send(NotiList::silverCoin, 1000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SumSave::UserBase->MilitaryExploits = 5000;
+        testsupport::HoldExploits(5000);
         const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
         piece->strengthenLv = c.level;
         Send(NotiList::RefreshEquip, piece);
@@ -762,7 +763,7 @@ TEST_F(SmithyRoad, SpecialSlotRefusalsSpendNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SumSave::UserBase->MilitaryExploits = c.exploits;
+        testsupport::HoldExploits(c.exploits);
         const std::shared_ptr<Bag_Base_VO> piece = Wear(c.name, hero);
         Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
         game->Step();
@@ -791,7 +792,7 @@ TEST_F(SmithyRoad, FashionUpgradeEnhancementAndSynthesisAreStoredAndComeBackAfte
     const std::shared_ptr<Bag_Base_VO> fashion = Wear("影之刃", sword->HeroUid);
     Give("时装碎片", 1000);
     Give("神之碎片", 1000);
-    SumSave::UserBase->MilitaryExploits = 5000;
+    testsupport::HoldExploits(5000);
     Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
     game->Step();
     Tap(std::string(kSmithy) + "/Bg/GameObject/qvbtnlist/szhc");
@@ -831,7 +832,7 @@ TEST_F(SmithyRoad, FashionUpgradeEnhancementAndSynthesisAreStoredAndComeBackAfte
     Shot("smithy-fashion.png");
 
     // Synthesis short of exploits: the dialog's confirm spends nothing.
-    SumSave::UserBase->MilitaryExploits = 499;
+    testsupport::HoldExploits(499);
     Tap(std::string(kSmithy) + "/Realization/btn_list/synthesis");
     game->Step();
     ASSERT_TRUE(Shown(alert));
@@ -847,7 +848,7 @@ TEST_F(SmithyRoad, FashionUpgradeEnhancementAndSynthesisAreStoredAndComeBackAfte
     EXPECT_EQ(Stack("时装碎片"), 880);
 
     // With the exploits: the first fashion not held is made (the deer is held, so twelve remain).
-    SumSave::UserBase->MilitaryExploits = 500;
+    testsupport::HoldExploits(500);
     Tap(std::string(kSmithy) + "/Realization/btn_list/synthesis");
     game->Step();
     auto draws = std::make_shared<RollThenSeeded>(0, 12);

@@ -17,10 +17,12 @@ namespace {
 using MVC::AppFacade;
 
 const std::vector<std::string> kProxyOrder{"UserProxy", "BagProxy",   "HeroProxy",    "StoreProxy",
-                                           "PetProxy",  "SkillProxy", "MonsterProxy", "MySqlProxy"};
+                                           "PetProxy",  "SkillProxy", "MonsterProxy", "MySqlProxy",
+                                           "WorkshopProxy"};
 const std::vector<std::string> kMediatorOrder{"UserMediator",  "BagMediator",   "HeroMediator",
                                               "MainMediator",  "StoreMediator", "PetMediator",
-                                              "SkillMediator", "MonsterMediator", "MySqlMediator"};
+                                              "SkillMediator", "MonsterMediator", "MySqlMediator",
+                                              "WorkshopMediator"};
 
 std::vector<std::string> gEvents;
 

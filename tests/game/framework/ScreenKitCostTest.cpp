@@ -71,8 +71,8 @@ TEST_F(CostTest, EverythingAffordablePaysInTheFixedOrder) {
     panel->NeedConsumables("祝福油", -100);
 
     EXPECT_TRUE(panel->RefreshConsumables());
-    EXPECT_EQ(spy.Lines(), (Lines{"获取/使用金币=-5000000", "获得/使用银币=-200", "获取/使用战功", "刷新材料数据"}));
-    EXPECT_EQ(exploitsAtNotice, 300);  // lowered before the notification
+    EXPECT_EQ(spy.Lines(), (Lines{"获取/使用金币=-5000000", "获得/使用银币=-200", "获取/使用战功=-500", "刷新材料数据"}));
+    EXPECT_EQ(exploitsAtNotice, 800);  // changed by the notification's handler, not before it
     EXPECT_EQ(pendingAtCommit, "强化石:-100:Mineral:1;祝福油:-100:Mineral:1;");
     EXPECT_EQ(panel->dic.size(), 5u);  // the list is the screen's to clear
     // The holdings themselves change only in the handlers of the notifications.
@@ -116,8 +116,8 @@ TEST_F(CostTest, AmountsEqualToTheHoldingAreEnoughAndSignsDoNotMatter) {
     panel->NeedConsumables(BasePanel::DicList::Boss点, -800);
     panel->NeedConsumables(BasePanel::DicList::元宝, 300);
     EXPECT_TRUE(panel->RefreshConsumables());
-    EXPECT_EQ(spy.Lines(), (Lines{"获得/使用银币=-300", "获取/使用战功", "刷新材料数据"}));
-    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, 0);
+    EXPECT_EQ(spy.Lines(), (Lines{"获得/使用银币=-300", "获取/使用战功=-800", "刷新材料数据"}));
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, 800) << "the handler spends, not the screen";
     EXPECT_EQ(pendingAtCommit, "强化石:-150:Mineral:1;");
 }
 

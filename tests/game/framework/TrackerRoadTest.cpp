@@ -225,20 +225,31 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     Tap("MainCanvas/Panel_Bag/base_bag/DownFunction/Sale");
     Tap(kDialogOk);
     game->Step();
+    // A step that only counts stays in memory until the fight's settlement writes it.
+    EXPECT_EQ(tracker->CurTaskProgress[1], 1);
+    EXPECT_TRUE(tracker->unsaved());
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;0;0;0;0;0;0;0;0;0;0;0");
+    ProgressHooks::Save();
     Row row = WelfareRow();
     EXPECT_EQ(row["TaskProgress"], "0;1;0;0;0;0;0;0;0;0;0;0");
     EXPECT_EQ(row["lasttime"], "2030-01-08");
+    EXPECT_FALSE(tracker->unsaved());
+    // The quit writes what is left.
+    Report(2004);
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;1;0;0;0;0;0;0;0;0;0;0");
+    game->engine().NotifyQuit();
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;1;0;1;0;0;0;0;0;0;0;0");
     Report(2002, 4);
     row = WelfareRow();
-    EXPECT_EQ(row["TaskProgress"], "0;5;0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(row["TaskProgress"], "0;5;0;1;0;0;0;0;0;0;0;0");
     EXPECT_EQ(row["Vitality_Day"], "10");
     Report(2002);  // a repeat counts nothing
-    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;5;0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(WelfareRow()["TaskProgress"], "0;5;0;1;0;0;0;0;0;0;0;0");
 
     // Tasks in order until the day's vitality passes the cap: 10 + 10*5 + 15 + 10 + 15 + 10 + 15.
     Report(2001);
     Report(2003);
-    Report(2004, 3);
+    Report(2004, 2);
     Report(2005);
     Report(2006, 5);
     Report(2007, 10);

@@ -159,9 +159,10 @@ TEST_F(MapBattleTest, SettlementSendsThePoolsInOrder) {
 TEST_F(MapBattleTest, TheBossComesWhenOrdinaryKindsAreUsedUpAndPaysBossPoints) {
     auto& s = *(*SumSave::user_map_setting)[0];
     s.crt_numbers = {90, 90, 0};
+    testsupport::NotificationSpy exploits({"获取/使用战功"});
     view->Show();
     game.Step(30 * 20);
-    EXPECT_GE(SumSave::UserBase->MilitaryExploits, 1);  // 1 + map 1 / 3
+    EXPECT_EQ(exploits.Lines(), std::vector<std::string>{"获取/使用战功=1"});  // 1 + map 1 / 3
     EXPECT_TRUE(view->BossBatttle);
     // The boss spawn started the map's quota clock again: kills count from 0.
     EXPECT_EQ(s.map_time, SumSave::nowTime.ToString());

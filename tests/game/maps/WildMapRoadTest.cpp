@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Balances.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -67,7 +68,7 @@ protected:
                 SumSave::AllHeroTitles->push_back(t);
             }
         }
-        SumSave::UserBase->Money = static_cast<int>(gold);
+        testsupport::HoldMoney(static_cast<int>(gold));
     }
 
     // The hub and the fight under a main canvas of their own.
@@ -192,7 +193,7 @@ TEST_F(WildMapRoad, TheEntryGateItsLimitAndItsFee) {
             t->show_name = name;
             SumSave::AllHeroTitles->push_back(t);
         }
-        SumSave::UserBase->Money = c.gold;
+        testsupport::HoldMoney(c.gold);
         hub->Show();
         hub->Open_Boss();
         engine::LogCapture log;
@@ -223,7 +224,7 @@ TEST_F(WildMapRoad, TheEntryGateItsLimitAndItsFee) {
     // A tycoon title and the festival switch raise the day's limit to 7.
     SumSave::isShen = true;
     SumSave::MapSettingList = {6, 0, 0, 0, 0};
-    SumSave::UserBase->Money = 60000;
+    testsupport::HoldMoney(60000);
     hub->Show();
     hub->Open_Boss();  // reads the switch with the network time
     SumSave::MysqlUser->Dispose.Activity = 2;

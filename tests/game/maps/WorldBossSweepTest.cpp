@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/Balances.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -59,8 +60,8 @@ protected:
         ASSERT_NE(hub, nullptr);
         hub->Show();
         game.Step();
-        SumSave::UserBase->Silver = 0;
-        SumSave::UserBase->VIPDiamonds = 1000;
+        testsupport::HoldSilver(0);
+        testsupport::HoldYuanbao(1000);
     }
 
     // The player's row of the day as another fight (or device) left it.
@@ -112,7 +113,7 @@ TEST_F(WorldBossSweep, ASweepPaysTheRewardOfItsDamageAndBooksTheFight) {
         SCOPED_TRACE(c.damage);
         DayRow(1, 7);  // one fight today: the sweep costs 50
         SumSave::WorldBossDamage = c.damage;
-        SumSave::UserBase->Silver = 0;  // the price in yuanbao alone (silver goes first)
+        testsupport::HoldSilver(0);  // the price in yuanbao alone (silver goes first)
         const int exploits = SumSave::UserBase->MilitaryExploits;
         const int silver = SumSave::UserBase->Silver;
         const int ore = Held("初矿");
@@ -174,8 +175,8 @@ TEST_F(WorldBossSweep, TheDaysFightsSetThePriceAndEndTheSweeps) {
     EXPECT_FALSE(game.driver().Dialog());
 
     DayRow(2, 1000);
-    SumSave::UserBase->VIPDiamonds = 60;
-    SumSave::UserBase->Silver = 30;
+    testsupport::HoldYuanbao(60);
+    testsupport::HoldSilver(30);
     TapSweep();
     ASSERT_TRUE(game.driver().Dialog());
     EXPECT_EQ(game.driver().Dialog()->content, "扫荡世界boss需要 元宝 * 100\n是否扫荡？");
@@ -186,7 +187,7 @@ TEST_F(WorldBossSweep, TheDaysFightsSetThePriceAndEndTheSweeps) {
     EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 60);
 
     // Silver first, the rest in yuanbao.
-    SumSave::UserBase->VIPDiamonds = 80;
+    testsupport::HoldYuanbao(80);
     TapSweep();
     Alert::instance->TryCallback();
     game.Step();
@@ -197,7 +198,7 @@ TEST_F(WorldBossSweep, TheDaysFightsSetThePriceAndEndTheSweeps) {
 
     // The third fight is made: no dialog and nothing booked, though this client remembers one.
     SumSave::WorldBoss->GoWorldBossNumber = 1;
-    SumSave::UserBase->VIPDiamonds = 1000;
+    testsupport::HoldYuanbao(1000);
     TapSweep();
     EXPECT_FALSE(game.driver().Dialog());
     EXPECT_EQ(Fights(), 1u);

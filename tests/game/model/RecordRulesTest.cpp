@@ -183,10 +183,21 @@ TEST_F(RecordRules, PetTextsAndLists) {
     oneNeed.SetInit();
     EXPECT_EQ(oneNeed.pet_needs, "kept") << "a needs list shorter than two keeps its text";
 
-    for (const char* needs : {"", "1  2", "1 a", "1,2"}) {
+    // A text that does not read is an empty list and is written back as it was stored.
+    for (const char* bad : {"", "1  2", "1 a", "1,2", "x,;"}) {
+        SCOPED_TRACE(std::string("\"") + bad + "\"");
         user_pet_vo broken;
-        broken.pet_needs = needs;
-        EXPECT_THROW(broken.Init(), model::FormatError) << '"' << needs << '"';
+        broken.pet_needs = bad;
+        broken.pet_skills = std::string(bad) + " 1";
+        broken.pet_addlittle = "3 " + std::string(bad);
+        EXPECT_NO_THROW(broken.Init());
+        EXPECT_TRUE(broken.pet_needs_state.empty());
+        broken.SetInit();
+        EXPECT_EQ(broken.pet_needs, bad);
+        if (std::string(bad).empty()) continue;  // " 1" and "3 " read as lists of two
+        EXPECT_TRUE(broken.pet_skill_state.empty());
+        EXPECT_EQ(broken.pet_skills, std::string(bad) + " 1");
+        EXPECT_EQ(broken.pet_addlittle, "3 " + std::string(bad));
     }
 }
 
@@ -227,21 +238,31 @@ TEST_F(RecordRules, AchievementTextsAndMaps) {
     EXPECT_EQ(empty.achieve_exp, "");
 }
 
-TEST_F(RecordRules, AchievementTextFailures) {
+// A stored text that does not read never stops the sign-in: what does not read counts as 0.
+TEST_F(RecordRules, AchievementTextsThatDoNotReadCountAsZero) {
     struct Case {
         const char* exp;
         const char* lvs;
-        std::size_t countsBefore;
+        const char* counts;  // the texts written back
+        const char* levels;
     };
-    const std::vector<Case> cases = {
-        {"", "", 0}, {"A 1|B", "A 1|B 0", 1}, {"A x", "A 0", 0}, {"A 1|B 2", "A 0", 1}, {"A 1", "A", 1},
+    const Case cases[] = {
+        {"", "", "", ""},
+        {"A 1|B", "A 1|B 0", "A 1|B 0", "A 1|B 0"},
+        {"A x", "A 0", "A 0", "A 0"},
+        {"A 1|B 2", "A 0", "A 1|B 2", "A 0|B 0"},
+        {"A 1", "A", "A 1", "A 0"},
+        {"鸡 x|;;|骷髅", "鸡 1|;;|骷髅 2", "鸡 0|;; 0|骷髅 0", "鸡 1|;; 0|骷髅 2"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.exp) + " / " + c.lvs);
         User_Achieve_VO achieve;
         achieve.achieve_exp = c.exp;
         achieve.achieve_lvs = c.lvs;
-        EXPECT_THROW(achieve.Init(), model::FormatError) << c.exp << " / " << c.lvs;
-        EXPECT_EQ(achieve.Set_Exp().size(), c.countsBefore) << c.exp << " / " << c.lvs;
+        EXPECT_NO_THROW(achieve.Init());
+        const auto [counts, levels] = achieve.Texts();
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(levels, c.levels);
     }
 }
 

@@ -44,8 +44,7 @@ protected:
         StopMenuBattle();
         uid = SumSave::UserBase->uid;
         Send(NotiList::silverCoin, silver - SumSave::UserBase->Silver);
-        SumSave::UserBase->MilitaryExploits = exploits;
-        Send(NotiList::MilitaryExploits);
+        Send(NotiList::MilitaryExploits, exploits - SumSave::UserBase->MilitaryExploits);
         Pet().pet_lv = lv;
         Pet().pet_needs_state.at(0) = unspent;
         Send(NotiList::Refresh_Pet, SumSave::crt_pets->front());
@@ -105,7 +104,10 @@ TEST_F(PetRoad, RenamingChecksTheNameThenTheSilverAndSurvivesARestart) {
         {"", "请输入宠物名称", 150, "Quorvane Quorvane"},
         {"小 白", "宠物名称不能含有空格或特殊字符", 150, "Quorvane Quorvane"},
         {"a;b", "宠物名称不能含有空格或特殊字符", 150, "Quorvane Quorvane"},
+        {"<size=99", "宠物名称不能含有空格或特殊字符", 150, "Quorvane Quorvane"},
+        {"12345", "宠物名称不能含有空格或特殊字符", 150, "Quorvane Quorvane"},
         {"小白", "改名成功", 50, "Quorvane 小白"},
+        {"小白", "新名称与原名称相同", 50, "Quorvane 小白"},  // the same name costs nothing
         {"大黄", "元宝不足", 50, "Quorvane 小白"},
     };
     for (const auto& c : cases) {
@@ -149,8 +151,7 @@ TEST_F(PetRoad, AttributePointsCostExploitsAndTheResetReturnsPartOfThem) {
         EXPECT_EQ(Exploits(), c.exploits) << c.toast;
         EXPECT_EQ(Pet().pet_needs_state[0], c.unspent) << c.toast;
     }
-    SumSave::UserBase->MilitaryExploits = 40;
-    Send(NotiList::MilitaryExploits);
+    Send(NotiList::MilitaryExploits, 40 - SumSave::UserBase->MilitaryExploits);
     Tap(kPoints + "/crt/btn_item3");
     EXPECT_TRUE(Toasted("加点不足"));
     EXPECT_EQ(Exploits(), 40);
@@ -234,8 +235,7 @@ TEST_F(PetRoad, DevouringGrowsAnEffectThatItsPointsThenRaise) {
     EXPECT_EQ(Stored().at("pet_reserve"), "0 0 2");
     EXPECT_NE(TextAt(kEffects + "/show_info/info").find("(已生效)"), std::string::npos);
 
-    SumSave::UserBase->MilitaryExploits = 499;
-    Send(NotiList::MilitaryExploits);
+    Send(NotiList::MilitaryExploits, 499 - SumSave::UserBase->MilitaryExploits);
     Confirm(kEffects + "/sure");
     EXPECT_TRUE(Toasted("Boss点不足"));
     EXPECT_EQ(Pet().pet_reserve_state, (std::vector<int>{0, 0, 2}));
@@ -243,8 +243,7 @@ TEST_F(PetRoad, DevouringGrowsAnEffectThatItsPointsThenRaise) {
     Restart();
     EXPECT_EQ(Pet().pet_skill_state, (std::vector<int>{0, 0, 10}));
     EXPECT_EQ(Pet().pet_reserve_state, (std::vector<int>{0, 0, 2}));
-    SumSave::UserBase->MilitaryExploits = 500;
-    Send(NotiList::MilitaryExploits);
+    Send(NotiList::MilitaryExploits, 500 - SumSave::UserBase->MilitaryExploits);
     Open();
     Function(3);
     Confirm(kEffects + "/sure");

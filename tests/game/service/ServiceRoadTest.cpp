@@ -97,8 +97,7 @@ protected:
         SumSave::crtHero->Lv = level;
         Send(NotiList::Add_Exp, 0);
         Send(NotiList::Add_Money, gold - SumSave::UserBase->Money);
-        SumSave::UserBase->MilitaryExploits = exploits;
-        Send(NotiList::MilitaryExploits);
+        Send(NotiList::MilitaryExploits, exploits - SumSave::UserBase->MilitaryExploits);
         Common::Addition::DropBag("转生神石", stones - Stones(), 3, 1);
         Send(NotiList::RefreshConsumables);
     }

@@ -333,7 +333,12 @@ TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
         Tap(std::string(kHall) + "/Buttons/" + code);
         EXPECT_TRUE(Shown(page)) << code;
         // Pages with a closing main button close themselves; the others close with the hall's button.
-        Tap(page + "/transfer");
+        // Pages whose main button does nothing do not show it.
+        if (Shown(page + "/transfer")) Tap(page + "/transfer");
+        const bool coming = std::string_view(code) == "qd" || std::string_view(code) == "hd";
+        if (!coming) {
+            EXPECT_EQ(TextAt(page + "/baseInfo/Text").find("即将开放"), std::string::npos) << code;
+        }
         if (std::string_view(code) == "zs") {
             // The reincarnation page's button tries the first stage, which a new hero is refused.
             EXPECT_EQ(TextAt(page + "/transfer/Text"), "转生");

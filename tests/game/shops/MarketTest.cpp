@@ -186,4 +186,49 @@ TEST_F(Market, ABuyerShortOfYuanbaoGetsNothing) {
     EXPECT_EQ(Listings(sellerUid).at(0).at("sale"), "0");
 }
 
+// Rows no player could list (planted, damaged): a negative count or price is neither bought nor
+// paid out; a listing at the largest price is paid in 64 bits and the journal holds the sum inside
+// its INT columns.
+TEST_F(Market, ListingsNoPlayerCouldMakeAreRefusedAndHugeOnesHeldInTheColumns) {
+    Give("小瓶血药", 10, 20000, 0);
+    const auto listed = List("小瓶血药", 5, 50);
+    // The form refuses these already; the operation refuses them too.
+    for (const auto& [number, price] : {std::pair{-5, 50}, std::pair{5, -100}, std::pair{0, 50}, std::pair{101, 50}}) {
+        SCOPED_TRACE(std::to_string(number) + " for " + std::to_string(price));
+        List("小瓶血药", number, price);
+        EXPECT_EQ(Listings(sellerUid).size(), 1u);
+    }
+    EXPECT_EQ(Count("小瓶血药"), 5);
+    Sql("UPDATE `onlinestores1` SET `number` = -5, `Price` = -100 WHERE `id` = " + std::to_string(listed->id));
+
+    NewAccount("买家丙");
+    Give("木剑", 0, 0, 500);
+    screens->toasts.clear();
+    Send(NotiList::Inquiry, Read(listed->id));
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"该物品暂不出售"});
+    EXPECT_EQ(Stored("VIPDiamonds"), "500") << "the buyer is not paid for taking goods";
+    EXPECT_EQ(Count("小瓶血药"), 0);
+    EXPECT_EQ(Listings(sellerUid).at(0).at("sale"), "0");
+
+    // Sold rows as a damaged table may hold them: the negative one pays nothing, the largest price
+    // pays 90 % once and the journal's sums stop at the column's range.
+    Sql("UPDATE `onlinestores1` SET `sale` = 1 WHERE `id` = " + std::to_string(listed->id));
+    Sql("INSERT INTO `onlinestores1` (`uid`, `name`, `type`, `number`, `Price`, `sale`) VALUES ('" + sellerUid +
+        "', '小瓶血药', 2, 1, 2147483647, 1)");
+    Back(seller);
+    Sql("DELETE FROM `sumjournal` WHERE `uid` = '" + sellerUid + "'");
+    Sql("INSERT INTO `sumjournal` (`uid`, `SumRecharge`, `balance`) VALUES ('" + sellerUid + "', 2000000000, 2000000000)");
+    screens->toasts.clear();
+    Send(NotiList::AllOnlinSettlement);
+    EXPECT_TRUE(Listings(sellerUid).empty());
+    const auto journal = Query("SELECT * FROM `sumjournal` WHERE `uid` = ?", {sellerUid});
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].at("SumRecharge"), "2147483647");
+    EXPECT_EQ(journal[0].at("balance"), "2147483647");
+    const double paid = std::stod(Stored("VIPDiamonds"));
+    EXPECT_NEAR(paid, 0.9 * 2147483647.0, 1000.0) << "the largest price, never the negative one";
+    std::printf("market: -5 for -100 refused (buyer kept 500), 2147483647 paid %.0f, journal held at 2147483647\n",
+                paid);
+}
+
 }  // namespace

@@ -52,8 +52,7 @@ protected:
         return t.empty() ? std::string() : t.back();
     }
     static void GiveExploits(int amount) {
-        SumSave::UserBase->MilitaryExploits = amount;
-        MVC::AppFacade::I()->SendNotification(MVC::NotiList::MilitaryExploits);
+        MVC::AppFacade::I()->SendNotification(MVC::NotiList::MilitaryExploits, amount - SumSave::UserBase->MilitaryExploits);
     }
     static std::vector<testsupport::Row> StoredTreasures() {
         return Query("SELECT * FROM `user_extract` WHERE `useuid` = ? ORDER BY `extractname`", {SumSave::AccountUid()});

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/Balances.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/framework/UIManager.h"
 #include "game/model/SumSave.h"
@@ -54,7 +55,7 @@ TEST_F(VipStoreScreen, TheCellsListSharedOffersThenZodiacThenThePersonalStock) {
     // A new hero is young: one zodiac grade.
     EXPECT_EQ(Cell(shared, "info"), "魂料*1");
     EXPECT_EQ(Cell(shared, "need"), "6000 金币\n0/999");
-    EXPECT_FALSE(Shown(std::string(kPanel) + "/Content/BuyBtn")) << "no month card, no VIP level";
+    EXPECT_TRUE(Shown(std::string(kPanel) + "/Content/BuyBtn")) << "the way to the VIP levels";
     Shot("vipstore.png");
     Tap(kCells + "/vip_store_item2");
     Shot("vipstore-buy.png");
@@ -84,7 +85,7 @@ TEST_F(VipStoreScreen, QuantitiesStopAtTheLimitAndAGoldPurchaseCountsAfterAResta
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entered);
-        SumSave::UserBase->Money = c.money;
+        testsupport::HoldMoney(c.money);
         // A text that is no number keeps the popup open, so the player can mend it.
         if (Shown(kPopup)) Tap(kPopup + "/CloseButton");
         Tap(kCells + "/vip_store_item2");

@@ -83,28 +83,46 @@ void UserProxy::LoginObtain() {
         uid = reader->GetString("Uid");
         found = true;
     }
-    if (found) {
-        ReadUserBaseInfo(uid);
-    } else {
+    if (!found) {
         uid = engine::Guid::NewText();
         reader = db->InsertInto("user_tap", {"0", zone, SumSave::Tapid, uid, AccountKey()});
-        ReadUserBaseInfo(uid);
-        cloud::ScreenCalls::Defer([this] { SendNotification(NotiList::Refresh); });
     }
-    // A login conflict found by one of the reads above has stopped this proxy.
-    if (!game_open || !db) return;
+    // This sign-in reads the account again and holds no login number until its own is stored; what
+    // an earlier sign-in of the run held says nothing about this one. Without an account the
+    // sign-in screen stays, so a sign-in whose number did not land never reaches the menu.
+    SumSave::UserBase.reset();
+    SumSave::Cheating = 0;
+    if (!StoreLoginNumber(uid)) return;
+    ReadUserBaseInfo(uid);
+    if (!found) cloud::ScreenCalls::Defer([this] { SendNotification(NotiList::Refresh); });
+    CloseDB();
+}
 
-    reader = db->SelectWhere("user", {"uid", "par"}, {"=", "="}, {uid, zone});
-    const bool hasRow = reader->HasRows();
-    const int number = engine::Random::Range(1, 100000);
+bool UserProxy::StoreLoginNumber(const std::string& uid) {
+    reader = db->SelectWhere("user", {"uid", "par"}, {"=", "="}, {uid, Zone()});
+    bool hasRow = false;
+    int stored = 0;
+    while (reader->Read()) {
+        hasRow = true;
+        stored = reader->GetInt32("Cheating");
+    }
+    int number = engine::Random::Range(1, 100000);
+    // A number equal to the stored one would change no row, and an unchanged row cannot tell a
+    // landed write from a lost one.
+    if (hasRow && number == stored) number = number % 100000 + 1;
     if (hasRow) {
         reader = db->UpdateInto("user", {"Cheating"}, {std::to_string(number)}, "uid", uid);
     } else {
-        reader = db->InsertInto("user", {"0", zone, uid, std::to_string(number)});
+        reader = db->InsertInto("user", {"0", Zone(), uid, std::to_string(number)});
+    }
+    if (reader->RecordsAffected() < 1) {
+        engine::Log::Warningf("sign-in of {}: the login number was not stored; the sign-in screen stays", uid);
+        cloud::ScreenCalls::Toast("网络链接失败");
+        return false;
     }
     // Held only once stored: a number the row lacks would read as a sign-in elsewhere.
     SumSave::Cheating = number;
-    CloseDB();
+    return true;
 }
 
 void UserProxy::ReadUserBaseInfo(const std::string& uid) {
@@ -128,9 +146,6 @@ void UserProxy::ReadUserBaseInfo(const std::string& uid) {
         base->MilitaryExploits = 0;
         reader = db->InsertInto("User_Base", base->SetInstaceString());
     }
-    // The login number held so far belongs to the account signed in before (another zone): it
-    // says nothing about this account's row, which the sign-in rewrites below.
-    if (SumSave::UserBase && SumSave::UserBase->uid != base->uid) SumSave::Cheating = 0;
     SumSave::UserBase = base;
     CloseDB();
 

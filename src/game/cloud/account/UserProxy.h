@@ -23,6 +23,8 @@ public:
     void LoginObtain();
     // Reads or creates the `User_Base` row of uid and zone, then the four per-login records.
     void ReadUserBaseInfo(const std::string& uid);
+    // Draws this sign-in's login number into the account's `user` row; true once the row holds it.
+    bool StoreLoginNumber(const std::string& uid);
     // "读取服务器列表": the zone list SumSave::user_Pars in the table's order.
     void Read_Par();
     // "删除": the error line "检查", then Delete.

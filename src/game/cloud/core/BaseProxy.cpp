@@ -114,11 +114,13 @@ bool BaseProxy::LoginNumberMatches(std::unique_ptr<::db::MysqlDbAccess>& connect
     if (!slotReader->HasRows()) return true;
     int number = 0;
     while (slotReader->Read()) number = slotReader->GetInt32("Cheating");
-    return SumSave::Cheating == 0 || SumSave::Cheating == number;
+    // A signed-in client always holds the number its sign-in stored (drawn from 1 up); 0 means that
+    // write never landed, which is no licence to play unchecked.
+    return SumSave::Cheating == number;
 }
 
 bool BaseProxy::HoldLogin(::db::MysqlDbAccess& connection) {
-    if (!SumSave::UserBase || SumSave::Cheating == 0 || LoginHeldInOpenTransaction(connection)) return true;
+    if (!SumSave::UserBase || LoginHeldInOpenTransaction(connection)) return true;
     auto row = connection.ExecuteQuery("SELECT `Cheating` FROM `user` WHERE `uid` = ? LOCK IN SHARE MODE",
                                        {SumSave::UserBase->uid});
     int number = SumSave::Cheating;

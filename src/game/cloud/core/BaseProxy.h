@@ -19,8 +19,8 @@
 // open of a connection reads that number back; when it is no longer this client's number the proxy
 // stops all its database work for the rest of the run and shows "警告" / "游戏已经在其他地方登陆".
 // The first open of a slot (also the first after close_ApplicationFocus) only creates the
-// connection; before sign-in, while no number has been drawn, or without a `user` row nothing is
-// compared. Each proxy object has its own flag: a conflict found by one proxy stops that proxy only.
+// connection; before sign-in or without a `user` row nothing is compared. A signed-in client
+// without a stored number (0) does not match any row. Each proxy object has its own flag: a conflict found by one proxy stops that proxy only.
 class BaseProxy : public DruvanMVC::Proxy {
 public:
     static constexpr const char* NAME = "BaseProxy";

@@ -143,11 +143,7 @@ void BagProxy::SaleOnlyEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
     CloseMySqlDB();
     // Paid only once the piece has left the stored bag.
     if (bag->Shape <= 4 && bag->quality >= 7 && SumSave::UserBase) {
-        cloud::UndoOnFailure undo;
-        undo.Save(SumSave::UserBase->MilitaryExploits);
-        SumSave::UserBase->MilitaryExploits += 5;
-        SendNotification(NotiList::MilitaryExploits);
-        undo.Keep();
+        SendNotification(NotiList::MilitaryExploits, 5);
     }
     SendNotification(NotiList::Add_Money, Common::CrateStditems::GetMoeny(*bag));
     if (bag->Shape >= 5 && bag->quality >= 7) SendNotification(NotiList::silverCoin, 1);

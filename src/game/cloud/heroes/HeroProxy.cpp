@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/core/UndoOnFailure.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
@@ -38,6 +39,11 @@ std::array<const char*, 5> HeroProxy::StarterSkills(int type) {
 
 void HeroProxy::UpdateData() {
     BaseProxy::UpdateData();
+    if (!SumSave::UserBase) {
+        // A sign-in that did not land stays on its screen; there are no heroes to read.
+        engine::Log::Warning("读取角色 before sign-in: nothing is read");
+        return;
+    }
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->SelectWhere("user_base_hero", {"useuid", "par"}, {"=", "="}, {Uid(), Zone()});
     SumSave::CrtAllHero.emplace();
@@ -57,20 +63,30 @@ void HeroProxy::CreateHero(const std::shared_ptr<HeroVO>& hero) {
         return;
     }
     if (!OpenMySqlDB()) return;
+    const bool first = hero->SelectPos == 1;
     {
-        // The first hero and the player's list rows land together: a hero row without them would
-        // send the next sign-in to the menu with lists that no write reaches.
+        // The whole new player lands together: the hero, its list rows, the starter skills, the kit
+        // and the timed titles (the other proxies write on this connection, inside this
+        // transaction). Anything less would send the next sign-in to the menu with a hero that
+        // lacks its kit and lists that no write reaches; with nothing stored, the player simply
+        // creates the hero again.
+        cloud::UndoOnFailure undo;
+        undo.Save(SumSave::crtHero).Save(SumSave::AllHeroSkills).Save(SumSave::CrtAllBag).Save(SumSave::AllHeroTitles);
         db::Transaction rows(*MysqlDb);
+        if (!LoginHeld(*MysqlDb)) return;
         mysqlReader = MysqlDb->InsertInto("user_base_hero", hero->GetString());
-        if (hero->SelectPos == 1) MakeListRows();
+        if (first) {
+            MakeListRows();
+            SumSave::crtHero = hero;
+            InstaceSkill();
+            InstaceEquip();
+        }
         rows.Commit();
+        undo.Keep();
     }
     CloseMySqlDB();
     SumSave::crtHero = hero;
-    if (hero->SelectPos == 1) {
-        InstaceSkill();
-        InstaceEquip();
-    }
+    if (first) cloud::ScreenCalls::Toast("获取装备 * " + MVC::ShowColor::Red("新手大礼包"));
     UpdateData();
     SendNotification(NotiList::HIDE_HERO_STAGE);
 }
@@ -164,7 +180,6 @@ void HeroProxy::InstaceEquip() {
             engine::Log::Warningf("the title catalogue has no timed title {}; it is not granted", name);
         }
     }
-    cloud::ScreenCalls::Toast("获取装备 * " + MVC::ShowColor::Red("新手大礼包"));
 }
 
 void HeroProxy::InstaceTitle() {

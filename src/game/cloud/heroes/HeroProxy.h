@@ -49,12 +49,16 @@ public:
     static std::array<const char*, 5> StarterSkills(int type);
 
     // ---- currencies, experience, battle record, power, settings, soul rings, ranking
-    // "获取/使用金币": gold changes by `v` (negative spends), capped at GoldCap; writes
-    // `User_Base`.`Money` and a ledger line. A gain while the gold is above the cap changes nothing.
+    // "获取/使用金币": gold changes by `v` (negative spends), capped at GoldCap: one additive write
+    // of `User_Base`.`Money` and a ledger line; memory takes the stored gold. A gain while the gold
+    // is at or above the cap changes nothing; a spend the stored gold does not cover is refused
+    // ("金币不足").
     static constexpr int GoldCap = 1200000000;
     void AddMoney(int v);
-    // "获取/使用战功": stores SumSave::UserBase->MilitaryExploits (the sender changed it) and logs it.
-    void MilitaryExploits();
+    // "获取/使用战功": the exploits change by `delta` (negative spends) in one additive write and a
+    // ledger line; memory takes the stored value. A spend the stored exploits do not cover is
+    // refused ("战功不足").
+    void MilitaryExploits(int delta);
     // "增加经验": shares `v` over the heroes, levels them up from AddLv, writes `Lv` and `Exp`.
     void AddExp(std::int64_t v);
     // Stores one level and experience for the heroes, in one statement.

@@ -8,6 +8,7 @@
 
 #include "db/Transaction.h"
 #include "engine/Log.h"
+#include "game/cloud/core/Balances.h"
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/HeroHooks.h"
 #include "game/cloud/core/ScreenCalls.h"
@@ -26,41 +27,54 @@ void HeroProxy::AddMoney(int v) {
         return;
     }
     auto& base = *SumSave::UserBase;
-    if (base.Money > GoldCap && v > 0) return;
-    // The sum is formed in 64 bits so that a large gain at the cap cannot wrap around.
-    std::int64_t total = static_cast<std::int64_t>(base.Money) + v;
-    if (total >= GoldCap) total = GoldCap;
-    if (total < INT_MIN) total = INT_MIN;
-    const int money = static_cast<int>(total);
-
-    // After a login conflict the gold still changes in memory, as every other change does.
-    if (OpenMySqlDB()) {
-        db::Transaction ledger(*MysqlDb);
-        if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
-        mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(money)}, "uid", Uid());
-        LogList("金币 " + std::to_string(v) + "总" + std::to_string(money));
-        ledger.Commit();
-        CloseMySqlDB();
+    if (!OpenMySqlDB()) {
+        // After a login conflict the gold still changes in memory, as every other change does.
+        if (base.Money > GoldCap && v > 0) return;
+        base.Money = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{base.Money} + v, 0, GoldCap));
+        framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyMoney);
+        return;
     }
+    // One additive statement: another process of the account may have spent or earned since this
+    // one read its gold, and its change stays. A spend the stored gold does not cover is refused.
+    db::Transaction ledger(*MysqlDb);
+    if (!LoginHeld(*MysqlDb)) return;
+    const auto stored = cloud::AddToBalance(*MysqlDb, cloud::Balance::Money, v, GoldCap, Uid());
+    if (!stored) {
+        if (v < 0) {
+            engine::Log::Warningf("获取/使用金币: {} gold are not held; nothing is spent", -std::int64_t{v});
+            cloud::ScreenCalls::Toast("金币不足");
+        }
+        return;
+    }
+    const int money = static_cast<int>(*stored);
+    LogList("金币 " + std::to_string(v) + "总" + std::to_string(money));
+    ledger.Commit();
+    CloseMySqlDB();
     base.Money = money;
     // The menu's gold counter is drawn once at start; without this it kept showing the gold of
     // the sign-in after every grant and spend.
     framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyMoney);
 }
 
-void HeroProxy::MilitaryExploits() {
+void HeroProxy::MilitaryExploits(int delta) {
     if (!SumSave::UserBase) {
         engine::Log::Warning("获取/使用战功 before sign-in: nothing is stored");
         return;
     }
-    if (!OpenMySqlDB()) return;
-    const std::string total = std::to_string(SumSave::UserBase->MilitaryExploits);
+    if (delta == 0 || !OpenMySqlDB()) return;
     db::Transaction ledger(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"MilitaryExploits"}, {total}, "uid", Uid());
+    if (!LoginHeld(*MysqlDb)) return;
+    const auto stored = cloud::AddToBalance(*MysqlDb, cloud::Balance::MilitaryExploits, delta, INT_MAX, Uid());
+    if (!stored) {
+        engine::Log::Warningf("获取/使用战功 {}: the stored exploits do not allow it; nothing changes", delta);
+        if (delta < 0) cloud::ScreenCalls::Toast("战功不足");
+        return;
+    }
+    const std::string total = std::to_string(static_cast<std::int64_t>(*stored));
     LogList("军功 " + total);
     ledger.Commit();
     CloseMySqlDB();
+    SumSave::UserBase->MilitaryExploits = static_cast<int>(*stored);
 }
 
 void HeroProxy::WriteLevelAndExp(int lv, std::int64_t exp, const std::vector<std::string>& heroIds) {

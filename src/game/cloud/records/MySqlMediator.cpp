@@ -3,8 +3,12 @@
 #include "game/cloud/records/MySqlProxy.h"
 #include "game/framework/NotiList.h"
 #include "game/model/Bag_Base_VO.h"
+#include "game/model/ArchiveOutcome.h"
 #include "game/model/Gem_VO.h"
 #include "game/model/OnlinStoreVO.h"
+#include "game/model/SignInVO.h"
+#include "game/model/PetLvVO.h"
+#include "game/model/SpecialGoodsOrder.h"
 #include "game/model/WingVO.h"
 #include "game/model/base_risks_vo.h"
 #include "game/model/user_risk_list_vo.h"
@@ -22,15 +26,16 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route<MySqlProxy>(NotiList::close_ApplicationFocus, &MySqlProxy::close_ApplicationFocus);
     Route(NotiList::Information, &MySqlProxy::Information);
     Route(NotiList::Debug_Log, &MySqlProxy::Debug_Log);
-    Pending(NotiList::MySql_Fill);
-    Pending(NotiList::MySql_Download);
+    Route(NotiList::MySql_Fill, &MySqlProxy::SetFile);
+    Route(NotiList::MySql_Download, &MySqlProxy::GetFile);
     Route(NotiList::SubtractDiamonds, &MySqlProxy::SubtractDiamonds);
     Route(NotiList::silverCoin, &MySqlProxy::GetSilverCoin);
     Route(NotiList::BagPageUpdate, &MySqlProxy::BagPageUpdate);
     Route(NotiList::MySql_Exchange, &MySqlProxy::Exchange);
-    Pending(NotiList::On_Line_Exchange);
-    Pending(NotiList::ReceiveEquity);
-    Pending(NotiList::SignInMonthlyCard);
+    Route(NotiList::On_Line_Exchange, &MySqlProxy::On_Line_Exchange);
+    Route(NotiList::ReceiveEquity, &MySqlProxy::ReceiveEquity);
+    Route(NotiList::SignInMonthlyCard, &MySqlProxy::SignInMonthlyCard);
+    Route(NotiList::OpenMonthlyCard, &MySqlProxy::Monthly_Card);
     Route(NotiList::ReadFestivals, &MySqlProxy::ReadFestivals);
     Route(NotiList::Refresh_User_SignIn, &MySqlProxy::RefreshUserSignIn);
     Route(NotiList::Read_Crate_SignIn, &MySqlProxy::Read_Crate_SignIn);
@@ -41,7 +46,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::AllOnlinSettlement, &MySqlProxy::AllOnlinSettlement);
     Route(NotiList::Delete_OnlinStore, &MySqlProxy::DeleteOnlinStore);
     Route(NotiList::Inquiry, &MySqlProxy::Inquiry);
-    Pending(NotiList::OpenWing);
+    Route(NotiList::OpenWing, &MySqlProxy::OpenWing);
     Route(NotiList::CrateWing, &MySqlProxy::CrateWing);
     Route(NotiList::Refresh_Wing, &MySqlProxy::RefreshWing);
     Route(NotiList::Crate_Gems, &MySqlProxy::CrateGems);
@@ -49,7 +54,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::Sale_Gem_Only_Equip, &MySqlProxy::SaleGemOnlyEquip);
     Route(NotiList::BagSuit, &MySqlProxy::InstaceBagSuit);
     Route(NotiList::SaleOnlyEquipSuite, &MySqlProxy::SaleOnlyEquipSuite);
-    Pending(NotiList::PetUpLv);
+    Route(NotiList::PetUpLv, &MySqlProxy::PetUpLv);
     Route(NotiList::Refresh_Books, &MySqlProxy::Refresh_Books);
     Route(NotiList::Read_MilitaryExploits, &MySqlProxy::ReadMilitaryExploits);
     Route(NotiList::ReadMilitaryExploitsTask, &MySqlProxy::ReadMilitaryExploitsTask);
@@ -68,10 +73,12 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::ReadRisk, &MySqlProxy::Read_Risks);
     Route(NotiList::ReadUserRisks, &MySqlProxy::ReadUserRisks);
     Route(NotiList::Refresh_User_Risks, &MySqlProxy::Refresh_User_Risks);
-    Pending(NotiList::SpecialGoods_Read);
-    Pending(NotiList::SpecialGoods_Refresh);
-    Pending(NotiList::SpecialGoods_UpdataPools);
-    Pending(NotiList::SpecialGoods_UpdataEquip);
+    Route(NotiList::SpecialGoods_Read, &MySqlProxy::SpecialGoods_Read_base);
+    Route(NotiList::SpecialGoods_Refresh, &MySqlProxy::SpecialGoods_Refresh);
+    Route(NotiList::SpecialGoods_UpdataPools, &MySqlProxy::SpecialGoods_UpdataPools);
+    Route(NotiList::SpecialGoods_UpdataEquip, &MySqlProxy::SpecialGoods_UpdataEquip);
+    Route(NotiList::SpecialGoods_Buy, &MySqlProxy::SpecialGoods_Buy);
+    Route(NotiList::SpecialGoods_Recycle, &MySqlProxy::SpecialGoods_Recycle);
     Route(NotiList::advertising_Read, &MySqlProxy::advertising_Read);
     Route(NotiList::advertising_Update, &MySqlProxy::advertising_Update);
     Route(NotiList::advertising_Init_NewAccount, &MySqlProxy::advertising_InitData);

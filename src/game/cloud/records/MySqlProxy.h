@@ -11,16 +11,21 @@
 #include "game/cloud/core/BaseProxy.h"
 
 class ExchangeVO;
+class SignInVO;
 class OnlinStoreVO;
 class JournalVO;
 class UserVO;
 class WingVO;
 class Bag_Base_VO;
 class Gem_VO;
+class ArchiveOutcome;
 class base_risks_vo;
 class user_risk_list_vo;
 class usermilitaryexploitstaskVO;
 class UserExtractVO;
+class SpecialGoodsPurchase;
+class PetLvVO;
+class SpecialGoodsRecycle;
 
 // The server-data proxy. Here: the bootstrap (server time, version gate, base tables, feature
 // switches) that runs before a zone is chosen and again whenever the application regains focus;
@@ -67,9 +72,12 @@ public:
     // The recharge total, its tier and the VIP level from `sumjournal` into SumSave::UserBase
     // (all 0 without a row); read at sign-in (the connection is open).
     void ReadSumjournal();
-    // "刷新签到" and "初始化签到": SumSave::UserSignIn into the player's `usersignininfo` row.
+    // "刷新签到": SumSave::UserSignIn into the player's `usersignininfo` row.
     void RefreshUserSignIn();
-    void Read_Crate_SignIn();
+    // "初始化签到": a sign-in takes the day. The row takes the new record only while it holds the
+    // date this client read (refused "已签到" inside an operation otherwise); then SumSave::UserSignIn
+    // takes its values. Without a record: as "刷新签到".
+    void Read_Crate_SignIn(const std::shared_ptr<SignInVO>& next);
     // The handbook pages (`db_hands`: page number to item names) into a new SumSave::DB_Books.
     void ReadDbBooks();
     // The player's handbook (`user_books`) into a new SumSave::user_books, made from the pages
@@ -82,6 +90,14 @@ public:
     // missing), then "刷新数据".
     void Refresh_Books();
     // ---- end of idle-reward ... sign-in rows
+
+    // ---- the cloud archive (MySqlProxy_Archive.cpp)
+    // "网络存档": the player's archive rows replaced by the game state, every table in one
+    // transaction (login held); `outcome->stored` once all landed, else nothing changed.
+    void SetFile(const std::shared_ptr<ArchiveOutcome>& outcome);
+    // "下载存档" (an account uid): with that account's console allowing it, the game state is
+    // replaced by its archive rows ("未开通下载权限" otherwise). Writes no table.
+    void GetFile(const std::string& uid);
 
     // Base-table loaders.
     void ReadDBStidems();
@@ -119,8 +135,6 @@ public:
     void GetSilverCoin(const std::string& payload);
     // "背包页数": stores SumSave::UserBase->BagPage.
     void BagPageUpdate();
-    // Credits market income straight to the yuanbao (the `sumjournal` row is made when missing).
-    void BargainDiamonds(float amount);
     // ---- end of yuanbao and silver
 
     // ---- the player market (MySqlProxy_Market.cpp), the shared table `onlinestores1`
@@ -144,6 +158,31 @@ public:
     // transaction; false when the bag was not written.
     bool MoveMarketGoods(const OnlinStoreVO& listing, int sign);
     // ---- end of the player market
+
+    // ---- recharges, month cards, VIP packages (MySqlProxy_Recharge.cpp). Each is one operation
+    // (cloud::PlayerAction) with its ledger rows; inside another operation it is part of that one.
+    // Credits a recharge of `value`: 1 offline, 2 online (the recharge screen), 3 market income and
+    // reward yuanbao (one for one). Books `journal` and `sumjournal` (the recharge count too) and
+    // adds the yuanbao; the recharge total, its level and the yuanbao follow in memory. Answers the
+    // yuanbao credited, 0 when it did not land.
+    float RechargeDiamonds(int value, int type);
+    // "线上充值": an online recharge, then "充值 <value> 已完成".
+    void On_Line_Exchange(int value);
+    // "签到月卡": the month card's claim of the server day (refused "今日奖励已领取" when the day
+    // was claimed, also by another client at the same time): 100 yuanbao as an offline recharge.
+    void SignInMonthlyCard();
+    // "开通月卡" and the redeem codes: `value` more months of month card (1 restarts it today).
+    void Monthly_Card(int value);
+    void SuperMonthly_Card(int value);
+    // "获取累充奖励": the VIP level bought from the level below it (refused "VIP等级已购买" when
+    // the stored level moved on), its journal line, both stored levels and the level's gift.
+    void ReceiveEquity(int lv);
+    // A redeem code's VIP package: the level rises to at least `lv` and its gift is paid.
+    void ActivityReceiveEquity(int lv);
+    // "开启翅膀" (a number as text) and the redeem codes: a new wing of that kind.
+    void OpenWing(const std::string& number);
+    void OpenWingOf(int number);
+    // ---- end recharges
 
     // ---- redeem codes (MySqlProxy_Exchange.cpp)
     // "验证信息/礼包": looks the code up, checks its zone, takes it (once per player for a "礼包"
@@ -186,6 +225,10 @@ public:
     void SaleGemOnlyEquip(const std::shared_ptr<Gem_VO>& gem);
     // The player's gems into a new SumSave::CrtGems (sign-in; the connection is open).
     void ReadGems();
+    // The player's pet upgrades into a new SumSave::crtPetUpLvList.
+    void ReadPetUpLv();
+    // "宠物升级属性": the pet's upgrade row (made at its first upgrade) and its place in the list.
+    void PetUpLv(const std::shared_ptr<PetLvVO>& pet);
     // ---- end wing, suit and gem records
 
     // ---- progress trackers and the advertisement reward (MySqlProxy_Trackers.cpp)
@@ -276,6 +319,24 @@ public:
     void ReadBoard();
     // ---- end military exploits
 
+    // ---- the special-goods store (MySqlProxy_SpecialGoods.cpp), the shared pool row
+    // "读取奇货商店数据": the pool of every row (each piece the loading player's) and the settings.
+    void SpecialGoods_Read_base();
+    // "刷新奇货商店": the pool written whole while the row holds what was read here; otherwise the
+    // pool that another client wrote is read instead.
+    void SpecialGoods_Refresh();
+    // "更新奇货仓库数量": the settings' pool count less one, never below 0.
+    void SpecialGoods_UpdataPools();
+    // "更新奇货仓库装备": nothing.
+    void SpecialGoods_UpdataEquip(const std::vector<std::shared_ptr<Bag_Base_VO>>& pieces);
+    // "购买奇货": the piece out of the stored pool, the price (silver first), the piece into the bag,
+    // together; a piece another player took first is refused with "物品已出售" and costs nothing.
+    void SpecialGoods_Buy(const std::shared_ptr<SpecialGoodsPurchase>& order);
+    // "回收奇货": the pieces out of the bag, their rewards, and the pieces back into a pool of at most
+    // 400, together; then the pool is read again.
+    void SpecialGoods_Recycle(const std::shared_ptr<SpecialGoodsRecycle>& order);
+    // ---- end special-goods store
+
     // ---- world boss (MySqlProxy_WorldBoss.cpp)
     // "读取世界boss": fresh server time, the shared boss into a new SumSave::WorldBoss, the new boss
     // day (once, by the first client of the day), the player's damage and fights of the day, a dead
@@ -291,6 +352,13 @@ public:
     bool IsAcceptedVersion(const std::string& version) const;
 
 private:
+    // Appends the pieces of a pool text to SumSave::Crt_Specials, each the player's.
+    void LoadPoolText(const std::string& text);
+    // Pays a price with silver first and yuanbao for the rest, inside the caller's operation; false
+    // when a payment did not land.
+    bool SpendSilverFirst(int price, const std::string& reason);
+    // The pool text last read or written here.
+    std::string specialGoodsBase_;
     // The payment of a code row, checked before the code is taken; empty when the row cannot be
     // paid (a number field that does not parse, a reward kind this client has no operation for).
     // The payment returns whether the redemption log line follows.
@@ -309,10 +377,18 @@ private:
     void ReadAdvertising();
     // The player's `sumjournal` row (the last one read); made with zeros when `create` is set.
     std::shared_ptr<JournalVO> ReadSumJournal(bool create);
-    // The rows of a yuanbao spend or of market income inside the caller's transaction; the new
-    // balance for memory, or nullopt when nothing was written.
+    // The rows of a yuanbao spend inside the caller's transaction; the new balance for memory, or
+    // nullopt when nothing was written.
     std::optional<float> WriteDiamondsSpend(int amount, const std::string& amountText, const std::string& reason);
-    std::optional<float> WriteDiamondsIncome(float amount);
+    // The rows of a recharge inside the running operation; the new recharge total.
+    float WriteRecharge(float value, float credited, const std::string& kind);
+    // Memory after a recharge's rows: the yuanbao, the recharge total and its level.
+    void ApplyRecharge(float credited, float amount);
+    // Takes today's claim of a card (1 month card, 2 super month card); false when it was taken.
+    bool TakeCardDay(int kind);
+    // The stored text of the month card (or the super card).
+    std::string StoredCard(bool super);
+    void GrantEquity(int lv, bool bought);
     // Reads `versions` whole into a new UserVO (the last row counts).
     std::shared_ptr<UserVO> ReadVersions();
 };

@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/DeviceClock.h"
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/framework/HeroHooks.h"
+#include "game/cloud/core/Balances.h"
 #include "game/cloud/records/MySqlProxy.h"
+#include "game/cloud/core/ScreenCalls.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/model/JournalVO.h"
 #include "game/model/ReadDb.h"
@@ -22,8 +26,8 @@ using Common::SumSave;
 
 namespace {
 
-// `sumjournal` keeps whole numbers.
-std::string Whole(float value) { return std::to_string(std::llround(value)); }
+// Yuanbao and silver balances are bounded where the columns and the game's counters hold them.
+constexpr double kBalanceCap = 2147483647.0;
 
 } // namespace
 
@@ -63,7 +67,7 @@ void MySqlProxy::SubtractDiamonds(const std::string& payload) {
     if (!OpenMySqlDB()) return;
     // The journal line, the journal sums and the balance land together, or none of them.
     db::Transaction ledger(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
+    if (!LoginHeld(*MysqlDb)) return;
     const auto diamonds = WriteDiamondsSpend(amount, amountText, reason);
     if (!diamonds) return;
     ledger.Commit();
@@ -79,17 +83,19 @@ std::optional<float> MySqlProxy::WriteDiamondsSpend(int amount, const std::strin
         engine::Log::Warningf("sumjournal of {} could not be made: the yuanbao are not spent", Uid());
         return std::nullopt;
     }
-    journal->expenditure += static_cast<float>(amount);
-    journal->balance -= static_cast<float>(amount);
-    journal->number += 1;
+    // The balance first: a spend the stored yuanbao do not cover changes nothing.
+    const auto diamonds = cloud::AddToBalance(*MysqlDb, cloud::Balance::VIPDiamonds, -static_cast<double>(amount),
+                                              kBalanceCap, Uid());
+    if (!diamonds) {
+        engine::Log::Warningf("元宝 {} of {}: the stored yuanbao do not cover it; nothing is spent", amount, Uid());
+        cloud::ScreenCalls::Toast("元宝不足");
+        return std::nullopt;
+    }
     mysqlReader = MysqlDb->InsertInto(
         "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), reason, "0", amountText});
-    mysqlReader = MysqlDb->UpdateInto("sumjournal", {"expenditure", "balance", "number"},
-                                      {Whole(journal->expenditure), Whole(journal->balance), Whole(journal->number)},
-                                      "uid", Uid());
-    const float diamonds = SumSave::UserBase->VIPDiamonds - static_cast<float>(amount);
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
-    return diamonds;
+    mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("sumjournal", {"expenditure", "balance", "number"}, "uid"),
+                                        {std::to_string(amount), std::to_string(-std::int64_t{amount}), "1", Uid()});
+    return static_cast<float>(*diamonds);
 }
 
 void MySqlProxy::GetSilverCoin(const std::string& payload) {
@@ -104,32 +110,29 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
     {
         // The statistics, the ledger line and the balance land together, or none of them.
         db::Transaction ledger(*MysqlDb);
-        if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
+        if (!LoginHeld(*MysqlDb)) return;
         mysqlReader = MysqlDb->SelectWhere("silvercoinstatistics", {"uid", "par"}, {"=", "="}, {Uid(), zone});
-        SilverCoinVO stats;
-        bool found = false;
-        while (mysqlReader->Read()) {
-            ReadDb::Read(*mysqlReader, stats);
-            found = true;
-        }
-        if (!found) {
-            stats = SilverCoinVO{};
+        if (!mysqlReader->HasRows()) {
+            SilverCoinVO stats;
             stats.uid = Uid();
             mysqlReader = MysqlDb->InsertInto("silvercoinstatistics", stats.SetInstaceString());
         }
         if (amount <= 0) {
-            stats.expenditure += std::abs(amount);
+            mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("silvercoinstatistics", {"expenditure"}, "uid"),
+                                                {std::to_string(-std::int64_t{amount}), Uid()});
         } else {
-            stats.overBlance += amount;
-            stats.balance += amount;
+            mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("silvercoinstatistics", {"overBlance", "balance"}, "uid"),
+                                                {std::to_string(amount), std::to_string(amount), Uid()});
         }
-        const int silver = SumSave::UserBase->Silver + amount;
-        LogList("元宝 " + payload + " 总 " + std::to_string(silver));
-        mysqlReader = MysqlDb->UpdateInto("silvercoinstatistics", stats.SetMySqlInstaceString(),
-                                          stats.GetMySqlUpdateCharacter(), "uid", Uid());
-        mysqlReader = MysqlDb->UpdateInto("user_base", {"Silver"}, {std::to_string(silver)}, "uid", Uid());
+        const auto silver = cloud::AddToBalance(*MysqlDb, cloud::Balance::Silver, amount, kBalanceCap, Uid());
+        if (!silver) {
+            engine::Log::Warningf("银币 {} of {}: the stored silver does not allow it; nothing changes", amount, Uid());
+            if (amount < 0) cloud::ScreenCalls::Toast("银币不足");
+            return;
+        }
+        LogList("元宝 " + payload + " 总 " + std::to_string(static_cast<std::int64_t>(*silver)));
         ledger.Commit();
-        SumSave::UserBase->Silver = silver;
+        SumSave::UserBase->Silver = static_cast<int>(*silver);
     }
     CloseMySqlDB();
     // The title centre's spending counter (its own connection) follows the stored spend.
@@ -143,35 +146,4 @@ void MySqlProxy::BagPageUpdate() {
     mysqlReader = MysqlDb->UpdateInto("user_base", {"BagPage"}, {std::to_string(SumSave::UserBase->BagPage)}, "uid",
                                       Uid());
     CloseMySqlDB();
-}
-
-void MySqlProxy::BargainDiamonds(float amount) {
-    if (!SumSave::UserBase) return;
-    if (!OpenMySqlDB()) return;
-    db::Transaction ledger(*MysqlDb);
-    if (!LoginHeld(*MysqlDb)) return;  // a second device signed in: nothing is written
-    const auto diamonds = WriteDiamondsIncome(amount);
-    if (!diamonds) return;
-    ledger.Commit();
-    SumSave::UserBase->VIPDiamonds = *diamonds;
-    CloseMySqlDB();
-}
-
-std::optional<float> MySqlProxy::WriteDiamondsIncome(float amount) {
-    // A seller who never spent yuanbao has no totals row yet: it is made, so the income lands.
-    const auto journal = ReadSumJournal(true);
-    if (!journal) return std::nullopt;
-    journal->SumRecharge += amount;
-    journal->balance += amount;
-    journal->amount += amount;
-    const float diamonds = SumSave::UserBase->VIPDiamonds + amount;
-    mysqlReader = MysqlDb->InsertInto(
-        "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), "坊市充值", model::ValueText(amount), "0"});
-    mysqlReader = MysqlDb->UpdateInto(
-        "sumjournal", {"SumRecharge", "balance", "Rechargenumber", "amount"},
-        {Whole(journal->SumRecharge), Whole(journal->balance), std::to_string(journal->Rechargenumber),
-         Whole(journal->amount)},
-        "uid", Uid());
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"VIPDiamonds"}, {model::ValueText(diamonds)}, "uid", Uid());
-    return diamonds;
 }

@@ -269,8 +269,7 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
     auto exploits = [this, n](std::string toast) -> std::function<bool()> {
         if (!n) return {};
         return [this, n, toast] {
-            SumSave::UserBase->MilitaryExploits += *n;
-            SendNotification(NotiList::MilitaryExploits);
+            SendNotification(NotiList::MilitaryExploits, *n);
             Toast(toast);
             return true;
         };
@@ -359,8 +358,14 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
                 return true;
             };
         }
-        // The wing needs the wing opening, which this client does not have yet.
-        if (what == "翅膀") return {};
+        if (what == "翅膀") {
+            if (!n) return {};
+            return [this, n] {
+                OpenWingOf(*n);
+                Toast("领取礼包 " + ShowColor::Red("翅膀") + " 已完成");
+                return true;
+            };
+        }
         return [] { return true; };
     }
 
@@ -439,10 +444,26 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
         };
     }
     if (type == "金币") return gold();
-    // Recharges, month cards, VIP and gift packages and wings are paid by operations this client
-    // does not have yet.
-    static const std::vector<std::string> unpaid{"首冲", "月卡", "累充", "翅膀", "日月周礼包"};
-    if (std::find(unpaid.begin(), unpaid.end(), type) != unpaid.end()) return {};
+    if (type == "首冲" || type == "月卡" || type == "累充" || type == "翅膀") {
+        if (!n) return {};
+        return [this, type, n] {
+            const std::string count = ShowColor::Red(std::to_string(*n));
+            if (type == "首冲") {
+                RechargeDiamonds(*n, 1);
+                Toast("充值 " + count + " 已完成");
+            } else if (type == "月卡") {
+                Monthly_Card(*n);
+                Toast("充值 月卡 * " + count + " 已完成");
+            } else if (type == "累充") {
+                ActivityReceiveEquity(*n);
+            } else {
+                OpenWingOf(*n);
+            }
+            return true;
+        };
+    }
+    // The gift packages are paid by an operation this client does not have yet.
+    if (type == "日月周礼包") return {};
     return [] { return true; };
 }
 

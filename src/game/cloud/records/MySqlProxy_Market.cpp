@@ -9,6 +9,7 @@
 #include "db/Transaction.h"
 #include "engine/Log.h"
 #include "game/cloud/records/MySqlProxy.h"
+#include "game/shops/rules/RechargeRules.h"
 #include "game/cloud/core/RowReads.h"
 #include "game/cloud/core/ScreenCalls.h"
 #include "game/cloud/core/UndoOnFailure.h"
@@ -68,6 +69,12 @@ void MySqlProxy::RefreshOnlinStore() {
 
 void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
     if (!listing || !SumSave::UserBase) return;
+    if (!shops::market::Listable(listing->type, listing->number, listing->Price)) {
+        engine::Log::Warningf("market: a listing of {} * {} for {} is refused", listing->name, listing->number,
+                              listing->Price);
+        cloud::ScreenCalls::Toast("请输入正确的金额");
+        return;
+    }
     if (!OpenMySqlDB()) return;
     cloud::UndoOnFailure undo;
     undo.Save(SumSave::UserBase->Money).Save(SumSave::UserConsumables).Save(SumSave::CrtAllConsumables)
@@ -79,7 +86,12 @@ void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
         auto id = MysqlDb->ExecuteQuery("SELECT LAST_INSERT_ID() AS `id`");
         while (id->Read()) listing->id = static_cast<int>(id->GetInt64("id"));
     }
+    const int goldBefore = SumSave::UserBase->Money;
     SendNotification(NotiList::Add_Money, -shops::market::kListingFee);
+    if (SumSave::UserBase->Money == goldBefore) {
+        engine::Log::Warningf("market: the listing fee of {} was not taken: nothing is listed", Uid());
+        return;
+    }
     if (!MoveMarketGoods(*listing, -1)) return;
     all.Commit();
     undo.Keep();
@@ -104,6 +116,12 @@ void MySqlProxy::Inquiry(const std::shared_ptr<OnlinStoreVO>& listing) {
         return;
     }
     const OnlinStoreVO& row = *rows.front();
+    if (!shops::market::Listable(row.type, row.number, row.Price)) {
+        engine::Log::Warningf("market: listing {} ({} * {} for {}) is no listing a player could make; not bought",
+                              row.id, row.name, row.number, row.Price);
+        cloud::ScreenCalls::Toast("该物品暂不出售");
+        return;
+    }
     if (SumSave::UserBase->VIPDiamonds < static_cast<float>(row.Price)) {
         cloud::ScreenCalls::Toast("元宝不足");
         return;
@@ -213,17 +231,18 @@ void MySqlProxy::AllOnlinSettlement() {
         mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 1",
                                             {std::to_string(row->id)});
         if (mysqlReader->RecordsAffected() != 1) continue;
-        income += row->Price;
+        // A row no player could have listed pays nothing; the sum runs in 64 bits and the
+        // journal holds it inside its columns.
+        if (shops::market::Listable(row->type, row->number, row->Price)) income += row->Price;
         Forget(row->id);
     }
     if (income <= 0) return;
     const float proceeds = shops::market::Proceeds(income);
-    const auto diamonds = WriteDiamondsIncome(proceeds);
-    if (!diamonds) return;
+    // Market income is booked as a recharge: the recharge total and its level follow at once.
+    const float amount = WriteRecharge(proceeds, proceeds, shops::recharge::KindText(3));
     all.Commit();
     undo.Keep();
-    SumSave::UserBase->VIPDiamonds = *diamonds;
-    framework::HeroHooks::UpdateCurrency(framework::HeroHooks::CurrencyGold);
+    ApplyRecharge(proceeds, amount);
     CloseMySqlDB();
     cloud::ScreenCalls::Toast("摊位收益" + model::ValueText(proceeds));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/records/MySqlProxy.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/HandbookRules.h"
@@ -82,7 +83,29 @@ void MySqlProxy::RefreshUserSignIn() {
     CloseMySqlDB();
 }
 
-void MySqlProxy::Read_Crate_SignIn() { RefreshUserSignIn(); }
+void MySqlProxy::Read_Crate_SignIn(const std::shared_ptr<SignInVO>& next) {
+    const std::shared_ptr<SignInVO> held = SumSave::UserSignIn;
+    if (!next || !held) {
+        RefreshUserSignIn();
+        return;
+    }
+    if (!OpenMySqlDB()) return;
+    // The day is taken only from the row as this client read it: of two clients signing in at
+    // once, the second finds the date changed and takes nothing.
+    mysqlReader = MysqlDb->ExecuteQuery(
+        "UPDATE `usersignininfo` SET `time` = ?, `ReceiveDay` = ?, `ConsecutiveDay` = ?, `UseExp` = ? "
+        "WHERE `useuid` = ? AND `par` = ? AND `time` = ?",
+        {next->time, std::to_string(next->ReceiveDay), std::to_string(next->ConsecutiveDay),
+         std::to_string(next->UseExp), Uid(), Zone(), held->time});
+    if (mysqlReader->RecordsAffected() != 1) {
+        mysqlReader = MysqlDb->SelectWhere("usersignininfo", {"useuid", "par"}, {"=", "="}, {Uid(), Zone()});
+        // No row at all (a creation cut short): this sign-in makes it.
+        if (mysqlReader->HasRows()) cloud::PlayerAction::Refuse("已签到");
+        mysqlReader = MysqlDb->InsertInto("usersignininfo", next->SetMySqlInstaceString());
+    }
+    *held = *next;
+    CloseMySqlDB();
+}
 
 void MySqlProxy::ReadDbBooks() {
     mysqlReader = MysqlDb->ReadFullTable("db_hands");
@@ -130,6 +153,7 @@ void MySqlProxy::ReadUserBooks() {
     } catch (const model::FormatError& e) {
         engine::Log::Warningf("user_books of {} not fully read: {}", Uid(), e.what());
     }
+    SumSave::crt_Books = heroes::rules::AncnSumBooks(*SumSave::user_books);
     if (!found) mysqlReader = MysqlDb->InsertInto("user_books", SumSave::user_books->SetMySqlInstaceString());
 }
 
@@ -166,5 +190,6 @@ void MySqlProxy::Refresh_Books() {
         if (!mysqlReader->HasRows()) mysqlReader = MysqlDb->InsertInto("user_books", books->SetMySqlInstaceString());
     }
     CloseMySqlDB();
+    SumSave::crt_Books = heroes::rules::AncnSumBooks(*books);
     SendNotification(MVC::NotiList::Refresh);
 }

@@ -11,6 +11,7 @@
 #include "game/model/BagSuitVO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Gem_VO.h"
+#include "game/model/PetLvVO.h"
 #include "game/model/ReadDb.h"
 #include "game/model/SumSave.h"
 #include "game/model/WingVO.h"
@@ -156,4 +157,38 @@ void MySqlProxy::ReadGems() {
         auto gem = std::make_shared<Gem_VO>();
         if (cloud::TakeRow("user_gem", [&] { ReadDb::Read(*mysqlReader, *gem); })) SumSave::CrtGems->push_back(gem);
     }
+}
+
+void MySqlProxy::ReadPetUpLv() {
+    if (!OpenMySqlDB()) return;
+    mysqlReader = MysqlDb->Select("petuplv", "userid", Uid());
+    SumSave::List<PetLvVO> upgrades;
+    while (mysqlReader->Read()) {
+        auto row = std::make_shared<PetLvVO>();
+        if (cloud::TakeRow("petuplv", [&] { ReadDb::Read(*mysqlReader, *row); })) upgrades.push_back(row);
+    }
+    SumSave::crtPetUpLvList = std::move(upgrades);
+    CloseMySqlDB();
+}
+
+void MySqlProxy::PetUpLv(const std::shared_ptr<PetLvVO>& pet) {
+    if (!pet) return;
+    if (!OpenMySqlDB()) return;
+    // The pet's own row only: its uid and the player's uid together find it.
+    mysqlReader = MysqlDb->SelectWhere("petuplv", {"uid", "userid"}, {"=", "="}, {pet->uid, Uid()});
+    if (mysqlReader->HasRows()) {
+        mysqlReader = MysqlDb->UpdateIntoMYSD("petuplv", pet->GetUpdateCharacter(), pet->SetUptadeString(), "uid", pet->uid,
+                                              "userid", Uid());
+    } else {
+        mysqlReader = MysqlDb->InsertInto("petuplv", pet->SetMySqlInstaceString());
+    }
+    if (!SumSave::crtPetUpLvList) SumSave::crtPetUpLvList.emplace();
+    auto& list = *SumSave::crtPetUpLvList;
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p && p->uid == pet->uid; });
+    if (found != list.end()) {
+        *found = pet;
+    } else {
+        list.push_back(pet);
+    }
+    CloseMySqlDB();
 }

@@ -2,6 +2,7 @@
 
 #include "game/cloud/service/SkillProxy.h"
 #include "game/framework/NotiList.h"
+#include "game/model/HallOrders.h"
 #include "game/model/SkillVO.h"
 #include "game/model/TitleVO.h"
 
@@ -16,5 +17,8 @@ SkillMediator::SkillMediator() : RoutingMediator(NAME) {
     Route(NotiList::Read_Title, &SkillProxy::UpdateData);
     Route(NotiList::RefreshTitle, &SkillProxy::RefreshTitle);
     Route(NotiList::RefreshTitleMax, &SkillProxy::RefreshTitleMax);
+    Route(NotiList::GuildDonate, &SkillProxy::GuildDonate);
+    Route(NotiList::GuildRename, &SkillProxy::GuildRename);
+    Route(NotiList::ClaimThrone, &SkillProxy::ClaimThrone);
     Route<SkillProxy>(NotiList::close_ApplicationFocus, &SkillProxy::close_ApplicationFocus);
 }

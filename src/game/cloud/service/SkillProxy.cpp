@@ -37,6 +37,7 @@ void SkillProxy::Read_Skill() {
     mysqlReader = MysqlDb->SelectWhere("lao_hero_skill", {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
     SumSave::AllHeroSkills.emplace();
     auto& skills = *SumSave::AllHeroSkills;
+    unreadable_.clear();
     while (mysqlReader->Read()) {
         SkillVO row;
         ReadDb::Base_Skill_Read(*mysqlReader, row);
@@ -47,9 +48,10 @@ void SkillProxy::Read_Skill() {
             try {
                 skill->SetPropertyValue(piece);
             } catch (const model::FormatError& e) {
-                // One unreadable record must not cut the list short: the later write-back would
-                // otherwise store only the skills before it.
+                // One unreadable record must not cut the list short, nor be lost with the next
+                // write: it is kept as stored.
                 engine::Log::Warningf("skill record \"{}\" skipped: {}", piece, e.what());
+                unreadable_ += piece + ';';
                 continue;
             }
             Machining(*skill);
@@ -125,7 +127,8 @@ void SkillProxy::RefreshTitle(const std::shared_ptr<TitleVO>& title) {
 }
 
 void SkillProxy::Refresh() {
-    const std::string text = SumSave::AllHeroSkills ? Instance_Wirte(*SumSave::AllHeroSkills, kListLimit) : "";
+    const std::string text =
+        (SumSave::AllHeroSkills ? Instance_Wirte(*SumSave::AllHeroSkills, kListLimit) : "") + unreadable_;
     // The list is this zone's: the player's rows of other zones keep their own skills. A zone
     // without its row gets one, so that a learned skill is not lost with the write.
     mysqlReader = MysqlDb->SelectWhere("lao_hero_skill", {"userid", "par"}, {"=", "="}, {Uid(), Zone()});

@@ -6,7 +6,9 @@
 
 #include "game/cloud/core/BaseProxy.h"
 
+class GuildOrder;
 class SkillVO;
+class ThroneClaim;
 class TitleVO;
 
 // The proxy of the player's skills and titles, and the class of the title centre (称号中心). The
@@ -117,6 +119,32 @@ public:
     // A new code: 32 lowercase hexadecimal digits.
     static std::string inputvalueSC();
 
+    // ---- the guild and the number-one thrones (SkillProxy_Guild.cpp) ----
+    // The zone's guild row into SumSave::GHData (unchanged without one), then "刷新数据".
+    void ReadGHModel();
+    // The member's own row takes the current hero's name; the guild row changes only by a
+    // donation or a rename, so redrawing never undoes another player's donation.
+    void UpdataGHModel();
+    // The seven guild multipliers joined by ",".
+    static std::string GHCheckString();
+    // The zone's members into SumSave::GHUserList, strongest contributor first.
+    void ReadUserGH();
+    // The player's member row into SumSave::GHUserSelf and its multipliers into GHUserCheck.
+    void GHSlefAwake();
+    // The player's donation flag.
+    void UpdateGHCheck(int i);
+    // "行会捐献": the payment, the guild's experience (and level) and the member's contribution
+    // added where they are stored, and the donation flag, together; then the guild is read.
+    void GuildDonate(const std::shared_ptr<GuildOrder>& order);
+    // "行会改名": the silver fee and the guild's new name, together; then the guild is read.
+    void GuildRename(const std::shared_ptr<GuildOrder>& order);
+    // The zone's three thrones into SumSave::txdyDic by their names.
+    void ReadDBtxdy();
+    // "夺取天下第一": the throne is the player's only while the stored holder is weaker; the
+    // throne's title comes with it (once); then the thrones are read.
+    void ClaimThrone(const std::shared_ptr<ThroneClaim>& claim);
+    void txdyUpdate(const std::string& key);
+
     // ---- silver counters (SkillProxy_Silver.cpp) ----
     // Adds the magnitude of `count` to both silver-spending counters and stores them in the
     // player's `user_silvercoin` row of this zone (making the row first). Run on the title centre.
@@ -126,4 +154,8 @@ private:
     void SaveCounters(const char* table, const char* column, const std::string& text);
     void ResetCounters(const char* table, const char* column, const std::string& zeros);
     void ReadCounters(const char* table, const char* column, std::vector<int>& counters);
+
+    // Skill records of this zone's row that did not read, each followed by ";": written back
+    // unchanged after the readable ones with every write of the list.
+    std::string unreadable_;
 };

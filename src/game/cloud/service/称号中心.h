@@ -41,6 +41,8 @@ public:
     std::shared_ptr<TitleVO> TimeTitle(const std::string& name) const;
 
     // ---- title checks, grants, advertisement reward, small services (称号中心_Titles.cpp) ----
+    // The ad-free title, and the condition row of the advertisement reward's settings.
+    static constexpr const char* kAdFree = "Buff免广告";
     // Redraws the advertisement page's count of rewards taken today after a reward.
     std::function<void()> TapTextAction;
     // The condition row "Buff免广告" (the reward's settings), looked up on the first reward.
@@ -56,6 +58,8 @@ public:
     // The leaderboard titles "Quorvane榜一" to "Quorvane榜三" by the player's place in the ranking
     // as last read: granted (in memory only) for the place held, removed for the places lost.
     void phbCheck();
+    // Takes the current class's throne title away when the stored holder is another player.
+    void txdyCheck();
     void phbCheckRemove();
     // Grants a catalogue title in memory only (the leaderboard titles).
     void AddQLTitle(const std::string& name);

@@ -28,7 +28,6 @@ using MVC::NotiList;
 namespace {
 
 constexpr int kClipTitle = 11;  // "获得称号"
-constexpr const char* kAdFree = "Buff免广告";
 
 // The reincarnation count of a title name, 0 for any other name.
 int ReincarnationCount(const std::string& name) {
@@ -226,8 +225,7 @@ void 称号中心::isCES() {
     for (const char* material : kTesterMaterials) Addition::DropBag(material, 9999, 3, 1);
     SendNotification(NotiList::Add_Money, 1000000000);
     SendNotification(NotiList::silverCoin, 10000);
-    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += 100000;
-    SendNotification(NotiList::MilitaryExploits, 0);
+    SendNotification(NotiList::MilitaryExploits, 100000);
     if (auto title = TimeTitle(kAdFree)) {
         AddTimeTitle(title, 7);
     } else {

@@ -13,8 +13,6 @@ namespace crafting {
 
 namespace {
 
-constexpr std::int64_t kMedalGoldCap = 12000000;
-
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 bool ContainsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
@@ -53,13 +51,18 @@ SmithyCost IdentifyCost(const Bag_Base_VO& item, int vipLevel) {
 
 // ---- clothes and jewellery strengthening
 
-SmithyCost ClothCost(const Bag_Base_VO& item, int operation) {
+std::int64_t ClothPriceSum(const Bag_Base_VO& item) {
+    const std::int64_t A = static_cast<std::int64_t>(item.mc2) + item.sc2 + item.dc2;
+    return A + item.baseDc + item.baseDc2 +
+           3LL * (static_cast<std::int64_t>(item.baseMc) + item.baseMc2 + item.baseSc + item.baseSc2) + item.dc +
+           item.ac + item.ac2 + item.sc + item.mac + item.mac2 + item.mc;
+}
+
+SmithyCost ClothCost(const Bag_Base_VO& item, int operation, std::int64_t goldCap, int topLevel) {
     SmithyCost cost;
     const std::int64_t L = item.strengthenLv;
     const std::int64_t A = static_cast<std::int64_t>(item.mc2) + item.sc2 + item.dc2;
-    const std::int64_t P = A + item.baseDc + item.baseDc2 +
-                           3LL * (static_cast<std::int64_t>(item.baseMc) + item.baseMc2 + item.baseSc + item.baseSc2) +
-                           item.dc + item.ac + item.ac2 + item.sc + item.mac + item.mac2 + item.mc;
+    const std::int64_t P = ClothPriceSum(item);
     const std::int64_t k = operation == 4 ? 300 : 150;
     cost.needName = operation == 4 ? "兽皮" : "银矿";
     // Counted in 64 bits and held to the 32-bit range: such a need can only be refused.
@@ -68,9 +71,9 @@ SmithyCost ClothCost(const Bag_Base_VO& item, int operation) {
     if (L >= 9) {
         cost.needName = "强化勋章";
         cost.need = static_cast<int>(L - 8);
-        cost.money = std::min(100 * cost.money, kMedalGoldCap);
+        cost.money = std::min(100 * cost.money, goldCap);
     }
-    cost.text = L >= 20 ? std::string("强化等级已满")
+    cost.text = L >= topLevel ? std::string("强化等级已满")
                         : "强化+" + std::to_string(L + 1) + "消耗 " + cost.needName + " " + std::to_string(cost.need) +
                               " 金币 " + std::to_string(cost.money);
     return cost;

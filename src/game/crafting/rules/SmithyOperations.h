@@ -26,7 +26,10 @@ inline constexpr std::array<int, 15> needLuckySuccessCloth{100, 100, 100, 100, 1
                                                            30,  20,  20,  20,  20,  20,  20};
 // The highest level a confirm still raises from.
 inline constexpr int kClothTopLevel = 14;
-SmithyCost ClothCost(const Bag_Base_VO& item, int operation);
+// The attribute sum P the clothes and jewellery prices grow with.
+std::int64_t ClothPriceSum(const Bag_Base_VO& item);
+// The gold of a medal step is held to `goldCap`; from `topLevel` on the text says the top is reached.
+SmithyCost ClothCost(const Bag_Base_VO& item, int operation, std::int64_t goldCap = 12000000, int topLevel = 20);
 
 // The first refusal of a clothes or jewellery confirm, "" when it may go on. The material must be
 // held strictly above the need; clothes name their shortage "兽皮不足" whatever the material.

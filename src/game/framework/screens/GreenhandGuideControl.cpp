@@ -152,8 +152,7 @@ void GreenhandGuideControl::SendAward() {
                     auto ring = Common::CrateStditems::CrateZodiac(engine::Random::Range(1, 13), 1, 1);
                     SendNotification(NotiList::Crate_AnimalRings_Setting, ring);
                 } else if (kind == "战功") {
-                    if (SumSave::UserBase) SumSave::UserBase->MilitaryExploits += number;
-                    SendNotification(NotiList::MilitaryExploits);
+                    SendNotification(NotiList::MilitaryExploits, number);
                 } else if (kind == "宝石") {
                     SendGem(number);
                 } else if (kind == "材料") {

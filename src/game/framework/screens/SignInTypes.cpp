@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentTypes.h"
+#include "game/framework/screens/FilePanels.h"
 #include "game/framework/screens/LoginGameInfos.h"
 #include "game/framework/screens/LoginPanels.h"
 #include "game/framework/screens/MenuPanel.h"
@@ -19,6 +20,8 @@ void RegisterSignInTypes() {
     ComponentTypes::Register<paritem>("paritem");
     ComponentTypes::Register<MenuPanel>("MenuPanel");
     ComponentTypes::Register<ResourcesItem>("ResourcesItem");
+    ComponentTypes::Register<FilePanels>("FilePanels");
+    ScreenRegistry::Add(Screen<FilePanels>(FilePanels::kTemplatePath, "MainCanvas/FilePanels"));
 
     ScreenRegistry::Add(Screen<LoginPanels>("PanelPrefab/LoginPanels", "MainCanvas/LoginPanels"));
     ScreenRegistry::Add(Screen<LoginGameInfos>("PanelPrefab/LoginPanels", "MainCanvas/LoginPanels"));

@@ -39,6 +39,16 @@ void WelfareActivityTaskControl::OnDestroyed() {
     if (SumSave::WelfareActivityTaskControl == this) SumSave::WelfareActivityTaskControl = nullptr;
 }
 
+void WelfareActivityTaskControl::OnAppQuit() { WriteIfUnsaved(); }
+
+void WelfareActivityTaskControl::SaveCounted() {
+    if (WelfareActivityTaskControl* tracker = SumSave::WelfareActivityTaskControl) tracker->WriteIfUnsaved();
+}
+
+void WelfareActivityTaskControl::WriteIfUnsaved() {
+    if (unsaved_ && data && SumSave::UserBase && data->useruid == SumSave::UserBase->uid) Write();
+}
+
 void WelfareActivityTaskControl::OnFrame() {
     if (SumSave::WelfareActivityTask_User && SumSave::WelfareActivityTask_User->tempbool) TestRefresh();
     sinceTimeRead_ += engine::Time::unscaledDeltaTime();
@@ -87,11 +97,17 @@ void WelfareActivityTaskControl::CheckTask(int taskid) {
     if (outcome == WelfareTaskRules::Outcome::UnknownTask && WelfareTaskRules::IndexOf(taskid) >= 0) {
         engine::Log::Warningf("welfare tasks: task {} is not in the catalogue; it counts nothing", taskid);
     }
-    if (WelfareTaskRules::Changed(outcome)) Write();
+    if (outcome == WelfareTaskRules::Outcome::Completed) {
+        Write();
+    } else if (WelfareTaskRules::Changed(outcome)) {
+        unsaved_ = true;
+        if (wideget) wideget();
+    }
 }
 
 void WelfareActivityTaskControl::Write() {
     SendNotification(NotiList::WelfareActivityTask_Update);
+    unsaved_ = false;
     if (wideget) wideget();
 }
 

@@ -13,7 +13,10 @@ class WelfareActivityTaskVO_Info;
 // count from the sign-in on (the welfare-task tab takes the registered tracker,
 // SumSave::WelfareActivityTaskControl). It keeps the twelve counters of the day, counts reported
 // actions, adds a task's vitality when it completes, starts a new day or week from zero when the
-// network date moves on, and has the player's record written after every change.
+// network date moves on. A step that only counts stays in memory (a kill counts, and a fight
+// kills every few seconds); the player's record is written when a task completes, a day or week
+// starts, a fight settles its gains (ProgressHooks::Save) or the game quits; until then the
+// player's record in memory (SumSave) holds them, also for the next tracker of the same player.
 class WelfareActivityTaskControl : public MVC::BaseMono {
 public:
     // Every so many seconds of play the network time is read again, so that a session that runs
@@ -29,6 +32,7 @@ public:
     void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;
+    void OnAppQuit() override;
 
     bool Loaded() const { return taskInfos && data; }
 
@@ -41,8 +45,13 @@ public:
     void TestRefresh();
     // Starts the new day or week when the network date has moved past the record's day.
     void CheckDay();
+    // Writes the counters not yet written (ProgressHooks::Save).
+    static void SaveCounted();
+    bool unsaved() const { return unsaved_; }
 
 private:
     void Write();
+    void WriteIfUnsaved();
     float sinceTimeRead_ = 0;
+    bool unsaved_ = false;  // counted steps the stored record does not hold yet
 };

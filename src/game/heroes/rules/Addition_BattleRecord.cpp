@@ -22,6 +22,12 @@ namespace Common {
 
 namespace {
 
+// A stored level far past any table (a damaged row) must not wrap the figures it scales.
+int HeldInInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
 // v × (100 + p) / 100 truncated toward zero. Worked out in 64 bits and held to the 32-bit range,
 // so a large bonus cannot wrap a value into the negative.
 int ScalePercent(int value, int percent) {
@@ -108,7 +114,7 @@ int Addition::HeroBase(crtMaxHeroVO& record, const HeroVO& hero) {
     switch (hero.Type) {
         case 1:
             record.MaxHP = 56 * static_cast<std::int64_t>(level) + 240;
-            record.MaxMP = 5 * level + 10;
+            record.MaxMP = HeldInInt(5 * std::int64_t{level} + 10);
             record.Damage = level;
             record.DamageMin = level / 3;
             record.Def = level / 6;
@@ -121,7 +127,7 @@ int Addition::HeroBase(crtMaxHeroVO& record, const HeroVO& hero) {
             return 80;
         case 2:
             record.MaxHP = 8 * static_cast<std::int64_t>(level) + 60;
-            record.MaxMP = 56 * level + 160;
+            record.MaxMP = HeldInInt(56 * std::int64_t{level} + 160);
             record.MagicAttack = level;
             record.MagicAttackMin = level / 3;
             record.Def = level / 12;
@@ -133,7 +139,7 @@ int Addition::HeroBase(crtMaxHeroVO& record, const HeroVO& hero) {
             return 120;
         case 3:
             record.MaxHP = 32 * static_cast<std::int64_t>(level) + 160;
-            record.MaxMP = 36 * level + 120;
+            record.MaxMP = HeldInInt(36 * std::int64_t{level} + 120);
             record.Taoism = level;
             record.TaoismMin = level / 3;
             record.Damage = level / 10;

@@ -110,21 +110,22 @@ int Addition::WornEquipment(crtMaxHeroVO& record) {
         const bool fashion = item.StdMode == "fashion";
         const int sb = StrengthenBonus(item);
 
-        const int dc2 = item.dc2 + item.baseDc2;
-        const int mc2 = item.mc2 + item.baseMc2;
-        const int sc2 = item.sc2 + item.baseSc2;
-        const int ac2 = item.ac2 + item.baseAc2;
-        const int mac2 = item.mac2 + item.baseMac2;
-        record.DamageMin += item.dc + item.baseDc;
-        AddSaturated(record.Damage, std::int64_t{dc2} + (dc2 >= 1 && !clothes ? sb : 0));
-        record.MagicAttackMin += item.mc + item.baseMc;
-        AddSaturated(record.MagicAttack, std::int64_t{mc2} + (mc2 >= 1 && !clothes ? sb : 0));
-        record.TaoismMin += item.sc + item.baseSc;
-        AddSaturated(record.Taoism, std::int64_t{sc2} + (sc2 >= 1 && !clothes ? sb : 0));
-        record.DefMin += item.ac + item.baseAc;
-        AddSaturated(record.Def, std::int64_t{ac2} + (ac2 >= 1 && !weapon ? sb : 0));
-        record.MagicDefMin += item.mac + item.baseMac;
-        AddSaturated(record.MagicDef, std::int64_t{mac2} + (mac2 >= 1 && !weapon ? sb : 0));
+        // Stored attributes may be anything a damaged row holds: the sums run in 64 bits.
+        const std::int64_t dc2 = std::int64_t{item.dc2} + item.baseDc2;
+        const std::int64_t mc2 = std::int64_t{item.mc2} + item.baseMc2;
+        const std::int64_t sc2 = std::int64_t{item.sc2} + item.baseSc2;
+        const std::int64_t ac2 = std::int64_t{item.ac2} + item.baseAc2;
+        const std::int64_t mac2 = std::int64_t{item.mac2} + item.baseMac2;
+        AddSaturated(record.DamageMin, std::int64_t{item.dc} + item.baseDc);
+        AddSaturated(record.Damage, dc2 + (dc2 >= 1 && !clothes ? sb : 0));
+        AddSaturated(record.MagicAttackMin, std::int64_t{item.mc} + item.baseMc);
+        AddSaturated(record.MagicAttack, mc2 + (mc2 >= 1 && !clothes ? sb : 0));
+        AddSaturated(record.TaoismMin, std::int64_t{item.sc} + item.baseSc);
+        AddSaturated(record.Taoism, sc2 + (sc2 >= 1 && !clothes ? sb : 0));
+        AddSaturated(record.DefMin, std::int64_t{item.ac} + item.baseAc);
+        AddSaturated(record.Def, ac2 + (ac2 >= 1 && !weapon ? sb : 0));
+        AddSaturated(record.MagicDefMin, std::int64_t{item.mac} + item.baseMac);
+        AddSaturated(record.MagicDef, mac2 + (mac2 >= 1 && !weapon ? sb : 0));
 
         if (weapon && item.Anicount <= 7) record.Lucky += item.Anicount;
         if (item.StdMode == "Necklace" && item.Anicount <= 3) record.Lucky += item.Anicount;

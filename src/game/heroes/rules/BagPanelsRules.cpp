@@ -1,10 +1,12 @@
 #include "game/heroes/rules/BagPanelsRules.h"
 
+#include <cstdint>
+
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 
 std::string BagPanelsRules::CountText(const std::string& tab, std::size_t count, int bagPages) {
-    return tab + " " + std::to_string(count) + "/" + std::to_string(bagPages * 60);
+    return tab + " " + std::to_string(count) + "/" + std::to_string(std::int64_t{bagPages} * 60);
 }
 
 bool BagPanelsRules::BeatsWorn(const Bag_Base_VO& item, const Items& worn, int heroType) {

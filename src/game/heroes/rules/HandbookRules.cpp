@@ -1,5 +1,8 @@
 #include "game/heroes/rules/HandbookRules.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/model/BagSuitVO.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/FormatError.h"
@@ -108,6 +111,96 @@ std::string NewBookLevels(const std::vector<std::vector<std::string>>& pages) {
         }
     }
     return text;
+}
+
+}  // namespace heroes::rules
+
+#include "game/model/crtMaxHeroVO.h"
+#include "game/model/data_books_vo.h"
+
+namespace heroes::rules {
+
+int Info_Lv(int count) {
+    if (count < 2) return 0;
+    int n = 1;
+    while ((std::int64_t{1} << n) < count) ++n;
+    return n;
+}
+
+std::string BookLevelText(int count) {
+    const int level = Info_Lv(count);
+    return "Lv." + std::to_string(level) + "(" + std::to_string(count) + "/" +
+           std::to_string(std::int64_t{1} << level) + ")";
+}
+
+namespace {
+
+void AddBonus(crtMaxHeroVO& sum, const Bag_Base_VO& copy, int count) {
+    const int level = std::min(9, Info_Lv(count));
+    if (level == 0) return;
+    const int s = 5 * level + 15;
+    const auto part = [s](int rolled, int base) { return rolled / 3 + (base / 2 * s) / 100; };
+    sum.DefMin += part(copy.ac, copy.baseAc);
+    sum.Def += part(copy.ac2, copy.baseAc2);
+    sum.MagicDefMin += part(copy.mac, copy.baseMac);
+    sum.MagicDef += part(copy.mac2, copy.baseMac2);
+    sum.DamageMin += part(copy.dc, copy.baseDc);
+    sum.Damage += part(copy.dc2, copy.baseDc2);
+    sum.MagicAttackMin += part(copy.mc, copy.baseMc);
+    sum.MagicAttack += part(copy.mc2, copy.baseMc2);
+    sum.TaoismMin += part(copy.sc, copy.baseSc);
+    sum.Taoism += part(copy.sc2, copy.baseSc2);
+}
+
+int CountOf(const data_books_vo& books, const std::string& name) {
+    const auto it = books.keyValuePairs.find(name);
+    return it == books.keyValuePairs.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+std::shared_ptr<crtMaxHeroVO> AncnSumBooks(const data_books_vo& books) {
+    auto sum = std::make_shared<crtMaxHeroVO>();
+    for (const auto& copy : books.list_bags) {
+        if (copy) AddBonus(*sum, *copy, CountOf(books, copy->Name));
+    }
+    return sum;
+}
+
+std::shared_ptr<crtMaxHeroVO> AncnBooks(const data_books_vo& books, const std::vector<std::string>& names) {
+    auto sum = std::make_shared<crtMaxHeroVO>();
+    for (const std::string& name : names) {
+        for (const auto& copy : books.list_bags) {
+            if (copy && copy->Name == name) AddBonus(*sum, *copy, CountOf(books, name));
+        }
+    }
+    return sum;
+}
+
+std::vector<std::shared_ptr<Bag_Base_VO>> FeedCandidates(const std::vector<std::shared_ptr<Bag_Base_VO>>& bag,
+                                                         const std::vector<std::string>& names) {
+    std::vector<std::shared_ptr<Bag_Base_VO>> candidates;
+    for (const auto& piece : bag) {
+        if (!piece || piece->overLap == 1 || piece->quality < 6) continue;
+        // Once, even when the set names it twice: a piece is paid for and given up once.
+        if (std::find(names.begin(), names.end(), piece->Name) != names.end()) candidates.push_back(piece);
+    }
+    return candidates;
+}
+
+void Feed(data_books_vo& books, const std::vector<std::shared_ptr<Bag_Base_VO>>& candidates) {
+    for (const auto& piece : candidates) {
+        auto it = books.keyValuePairs.find(piece->Name);
+        if (it != books.keyValuePairs.end()) it->second += 1;
+        for (const auto& copy : books.list_bags) {
+            if (!copy || copy->Name != piece->Name) continue;
+            for (int Bag_Base_VO::*field : {&Bag_Base_VO::ac, &Bag_Base_VO::ac2, &Bag_Base_VO::mac, &Bag_Base_VO::mac2,
+                                            &Bag_Base_VO::dc, &Bag_Base_VO::dc2, &Bag_Base_VO::mc, &Bag_Base_VO::mc2,
+                                            &Bag_Base_VO::sc, &Bag_Base_VO::sc2}) {
+                (*copy).*field = std::max((*copy).*field, (*piece).*field);
+            }
+        }
+    }
 }
 
 }  // namespace heroes::rules

@@ -32,3 +32,26 @@ std::string BookLevelsText(const model::OrderedMap<std::string, int>& levels);
 std::string NewBookLevels(const std::vector<std::vector<std::string>>& pages);
 
 }  // namespace heroes::rules
+
+class crtMaxHeroVO;
+class data_books_vo;
+
+// The handbook's bonuses and feeding.
+namespace heroes::rules {
+
+// The fed level of a count: 0 below 2, else the smallest n with 2^n at least the count.
+int Info_Lv(int count);
+// The row cell's text: "Lv.L(count/2^L)".
+std::string BookLevelText(int count);
+// The bonus of every stored copy (the summary kept as SumSave::crt_Books).
+std::shared_ptr<crtMaxHeroVO> AncnSumBooks(const data_books_vo& books);
+// The bonus of the stored copies of the named items (one set).
+std::shared_ptr<crtMaxHeroVO> AncnBooks(const data_books_vo& books, const std::vector<std::string>& names);
+// The bag pieces a set's row feeds: unlocked, quality 6 and up, named in the set.
+std::vector<std::shared_ptr<Bag_Base_VO>> FeedCandidates(const std::vector<std::shared_ptr<Bag_Base_VO>>& bag,
+                                                         const std::vector<std::string>& names);
+inline constexpr int kFeedGold = 50000;
+// Each candidate raises its name's count and lifts the stored copies of its name to its values.
+void Feed(data_books_vo& books, const std::vector<std::shared_ptr<Bag_Base_VO>>& candidates);
+
+}  // namespace heroes::rules

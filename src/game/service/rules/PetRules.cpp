@@ -188,11 +188,14 @@ std::string Devour(std::vector<int>& values, std::vector<int>& levels, const Bag
     return text;
 }
 
-std::optional<std::string> PetNameRefusal(const std::string& name) {
+std::optional<std::string> PetNameRefusal(const std::string& name, const std::string& current) {
     if (name.empty()) return std::string("请输入宠物名称");
-    if (!StringHelper::IsSafeSqlString(name) || StringHelper::CheckBadWord(name)) {
+    const bool digitsOnly = name.find_first_not_of("0123456789") == std::string::npos;
+    if (!StringHelper::IsSafeSqlString(name) || StringHelper::CheckBadWord(name) ||
+        name.find_first_of("<>") != std::string::npos || digitsOnly) {
         return std::string("宠物名称不能含有空格或特殊字符");
     }
+    if (name == current) return std::string("新名称与原名称相同");
     return std::nullopt;
 }
 

@@ -68,7 +68,9 @@ std::string Devour(std::vector<int>& values, std::vector<int>& levels, const Bag
 
 // ---- renaming ------------------------------------------------------------------------------
 // Why a typed pet name is refused, or nothing. The names are stored joined by blanks, so a name
-// holds no blank; it also passes the text checks of hero names.
-std::optional<std::string> PetNameRefusal(const std::string& name);
+// holds no blank; it also passes the text checks of hero names (no "<" or ">", which open the
+// text widgets' markup) and is not digits only. A name equal to `current` is refused too, so the
+// rename costs nothing when it changes nothing.
+std::optional<std::string> PetNameRefusal(const std::string& name, const std::string& current = {});
 
 }  // namespace service

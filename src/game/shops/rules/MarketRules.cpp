@@ -48,6 +48,11 @@ std::string ListingRefusal(const ListingForm& form) {
     return {};
 }
 
+bool Listable(int type, long long number, long long price) {
+    const int limit = QuantityLimit(type == 1 ? "Skill" : "");
+    return number >= 1 && number <= limit && price >= 1 && price <= 2147483647LL;
+}
+
 float Proceeds(long long income) {
     const float tenths = static_cast<float>(income) * 0.9f * 10.0f;
     return static_cast<float>(std::nearbyint(tenths)) / 10.0f;

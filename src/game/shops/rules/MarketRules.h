@@ -33,6 +33,11 @@ struct ListingForm {
 // Why the listing cannot be made (the toast), empty when it can; checked in the form's order.
 std::string ListingRefusal(const ListingForm& form);
 
+// Whether a stored listing is one a player could have made: 1 to the quantity limit of its kind
+// (1 skill book, else anything), a price from 1 up. Rows that are not (planted, damaged) are
+// neither bought nor paid out.
+bool Listable(int type, long long number, long long price);
+
 // The seller's 90 % of a sold total, to one decimal place (tenths rounded half to even).
 float Proceeds(long long income);
 

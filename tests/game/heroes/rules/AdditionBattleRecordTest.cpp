@@ -169,6 +169,27 @@ TEST_F(BattleRecord, StrengthenedWeaponWithSuitAttack) {
     EXPECT_EQ(r->MaxMP, 60);
 }
 
+// Stored values far past the game's (a damaged row): the figures stop at the int range, never wrap.
+TEST_F(BattleRecord, StoredExtremesDoNotWrapTheFigures) {
+    for (const int type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        SumSave::CrtAllHero.reset();
+        SumSave::CrtAllEquip.clear();
+        AddHero(type, 2147483647);
+        auto& weapon = Wear("Weapon");
+        weapon.dc = weapon.dc2 = weapon.mc = weapon.mc2 = weapon.sc = weapon.sc2 = 2147483647;
+        weapon.baseDc = weapon.baseDc2 = weapon.baseMc = weapon.baseMc2 = weapon.baseSc = weapon.baseSc2 = 10;
+        const auto r = Build();
+        EXPECT_EQ(r->MaxMP, 2147483647);
+        EXPECT_GE(r->Damage, 0);
+        EXPECT_GE(r->DamageMin, 0);
+        EXPECT_GE(r->MagicAttack, 0);
+        EXPECT_GE(r->MagicAttackMin, 0);
+        EXPECT_GE(r->Taoism, 0);
+        EXPECT_GE(r->TaoismMin, 0);
+    }
+}
+
 TEST_F(BattleRecord, MythicClothesWithSuitDefenceHpAndResistances) {
     // Mage 20: HP 220, MP 1280, Def 20/12 = 1, DefMin 20/15 = 1, MagicDef 20/6 = 3, MagicDefMin 2.
     AddHero(2, 20);

@@ -26,6 +26,8 @@ std::shared_ptr<Bag_Base_VO> Piece(const std::string& kind, int dc, int mc, int 
 TEST(BagPanelsRules, CountTextShowsSixtyPlacesAPage) {
     EXPECT_EQ(BagPanelsRules::CountText("装备", 12, 2), "装备 12/120");
     EXPECT_EQ(BagPanelsRules::CountText("仓库", 0, 4), "仓库 0/240");
+    // A stored page count far past the pages there are does not wrap.
+    EXPECT_EQ(BagPanelsRules::CountText("装备", 1, 2147483647), "装备 1/128849018820");
 }
 
 TEST(BagPanelsRules, TheSheetIsNamedAfterItsOpenTab) {

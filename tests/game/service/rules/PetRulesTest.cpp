@@ -198,8 +198,11 @@ TEST(PetRules, PetNamesHoldNoBlankAndPassTheTextChecks) {
     const Case cases[] = {
         {"小白", false}, {"Lucky7", false}, {"", true}, {"小 白", true}, {"a;b", true},
         {"x'y", true}, {"select", true}, {"小白\n", true},
+        {"<size=99", true}, {"小白>", true}, {"12345", true}, {"0", true}, {"7号", false},
     };
     for (const auto& c : cases) EXPECT_EQ(PetNameRefusal(c.name).has_value(), c.refused) << c.name;
+    EXPECT_EQ(PetNameRefusal("小白", "小白"), std::optional<std::string>("新名称与原名称相同"));
+    EXPECT_EQ(PetNameRefusal("小黑", "小白"), std::nullopt);
 }
 
 }  // namespace
