@@ -25,6 +25,10 @@ struct DbConnectionSetting {
     unsigned connectTimeoutSeconds = 2;
     unsigned readTimeoutSeconds = 2;
     unsigned writeTimeoutSeconds = 2;
+    // The server's wait for a row lock (session innodb_lock_wait_timeout, set at connect), held
+    // below the read timeout: a lock wait then ends as 1205, which an operation runs again,
+    // instead of the server's 50 s or a read timeout that reads as a lost connection.
+    unsigned lockWaitSeconds = 1;
 
     static DbConnectionSetting FromSettings(const engine::Settings& settings);
 

@@ -314,6 +314,9 @@ void MysqlDbAccess::OpenAt(const DbConnectionSetting& setting, const std::string
     mysql_optionsv(Conn(), MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
     unsigned int localInfile = 0;
     mysql_optionsv(Conn(), MYSQL_OPT_LOCAL_INFILE, &localInfile);
+    // Run at every connect (and reconnect) of this handle, before any statement.
+    const std::string lockWait = "SET SESSION innodb_lock_wait_timeout = " + std::to_string(setting.lockWaitSeconds);
+    mysql_optionsv(Conn(), MYSQL_INIT_COMMAND, lockWait.c_str());
     if (setting.unixSocket.empty()) {
         // "localhost" would otherwise mean the system's socket, not the configured port.
         unsigned int protocol = MYSQL_PROTOCOL_TCP;

@@ -190,10 +190,15 @@ void AttributeOffect::Refresh() {
 void AttributeOffect::Replace() {
     const auto ring = crtItem ? crtItem->Data() : nullptr;
     if (!ring || replaceValue.empty()) return;
-    ring->Attribute = replaceValue;
+    // The ring keeps its list until the new one is stored; the panel shows the ring as it is then.
+    cloud::PlayerAction replace("替换属性");
+    replace.SaveRecord(ring);
+    replace.Run([&] {
+        ring->Attribute = replaceValue;
+        SendNotification(NotiList::Refresh_AnimalRings_Setting, ring);
+        AlertDec::Show("神环属性替换成功");
+    });
     ItemInfoUp();
-    SendNotification(NotiList::Refresh_AnimalRings_Setting, ring);
-    AlertDec::Show("神环属性替换成功");
 }
 
 void AttributeOffect::ItemInfoUp() {

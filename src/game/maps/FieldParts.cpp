@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
@@ -63,7 +64,9 @@ void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, floa
     }
 }
 
-void SettleGoldAndEquipment(MVC::BaseMono& sender) {
+namespace {
+// The gold (with the gold bonus, held to the cap) and the equipment, taken out of the pending pools.
+void SendGoldAndEquipment(MVC::BaseMono& sender) {
     using Common::SumSave;
     using MVC::NotiList;
     if (SumSave::Reference && SumSave::Reference->moenyValue >= 1) {
@@ -80,16 +83,31 @@ void SettleGoldAndEquipment(MVC::BaseMono& sender) {
     framework::ProgressHooks::Save();
 }
 
+// One operation: what the fight collected lands whole, or stays pending (the pools, the collected
+// experience and gold of SumSave::Reference) for the next settlement.
+void SettleAsOne(const char* name, const std::function<void()>& body) {
+    cloud::PlayerAction settle(name);
+    settle.SaveRecord(Common::SumSave::Reference);
+    settle.Run(body);
+}
+} // namespace
+
+void SettleGoldAndEquipment(MVC::BaseMono& sender) {
+    SettleAsOne("战斗结算", [&] { SendGoldAndEquipment(sender); });
+}
+
 void SettleStageGains(MVC::BaseMono& sender) {
     using Common::SumSave;
     using MVC::NotiList;
-    if (!SumSave::UserConsumables.empty()) sender.SendNotification(NotiList::RefreshConsumables);
-    const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
-    if (SumSave::Reference && SumSave::Reference->expValue >= 1) {
-        sender.SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
-        SumSave::Reference->expValue = 0;
-    }
-    SettleGoldAndEquipment(sender);
+    SettleAsOne("关卡结算", [&] {
+        if (!SumSave::UserConsumables.empty()) sender.SendNotification(NotiList::RefreshConsumables);
+        const int expRate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
+        if (SumSave::Reference && SumSave::Reference->expValue >= 1) {
+            sender.SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (expRate + 100) / 100);
+            SumSave::Reference->expValue = 0;
+        }
+        SendGoldAndEquipment(sender);
+    });
 }
 
 std::shared_ptr<crtMaxHeroVO> FormationSummon(const SkillVO& skill, battle::rules::SummonFormula formula, bool copyCrit,

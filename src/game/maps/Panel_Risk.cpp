@@ -1,3 +1,4 @@
+#include "game/cloud/core/PlayerAction.h"
 #include "game/maps/Panel_Risk.h"
 
 #include <algorithm>
@@ -199,17 +200,16 @@ void Panel_Risk::Obtain_Monster() {
 }
 
 void Panel_Risk::Settlement() {
-    if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    if (SumSave::Reference && SumSave::Reference->expValue > 0) {
-        const std::int64_t rate = SumSave::BattleState ? SumSave::BattleState->exp : 0;
-        SendNotification(NotiList::Add_Exp, SumSave::Reference->expValue * (rate + 100) / 100);
-        SumSave::Reference->expValue = 0;
-    }
-    maps::SettleGoldAndEquipment(*this);
-    if (SceneIndex && SceneIndex->instance) {
-        SendNotification(NotiList::RefreshMapSetting);
-        SceneIndex->instance = false;
-    }
+    // One operation: what the fight collected lands whole or stays pending for the next one.
+    cloud::PlayerAction settle("地图结算");
+    settle.SaveRecord(SceneIndex);
+    settle.Run([this] {
+        maps::SettleStageGains(*this);
+        if (SceneIndex && SceneIndex->instance) {
+            SendNotification(NotiList::RefreshMapSetting);
+            SceneIndex->instance = false;
+        }
+    });
 }
 
 void Panel_Risk::Game_Over() {

@@ -15,6 +15,7 @@
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/riskplayerBattleAttack.h"
 #include "game/battle/rules/SummonRules.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
@@ -139,30 +140,36 @@ void Panel_Risks::Show() {
 
 void Panel_Risks::Hide() {
     BasePanel::Hide();
-    EndFight();
-    Settlement();
-}
-
-void Panel_Risks::EndFight() {
     fighting_ = false;
     remaining_ = 0.0f;
-    // What the fight dealt since the last ranking refresh lands with the end of the fight.
-    WriteEntry();
+    Leave();
 }
+
+void Panel_Risks::Leave() { maps::SettleWildFight(*this, crt_risk, moeny); }
 
 void Panel_Risks::WriteEntry() {
     if (crt_risk) SendNotification(NotiList::Refresh_User_Risks, crt_risk);
 }
 
-void Panel_Risks::Settlement() {
-    if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    if (moeny > 0) {
-        // The purse holds at most the gold cap; a larger win is paid up to it.
-        const int gold = static_cast<int>(std::min<std::int64_t>(moeny, HeroProxy::GoldCap));
-        moeny = 0;
-        SendNotification(NotiList::Add_Money, gold);
-    }
+namespace maps {
+
+void SettleWildFight(MVC::BaseMono& sender, const std::shared_ptr<user_risk_list_vo>& entry, std::int64_t& gold) {
+    cloud::PlayerAction leave("野外boss结算");
+    leave.SaveRecord(entry).Save(gold);
+    leave.Run([&] {
+        // What the fight dealt since the last ranking refresh lands with the end of the fight.
+        if (entry) sender.SendNotification(NotiList::Refresh_User_Risks, entry);
+        if (!SumSave::UserConsumables.empty()) sender.SendNotification(NotiList::RefreshConsumables);
+        if (gold > 0) {
+            // The purse holds at most the gold cap; a larger win is paid up to it.
+            const int paid = static_cast<int>(std::min<std::int64_t>(gold, HeroProxy::GoldCap));
+            gold = 0;
+            sender.SendNotification(NotiList::Add_Money, paid);
+        }
+    });
 }
+
+}  // namespace maps
 
 void Panel_Risks::ClearField() {
     for (engine::Object* side : {playerPos, monsterPos}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,7 +70,7 @@ public:
     void OnDestroyed() override;
     void Show() override;
     // Hides the screen (its units stop with it), then writes what the fight won and the entry's
-    // damage since the last refresh.
+    // damage since the last refresh, as one operation.
     void Hide() override;
 
     void Open_Map(const std::shared_ptr<base_risks_vo>& map);
@@ -82,7 +83,6 @@ public:
     void RefreshRanking();
     // The shadow of a ranking entry on the enemy side.
     void SelectShadow(const std::shared_ptr<user_risk_list_vo>& entry);
-    void Settlement();
 
     // The time left in the fight; 0 when no fight runs.
     float remaining() const { return remaining_; }
@@ -94,7 +94,7 @@ private:
     void Refreshlocation();
     void DrawLine(int place, const std::shared_ptr<user_risk_list_vo>& entry);
     void WriteEntry();
-    void EndFight();
+    void Leave();
 
     std::shared_ptr<engine::Template> heroTemplate_;
     std::shared_ptr<engine::Template> monsterTemplate_;
@@ -107,3 +107,11 @@ private:
     float tick_ = 0.0f;
     int shadows_ = 0;
 };
+
+namespace maps {
+// The end of a wild-map fight as one operation, sent by `sender`: the entry's damage since its last
+// write, the pending materials and `gold` (paid up to the gold cap, then 0). What does not land
+// stays as it was (the entry's unwritten damage, the pending materials, `gold`) for the next end.
+void SettleWildFight(MVC::BaseMono& sender, const std::shared_ptr<user_risk_list_vo>& entry, std::int64_t& gold);
+}  // namespace maps
+

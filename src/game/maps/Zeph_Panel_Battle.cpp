@@ -1,3 +1,4 @@
+#include "game/cloud/core/PlayerAction.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 
 #include <algorithm>
@@ -674,13 +675,18 @@ void Zeph_Panel_Battle::show_info(const std::string& name) {
 
 void Zeph_Panel_Battle::Settlement() {
     ++settlements_;
-    if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
-    SendNotification(NotiList::Add_Exp, std::int64_t{0});
-    maps::SettleGoldAndEquipment(*this);
-    if (SceneIndex && SceneIndex->instance) {
-        if (SumSave::isye) SendNotification(NotiList::RefreshMapSetting);
-        SceneIndex->instance = false;
-    }
+    // One operation: what the fight collected lands whole or stays pending for the next one.
+    cloud::PlayerAction settle("挂机结算");
+    settle.SaveRecord(SceneIndex);
+    settle.Run([this] {
+        if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
+        SendNotification(NotiList::Add_Exp, std::int64_t{0});
+        maps::SettleGoldAndEquipment(*this);
+        if (SceneIndex && SceneIndex->instance) {
+            if (SumSave::isye) SendNotification(NotiList::RefreshMapSetting);
+            SceneIndex->instance = false;
+        }
+    });
 }
 
 void Zeph_Panel_Battle::Game_Over() {

@@ -53,6 +53,12 @@ void User_Achieve_VO::Init() {
     }
 }
 
+void User_Achieve_VO::Reread() {
+    user_achieves.clear();
+    user_achieves_lv.clear();
+    Init();
+}
+
 void User_Achieve_VO::Refresh() { std::tie(achieve_exp, achieve_lvs) = Texts(); }
 
 std::pair<std::string, std::string> User_Achieve_VO::Texts() const {

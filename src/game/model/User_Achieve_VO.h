@@ -22,6 +22,9 @@ public:
     void Init();
     // Rebuilds both texts from the maps, in map order.
     void Refresh();
+    // Both maps again from the record's texts (as last read or written): counts a write did not
+    // store are dropped.
+    void Reread();
     // The two texts the maps make now (points, levels), leaving the record's texts as they are.
     std::pair<std::string, std::string> Texts() const;
     // Whether the record's texts (as last read or written) hold what the maps hold: after a write,

@@ -185,7 +185,7 @@ void AchievePanels::CloseDetail() {
 void AchievePanels::Receive() {
     cloud::PlayerAction action("成就领取");
     action.SaveRecord(SumSave::user_achieve);
-    action.Run([&] {
+    const cloud::Outcome outcome = action.Run([&] {
         if (!crt_achieve_Item || !crt_achieve_Item->data || !SumSave::user_achieve) return;
         const db_achieve_VO& achieve = *crt_achieve_Item->data;
         const int claimed = Claimed(achieve);
@@ -232,7 +232,6 @@ void AchievePanels::Receive() {
             }
             case 3: SendNotification(NotiList::Add_Money, number(reward.a) * 10000); break;
             case 4:
-                SumSave::UserConsumables.clear();
                 Common::Addition::DropBag(reward.a, number(reward.b), 3, 1);
                 SendNotification(NotiList::RefreshConsumables);
                 break;
@@ -243,6 +242,10 @@ void AchievePanels::Receive() {
         crt_achieve_Item->Init();
         SendMessageToAncestor(3, "Show");
     });
+    // A claim that did not land leaves the row and its detail as the record holds them.
+    if (outcome.Landed() || !crt_achieve_Item) return;
+    crt_achieve_Item->Init();
+    Show_Dec();
 }
 
 void AchievePanels::Exchange() {

@@ -58,7 +58,7 @@ void MilitaryRaisePanels::ShowInfo() {
 
 void MilitaryRaisePanels::UpRank() {
     cloud::PlayerAction action("军衔升级");
-    action.Run([&] {
+    const cloud::Outcome outcome = action.Run([&] {
         auto& record = SumSave::MilitaryExploits;
         if (!record || !SumSave::UserBase) return;
         switch (rules::CheckRankUp(record->lv, Exploits())) {
@@ -73,4 +73,6 @@ void MilitaryRaisePanels::UpRank() {
         Show();
         framework::ProgressHooks::GuideTask(1018);
     });
+    // The rank as the rows hold it, also when the action failed after the screen was drawn.
+    if (!outcome.Landed()) ShowInfo();
 }

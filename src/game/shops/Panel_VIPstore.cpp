@@ -140,7 +140,7 @@ void BuyVipStoreOffect::Select_Number(const std::string& text) {
 void BuyVipStoreOffect::TryBuyEquip() {
     cloud::PlayerAction action("商城购买");
     action.SaveRecord(SumSave::crt_Store_State);
-    action.Run([&] {
+    const cloud::Outcome outcome = action.Run([&] {
         if (!data_ || !data_->Data()) return;
         const vip_store_vo& offer = *data_->Data();
         int wanted = 0;
@@ -179,16 +179,28 @@ void BuyVipStoreOffect::TryBuyEquip() {
         }
         if (p.kind != vip::Purchase::Kind::Nothing || allowed.number > 0) Close();
     });
+    // The offer's count as the rows hold it: a purchase that did not land counts nothing.
+    if (!outcome.Landed()) ShowBought();
+}
+
+int* BuyVipStoreOffect::BoughtCount() {
+    if (!data_ || !data_->Data()) return nullptr;
+    const int index = data_->Data()->index;
+    auto& state = SumSave::crt_Store_State;
+    if (index < 0 || !state || index >= static_cast<int>(state->crt_states.size())) return nullptr;
+    return &state->crt_states[static_cast<std::size_t>(index)];
 }
 
 void BuyVipStoreOffect::RefreshState(int number) {
-    if (!data_ || !data_->Data()) return;
-    const int index = data_->Data()->index;
-    auto& state = SumSave::crt_Store_State;
-    if (index < 0 || !state || index >= static_cast<int>(state->crt_states.size())) return;
-    state->crt_states[static_cast<std::size_t>(index)] += number;
+    int* count = BoughtCount();
+    if (count == nullptr) return;
+    *count += number;
     SendNotification(MVC::NotiList::Refresh_Store_State);
-    data_->Show(state->crt_states[static_cast<std::size_t>(index)], index);
+    ShowBought();
+}
+
+void BuyVipStoreOffect::ShowBought() {
+    if (const int* count = BoughtCount()) data_->Show(*count, data_->Data()->index);
 }
 
 void BuyVipStoreOffect::Close() { object()->SetActive(false); }

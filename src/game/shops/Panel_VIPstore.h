@@ -63,6 +63,9 @@ public:
 private:
     void BindOnce();
     int Bought() const;
+    // The offer's bought count in the store state (null without one), and its cell redrawn with it.
+    int* BoughtCount();
+    void ShowBought();
     bool bound_ = false;
     vip_store_item* data_ = nullptr;
 };

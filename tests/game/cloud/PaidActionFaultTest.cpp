@@ -11,14 +11,20 @@
 
 #include "db/StatementObserver.h"
 #include "game/cloud/core/PlayerAction.h"
+#include "game/framework/BaseMono.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/maps/FieldParts.h"
+#include "game/maps/Panel_Risks.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/ExchangeVO.h"
 #include "game/model/MilitaryExploitsVO.h"
+#include "game/model/Reference.h"
 #include "game/model/SevenDaySignVO.h"
 #include "game/model/StoreOrder.h"
 #include "game/model/StoreVO.h"
 #include "game/model/UserPetVO.h"
+#include "game/model/base_risks_vo.h"
+#include "game/model/user_risk_list_vo.h"
 #include "game/shops/rules/ExploitsRules.h"
 #include "BagTestSupport.h"
 
@@ -185,6 +191,13 @@ TEST_F(PaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere) {
         Send(NotiList::RefreshConsumables);
     };
     const std::string code = "FAULT" + engine::Guid::NewText().substr(0, 10);
+    MVC::BaseMono screen;  // the sender of the battle screens' notifications
+    std::shared_ptr<user_risk_list_vo> entry;
+    std::int64_t fightGold = 0;
+    const auto entryDamage = [&] {
+        const auto rows = Query("SELECT `risk_damage` FROM `user_base_risk_values` WHERE `risk_uid` = ?", {uid});
+        return rows.empty() ? std::string("none") : rows.at(0).at("risk_damage");
+    };
     const std::vector<Action> actions = {
         {"synthesis gold to bars",
          [&] {
@@ -270,6 +283,56 @@ TEST_F(PaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere) {
          [&] {
              EXPECT_EQ(SumSave::UserBase->Money, gold - 500);
              EXPECT_EQ(Held("强效金创药"), bars + 5);
+         }},
+        {"wild-map boss leave",
+         [&] {
+             auto map = std::make_shared<base_risks_vo>();
+             map->risks_type = 1;
+             Send(NotiList::ReadUserRisks, map);
+             for (const auto& e : *SumSave::CrtAllRisks) {
+                 if (e->uid == uid) entry = e;
+             }
+             ASSERT_TRUE(entry);
+             entry->risk_damage += 5000;  // dealt since the entry's last write
+             gold = SumSave::UserBase->Money;
+             bars = Held("初矿");
+         },
+         [] {},
+         [&] {
+             fightGold = 3000;
+             Addition::DropBag("初矿", 4, 3, 1);
+             maps::SettleWildFight(screen, entry, fightGold);
+         },
+         [&] {
+             EXPECT_EQ(entryDamage(), "5000");
+             EXPECT_EQ(entry->stored_damage, 5000);
+             EXPECT_EQ(fightGold, 0);
+             EXPECT_EQ(SumSave::UserBase->Money, gold + 3000);
+             EXPECT_EQ(Held("初矿"), bars + 4);
+         }},
+        {"stage settlement",
+         [&] {
+             gold = SumSave::UserBase->Money;
+             bars = Held("初矿");
+         },
+         [] {},
+         [&] {
+             if (!SumSave::Reference) SumSave::Reference = std::make_shared<Reference>();
+             SumSave::Reference->expValue = 1000;
+             SumSave::Reference->moenyValue = 2000;
+             SumSave::AllDropBags = {Piece("木剑", 3)};
+             Addition::DropBag("初矿", 3, 3, 1);
+             maps::SettleStageGains(screen);
+         },
+         [&] {
+             EXPECT_EQ(SumSave::Reference->moenyValue, 0);
+             EXPECT_EQ(SumSave::Reference->expValue, 0);
+             EXPECT_TRUE(SumSave::AllDropBags.empty());
+             EXPECT_EQ(SumSave::UserBase->Money, gold + 2000);
+             EXPECT_EQ(Held("初矿"), bars + 3);
+             int swords = 0;
+             for (const auto& p : *SumSave::CrtAllBag) swords += p->Name == "木剑";
+             EXPECT_EQ(swords, 1);
          }},
         {"redeem code",
          [&] {

@@ -223,6 +223,34 @@ TEST_F(PlayerActionTest, ADeadlockIsRunAgainAndLands) {
     EXPECT_EQ(locks.at(1).at("v"), "11");
 }
 
+// Another client holding the player's row: the action's write waits the connection's short lock
+// wait (below the 2 s read timeout, so it is no lost connection), the server gives the transaction
+// up (1205) and the action runs again once the row is free, paying once.
+TEST_F(PlayerActionTest, ALockWaitEndsQuicklyAndIsRunAgain) {
+    auto other = testsupport::Database().Connect();
+    other->Begin();
+    other->ExecuteQuery("UPDATE `User_Base` SET `Money` = `Money` WHERE `uid` = ?", {uid});
+    const State before = Now();
+    screens->toasts.clear();
+    int attempts = 0;
+    std::string lockWait;
+    const cloud::Outcome outcome = cloud::PlayerAction("等锁").Run([&] {
+        if (++attempts == 2) other->Rollback();
+        auto row = cloud::PlayerAction::Current()->Connection().ExecuteQuery("SELECT @@SESSION.innodb_lock_wait_timeout AS w");
+        while (row->Read()) lockWait = row->GetString("w");
+        row.reset();
+        Send(NotiList::Add_Money, -1000);
+    });
+    EXPECT_EQ(lockWait, "1");
+    EXPECT_TRUE(outcome.Landed()) << outcome.text;
+    EXPECT_EQ(attempts, 2);
+    EXPECT_TRUE(screens->toasts.empty());
+    const State after = Now();
+    EXPECT_EQ(after.storedGold, before.storedGold - 1000) << "paid once";
+    EXPECT_EQ(after.heldGold, before.heldGold - 1000);
+    EXPECT_EQ(after.ledgerLines, before.ledgerLines + 1);
+}
+
 // The task board is shared by every client: a row is accepted only while free and settled or
 // given back only by its holder; the other client is refused and pays or gains nothing.
 TEST_F(PlayerActionTest, OneBoardTaskHasOneHolder) {

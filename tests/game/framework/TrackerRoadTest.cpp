@@ -24,6 +24,7 @@
 #include "stand_in/Advertisement.h"
 #include "ui/Text.h"
 #include "game/framework/SignInRoadTestSupport.h"
+#include "game/cloud/CloudTestSupport.h"
 
 namespace {
 
@@ -289,6 +290,49 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     EXPECT_EQ(row["Vitality_Day"], "15");
     EXPECT_EQ(row["Vitality_Week"], "15");
     EXPECT_EQ(row["lasttime"], "2030-01-14");
+}
+
+// A count whose write the server refuses goes back: the guide's bar and the welfare counters show
+// what the rows hold, and the next count writes it.
+TEST_F(TrackerRoad, ACountWhoseWriteFailsGoesBackWithTheRow) {
+    NewPlayer("失败战士");
+    auto* tracker = SumSave::WelfareActivityTaskControl;
+    ASSERT_NE(tracker, nullptr);
+    NetworkTime({2030, 1, 8, 10, 0, 0});
+    tracker->data->lasttime = "2030-01-08";
+    const auto refused = [&](const std::string& table, const std::function<void()>& count) {
+        cloudtest::RefuseWrites(table, {"UPDATE"});
+        count();
+        cloudtest::AllowWrites({"UPDATE"});
+        EXPECT_TRUE(Toasted("网络链接失败"));
+    };
+
+    // The guide's tenth kill reaches the target; its write is refused.
+    Kill("鹿", 1, 9);
+    refused("user_greentasknew", [&] { Kill("鸡", 1); });
+    EXPECT_EQ(GuideRow()["progress"], "0");
+    EXPECT_EQ(SumSave::GreenhandGuide_User->progress, 0);
+    EXPECT_EQ(GuideLine(), "初入江湖：挂机地图→关卡1击杀10只怪物 (9/10)");
+    EXPECT_FALSE(GuideGreen());
+    Kill("鸡", 1);
+    EXPECT_TRUE(GuideGreen());
+    EXPECT_EQ(GuideRow()["progress"], "10");
+
+    // The fifth recycle completes the task; its write is refused.
+    Report(2002, 4);
+    refused("welfareactivitytask", [&] { Report(2002); });
+    Row row = WelfareRow();
+    EXPECT_EQ(row["TaskProgress"], "0;0;0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(row["Vitality_Day"], "0");
+    EXPECT_EQ(tracker->CurTaskProgress[1], 4);
+    EXPECT_EQ(tracker->data->Vitality_Day, 0);
+    EXPECT_TRUE(tracker->unsaved());
+    EXPECT_FALSE(tracker->TaskisComplete(2002));
+    Report(2002);
+    row = WelfareRow();
+    EXPECT_EQ(row["TaskProgress"], "0;5;0;0;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(row["Vitality_Day"], "10");
+    EXPECT_FALSE(tracker->unsaved());
 }
 
 TEST_F(TrackerRoad, ASessionThatRunsPastMidnightStartsTheNewDayFromTheServerTime) {

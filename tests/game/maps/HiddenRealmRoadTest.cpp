@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
+#include "game/cloud/CloudTestSupport.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
@@ -511,6 +512,18 @@ TEST_F(HiddenRealmRoad, AReplacedListIsKeptAndAnUnusedRollIsNot) {
     Tap(std::string(kRefine) + "/attribute");
     game->Step();
     EXPECT_NE(TextAt(std::string(kRefine) + "/Function/ShowInfo/info/completeinfo").find("替换属性"), std::string::npos);
+    // A replacement whose write the server refuses keeps the ring's list, in memory and shown.
+    const std::string shown = TextAt(std::string(kRefine) + "/Function/ShowInfo/info/baseinfo");
+    cloudtest::RefuseWrites("Hero_Animal_Ring", {"UPDATE"});
+    Tap(std::string(kRefine) + "/Function/ShowInfo/btn/replace");
+    game->Step();
+    cloudtest::AllowWrites({"UPDATE"});
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_FALSE(Toasted("神环属性替换成功"));
+    EXPECT_EQ(ring->Attribute, "1 1 1");
+    EXPECT_EQ(StoredRing(ring->uid).at("Attribute"), "1 1 1");
+    EXPECT_EQ(TextAt(std::string(kRefine) + "/Function/ShowInfo/info/baseinfo"), shown);
+    ToastsGo();
     Tap(std::string(kRefine) + "/Function/ShowInfo/btn/replace");
     game->Step();
     EXPECT_TRUE(Toasted("神环属性替换成功"));

@@ -7,6 +7,7 @@
 
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/framework/AppFacade.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -225,6 +226,27 @@ TEST_F(AchieveScreen, AClosedSwitchKeepsTheScreenShut) {
 
 // The same screen with the server reached through a relay that can go down.
 using AchieveOutage = Relayed<AchieveScreen>;
+
+// A material reward is stored with what fights collected and have not settled yet.
+TEST_F(AchieveScreen, AMaterialRewardStoresWhatIsStillPendingToo) {
+    Count("鸡", 100);
+    Open(1, 0);
+    Claim();  // the first stage: gold
+    Tap(kDialogOk);
+    const int pages = Stack("书页");
+    const int ore = Stack("初矿");
+    Common::Addition::DropBag("初矿", 5, 3, 1);
+    Open(1, 0);
+    Claim();  // the second stage: 书页 50
+    Tap(kDialogOk);
+    EXPECT_TRUE(Holds(StoredLevels(), "鸡 2"));
+    EXPECT_EQ(Stack("书页"), pages + 50);
+    EXPECT_EQ(Stack("初矿"), ore + 5);
+    EXPECT_TRUE(SumSave::UserConsumables.empty());
+    ReturningPlayer();
+    EXPECT_EQ(Stack("书页"), pages + 50);
+    EXPECT_EQ(Stack("初矿"), ore + 5);
+}
 
 TEST_F(AchieveOutage, AClaimOrAnExchangeThatIsNotStoredGrantsNothing) {
     ReturningPlayer();  // signed in again, now through the relay

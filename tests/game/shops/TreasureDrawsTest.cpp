@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
+#include "game/cloud/CloudTestSupport.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -126,6 +127,27 @@ TEST_F(TreasureDraws, ANewcomersTenDrawComesFromItsRangeAndMakesStoredTreasures)
     ASSERT_TRUE(SumSave::CrtAllExtracts);
     EXPECT_EQ(SumSave::CrtAllExtracts->size(), before.size());
     for (const auto& t : *SumSave::CrtAllExtracts) EXPECT_GT(t->needLv, 0) << t->name;  // completed from the catalogue
+}
+
+// A draw whose writes the server refuses pays nothing and shows no result: the screen shows what
+// the rows hold.
+TEST_F(TreasureDraws, ADrawThatDoesNotLandShowsNoResult) {
+    GiveExploits(180);
+    const auto treasures = StoredTreasures().size();
+    cloudtest::RefuseWrites("lao_bag_consumables", {"INSERT", "UPDATE"});
+    Press("TenExtract");
+    cloudtest::AllowWrites({"INSERT", "UPDATE"});
+    EXPECT_EQ(LastToast(), "网络链接失败");
+    EXPECT_FALSE(Shown(std::string(kDraws) + "/ExtractOffect"));
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, 180);
+    EXPECT_EQ(Query("SELECT `MilitaryExploits` FROM `User_Base` WHERE `uid` = ?", {SumSave::AccountUid()}).at(0).at(
+                  "MilitaryExploits"),
+              "180");
+    EXPECT_EQ(StoredTreasures().size(), treasures);
+    EXPECT_EQ(TextAt(std::string(kDraws) + "/Info/list/needinfo"), "消费劵 * 0");
+    Press("TenExtract");
+    EXPECT_TRUE(Shown(std::string(kDraws) + "/ExtractOffect"));
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, 0);
 }
 
 TEST_F(TreasureDraws, ADuplicateAddsExperienceToEveryCopy) {

@@ -5,11 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "db/DbError.h"
 #include "engine/Application.h"
 #include "engine/DeviceClock.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/core/RowReads.h"
 #include "game/cloud/core/ScreenCalls.h"
 #include "game/framework/NotiList.h"
@@ -360,8 +362,21 @@ void UserProxy::Refresh_achieve(int state) {
     // The record's texts follow the row: they change once the write landed (User_Achieve_VO::Stored).
     auto& record = *SumSave::user_achieve;
     const auto [exp, lvs] = record.Texts();
-    if (!OpenMySqlDB()) return;
-    mysqlReader = MysqlDb->UpdateInto("user_achieve", {"achieve_exp", "achieve_lvs"}, {exp, lvs}, "userid", Uid());
+    // Counts that do not reach the row go, so memory shows what the row holds (inside a player
+    // action its own restore takes the record back, and a failure ends the action).
+    const auto drop = [&record] {
+        if (!cloud::PlayerAction::Running()) record.Reread();
+    };
+    if (!OpenMySqlDB()) {
+        drop();
+        return;
+    }
+    try {
+        mysqlReader = MysqlDb->UpdateInto("user_achieve", {"achieve_exp", "achieve_lvs"}, {exp, lvs}, "userid", Uid());
+    } catch (const ::db::DbError&) {
+        drop();
+        throw;
+    }
     CloseMySqlDB();
     record.achieve_exp = exp;
     record.achieve_lvs = lvs;

@@ -111,16 +111,23 @@ int GreenhandGuideControl::FindTaskIdByOrder(int order) const {
 
 void GreenhandGuideControl::UpdateTaskProgress(int progress, bool commit) {
     if (!userTask || !crtTask) return;
+    // The step and its write are one operation: a write that fails takes the step back (inside a
+    // running action, with that action), so the bar shows what the row holds.
+    cloud::PlayerAction step("更新任务进度");
+    step.SaveRecord(userTask).Save(curTaskProgress);
     const auto result = GreenhandGuideRules::UpdateTaskProgress(*userTask, *crtTask, progress, commit);
     if (result.complete) {
         curTaskProgress = 0;
         // The reached target is written too, so that a restart finds the task waiting for its claim.
-        SendNotification(NotiList::Guide_UpdateTaskProgress, userTask->progress);
-        if (GreenhandGuidePanel* bar = panels.get()) bar->ComplateTaskInfo();
+        const int reached = userTask->progress;
+        step.Run([&] { SendNotification(NotiList::Guide_UpdateTaskProgress, reached); });
     } else if (result.send) {
-        SendNotification(NotiList::Guide_UpdateTaskProgress, result.saved);
+        step.Run([&] { SendNotification(NotiList::Guide_UpdateTaskProgress, result.saved); });
     }
-    if (GreenhandGuidePanel* bar = panels.get()) bar->Redraw();
+    GreenhandGuidePanel* bar = panels.get();
+    if (bar == nullptr) return;
+    if (result.complete && TaskComplete()) bar->ComplateTaskInfo();
+    bar->Redraw();
 }
 
 bool GreenhandGuideControl::Claim() {

@@ -1,3 +1,4 @@
+#include "game/cloud/core/PlayerAction.h"
 #include "game/framework/screens/WelfareActivityTaskControl.h"
 
 #include "engine/Log.h"
@@ -93,12 +94,16 @@ void WelfareActivityTaskControl::CheckTask(int taskid) {
     TestRefresh();
     if (!data || !taskInfos) return;
     CheckDay();
+    // A completed task is written at once; when that write fails the count goes back (inside a
+    // running action, with that action), so the counters show what the row holds.
+    cloud::PlayerAction count("更新福利活动任务的数据");
+    count.Save(CurTaskProgress).SaveRecord(data);
     const auto outcome = WelfareTaskRules::Count(*data, CurTaskProgress, *taskInfos, taskid);
     if (outcome == WelfareTaskRules::Outcome::UnknownTask && WelfareTaskRules::IndexOf(taskid) >= 0) {
         engine::Log::Warningf("welfare tasks: task {} is not in the catalogue; it counts nothing", taskid);
     }
     if (outcome == WelfareTaskRules::Outcome::Completed) {
-        Write();
+        Write(count);
     } else if (WelfareTaskRules::Changed(outcome)) {
         unsaved_ = true;
         if (wideget) wideget();
@@ -106,8 +111,17 @@ void WelfareActivityTaskControl::CheckTask(int taskid) {
 }
 
 void WelfareActivityTaskControl::Write() {
-    SendNotification(NotiList::WelfareActivityTask_Update);
-    unsaved_ = false;
+    cloud::PlayerAction write("更新福利活动任务的数据");
+    Write(write);
+}
+
+void WelfareActivityTaskControl::Write(cloud::PlayerAction& write) {
+    // Steps counted earlier and not yet stored stay waiting when the write fails.
+    write.Save(unsaved_);
+    write.Run([this] {
+        SendNotification(NotiList::WelfareActivityTask_Update);
+        unsaved_ = false;
+    });
     if (wideget) wideget();
 }
 

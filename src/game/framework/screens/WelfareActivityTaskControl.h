@@ -7,6 +7,9 @@
 #include "game/framework/rules/WelfareTaskRules.h"
 
 class WelfareActivityTaskVO;
+namespace cloud {
+class PlayerAction;
+}
 class WelfareActivityTaskVO_Info;
 
 // The welfare-task tracker. The main menu creates it when the player reaches it, so that tasks
@@ -50,7 +53,10 @@ public:
     bool unsaved() const { return unsaved_; }
 
 private:
+    // The record written as one operation (`write`, which may hold what the write must take back
+    // when it fails); the tab redraws either way.
     void Write();
+    void Write(cloud::PlayerAction& write);
     void WriteIfUnsaved();
     float sinceTimeRead_ = 0;
     bool unsaved_ = false;  // counted steps the stored record does not hold yet
