@@ -72,7 +72,7 @@ void WelfareActivityTaskControl::TestRefresh() {
     if (!record || !record->tempbool) return;
     data = record;
     try {
-        CurTaskProgress = WelfareTaskRules::ParseProgress(record->TaskProgress);
+        CurTaskProgress = framework::rules::WelfareTaskRules::ParseProgress(record->TaskProgress);
     } catch (const model::FormatError& e) {
         // Kept as stored: the row is only rewritten once a task counts again.
         engine::Log::Warningf("welfareactivitytask: counters \"{}\" do not read ({}); the day starts from zero",
@@ -84,10 +84,10 @@ void WelfareActivityTaskControl::TestRefresh() {
 
 void WelfareActivityTaskControl::CheckDay() {
     if (!data || !SumSave::OpenDateTime) return;  // without network time the day is not known
-    const auto reset = WelfareTaskRules::DueReset(data->lasttime, SumSave::nowTime);
+    const auto reset = framework::rules::WelfareTaskRules::DueReset(data->lasttime, SumSave::nowTime);
     const std::string before = data->lasttime;
-    WelfareTaskRules::Apply(reset, *data, CurTaskProgress, SumSave::nowTime);
-    if (reset != WelfareTaskRules::Reset::None || before != data->lasttime) Write();
+    framework::rules::WelfareTaskRules::Apply(reset, *data, CurTaskProgress, SumSave::nowTime);
+    if (reset != framework::rules::WelfareTaskRules::Reset::None || before != data->lasttime) Write();
 }
 
 void WelfareActivityTaskControl::CheckTask(int taskid) {
@@ -98,13 +98,13 @@ void WelfareActivityTaskControl::CheckTask(int taskid) {
     // running action, with that action), so the counters show what the row holds.
     cloud::PlayerAction count("更新福利活动任务的数据");
     count.Save(CurTaskProgress).SaveRecord(data);
-    const auto outcome = WelfareTaskRules::Count(*data, CurTaskProgress, *taskInfos, taskid);
-    if (outcome == WelfareTaskRules::Outcome::UnknownTask && WelfareTaskRules::IndexOf(taskid) >= 0) {
+    const auto outcome = framework::rules::WelfareTaskRules::Count(*data, CurTaskProgress, *taskInfos, taskid);
+    if (outcome == framework::rules::WelfareTaskRules::Outcome::UnknownTask && framework::rules::WelfareTaskRules::IndexOf(taskid) >= 0) {
         engine::Log::Warningf("welfare tasks: task {} is not in the catalogue; it counts nothing", taskid);
     }
-    if (outcome == WelfareTaskRules::Outcome::Completed) {
+    if (outcome == framework::rules::WelfareTaskRules::Outcome::Completed) {
         Write(count);
-    } else if (WelfareTaskRules::Changed(outcome)) {
+    } else if (framework::rules::WelfareTaskRules::Changed(outcome)) {
         unsaved_ = true;
         if (wideget) wideget();
     }
@@ -126,7 +126,7 @@ void WelfareActivityTaskControl::Write(cloud::PlayerAction& write) {
 }
 
 bool WelfareActivityTaskControl::TaskisComplete(int taskid) const {
-    return taskInfos && WelfareTaskRules::TaskisComplete(CurTaskProgress, *taskInfos, taskid);
+    return taskInfos && framework::rules::WelfareTaskRules::TaskisComplete(CurTaskProgress, *taskInfos, taskid);
 }
 
 std::shared_ptr<WelfareActivityTaskVO_Info> WelfareActivityTaskControl::GetTaskVOInfo(int taskid) const {
