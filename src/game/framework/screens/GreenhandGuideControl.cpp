@@ -83,13 +83,17 @@ void GreenhandGuideControl::CheckTask(const GuideReport& report) {
     }
     // A complete task waits for its claim; further actions change nothing.
     if (step == Step::None || TaskComplete()) return;
+    // The step and its write are one operation: a write that fails takes the step back (inside a
+    // running action, with that action), so the bar shows what the row holds.
+    cloud::PlayerAction write("更新任务进度");
+    write.SaveRecord(userTask).Save(curTaskProgress);
     switch (step) {
-    case Step::Add: UpdateTaskProgress(1, false); break;
+    case Step::Add: UpdateTaskProgress(1, false, write); break;
     case Step::InMemory:
         ++curTaskProgress;
-        UpdateTaskProgress(curTaskProgress, true);
+        UpdateTaskProgress(curTaskProgress, true, write);
         break;
-    case Step::Check: UpdateTaskProgress(curTaskProgress, true); break;
+    case Step::Check: UpdateTaskProgress(curTaskProgress, true, write); break;
     case Step::None: break;
     }
 }
@@ -109,12 +113,8 @@ int GreenhandGuideControl::FindTaskIdByOrder(int order) const {
                                               : -1;
 }
 
-void GreenhandGuideControl::UpdateTaskProgress(int progress, bool commit) {
+void GreenhandGuideControl::UpdateTaskProgress(int progress, bool commit, cloud::PlayerAction& step) {
     if (!userTask || !crtTask) return;
-    // The step and its write are one operation: a write that fails takes the step back (inside a
-    // running action, with that action), so the bar shows what the row holds.
-    cloud::PlayerAction step("更新任务进度");
-    step.SaveRecord(userTask).Save(curTaskProgress);
     const auto result = framework::rules::GreenhandGuideRules::UpdateTaskProgress(*userTask, *crtTask, progress, commit);
     if (result.complete) {
         curTaskProgress = 0;

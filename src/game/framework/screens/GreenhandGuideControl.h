@@ -9,6 +9,9 @@
 class GreenhandGuidePanel;
 class GreenhandGuide_TotalTaskVO;
 class GreenhandGuide_UserVO;
+namespace cloud {
+class PlayerAction;
+}
 
 // The novice guide's tracker, on the main menu's "GreenhandGuide" object beside the guide bar. It
 // loads the guide catalogue and the player's guide record when it is created (reading them when
@@ -35,7 +38,9 @@ public:
 
     std::shared_ptr<GreenhandGuide_TotalTaskVO> FindTaskByTaskid(int taskid) const;
     int FindTaskIdByOrder(int order) const;
-    void UpdateTaskProgress(int progress, bool commit);
+    // Takes the step into the record and writes it through `step`, which holds what a failed write
+    // takes back.
+    void UpdateTaskProgress(int progress, bool commit, cloud::PlayerAction& step);
 
     // The claim of the completed current task: the record moves to the next task with its row,
     // then the completed task's awards are granted (SendAward) and crtTask follows the record.
