@@ -18,6 +18,7 @@
 #include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/PetArrowRules.h"
 #include "game/battle/rules/SummonRules.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
@@ -521,22 +522,28 @@ void Panel_Battle::Game_Over() {
         Open_Map(mode);
         return;
     }
-    if (mode == rules::kDemonTowerMode && SumSave::CrtHideMapSetting) {
-        auto& hide = *SumSave::CrtHideMapSetting;
-        hide.type = engine::Random::Range(1, 13);
-        SendNotification(NotiList::Refresh_HideMap_Setting, SumSave::CrtHideMapSetting);
-        auto& anto = SumSave::user_anto_setting;
-        if (anto && hide.pos >= 0 && static_cast<std::size_t>(hide.pos) < anto->animal_anto.size() &&
-            anto->animal_anto[static_cast<std::size_t>(hide.pos)] < SumSave::ZodiacMaxNumber) {
-            anto->animal_anto[static_cast<std::size_t>(hide.pos)] = SumSave::ZodiacMaxNumber;
-            SendNotification(NotiList::Refresh_anto_setting);
-            SumSave::ZodiacMaxNumber = 0;
-        }
-    }
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
         Alert::Show("世界boss", maps::PayWorldBossReward(*this, SumSave::WorldBossDamage), {}, {}, {}, true);
     }
-    Settlement();
+    // The tower's next floor kind, its best count and the fight's gains land together, or all stay
+    // as they were (the best count to be written by the next fight's end).
+    cloud::PlayerAction settle("关卡结算");
+    settle.SaveRecord(SumSave::user_anto_setting).Save(SumSave::ZodiacMaxNumber);
+    settle.Run([&] {
+        if (mode == rules::kDemonTowerMode && SumSave::CrtHideMapSetting) {
+            auto& hide = *SumSave::CrtHideMapSetting;
+            hide.type = engine::Random::Range(1, 13);
+            SendNotification(NotiList::Refresh_HideMap_Setting, SumSave::CrtHideMapSetting);
+            auto& anto = SumSave::user_anto_setting;
+            if (anto && hide.pos >= 0 && static_cast<std::size_t>(hide.pos) < anto->animal_anto.size() &&
+                anto->animal_anto[static_cast<std::size_t>(hide.pos)] < SumSave::ZodiacMaxNumber) {
+                anto->animal_anto[static_cast<std::size_t>(hide.pos)] = SumSave::ZodiacMaxNumber;
+                SendNotification(NotiList::Refresh_anto_setting);
+                SumSave::ZodiacMaxNumber = 0;
+            }
+        }
+        Settlement();
+    });
     SumSave::LoadScene = 1;
     // The countdown ends with its fight, so it cannot end the next one.
     BOSSTimes = false;

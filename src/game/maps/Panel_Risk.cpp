@@ -1,4 +1,3 @@
-#include "game/cloud/core/PlayerAction.h"
 #include "game/maps/Panel_Risk.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/SummonRules.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AudioManager.h"

@@ -145,6 +145,10 @@ void Panel_Risks::Hide() {
     Leave();
 }
 
+void Panel_Risks::OnAppQuit() {
+    if (fighting_) Hide();
+}
+
 void Panel_Risks::Leave() { maps::SettleWildFight(*this, crt_risk, moeny); }
 
 void Panel_Risks::WriteEntry() {

@@ -72,6 +72,8 @@ public:
     // Hides the screen (its units stop with it), then writes what the fight won and the entry's
     // damage since the last refresh, as one operation.
     void Hide() override;
+    // A quit during a fight ends it as leaving would.
+    void OnAppQuit() override;
 
     void Open_Map(const std::shared_ptr<base_risks_vo>& map);
     void RefreshBoss();

@@ -1,4 +1,3 @@
-#include "game/cloud/core/PlayerAction.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "game/battle/playerBattleAttack.h"
 #include "game/battle/rules/HangRules.h"
 #include "game/battle/rules/SummonRules.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"

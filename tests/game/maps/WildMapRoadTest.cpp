@@ -309,6 +309,39 @@ TEST_F(WildMapRoad, NoHeroLeftEndsTheFightAndWritesItsDamage) {
     EXPECT_EQ(StoredDamage(uid, 1), fight->crt_risk->risk_damage);
 }
 
+// Leaving is one operation: with the gold's write refused neither the damage nor the materials land
+// and the screen keeps them; the next end of a fight writes them all. A quit mid-fight leaves as
+// closing would.
+TEST_F(WildMapRoad, TheEndOfAFightLandsWholeOrStaysForTheNextEnd) {
+    ASSERT_NO_FATAL_FAILURE(Player(FreshTapid(), "野外丁"));
+    const std::string uid = SumSave::AccountUid();
+    ASSERT_NO_FATAL_FAILURE(Screens());
+    Enter(1);
+    ASSERT_TRUE(fight->fighting());
+    game.StepSeconds(3.0f);
+    const std::int64_t dealt = fight->crt_risk->risk_damage;
+    ASSERT_GT(dealt, 0);
+    const int money = SumSave::UserBase->Money;
+    cloudtest::RefuseWrites("User_Base", {"UPDATE"});
+    fight->Hide();
+    cloudtest::AllowWrites({"UPDATE"});
+    EXPECT_FALSE(fight->fighting());
+    EXPECT_EQ(StoredDamage(uid, 1), 0);
+    EXPECT_EQ(SumSave::UserBase->Money, money);
+    EXPECT_EQ(fight->crt_risk->risk_damage, dealt);
+    EXPECT_EQ(fight->crt_risk->stored_damage, 0);
+
+    Enter(1);
+    ASSERT_TRUE(fight->fighting());
+    game.StepSeconds(1.0f);
+    game.engine().NotifyQuit();
+    EXPECT_FALSE(fight->fighting());
+    EXPECT_GT(fight->crt_risk->risk_damage, dealt);
+    EXPECT_EQ(StoredDamage(uid, 1), fight->crt_risk->risk_damage);
+    EXPECT_EQ(std::to_string(SumSave::UserBase->Money),
+              Query("SELECT `Money` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0).at("Money"));
+}
+
 TEST_F(WildMapRoad, DamagePastThirtyTwoBitsIsStoredAndReadBack) {
     const std::string tapid = FreshTapid();
     ASSERT_NO_FATAL_FAILURE(Player(tapid, "野外丁"));

@@ -1,8 +1,8 @@
-#include "game/cloud/core/PlayerAction.h"
 #include "game/framework/screens/WelfareActivityTaskControl.h"
 
 #include "engine/Log.h"
 #include "engine/Engine.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/model/FormatError.h"
