@@ -202,7 +202,7 @@ TEST_F(LoginNumberWrite, ASignInWhoseNumberDidNotLandNeverReachesTheMenu) {
     const Case cases[] = {
         {"new account, connection lost before the number's insert", false, Fault::KillBeforeTheWrite},
         {"returning account, connection lost before the number's update", true, Fault::KillBeforeTheWrite},
-        {"returning account, the other device's move holds the row past the read wait", true,
+        {"returning account, the other device's move holds the row past the lock wait", true,
          Fault::AnotherDeviceHoldsTheRow},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/Balances.h"
+#include "game/cloud/CloudTestSupport.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/framework/UIManager.h"
 #include "game/model/SumSave.h"
@@ -103,6 +104,26 @@ TEST_F(VipStoreScreen, QuantitiesStopAtTheLimitAndAGoldPurchaseCountsAfterAResta
     StopMenuBattle();
     Open();
     EXPECT_EQ(Cell(2, "need"), "100000 金币\n99/100");
+}
+
+// A purchase whose goods the server refuses pays nothing and its cell shows the stored count.
+TEST_F(VipStoreScreen, APurchaseThatDoesNotLandCountsNothingOnItsCell) {
+    Open();
+    testsupport::HoldMoney(10000000);
+    const int counted = SumSave::crt_Store_State->crt_states[2];
+    const std::string shown = Cell(2, "need");
+    Tap(kCells + "/vip_store_item2");
+    ASSERT_TRUE(Shown(kPopup));
+    Enter("2");
+    cloudtest::RefuseWrites("lao_bag_consumables", {"INSERT", "UPDATE"});
+    Tap(kPopup + "/Button");
+    game->Step();
+    cloudtest::AllowWrites({"INSERT", "UPDATE"});
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_FALSE(Toasted("恭喜你，获得黑铁矿石*50 * 2"));
+    EXPECT_EQ(SumSave::UserBase->Money, 10000000);
+    EXPECT_EQ(SumSave::crt_Store_State->crt_states[2], counted);
+    EXPECT_EQ(Cell(2, "need"), shown);
 }
 
 TEST_F(VipStoreScreen, ASoldOutOfferIsRefusedWithoutThePopup) {

@@ -112,12 +112,20 @@ bool UserProxy::StoreLoginNumber(const std::string& uid) {
     // A number equal to the stored one would change no row, and an unchanged row cannot tell a
     // landed write from a lost one.
     if (hasRow && number == stored) number = number % 100000 + 1;
-    if (hasRow) {
-        reader = db->UpdateInto("user", {"Cheating"}, {std::to_string(number)}, "uid", uid);
-    } else {
-        reader = db->InsertInto("user", {"0", Zone(), uid, std::to_string(number)});
+    bool landed = false;
+    try {
+        if (hasRow) {
+            reader = db->UpdateInto("user", {"Cheating"}, {std::to_string(number)}, "uid", uid);
+        } else {
+            reader = db->InsertInto("user", {"0", Zone(), uid, std::to_string(number)});
+        }
+        landed = reader->RecordsAffected() >= 1;
+    } catch (const ::db::DbError& e) {
+        // A running operation of another device holds the row past the connection's lock wait:
+        // this sign-in gives up at once (not run again), so it never waits longer than that.
+        if (!e.TransactionRefused()) throw;
     }
-    if (reader->RecordsAffected() < 1) {
+    if (!landed) {
         engine::Log::Warningf("sign-in of {}: the login number was not stored; the sign-in screen stays", uid);
         cloud::ScreenCalls::Toast("网络链接失败");
         return false;

@@ -52,6 +52,9 @@ void LoginPanelsRules::EnterZone(const BasePar& zone, const Effects& effects) {
         return;
     }
     effects.send(NotiList::LOGIN);
+    // A sign-in that holds no account (its login number did not land) stays on the sign-in
+    // screen, and nothing of the player is read.
+    if (!SumSave::UserBase) return;
     effects.send(NotiList::MySql_Open);
     effects.send(NotiList::GET_USER_HERO_LIST);
     if (!SumSave::OpenGame) {
