@@ -96,7 +96,8 @@ TEST_F(SignInScreenRulesTest, EnteringAZoneSendsTheRoadForEachState) {
          {"读取服务器列表", "登录", "登录网络数据", "读取角色数据", "登录主界面", "读取战斗设定", "hide", "加载主界面的数据"}},
         {"returning", 1, true, true, true,
          {"读取服务器列表", "登录", "登录网络数据", "读取角色数据", "登录主界面", "hide", "加载主界面的数据"}},
-        {"account not read", 1, true, false, false, {"读取服务器列表", "登录", "登录网络数据", "读取角色数据"}, false},
+        // Without an account (its login number did not land) nothing of the player is read.
+        {"account not read", 1, true, false, false, {"读取服务器列表", "登录"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
