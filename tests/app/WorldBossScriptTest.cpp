@@ -21,8 +21,8 @@ protected:
         if (HasFatalFailure()) return;
         testsupport::Database().LoadContent();
         testsupport::Database().RunSql(
-            "UPDATE `boss_copy1` SET `type` = 3, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d') "
-            "WHERE `id` = 1;");
+            "UPDATE `boss_copy1` SET `type` = 3, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), "
+            "`life` = `life` + 1 WHERE `id` = 1;");
     }
 };
 

@@ -27,6 +27,7 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "support/GameHarness.h"
+#include "support/WorldBossRows.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -69,8 +70,7 @@ protected:
         ASSERT_TRUE(SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty());
         uid = SumSave::AccountUid();
         Sql("DELETE FROM `boss_list`;");
-        Query("UPDATE `boss_copy1` SET `type` = 2, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), "
-              "`lv` = 1 WHERE `id` = 1");
+        testsupport::StoreTodaysBoss(2, 500000000);
         MVC::AppFacade::I()->RegisterMediator(requests);
     }
     void TearDown() override {
@@ -177,7 +177,7 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     EXPECT_TRUE(Logged(log, "\n获得战功 " + MVC::ShowColor::Red(std::to_string(x))));
     EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + x);
     // Booked on the shared rows: the HP fell by the damage, the day row holds it as one fight.
-    EXPECT_EQ(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0).at("HP"), std::to_string(500000000 - d));
+    EXPECT_EQ(testsupport::BossHPLeft(), 500000000 - d);
     const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("damage"), std::to_string(d));
@@ -237,7 +237,7 @@ TEST_F(WorldBossScene, QuittingTheGameMidFightBooksWhatWasDealt) {
     const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("damage"), std::to_string(d));
-    EXPECT_EQ(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0).at("HP"), std::to_string(500000000 - d));
+    EXPECT_EQ(testsupport::BossHPLeft(), 500000000 - d);
     engine::Scenes::Unload("Battle");
     game.Step(2);
 }

@@ -21,6 +21,7 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "support/GameHarness.h"
+#include "support/WorldBossRows.h"
 #include "ui/Button.h"
 
 namespace {
@@ -49,8 +50,7 @@ protected:
         ASSERT_TRUE(SumSave::OpenDateTime);
         uid = SumSave::AccountUid();
         // Today's boss 白虎 (kind 2) with room for every sweep below.
-        Query("UPDATE `boss_copy1` SET `type` = 2, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), "
-              "`lv` = 1 WHERE `id` = 1");
+        testsupport::StoreTodaysBoss(2, 500000000);
         Query("DELETE FROM `boss_list` WHERE `uid` = ?", {uid});
         Query("DELETE FROM `boss_list_sum` WHERE `uid` = ?", {uid});
         ASSERT_NO_FATAL_FAILURE(AddToastAndDialog());
@@ -71,7 +71,7 @@ protected:
               {uid, std::to_string(damage), std::to_string(fights)});
     }
     static std::int64_t Number(const Row& row, const char* column) { return std::stoll(row.at(column)); }
-    std::int64_t BossHP() const { return Number(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0), "HP"); }
+    static std::int64_t BossHP() { return testsupport::BossHPLeft(); }
     Row Day() const { return Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid}).at(0); }
     std::size_t Fights() const { return Query("SELECT * FROM `boss_list_sum` WHERE `uid` = ?", {uid}).size(); }
     static int Held(const std::string& name) {
