@@ -526,7 +526,7 @@ void BattleCanvas::SelectMonster(MonsterBattleAttack& monster) {
 
 void BattleCanvas::Settlement() { maps::SettleStageGains(*this); }
 
-void BattleCanvas::LeavingReward(std::int64_t d) {
+std::string BattleCanvas::LeavingReward(std::int64_t d) {
     SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
     const int kind = SumSave::WorldBoss ? SumSave::WorldBoss->PetPos : 0;
     const rules::WorldBossReward r = rules::LeavingReward(d, kind);
@@ -543,7 +543,7 @@ void BattleCanvas::LeavingReward(std::int64_t d) {
     SumSave::UserConsumables.push_back(special);
     Common::Addition::DropBag("初矿", r.ore, 3, 1);
     SendNotification(NotiList::MilitaryExploits, r.exploits);
-    Alert::Show("世界boss", r.text, {}, {}, {}, true);
+    return r.text;
 }
 
 void BattleCanvas::Hide() {
@@ -570,7 +570,13 @@ void BattleCanvas::Leave() {
         // Every fight is booked, one without damage too: it used an entry.
         const std::int64_t d = SumSave::WorldBossDamage;
         if (d > 0) {
-            LeavingReward(d);
+            // The booked fight, its reward and the settlement of the gains: one operation.
+            const std::optional<std::string> report = maps::RunWorldBossReward("世界boss奖励", [&] {
+                std::string text = LeavingReward(d);
+                Settlement();
+                return text;
+            });
+            if (report) Alert::Show("世界boss", *report, {}, {}, {}, true);
         } else {
             SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
         }

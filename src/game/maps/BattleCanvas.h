@@ -134,7 +134,8 @@ private:
     void BeginWaveRoutine(float time);
     void WaveStep();
     void CountDownStep();
-    void LeavingReward(std::int64_t damage);
+    // Books the fight and grants the leaving reward of `damage`; returns its report.
+    std::string LeavingReward(std::int64_t damage);
     engine::Object* FreeAnchor();
     void AttachClick(MonsterBattleAttack& monster);
     std::vector<engine::Ref<SkillBattleItem>> RefreshSkill(const std::string& uid, int n);

@@ -242,4 +242,62 @@ TEST_F(WorldBossScene, QuittingTheGameMidFightBooksWhatWasDealt) {
     game.Step(2);
 }
 
+// Leaving a fight with damage books it and grants its reward as one operation: with any table it
+// writes refusing writes (a trigger), nothing is booked or granted, in the rows or in memory, and
+// the player is told once; a fight left without a fault then lands once.
+TEST_F(WorldBossScene, LeavingWithAnyOfTheRewardsTablesRefusingBooksAndGrantsNothing) {
+    Send(NotiList::Read_MySql_WorldBoss);
+    Send(NotiList::RefreshConsumables);
+    const auto enter = [&] {
+        SumSave::LoadScene = 77;
+        engine::Scenes::LoadAdditive("Battle");
+        game.Step(3);
+        SumSave::WorldBossDamage = 30000;
+        return BattleCanvas::instance.get();
+    };
+    const auto unload = [&] {
+        engine::Scenes::Unload("Battle");
+        game.Step(2);
+    };
+    const auto memory = [] {
+        const auto& b = *SumSave::UserBase;
+        return "silver " + std::to_string(b.Silver) + " exploits " + std::to_string(b.MilitaryExploits) + " stacks " +
+               BaseProxy::Instance_Wirte(*SumSave::CrtAllConsumables, 9999);
+    };
+    BattleCanvas* scene = enter();
+    ASSERT_NE(scene, nullptr);
+    const cloudtest::WrittenTables written = cloudtest::TraceWrites("世界boss奖励", [&] { scene->closeButton->Click(); });
+    unload();
+    for (const char* table : {"boss_damage", "boss_list", "boss_list_sum", "lao_bag_consumables", "User_Base"}) {
+        EXPECT_EQ(written.tables.count(table), 1u) << table;
+    }
+    const std::string rows = cloudtest::TableRows(written.tables);
+    const std::string held = memory();
+    for (const std::string& table : written.tables) {
+        SCOPED_TRACE(table);
+        scene = enter();
+        ASSERT_NE(scene, nullptr);
+        screens->toasts.clear();
+        cloudtest::RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+        scene->closeButton->Click();
+        cloudtest::AllowWrites({"INSERT", "UPDATE", "DELETE"});
+        EXPECT_TRUE(scene->left());
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(cloudtest::TableRows(written.tables), rows);
+        EXPECT_EQ(memory(), held);
+        unload();
+    }
+    scene = enter();
+    ASSERT_NE(scene, nullptr);
+    screens->toasts.clear();
+    scene->closeButton->Click();
+    EXPECT_TRUE(screens->toasts.empty());
+    EXPECT_EQ(testsupport::BossHPLeft(), 500000000 - 30000);
+    const auto day = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].at("damage"), "30000");
+    EXPECT_EQ(day[0].at("number"), "1");
+    unload();
+}
+
 }  // namespace

@@ -236,3 +236,68 @@ TEST_F(WorldBossSweep, PendingMaterialsSurviveTheSweep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sweep is one operation: with any table it writes refusing writes (a trigger), nothing is
+// paid, booked or granted, in the rows or in memory, also after a new sign-in, and the player is
+// told once; the next sweep lands, once.
+TEST_F(WorldBossSweep, ASweepWithAnyOfItsTablesRefusingPaysAndGrantsNothing) {
+    DayRow(1, 7);
+    SumSave::WorldBossDamage = 99999;
+    testsupport::HoldSilver(0);
+    // The sweep's dialog answered, after the hub read the day's fights.
+    Send(NotiList::Read_MySql_WorldBoss);
+    const auto sweep = [&] { hub->OpenAntoWorldBoss({}); };
+    const auto memory = [] {
+        const auto& b = *SumSave::UserBase;
+        return "yuanbao " + std::to_string(b.VIPDiamonds) + " silver " + std::to_string(b.Silver) + " exploits " +
+               std::to_string(b.MilitaryExploits) + " stacks " + BaseProxy::Instance_Wirte(*SumSave::CrtAllConsumables, 9999) +
+               " fights " + std::to_string(SumSave::WorldBoss->GoWorldBossNumber);
+    };
+    Send(NotiList::RefreshConsumables);
+    const WrittenTables written = TraceWrites("扫荡世界boss", sweep);
+    for (const char* table : {"User_Base", "boss_damage", "boss_list", "boss_list_sum", "lao_bag_consumables"}) {
+        EXPECT_EQ(written.tables.count(table), 1u) << table;
+    }
+    // The trial's report closed.
+    game.Step();
+    if (game.driver().Dialog()) Alert::instance->TryCallback();
+    game.Step();
+    ASSERT_FALSE(game.driver().Dialog());
+    const std::string rows = TableRows(written.tables);
+    const std::string held = memory();
+    const std::int64_t hp = BossHP();
+    for (const std::string& table : written.tables) {
+        SCOPED_TRACE(table);
+        screens->toasts.clear();
+        RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+        sweep();
+        AllowWrites({"INSERT", "UPDATE", "DELETE"});
+        game.Step();
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        EXPECT_FALSE(game.driver().Dialog()) << "no report";
+        EXPECT_EQ(TableRows(written.tables), rows);
+        EXPECT_EQ(memory(), held);
+    }
+    SignInAgain(tapid);
+    Send(NotiList::ObtianTime);
+    Send(NotiList::Read_MySql_WorldBoss);
+    Send(NotiList::RefreshConsumables);
+    SumSave::WorldBossDamage = 99999;
+    EXPECT_EQ(memory(), held) << "after a new sign-in";
+    EXPECT_EQ(BossHP(), hp);
+
+    screens->toasts.clear();
+    sweep();
+    game.Step();
+    ASSERT_TRUE(game.driver().Dialog());
+    EXPECT_EQ(game.driver().Dialog()->title, "扫荡世界boss");
+    EXPECT_TRUE(screens->toasts.empty());
+    EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 1000 - 50);
+    EXPECT_EQ(Fights(), 1u);
+    EXPECT_EQ(Number(Day(), "number"), 2);
+    EXPECT_EQ(BossHP(), hp - 99999);
+}
+
+}  // namespace
