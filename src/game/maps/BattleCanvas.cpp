@@ -241,9 +241,9 @@ void BattleCanvas::GetUserMonsterList() {
                               !(mode == rules::kDemonTowerMode && m->Name != zodiac);
             if (m->Race != races.ordinary && !boss) continue;
             auto record = rules::StageMonsterRecord(*m, boss, mode);
-            // The scene names its monsters by their catalogue name, without a shown name.
+            // The scene names its monsters by their catalogue name, on their cards too.
             record->Name = m->Name;
-            record->show_name.clear();
+            record->show_name = m->Name;
             (boss ? MonsterBoss : MonsterAttribute).push_back(record);
         }
     }
@@ -253,6 +253,7 @@ void BattleCanvas::GetUserMonsterList() {
             // The fight's copy of the shared record, pictured by its kind.
             auto boss = std::make_shared<crtMaxHeroVO>(*SumSave::WorldBoss);
             if (boss->icon.empty()) boss->icon = rules::WorldBossKindName(boss->PetPos);
+            boss->show_name = boss->Name;
             MonsterBoss.push_back(boss);
         }
     }
@@ -370,7 +371,11 @@ void BattleCanvas::ShowMapBg(bool exist) {
     // A world boss not read yet shows the first floor.
     if (mode == rules::kWorldBossMode) mapCount = SumSave::WorldBoss ? std::max(0, SumSave::WorldBoss->PetPos - 1) : 0;
     const std::string name = battle::rules::FloorName(BattleMapList::List, mapCount, mode);
-    if (WaitTimeInfo != nullptr) {
+    if (mode == rules::kWorldBossMode && WaitTimeInfo != nullptr) {
+        // The fight is the boss's, not a floor's; the kills still count to the boss's arrival.
+        WaitTimeInfo->SetText(rules::WorldBossTitle(SumSave::WorldBoss.get()) + " (" + std::to_string(KillNumber) + "/" +
+                              std::to_string(SumSave::baseMapNumber) + ")");
+    } else if (WaitTimeInfo != nullptr) {
         WaitTimeInfo->SetText(rules::FloorLine(name, mapCount, battle::rules::FloorCount(BattleMapList::List), KillNumber,
                                                SumSave::baseMapNumber));
     }
@@ -579,6 +584,7 @@ void BattleCanvas::Leave() {
             if (report) Alert::Show("世界boss", *report, {}, {}, {}, true);
         } else {
             SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
+            Alert::Show("世界boss", rules::NoDamageResult(), {}, {}, {}, true);
         }
     }
     SumSave::LoadScene = 0;

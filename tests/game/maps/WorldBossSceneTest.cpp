@@ -22,6 +22,7 @@
 #include "game/framework/ShowColor.h"
 #include "game/maps/BattleCanvas.h"
 #include "game/maps/WorldBossPanels.h"
+#include "game/maps/rules/WorldBossRules.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -147,7 +148,13 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     game.Step(3);
     BattleCanvas* scene = BattleCanvas::instance.get();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->WaitTimeInfo->text(), "西林虎穴(2/4) (0/3)");
+    // The fight's title is the boss's, and the guards carry their names.
+    EXPECT_EQ(scene->WaitTimeInfo->text(), "世界Boss 白虎 1阶 (0/3)");
+    for (BattleHealth* unit : SumSave::battleMonsterHealths) {
+        const auto* monster = unit->GetComponent<MonsterBattleAttack>();
+        ASSERT_TRUE(monster && monster->Data());
+        EXPECT_FALSE(monster->Data()->show_name.empty()) << monster->Data()->Name;
+    }
     EXPECT_EQ(scene->TimeInfo->text(), "00:05:00");
     EXPECT_EQ(scene->hangInfo->text(), "");
     // The entry counts as the fight starts.
@@ -193,7 +200,7 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     EXPECT_TRUE(SumSave::battleMonsterHealths.empty());
 }
 
-TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightWithoutAReward) {
+TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightAndSaysItPaysNothing) {
     Send(NotiList::Read_MySql_WorldBoss);
     SumSave::LoadScene = 77;
     engine::Scenes::LoadAdditive("Battle");
@@ -203,7 +210,9 @@ TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightWithoutAReward) {
     engine::LogCapture log;
     scene->closeButton->Click();
     EXPECT_TRUE(scene->left());
-    EXPECT_FALSE(Logged(log, "本次对世界boss造成"));
+    // 撤退 answers with the fight's result, which pays nothing.
+    EXPECT_TRUE(Logged(log, "本次对世界boss造成 0 伤害\n未造成伤害，本次挑战没有奖励"));
+    EXPECT_FALSE(Logged(log, "攻击奖励"));
     EXPECT_EQ(requests->unloads, std::vector<std::string>{"Battle"});
     const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
     ASSERT_EQ(rows.size(), 1u);
@@ -298,6 +307,12 @@ TEST_F(WorldBossScene, LeavingWithAnyOfTheRewardsTablesRefusingBooksAndGrantsNot
     EXPECT_EQ(day[0].at("damage"), "30000");
     EXPECT_EQ(day[0].at("number"), "1");
     unload();
+}
+
+// The level the entry asks for is the level of the lair's guards in the content.
+TEST_F(WorldBossScene, TheSuggestedLevelIsTheLowestGuardsLevel) {
+    EXPECT_EQ(Query("SELECT MIN(`Lv`) AS lv FROM `DB_Monster` WHERE `Race` = 77").at(0).at("lv"),
+              std::to_string(maps::rules::kWorldBossSuggestedLevel));
 }
 
 }  // namespace
