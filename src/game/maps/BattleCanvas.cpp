@@ -205,7 +205,12 @@ void BattleCanvas::OnCreated() {
     GetUserMonsterList();
     GetBattleSettingList();
 
-    // The start of the fight.
+    // The fight starts on the scene's first frame: while the scene is still being loaded it is not
+    // active, and the unit pools would hand a unit placed now out again to the next placement.
+}
+
+void BattleCanvas::StartFight() {
+    started_ = true;
     Refreshlocation();
     if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
     ReadOffLineSetting();
@@ -277,6 +282,8 @@ void BattleCanvas::Refreshlocation() {
             Seat(BattleField::PlaceHeroSide(where, record), anchor);
         }
     }
+    // The world boss stands from the start, with its bar; its guards come around it.
+    if (SumSave::LoadScene == rules::kWorldBossMode) RefreshBoss();
     for (int i = 0; i < SceneMaxRefresh; ++i) PlaceMonster();
     InstancePet();
 }
@@ -425,6 +432,10 @@ void BattleCanvas::ReadOffLineSetting() {
 
 void BattleCanvas::OnFrame() {
     if (left_) return;
+    if (!started_) {
+        StartFight();
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     tick_.Add(dt);
     while (!left_ && tick_.Take(engine::kFightStep)) {

@@ -135,6 +135,8 @@ private:
     void BeginWaveRoutine(float time);
     void WaveStep();
     void CountDownStep();
+    // The heroes, the first monsters, the wave clock, the countdown and the entry's count.
+    void StartFight();
     // Books the fight and grants the leaving reward of `damage`; returns its report.
     std::string LeavingReward(std::int64_t damage);
     engine::Object* FreeAnchor();
@@ -146,6 +148,7 @@ private:
     std::shared_ptr<engine::Template> skillTemplate_;
     bool created_ = false;
     bool left_ = false;
+    bool started_ = false;
     bool waveStarted_ = false;
     bool counting_ = false;
     engine::FixedStep tick_;

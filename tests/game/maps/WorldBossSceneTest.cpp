@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,13 +149,24 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     game.Step(3);
     BattleCanvas* scene = BattleCanvas::instance.get();
     ASSERT_NE(scene, nullptr);
-    // The fight's title is the boss's, and the guards carry their names.
+    // The fight is the boss's: its title, its bar and the boss itself stand from the start, and
+    // every unit is one of its own (none handed out twice), the guards with their names.
     EXPECT_EQ(scene->WaitTimeInfo->text(), "世界Boss 白虎 1阶 (0/3)");
+    EXPECT_FALSE(scene->BossBatttle);
+    EXPECT_TRUE(scene->bossSlider->object()->activeSelf());
+    EXPECT_EQ(scene->bossSliderInfo->text(), "世界Boss 白虎500000000/500000000");
+    int bosses = 0;
+    std::set<engine::Object*> objects;
     for (BattleHealth* unit : SumSave::battleMonsterHealths) {
         const auto* monster = unit->GetComponent<MonsterBattleAttack>();
         ASSERT_TRUE(monster && monster->Data());
         EXPECT_FALSE(monster->Data()->show_name.empty()) << monster->Data()->Name;
+        bosses += monster->Data()->monsterTypes == MonsterTypes::WorldBoss ? 1 : 0;
+        objects.insert(unit->object());
     }
+    EXPECT_EQ(bosses, 1);
+    EXPECT_EQ(objects.size(), SumSave::battleMonsterHealths.size());
+    EXPECT_EQ(SumSave::battleMonsterHealths.size(), 3u) << "the boss and two guards";
     EXPECT_EQ(scene->TimeInfo->text(), "00:05:00");
     EXPECT_EQ(scene->hangInfo->text(), "");
     // The entry counts as the fight starts.
