@@ -190,4 +190,14 @@ std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t d) {
     return t;
 }
 
+std::optional<std::string> RunWorldBossReward(const std::string& name, const std::function<std::string()>& reward) {
+    using Common::SumSave;
+    cloud::PlayerAction action(name);
+    action.SaveList(SumSave::UserConsumables).SaveList(SumSave::AllDropBags).SaveRecord(SumSave::Reference);
+    action.SaveRecord(SumSave::WorldBoss).Save(SumSave::WorldBoss).Save(SumSave::WorldBossDamage);
+    std::string report;
+    if (!action.Run([&] { report = reward(); }).Landed()) return std::nullopt;
+    return report;
+}
+
 }  // namespace maps

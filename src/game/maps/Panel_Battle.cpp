@@ -542,7 +542,13 @@ void Panel_Battle::Game_Over() {
         return;
     }
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
-        Alert::Show("世界boss", maps::PayWorldBossReward(*this, SumSave::WorldBossDamage), {}, {}, {}, true);
+        const std::int64_t d = SumSave::WorldBossDamage;
+        const std::optional<std::string> report = maps::RunWorldBossReward("世界boss奖励", [&] {
+            std::string text = maps::PayWorldBossReward(*this, d);
+            Settlement();
+            return text;
+        });
+        if (report) Alert::Show("世界boss", *report, {}, {}, {}, true);
     }
     // The tower's next floor kind, its best count and the fight's gains land together, or all stay
     // as they were (the best count to be written by the next fight's end).
