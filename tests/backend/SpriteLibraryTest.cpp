@@ -192,6 +192,9 @@ TEST(Placeholders, RulesFollowTheFolders) {
       {"ResourcesBagImg/元宝", PlaceholderKind::CurrencyIcon, "元宝", 0},
       {"ResourcesBagImg/hero", PlaceholderKind::Portrait, "hero", 0},
       {"Show/bullet/bullet-1", PlaceholderKind::SoulArrow, "bullet-1", 1},
+      {"Show/HideMapSelectPanels/Bg/鼠图标", PlaceholderKind::MapBackground, "鼠", 0},
+      {"AAANew/Panels/困魔塔/Icon/鼠图标", PlaceholderKind::Generic, "鼠", 0},
+      {"AAANew/Panels/图标", PlaceholderKind::Generic, "图标", 0},
       {"Show/bullet/bullet-3", PlaceholderKind::SoulArrow, "bullet-3", 3},
   };
   for (const Case& c : cases) {

@@ -233,6 +233,10 @@ std::string_view StripPrefix(std::string_view s, std::string_view prefix) {
   return s.starts_with(prefix) ? s.substr(prefix.size()) : s;
 }
 
+std::string_view StripSuffix(std::string_view s, std::string_view suffix) {
+  return s.size() > suffix.size() && s.ends_with(suffix) ? s.substr(0, s.size() - suffix.size()) : s;
+}
+
 int TrailingNumber(std::string_view s, int fallback) {
   std::size_t i = s.size();
   while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
@@ -458,7 +462,8 @@ std::optional<PlaceholderSpec> PlaceholderFor(std::string_view path) {
   } else if (path.starts_with("Show_Icon/Show_Map/") || path.starts_with("AAANew/Panels/Map/") ||
              path.starts_with("Show/HideMapSelectPanels/Bg/")) {
     spec.kind = PlaceholderKind::MapBackground;
-    spec.label = std::string(StripPrefix(name, "maplist_"));
+    // A sign's picture ("鼠图标") shows the sign, not the word for a picture.
+    spec.label = std::string(StripSuffix(StripPrefix(name, "maplist_"), "图标"));
   } else if (path.starts_with("Show_Icon/Show_Skill/") || path.starts_with("AAANew/Skill/") ||
              path.starts_with("skill/")) {
     spec.kind = PlaceholderKind::SkillIcon;
@@ -484,6 +489,7 @@ std::optional<PlaceholderSpec> PlaceholderFor(std::string_view path) {
     spec.kind = PlaceholderKind::Panel;
   } else {
     spec.kind = PlaceholderKind::Generic;
+    spec.label = std::string(StripSuffix(name, "图标"));
     for (std::string_view prefix : {"Pet00", "wing00", "Animal00", "ShowWorldBoss00"}) {
       if (name.starts_with(prefix) && name.size() > prefix.size()) {
         spec.label = std::string(name.substr(prefix.size()));
