@@ -78,6 +78,8 @@ protected:
     std::string Snapshot(const std::set<std::string>& tables) {
         std::string text;
         for (const std::string& table : tables) {
+            // The login check's row: every sign-in rewrites it, this test's restarts included.
+            if (table == "user") continue;
             std::vector<std::string> rows;
             for (const auto& row : Query("SELECT * FROM `" + table + "`")) {
                 std::string line;
