@@ -86,6 +86,15 @@ void SendGoldAndEquipment(MVC::BaseMono& sender) {
 // One operation: what the fight collected lands whole, or stays pending (the pools, the collected
 // experience and gold of SumSave::Reference) for the next settlement.
 void SettleAsOne(const char* name, const std::function<void()>& body) {
+    using Common::SumSave;
+    const auto& gains = SumSave::Reference;
+    const bool collected = !SumSave::UserConsumables.empty() || !SumSave::AllDropBags.empty() ||
+                           (gains && (gains->expValue >= 1 || gains->moenyValue >= 1));
+    // Nothing collected: no operation, only the counted progress is written.
+    if (!collected) {
+        framework::ProgressHooks::Save();
+        return;
+    }
     cloud::PlayerAction settle(name);
     settle.SaveRecord(Common::SumSave::Reference);
     settle.Run(body);
