@@ -35,7 +35,9 @@ REPLACE INTO `db_stditems` (`Idx`, `Name`, `show_name`, `StdMode`, `Shape`, `Qua
   (1028, '火龙道剑', '火龙道剑', 'Weapon', 8, 0, 0, 0, 0, '火龙道剑', 0, 0, 0, 0, 0, 15, 28, 0, 0, 12, 25, 0, 0, 0, 0, 8100, 0, 0, 0),
   (1029, '天龙之刃', '天龙之刃', 'Weapon', 9, 0, 0, 0, 0, '天龙之刃', 0, 0, 0, 0, 0, 45, 90, 0, 0, 0, 0, 0, 0, 0, 0, 10000, 0, 0, 0),
   (1030, '天龙法杖', '天龙法杖', 'Weapon', 9, 0, 0, 0, 0, '天龙法杖', 0, 0, 0, 0, 0, 18, 35, 18, 36, 0, 0, 0, 0, 0, 0, 10000, 0, 0, 0),
-  (1031, '天龙道剑', '天龙道剑', 'Weapon', 9, 0, 0, 0, 0, '天龙道剑', 0, 0, 0, 0, 0, 18, 35, 0, 0, 16, 32, 0, 0, 0, 0, 10000, 0, 0, 0);
+  (1031, '天龙道剑', '天龙道剑', 'Weapon', 9, 0, 0, 0, 0, '天龙道剑', 0, 0, 0, 0, 0, 18, 35, 0, 0, 16, 32, 0, 0, 0, 0, 10000, 0, 0, 0),
+  -- The three-day gift's first-day sword.
+  (1032, '神环剑', '神环剑', 'Weapon', 6, 0, 0, 0, 0, '神环剑', 0, 0, 0, 0, 0, 18, 36, 0, 0, 0, 0, 0, 0, 0, 0, 4900, 0, 0, 0);
 
 -- Clothes, helmets, shoes and belts.
 REPLACE INTO `db_stditems` (`Idx`, `Name`, `show_name`, `StdMode`, `Shape`, `Quality`, `Anicount`, `Source`, `Reserved`, `Looks`, `DuraMax`, `Ac`, `Ac2`, `Mac`, `Mac2`, `Dc`, `Dc2`, `Mc`, `Mc2`, `Sc`, `Sc2`, `Agile`, `Perception`, `Constitution`, `Charm`, `Price`, `Stock`, `Color`, `OverLap`) VALUES

@@ -34,6 +34,7 @@
     X(MySql_Exchange, "验证信息/礼包")                     \
     X(On_Line_Exchange, "线上充值")                      \
     X(ReceiveEquity, "获取累充奖励")                       \
+    X(ActivityReceiveEquity, "活动累充奖励")               \
     X(SignInMonthlyCard, "签到月卡")                     \
     X(OpenMonthlyCard, "开通月卡")                       \
                                                      \

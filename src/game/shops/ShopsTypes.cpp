@@ -19,6 +19,7 @@
 #include "game/shops/SpecialGoodsPanel.h"
 #include "game/shops/Store.h"
 #include "game/shops/StoreItem.h"
+#include "game/shops/ThreedayLuxuryGift.h"
 #include "game/shops/WelfareTypes.h"
 #include "game/shops/packageOffect.h"
 
@@ -77,6 +78,8 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<ExtractShowOffect>("ExtractShowOffect", ExtractShowOffect::TemplateProperties());
     ComponentTypes::Register<MilitaryExploitsBag2>("MilitaryExploitsBag2", MilitaryExploitsBag2::TemplateProperties());
     ScreenRegistry::Add(Screen<MilitaryExploitsBag2>(MilitaryExploitsBag2::kTemplatePath, "MainCanvas/MilitaryExploitsBag2"));
+    ComponentTypes::Register<ThreedayLuxuryGift>("ThreedayLuxuryGift", ThreedayLuxuryGift::TemplateProperties());
+    ScreenRegistry::Add(Screen<ThreedayLuxuryGift>(ThreedayLuxuryGift::kTemplatePath, "MainCanvas/ThreedayLuxuryGift"));
     ComponentTypes::Register<FestivalItem>("FestivalItem");
     ComponentTypes::Register<FestivalActivityPanels>("FestivalActivityPanels", FestivalActivityPanels::TemplateProperties());
     ScreenRegistry::Add(

@@ -34,6 +34,7 @@ MySqlMediator::MySqlMediator() : RoutingMediator(NAME) {
     Route(NotiList::MySql_Exchange, &MySqlProxy::Exchange);
     Route(NotiList::On_Line_Exchange, &MySqlProxy::On_Line_Exchange);
     Route(NotiList::ReceiveEquity, &MySqlProxy::ReceiveEquity);
+    Route(NotiList::ActivityReceiveEquity, &MySqlProxy::ActivityReceiveEquity);
     Route(NotiList::SignInMonthlyCard, &MySqlProxy::SignInMonthlyCard);
     Route(NotiList::OpenMonthlyCard, &MySqlProxy::Monthly_Card);
     Route(NotiList::ReadFestivals, &MySqlProxy::ReadFestivals);

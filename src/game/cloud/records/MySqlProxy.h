@@ -177,7 +177,8 @@ public:
     // "获取累充奖励": the VIP level bought from the level below it (refused "VIP等级已购买" when
     // the stored level moved on), its journal line, both stored levels and the level's gift.
     void ReceiveEquity(int lv);
-    // A redeem code's VIP package: the level rises to at least `lv` and its gift is paid.
+    // "活动累充奖励" (the three-day gift, a redeem code's VIP package): the level rises to at least
+    // `lv` and its gift is paid.
     void ActivityReceiveEquity(int lv);
     // "开启翅膀" (a number as text) and the redeem codes: a new wing of that kind.
     void OpenWing(const std::string& number);
