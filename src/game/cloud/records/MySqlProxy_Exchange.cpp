@@ -462,8 +462,12 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
             return true;
         };
     }
-    // The gift packages are paid by an operation this client does not have yet.
-    if (type == "日月周礼包") return {};
+    if (type == "日月周礼包") {
+        if (!n) return {};
+        ReadTreasuresOnce();
+        if (!CanGrantPackage(*n)) return {};
+        return [this, n] { return MonthlyGiftPackage(*n); };
+    }
     return [] { return true; };
 }
 
