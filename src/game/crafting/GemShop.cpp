@@ -24,7 +24,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace gems = crafting::gems;
+namespace gems = crafting::rules::gems;
 
 namespace {
 

@@ -74,7 +74,7 @@ private:
 
 // Fills a requirement row under `holder`: the materials at the even places, an unfilled cell
 // between two of them.
-void FillNeedRow(engine::Object* holder, const std::vector<crafting::Requirement>& needs);
+void FillNeedRow(engine::Object* holder, const std::vector<crafting::rules::Requirement>& needs);
 
 // The synthesis workshop: four tabs, the entries of the open tab, and the one page of the chosen
 // entry (exchange, pet, special ring; gems open straight from their tab).
@@ -102,7 +102,7 @@ public:
 
 private:
     void Instance();
-    void ShowPage(crafting::WorkshopPage page);
+    void ShowPage(crafting::rules::WorkshopPage page);
     std::shared_ptr<engine::Template> tabTemplate_;
     std::shared_ptr<engine::Template> entryTemplate_;
     int openTab_ = 0;

@@ -70,7 +70,7 @@ private:
 namespace crafting {
 // Pays every requirement from the player's stacks, or none: a short stack is told by its name
 // followed by "不足", a missing one by `failure`. True when paid (the changes are queued and sent).
-bool PayMaterials(MVC::BaseMono& screen, const std::vector<Requirement>& needs, const std::string& failure);
+bool PayMaterials(MVC::BaseMono& screen, const std::vector<rules::Requirement>& needs, const std::string& failure);
 // The text that begins a workshop log line: uid, the local date and time, the current hero.
 std::string RecordPrefix();
 }  // namespace crafting

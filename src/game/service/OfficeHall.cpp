@@ -33,7 +33,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace office = service::office;
+namespace office = service::rules::office;
 
 namespace {
 

@@ -37,7 +37,7 @@ void SkillItem::SetData(std::shared_ptr<SkillVO> value) {
     if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/", data_->show_name));
     if (info) {
         info->SetText(data_->magName + "LV." + std::to_string(data_->expLv) + "\texp:" + std::to_string(data_->exp) + "/" +
-                      SkillRules::NeedExpText(*data_));
+                      service::rules::SkillRules::NeedExpText(*data_));
     }
     EquipSkill();
 }

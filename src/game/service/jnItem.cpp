@@ -41,11 +41,11 @@ void jnItem::SetData(std::shared_ptr<SkillVO> skill) {
     data_ = std::move(skill);
     if (!data_) return;
     if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/" + data_->show_name));
-    if (info) info->SetText(service::training::RowText(*data_));
-    if (Tips) Tips->SetText(service::training::Tips(*data_));
+    if (info) info->SetText(service::rules::training::RowText(*data_));
+    if (Tips) Tips->SetText(service::rules::training::Tips(*data_));
 }
 
-std::string jnItem::TipsText() const { return data_ ? service::training::Tips(*data_) : std::string(); }
+std::string jnItem::TipsText() const { return data_ ? service::rules::training::Tips(*data_) : std::string(); }
 
 void jnItem::OnPointerDown1() {
     time = 0.0f;

@@ -124,7 +124,7 @@ void SevenDaySignItem::SendGem(int type, int count) {
         gem->index = 0;
         gem->pos = 1;
         gem->type = type;
-        gem->name = GreenhandGuideRules::GemName(type);
+        gem->name = framework::rules::GreenhandGuideRules::GemName(type);
         gem->lv = 1;
         gem->exp = 1;
         gems.push_back(gem);

@@ -96,12 +96,12 @@ void MySqlProxy::ApplyRecharge(float credited, float amount) {
 
 float MySqlProxy::RechargeDiamonds(int value, int type) {
     if (!SumSave::UserBase) return 0;
-    const float credited = shops::recharge::Credited(value, type);
+    const float credited = shops::rules::Credited(value, type);
     cloud::PlayerAction action("充值");
     action.SaveRecord(SumSave::UserBase);
     const auto outcome = action.Run([&] {
         if (!OpenMySqlDB()) cloud::PlayerAction::Refuse("");
-        const float amount = WriteRecharge(static_cast<float>(value), credited, shops::recharge::KindText(type));
+        const float amount = WriteRecharge(static_cast<float>(value), credited, shops::rules::KindText(type));
         ApplyRecharge(credited, amount);
         CloseMySqlDB();
     });
@@ -157,7 +157,7 @@ void MySqlProxy::Monthly_Card(int value) {
         std::string text = now + "+1";
         if (value > 1) {
             const std::string stored = StoredCard(false);
-            text = shops::recharge::ExtendedCard(stored, SumSave::MonthlyCard > 0, now, value - 1);
+            text = shops::rules::ExtendedCard(stored, SumSave::MonthlyCard > 0, now, value - 1);
         }
         mysqlReader = MysqlDb->UpdateInto("user_console", {"MonthlyCard"}, {text}, "uid", Uid());
         if (SumSave::UserConsole) SumSave::UserConsole->MonthlyCard = text;
@@ -173,7 +173,7 @@ void MySqlProxy::SuperMonthly_Card(int value) {
     action.Save(SumSave::SuperMonthlyCard).SaveRecord(SumSave::UserConsole);
     action.Run([&] {
         if (!OpenMySqlDB()) cloud::PlayerAction::Refuse("");
-        const std::string text = shops::recharge::ExtendedCard(StoredCard(true), SumSave::SuperMonthlyCard > 0,
+        const std::string text = shops::rules::ExtendedCard(StoredCard(true), SumSave::SuperMonthlyCard > 0,
                                                                SumSave::nowTime.ToString(), value);
         mysqlReader = MysqlDb->UpdateInto("user_console", {"SuperMonthlyCard"}, {text}, "uid", Uid());
         if (SumSave::UserConsole) SumSave::UserConsole->SuperMonthlyCard = text;
@@ -210,12 +210,12 @@ void MySqlProxy::GrantEquity(int lv, bool bought) {
         SumSave::UserBase->EquityNumberLv = level;
         if (SumSave::UserConsole) SumSave::UserConsole->EquityNumberLv = level;
         SumSave::UserConsumables.clear();
-        for (const auto& [name, count] : shops::recharge::EquityGift(lv)) Common::Addition::DropBag(name, count, 3, 1);
+        for (const auto& [name, count] : shops::rules::EquityGift(lv)) Common::Addition::DropBag(name, count, 3, 1);
         SendNotification(NotiList::RefreshConsumables);
         CloseMySqlDB();
     });
     if (!outcome.Landed()) return;
-    if (const auto dialog = shops::recharge::EquityDialog(lv)) AlertWhenLanded(dialog->first, dialog->second);
+    if (const auto dialog = shops::rules::EquityDialog(lv)) AlertWhenLanded(dialog->first, dialog->second);
 }
 
 void MySqlProxy::OpenWing(const std::string& number) {
@@ -240,7 +240,7 @@ void MySqlProxy::OpenWingOf(int number) {
 }
 
 bool MySqlProxy::CanGrantPackage(int type) {
-    namespace packages = shops::packages;
+    namespace packages = shops::rules::packages;
     if (packages::Name(type).empty()) return false;
     for (const packages::Reward& reward : packages::Rewards(type, [](int) { return 0; })) {
         if (reward.kind == packages::Kind::Treasure && !HasTreasureTemplate(reward.number)) return false;
@@ -267,17 +267,17 @@ bool MySqlProxy::MonthlyGiftPackage(int type) {
         return false;
     }
     std::string text;
-    cloud::PlayerAction action(shops::packages::Name(type));
+    cloud::PlayerAction action(shops::rules::packages::Name(type));
     action.SaveList(SumSave::CrtAllExtracts).SaveList(SumSave::CrtAllWing);
     if (!action.Run([&] { text = GrantPackage(type); }).Landed()) return false;
-    AlertWhenLanded(shops::packages::Name(type), text);
+    AlertWhenLanded(shops::rules::packages::Name(type), text);
     return true;
 }
 
 std::string MySqlProxy::GrantPackage(int type) {
     std::string text;
-    for (const auto& reward : shops::packages::Rewards(type, Draw)) {
-        text += reward.kind == shops::packages::Kind::Note
+    for (const auto& reward : shops::rules::packages::Rewards(type, Draw)) {
+        text += reward.kind == shops::rules::packages::Kind::Note
                     ? reward.value
                     : realization(static_cast<int>(reward.kind), reward.value, reward.number);
     }
@@ -286,7 +286,7 @@ std::string MySqlProxy::GrantPackage(int type) {
 }
 
 std::string MySqlProxy::realization(int type, const std::string& value, int number) {
-    namespace packages = shops::packages;
+    namespace packages = shops::rules::packages;
     using packages::Kind;
     const packages::Reward reward{static_cast<Kind>(type), value, number};
     switch (reward.kind) {
@@ -317,7 +317,7 @@ std::string MySqlProxy::realization(int type, const std::string& value, int numb
         for (int i = 0; i < number; ++i) {
             auto gem = std::make_shared<Gem_VO>();
             gem->type = engine::Random::Range(1, 11);
-            gem->name = crafting::gems::KindName(gem->type);
+            gem->name = crafting::rules::gems::KindName(gem->type);
             gem->lv = level;
             gem->exp = 1;
             gem->index = engine::Random::Range(1, 13);
@@ -368,5 +368,5 @@ std::string MySqlProxy::DrawTreasure(int level) {
         SumSave::CrtAllExtracts->push_back(treasure);
         SendNotification(NotiList::CrateExtract, std::vector<std::shared_ptr<UserExtractVO>>{treasure});
     }
-    return shops::packages::TreasureLine(level, name);
+    return shops::rules::packages::TreasureLine(level, name);
 }

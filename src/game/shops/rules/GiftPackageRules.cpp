@@ -7,7 +7,7 @@
 
 using MVC::ShowColor;
 
-namespace shops::packages {
+namespace shops::rules::packages {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string GemLine(int level, const std::string& name) { return "\n 获得 " + 
 std::string YuanbaoLine(int amount) { return "\n 获得 元宝 * " + std::to_string(amount); }
 std::string EquipmentLine(const std::string& name) { return "\n 获得 装备 * " + name; }
 
-}  // namespace shops::packages
+}  // namespace shops::rules::packages

@@ -6,7 +6,7 @@
 
 // The day, week, month and one-time gift packages: what each grants, in order, and the lines its
 // dialog shows for each reward.
-namespace shops::packages {
+namespace shops::rules::packages {
 
 // What one reward grants (the values are those the reward rows are written with).
 enum class Kind {
@@ -53,4 +53,4 @@ std::string GemLine(int level, const std::string& name);
 std::string YuanbaoLine(int amount);
 std::string EquipmentLine(const std::string& name);
 
-}  // namespace shops::packages
+}  // namespace shops::rules::packages

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace shops::packages;
+using namespace shops::rules::packages;
 
 TEST(GiftPackageRules, PackagesOneToTwelveHaveNamesAndRewardsOthersNone) {
     struct Case {
