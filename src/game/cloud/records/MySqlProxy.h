@@ -182,7 +182,7 @@ public:
     // "开启翅膀" (a number as text) and the redeem codes: a new wing of that kind.
     void OpenWing(const std::string& number);
     void OpenWingOf(int number);
-    // A gift package (1 to 12, shops::packages) in one operation, then its dialog; false when it
+    // A gift package (1 to 12, shops::rules::packages) in one operation, then its dialog; false when it
     // was refused (a package this client cannot grant) or did not land.
     bool MonthlyGiftPackage(int type);
     // Whether every reward of the package can be granted here: a known package whose treasure
