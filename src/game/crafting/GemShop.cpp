@@ -65,12 +65,6 @@ const Bindings<Gem_Up_Item>& Gem_Up_Item::Children() {
     return table;
 }
 
-void Gem_Up_Item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void Gem_Up_Item::SetData(std::shared_ptr<Gem_VO> value) {
     BindOnce();
     data = std::move(value);

@@ -44,12 +44,6 @@ const Bindings<GoldShop>& GoldShop::Children() {
     return table;
 }
 
-void GoldShop::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void GoldShop::Show(int value) {
     BindOnce();
     type = value;

@@ -20,10 +20,7 @@ const Bindings<BtnInfo>& BtnInfo::Children() {
     return table;
 }
 
-void BtnInfo::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BtnInfo::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
@@ -39,10 +36,7 @@ const Bindings<SynthesisItem>& SynthesisItem::Children() {
     return table;
 }
 
-void SynthesisItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void SynthesisItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
@@ -58,10 +52,7 @@ const Bindings<NeedItem>& NeedItem::Children() {
     return table;
 }
 
-void NeedItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void NeedItem::OnBound() {
     icon = object()->GetComponent<ui::Image>();
 }
 

@@ -76,12 +76,6 @@ const Bindings<SynthesisPetSelect>& SynthesisPetSelect::Children() {
     return table;
 }
 
-void SynthesisPetSelect::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void SynthesisPetSelect::Show(SynthesisItem* item) {
     if (item) Show(item->index);
 }
@@ -189,12 +183,6 @@ const Bindings<Special>& Special::Children() {
         Bind<&P::Realizationcrt>("bg/need"),
     };
     return table;
-}
-
-void Special::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
 }
 
 void Special::Show(int value) {

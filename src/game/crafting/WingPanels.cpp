@@ -48,12 +48,7 @@ const Bindings<WingItem>& WingItem::Children() {
     return table;
 }
 
-void WingItem::OnCreated() { BindOnce(); }
-
-void WingItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void WingItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
@@ -77,12 +72,7 @@ const Bindings<select_Wing_Hero_item>& select_Wing_Hero_item::Children() {
     return table;
 }
 
-void select_Wing_Hero_item::OnCreated() { BindOnce(); }
-
-void select_Wing_Hero_item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void select_Wing_Hero_item::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 

@@ -19,16 +19,11 @@ const Bindings<SkillItem>& SkillItem::Children() {
     return table;
 }
 
-void SkillItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void SkillItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
 void SkillItem::SendEquip() { object()->SendMessageToAncestor(kScreenDepth, "Equip_Skill", this); }
-
-void SkillItem::OnCreated() { BindOnce(); }
 
 void SkillItem::SetData(std::shared_ptr<SkillVO> value) {
     BindOnce();

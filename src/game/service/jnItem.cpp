@@ -16,10 +16,7 @@ const Bindings<jnItem>& jnItem::Children() {
     return table;
 }
 
-void jnItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void jnItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
     if (Up) {
         Up->onPress.AddListener([this] { OnPointerDown1(); });
@@ -29,8 +26,6 @@ void jnItem::BindOnce() {
         });
     }
 }
-
-void jnItem::OnCreated() { BindOnce(); }
 
 void jnItem::OnFrame() {
     if (onPress) time += engine::Time::deltaTime();

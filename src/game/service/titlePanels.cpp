@@ -28,12 +28,7 @@ const Bindings<TitleItem>& TitleItem::Children() {
     return table;
 }
 
-void TitleItem::OnCreated() { BindOnce(); }
-
-void TitleItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void TitleItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 

@@ -52,14 +52,6 @@ const Bindings<vip_store_item>& vip_store_item::Children() {
     return table;
 }
 
-void vip_store_item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
-void vip_store_item::OnCreated() { BindOnce(); }
-
 ui::Button* vip_store_item::RowButton() { return object()->GetComponent<ui::Button>(); }
 
 void vip_store_item::SetData(std::shared_ptr<vip_store_vo> offer) {
@@ -105,14 +97,9 @@ const Bindings<BuyVipStoreOffect>& BuyVipStoreOffect::Children() {
     return table;
 }
 
-void BuyVipStoreOffect::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BuyVipStoreOffect::OnBound() {
     if (Input) Input->onValueChanged.AddListener([this](const std::string& text) { Select_Number(text); });
 }
-
-void BuyVipStoreOffect::OnCreated() { BindOnce(); }
 
 int BuyVipStoreOffect::Bought() const {
     return data_ && data_->Data() ? CountAt(data_->Data()->index) : 0;

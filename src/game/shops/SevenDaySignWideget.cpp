@@ -33,14 +33,8 @@ const Bindings<SevenDaySignItem>& SevenDaySignItem::Children() {
     return table;
 }
 
-void SevenDaySignItem::OnCreated() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void SevenDaySignItem::Init(int day) {
-    OnCreated();
+    BindOnce();
     index = day;
     const auto& record = SumSave::SevenDaySignVO_User;
     if (record && record->progress >= day) {
