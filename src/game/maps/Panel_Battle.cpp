@@ -390,21 +390,40 @@ void Panel_Battle::Obtain_Monster() {
         !monsterTemplate_) {
         return;
     }
-    const engine::Vec3 a = base_Lift->position();
-    const engine::Vec3 b = base_Right->position();
+    std::vector<rules::Spot> standing = StandingSpots();
     for (int n = 0; n < SceneMaxRefresh; ++n) {
+        // A full field takes no more: each monster stands on a cell of its own.
+        const std::vector<rules::Spot> free = rules::FreeSpots(SpawnGrid(), standing);
+        if (free.empty()) break;
         const auto& record =
             MonsterAttribute[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterAttribute.size())))];
-        engine::Vec3 at{engine::Random::Range(std::min(a.x, b.x), std::max(a.x, b.x)),
-                        engine::Random::Range(std::min(a.y, b.y), std::max(a.y, b.y)), 0.0f};
-        BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, at, 1, {}};
+        const rules::Spot spot = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+        standing.push_back(spot);
+        BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, {spot.x, spot.y, 0.0f}, 1, {}};
         if (MonsterBattleAttack* unit = BattleField::PlaceMonster(where, record, true)) AttachClick(*unit);
     }
+}
+
+std::vector<rules::Spot> Panel_Battle::SpawnGrid() const {
+    const engine::Vec3 a = base_Lift->position();
+    const engine::Vec3 b = base_Right->position();
+    return rules::SpawnGrid({a.x, a.y}, {b.x, b.y});
+}
+
+std::vector<rules::Spot> Panel_Battle::StandingSpots() const {
+    std::vector<rules::Spot> standing;
+    for (BattleHealth* h : SumSave::battleMonsterHealths) {
+        if (h == nullptr || !h->object()->IsChildOf(object())) continue;
+        const engine::Vec3 p = h->object()->position();
+        standing.push_back({p.x, p.y});
+    }
+    return standing;
 }
 
 void Panel_Battle::RefreshPos(MonsterBattleAttack& battle) {
     const std::shared_ptr<crtMaxHeroVO> r = battle.Data();
     const int mode = SumSave::LoadScene;
+    ++kills_;
     rules::StageFloor floor{mapCount, KillNumber};
     const rules::KillStep step = rules::CountKill(floor, SumSave::baseMapNumber, StartNumber(),
                                                   static_cast<int>(BattleMapList::List.size()), mode);
@@ -428,7 +447,10 @@ void Panel_Battle::RefreshBoss() {
     BossBatttle = false;
     const auto& record =
         MonsterBoss[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterBoss.size())))];
-    BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, base_Right->position(), 1, {}};
+    // The boss takes a free cell, else the far corner of the field.
+    const std::vector<rules::Spot> free = rules::FreeSpots(SpawnGrid(), StandingSpots());
+    const engine::Vec3 at = free.empty() ? base_Right->position() : engine::Vec3{free.back().x, free.back().y, 0.0f};
+    BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, at, 1, {}};
     if (MonsterBattleAttack* boss = BattleField::PlaceMonster(where, record, true)) {
         AttachClick(*boss);
         ShowBossSlider(*boss);
@@ -581,7 +603,11 @@ engine::Routine Panel_Battle::arrow_multiple_pos(engine::Ref<MonsterBattleAttack
 }
 
 void Panel_Battle::AntoOpenSoul() {
-    const auto& list = SumSave::battleMonsterHealths;
+    // Only at this field's monsters: an arrow never flies to the menu's battle behind the stage.
+    std::vector<BattleHealth*> list;
+    for (BattleHealth* h : SumSave::battleMonsterHealths) {
+        if (h != nullptr && h->object()->IsChildOf(object())) list.push_back(h);
+    }
     if (list.empty()) return;
     for (BattleHealth* h : list) {
         auto* m = h->GetComponent<MonsterBattleAttack>();

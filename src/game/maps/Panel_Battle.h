@@ -11,6 +11,7 @@
 #include "game/framework/BasePanel.h"
 #include "game/battle/HangBook.h"
 #include "game/framework/Bindings.h"
+#include "game/maps/rules/StageRules.h"
 
 class BattleSettingItem;
 class ArrowHit;
@@ -128,6 +129,7 @@ public:
     std::string FloorName() const;
     long long waves() const { return waves_; }
     long long gameOvers() const { return gameOvers_; }
+    long long kills() const { return kills_; }
     // The click sound, which the pet copy leaves out.
     void ClickSound();
 
@@ -142,6 +144,9 @@ private:
     void Insance_Clear();
     void Refreshlocation();
     void Obtain_Monster();
+    // The cells of the spawn rectangle, and where this field's monsters stand now.
+    std::vector<maps::rules::Spot> SpawnGrid() const;
+    std::vector<maps::rules::Spot> StandingSpots() const;
     void ProduceMonster();
     void BeginWaveRoutine(float time);
     void WaveStep();
@@ -164,6 +169,7 @@ private:
     float countTick_ = 0.0f;
     long long waves_ = 0;
     long long gameOvers_ = 0;
+    long long kills_ = 0;
     // The hang records while the screen is in front (hidden, it fights on unseen).
     battle::HangTimer hang_;
     inline static engine::Ref<Panel_Battle> front_;
