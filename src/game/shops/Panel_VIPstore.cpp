@@ -208,7 +208,10 @@ void Panel_VIPstore::OnCreated() {
         buy->store = this;
         buy->object()->SetActive(false);
     }
-    RegisterMethod("EquityPanels_Hidden", [this](const std::any&) { DrawVipText(); });
+    RegisterMethod("EquityPanels_Hidden", [this](const std::any&) {
+        ShowContent(true);
+        DrawVipText();
+    });
 }
 
 void Panel_VIPstore::Show() {
@@ -227,6 +230,11 @@ void Panel_VIPstore::Hide() {
     BasePanel::Hide();
     if (buy) buy->object()->SetActive(false);
     if (equity) equity->object()->SetActive(false);
+    ShowContent(true);
+}
+
+void Panel_VIPstore::ShowContent(bool shown) {
+    if (engine::Object* content = object()->Find("Content")) content->SetActive(shown);
 }
 
 void Panel_VIPstore::SetStoreItems() {
@@ -271,5 +279,8 @@ void Panel_VIPstore::Select(vip_store_item* item) {
 }
 
 void Panel_VIPstore::OpenEquityPanels() {
-    if (equity) equity->Show();
+    if (!equity) return;
+    // The VIP screen stands in the store's place until it is closed.
+    ShowContent(false);
+    equity->Show();
 }

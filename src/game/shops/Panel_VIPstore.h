@@ -89,5 +89,7 @@ public:
     void DrawVipText();
 
 private:
+    // The store's own list and buttons; hidden while its VIP screen stands in their place.
+    void ShowContent(bool shown);
     std::shared_ptr<engine::Template> cell_;
 };
