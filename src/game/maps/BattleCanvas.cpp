@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/FixedStep.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -50,8 +51,6 @@ namespace rules = maps::rules;
 
 namespace {
 
-constexpr float kTick = 0.1f;
-constexpr float kEpsilon = 1e-4f;
 constexpr float kHangPeriod = 300.0f;
 constexpr const char* kScene = "Battle";
 constexpr float kInfoLineWidth = 420.0f;
@@ -422,29 +421,26 @@ void BattleCanvas::ReadOffLineSetting() {
 void BattleCanvas::OnFrame() {
     if (left_) return;
     const float dt = engine::Time::deltaTime();
-    tick_ += dt;
-    while (!left_ && tick_ + kEpsilon >= kTick) {
-        tick_ -= kTick;
+    tick_.Add(dt);
+    while (!left_ && tick_.Take(engine::kFightStep)) {
         WaveStep();
         if (!left_) potions.AutoPotions();
         // The open tab follows its list.
         if (!left_ && OpenInfoShow) ShowBattleInfo();
     }
     if (counting_) {
-        countTick_ += dt;
-        while (counting_ && !left_ && countTick_ + kEpsilon >= 1.0f) {
-            countTick_ -= 1.0f;
+        countTick_.Add(dt);
+        while (counting_ && !left_ && countTick_.Take(1.0f)) {
             CountDownStep();
         }
     }
-    hangTick_ += dt;
-    if (!left_ && hangTick_ + kEpsilon >= kHangPeriod) {
-        hangTick_ -= kHangPeriod;
+    hangTick_.Add(dt);
+    if (!left_ && hangTick_.Take(kHangPeriod)) {
         AntoHang();
     }
-    soulTick_ += dt;
-    if (!left_ && SumSave::arrowCd > 0.0f && soulTick_ + kEpsilon >= SumSave::arrowCd) {
-        soulTick_ = 0.0f;
+    soulTick_.Add(dt);
+    if (!left_ && SumSave::arrowCd > 0.0f && soulTick_.Reached(SumSave::arrowCd)) {
+        soulTick_.Reset();
         AntoOpenSoul();
     }
 }
@@ -460,9 +456,9 @@ void BattleCanvas::BeginWaveRoutine(float time) {
 
 void BattleCanvas::WaveStep() {
     if (!waveStarted_) return;
-    if (waveTime_ > kEpsilon) {
+    if (engine::Remains(waveTime_)) {
         if (CounterInfo != nullptr) CounterInfo->SetText(rules::WaveText(waveTime_));
-        waveTime_ -= kTick;
+        waveTime_ -= engine::kFightStep;
         return;
     }
     bag_Consumables_number += 1;

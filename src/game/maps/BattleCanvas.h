@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "game/battle/PotionSlots.h"
 #include "game/framework/BasePanel.h"
@@ -146,11 +147,11 @@ private:
     bool left_ = false;
     bool waveStarted_ = false;
     bool counting_ = false;
-    float tick_ = 0.0f;
+    engine::FixedStep tick_;
     float waveTime_ = 0.0f;
-    float countTick_ = 0.0f;
-    float hangTick_ = 0.0f;
-    float soulTick_ = 0.0f;
+    engine::FixedStep countTick_;
+    engine::FixedStep hangTick_;
+    engine::FixedStep soulTick_;
     int span_ = 0;
     long long waves_ = 0;
     int keptLines_ = 0;  // lines kept from before the lists were last emptied

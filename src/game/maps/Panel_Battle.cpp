@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FixedStep.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -56,8 +57,6 @@ namespace rules = maps::rules;
 
 namespace {
 
-constexpr float kTick = 0.1f;
-constexpr float kEpsilon = 1e-4f;
 
 int Tower() { return SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->pos : 1; }
 int StartNumber() { return SumSave::BattleState ? SumSave::BattleState->Number : 0; }
@@ -230,7 +229,7 @@ void Panel_Battle::Console() {
     if (rules::TimedMode(SumSave::LoadScene) && !BOSSTimes) {
         BOSSTimes = true;
         span_ = rules::kTimedModeSeconds;
-        countTick_ = 0.0f;
+        countTick_.Reset();
         CountDownStep();
     }
 }
@@ -317,9 +316,8 @@ void Panel_Battle::HangUpSelet() {
 
 void Panel_Battle::OnFrame() {
     const float dt = engine::Time::deltaTime();
-    tick_ += dt;
-    while (tick_ + kEpsilon >= kTick) {
-        tick_ -= kTick;
+    tick_.Add(dt);
+    while (tick_.Take(engine::kFightStep)) {
         WaveStep();
         AutoPotions();
     }
@@ -327,9 +325,8 @@ void Panel_Battle::OnFrame() {
         hang_.Step(dt, SumSave::LoadScene);
     }
     if (BOSSTimes) {
-        countTick_ += dt;
-        while (BOSSTimes && countTick_ + kEpsilon >= 1.0f) {
-            countTick_ -= 1.0f;
+        countTick_.Add(dt);
+        while (BOSSTimes && countTick_.Take(1.0f)) {
             CountDownStep();
         }
     }
@@ -347,11 +344,11 @@ void Panel_Battle::BeginWaveRoutine(float time) {
 
 void Panel_Battle::WaveStep() {
     if (!waveStarted_) return;
-    if (waveTime_ > kEpsilon) {
+    if (engine::Remains(waveTime_)) {
         if (CounterInfo != nullptr) CounterInfo->SetText(rules::WaveText(waveTime_));
-        waveTime_ -= kTick;
-        second_ += kTick;
-        if (second_ + kEpsilon >= 1.0f) {
+        waveTime_ -= engine::kFightStep;
+        second_ += engine::kFightStep;
+        if (engine::Reached(second_, 1.0f)) {
             if (battle::rules::GrowArrowStock(arrow_bullet)) {
                 ShowArrowCounter();
                 second_ = 0.0f;

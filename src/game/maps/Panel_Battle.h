@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "game/battle/PotionSlots.h"
@@ -161,12 +162,12 @@ private:
     std::shared_ptr<engine::Template> skillTemplate_;
     engine::Ref<engine::Object> linePrototype_;
     bool created_ = false;
-    float tick_ = 0.0f;
+    engine::FixedStep tick_;
     float waveTime_ = 0.0f;
     float second_ = 0.0f;
     bool waveStarted_ = false;
     int span_ = 0;
-    float countTick_ = 0.0f;
+    engine::FixedStep countTick_;
     long long waves_ = 0;
     long long gameOvers_ = 0;
     long long kills_ = 0;
