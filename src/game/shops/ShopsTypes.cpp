@@ -5,6 +5,7 @@
 #include "game/framework/ScreenRegistry.h"
 #include "game/shops/AchievePanels.h"
 #include "game/shops/EquityPanels.h"
+#include "game/shops/FestivalActivityPanels.h"
 #include "game/shops/MilitaryExploitsBag2.h"
 #include "game/shops/MilitaryExploitsCollectionStore2.h"
 #include "game/shops/MilitaryExploitsPanel2.h"
@@ -76,4 +77,8 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<ExtractShowOffect>("ExtractShowOffect", ExtractShowOffect::TemplateProperties());
     ComponentTypes::Register<MilitaryExploitsBag2>("MilitaryExploitsBag2", MilitaryExploitsBag2::TemplateProperties());
     ScreenRegistry::Add(Screen<MilitaryExploitsBag2>(MilitaryExploitsBag2::kTemplatePath, "MainCanvas/MilitaryExploitsBag2"));
+    ComponentTypes::Register<FestivalItem>("FestivalItem");
+    ComponentTypes::Register<FestivalActivityPanels>("FestivalActivityPanels", FestivalActivityPanels::TemplateProperties());
+    ScreenRegistry::Add(
+        Screen<FestivalActivityPanels>(FestivalActivityPanels::kTemplatePath, "MainCanvas/FestivalActivityPanels"));
 }
