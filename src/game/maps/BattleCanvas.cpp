@@ -205,7 +205,12 @@ void BattleCanvas::OnCreated() {
     GetUserMonsterList();
     GetBattleSettingList();
 
-    // The start of the fight.
+    // The fight starts on the scene's first frame: while the scene is still being loaded it is not
+    // active, and the unit pools would hand a unit placed now out again to the next placement.
+}
+
+void BattleCanvas::StartFight() {
+    started_ = true;
     Refreshlocation();
     if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
     ReadOffLineSetting();
@@ -240,9 +245,9 @@ void BattleCanvas::GetUserMonsterList() {
                               !(mode == rules::kDemonTowerMode && m->Name != zodiac);
             if (m->Race != races.ordinary && !boss) continue;
             auto record = rules::StageMonsterRecord(*m, boss, mode);
-            // The scene names its monsters by their catalogue name, without a shown name.
+            // The scene names its monsters by their catalogue name, on their cards too.
             record->Name = m->Name;
-            record->show_name.clear();
+            record->show_name = m->Name;
             (boss ? MonsterBoss : MonsterAttribute).push_back(record);
         }
     }
@@ -252,6 +257,7 @@ void BattleCanvas::GetUserMonsterList() {
             // The fight's copy of the shared record, pictured by its kind.
             auto boss = std::make_shared<crtMaxHeroVO>(*SumSave::WorldBoss);
             if (boss->icon.empty()) boss->icon = rules::WorldBossKindName(boss->PetPos);
+            boss->show_name = boss->Name;
             MonsterBoss.push_back(boss);
         }
     }
@@ -276,6 +282,8 @@ void BattleCanvas::Refreshlocation() {
             Seat(BattleField::PlaceHeroSide(where, record), anchor);
         }
     }
+    // The world boss stands from the start, with its bar; its guards come around it.
+    if (SumSave::LoadScene == rules::kWorldBossMode) RefreshBoss();
     for (int i = 0; i < SceneMaxRefresh; ++i) PlaceMonster();
     InstancePet();
 }
@@ -369,7 +377,11 @@ void BattleCanvas::ShowMapBg(bool exist) {
     // A world boss not read yet shows the first floor.
     if (mode == rules::kWorldBossMode) mapCount = SumSave::WorldBoss ? std::max(0, SumSave::WorldBoss->PetPos - 1) : 0;
     const std::string name = battle::rules::FloorName(BattleMapList::List, mapCount, mode);
-    if (WaitTimeInfo != nullptr) {
+    if (mode == rules::kWorldBossMode && WaitTimeInfo != nullptr) {
+        // The fight is the boss's, not a floor's; the kills still count to the boss's arrival.
+        WaitTimeInfo->SetText(rules::WorldBossTitle(SumSave::WorldBoss.get()) + " (" + std::to_string(KillNumber) + "/" +
+                              std::to_string(SumSave::baseMapNumber) + ")");
+    } else if (WaitTimeInfo != nullptr) {
         WaitTimeInfo->SetText(rules::FloorLine(name, mapCount, battle::rules::FloorCount(BattleMapList::List), KillNumber,
                                                SumSave::baseMapNumber));
     }
@@ -420,6 +432,10 @@ void BattleCanvas::ReadOffLineSetting() {
 
 void BattleCanvas::OnFrame() {
     if (left_) return;
+    if (!started_) {
+        StartFight();
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     tick_.Add(dt);
     while (!left_ && tick_.Take(engine::kFightStep)) {
@@ -522,7 +538,7 @@ void BattleCanvas::SelectMonster(MonsterBattleAttack& monster) {
 
 void BattleCanvas::Settlement() { maps::SettleStageGains(*this); }
 
-void BattleCanvas::LeavingReward(std::int64_t d) {
+std::string BattleCanvas::LeavingReward(std::int64_t d) {
     SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
     const int kind = SumSave::WorldBoss ? SumSave::WorldBoss->PetPos : 0;
     const rules::WorldBossReward r = rules::LeavingReward(d, kind);
@@ -539,7 +555,7 @@ void BattleCanvas::LeavingReward(std::int64_t d) {
     SumSave::UserConsumables.push_back(special);
     Common::Addition::DropBag("初矿", r.ore, 3, 1);
     SendNotification(NotiList::MilitaryExploits, r.exploits);
-    Alert::Show("世界boss", r.text, {}, {}, {}, true);
+    return r.text;
 }
 
 void BattleCanvas::Hide() {
@@ -566,9 +582,16 @@ void BattleCanvas::Leave() {
         // Every fight is booked, one without damage too: it used an entry.
         const std::int64_t d = SumSave::WorldBossDamage;
         if (d > 0) {
-            LeavingReward(d);
+            // The booked fight, its reward and the settlement of the gains: one operation.
+            const std::optional<std::string> report = maps::RunWorldBossReward("世界boss奖励", [&] {
+                std::string text = LeavingReward(d);
+                Settlement();
+                return text;
+            });
+            if (report) Alert::Show("世界boss", *report, {}, {}, {}, true);
         } else {
             SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
+            Alert::Show("世界boss", rules::NoDamageResult(), {}, {}, {}, true);
         }
     }
     SumSave::LoadScene = 0;

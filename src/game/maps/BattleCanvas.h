@@ -135,7 +135,10 @@ private:
     void BeginWaveRoutine(float time);
     void WaveStep();
     void CountDownStep();
-    void LeavingReward(std::int64_t damage);
+    // The heroes, the first monsters, the wave clock, the countdown and the entry's count.
+    void StartFight();
+    // Books the fight and grants the leaving reward of `damage`; returns its report.
+    std::string LeavingReward(std::int64_t damage);
     engine::Object* FreeAnchor();
     void AttachClick(MonsterBattleAttack& monster);
     std::vector<engine::Ref<SkillBattleItem>> RefreshSkill(const std::string& uid, int n);
@@ -145,6 +148,7 @@ private:
     std::shared_ptr<engine::Template> skillTemplate_;
     bool created_ = false;
     bool left_ = false;
+    bool started_ = false;
     bool waveStarted_ = false;
     bool counting_ = false;
     engine::FixedStep tick_;

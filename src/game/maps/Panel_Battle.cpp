@@ -553,7 +553,13 @@ void Panel_Battle::Game_Over() {
         }
     }
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
-        Alert::Show("世界boss", maps::PayWorldBossReward(*this, SumSave::WorldBossDamage), {}, {}, {}, true);
+        const std::int64_t d = SumSave::WorldBossDamage;
+        const std::optional<std::string> report = maps::RunWorldBossReward("世界boss奖励", [&] {
+            std::string text = maps::PayWorldBossReward(*this, d);
+            Settlement();
+            return text;
+        });
+        if (report) Alert::Show("世界boss", *report, {}, {}, {}, true);
     }
     Settlement();
     SumSave::LoadScene = 1;

@@ -280,8 +280,9 @@ TEST_F(StageBattle, TheWorldBossEndsAfterThreeHundredSecondsWithItsRewards) {
     EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + 5);
 }
 
-// A write of the fight's materials that fails at the world boss's end keeps them pending (not
-// listed among the rewards), so the next write stores them with the rewards.
+// A write of the fight's materials that fails at the world boss's end fails the reward with it
+// (the booking, the reward and the settlement are one operation): the materials stay pending,
+// nothing of the reward is granted or listed, and the next write stores the materials.
 TEST_F(StageBattle, TheWorldBossKeepsTheFightsMaterialsWhenTheirWriteFails) {
     Panel_Battle& s = WorldBossFight();
     game.StepSeconds(200.0f);
@@ -303,7 +304,8 @@ TEST_F(StageBattle, TheWorldBossKeepsTheFightsMaterialsWhenTheirWriteFails) {
     ASSERT_TRUE(SumSave::CrtAllConsumables);
     const auto& bag = *SumSave::CrtAllConsumables;
     EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "强化石" && c->number >= 3; }));
-    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "初矿" && c->number == 43; }));
+    EXPECT_FALSE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "初矿"; }));
+    EXPECT_FALSE(Logged(log, "本次对世界boss造成"));
 }
 
 // The demon tower ends after 300 s too, draws the next sign and falls back; a death before the
