@@ -239,7 +239,7 @@ void ArrowHit::Receive(MonsterBattleAttack& monster) {
         prototype = engine::Object::Create("bullet-prototype", object());
         prototype_ = prototype;
         prototype->SetActive(false);
-        prototype->AddComponent<ui::RectTransform>()->SetSize({40, 12});
+        prototype->AddComponent<ui::RectTransform>()->SetSize({72, 24});
         prototype->AddComponent<ui::Image>();
         prototype->AddComponent<Arrow>();
     }
