@@ -1,3 +1,4 @@
+#include "engine/ProcessState.h"
 #include "app/Composition.h"
 
 #include <functional>
@@ -164,7 +165,6 @@ void ResetProcessState() {
     Panel_Risk::ResetStatics();
     Panel_Risks::ResetStatics();
     framework::ProgressHooks::Reset();
-    AdvertisingPanel::taptapBool = false;
     AdvertisingPanel::tapevent = nullptr;
     stand_in::Advertisement::Reset();
     stand_in::AndroidBridge::Reset();
@@ -176,6 +176,7 @@ void ResetProcessState() {
     engine::Guid::SetScript(nullptr);
     ui::TouchRouter::ForgetLastPress();
     engine::Application::ClearQuitRequest();
+    engine::ProcessState::ResetAll();
     Compose();
 }
 
