@@ -60,9 +60,10 @@ protected:
         SumSave::UserSignIn->UseExp = 40;
         Send(NotiList::Refresh_User_SignIn);
         Send(NotiList::advertising_Read);
+        Query("UPDATE `advertising` SET `advertisingCount` = 0 WHERE `useruid` = ?", {SumSave::AccountUid()});
+        Send(NotiList::advertising_Read);
         ASSERT_TRUE(SumSave::advertising);
-        SumSave::advertising->advertisingCount = 0;
-        Send(NotiList::advertising_Update);
+        ASSERT_EQ(SumSave::advertising->advertisingCount, 0);
         // Donated to the guild today.
         Query("DELETE FROM `user_gh` WHERE `uid` = ?", {uid});
         Query("INSERT INTO `user_gh` VALUES (0, ?, '签到战士', 1, 300, 1, '')", {uid});
