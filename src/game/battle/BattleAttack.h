@@ -1,11 +1,9 @@
 #pragma once
 
-#include <any>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
