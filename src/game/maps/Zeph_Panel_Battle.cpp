@@ -6,6 +6,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -45,6 +46,7 @@
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/crtMaxHeroVO.h"
+#include "game/model/db_map_lists.h"
 #include "game/model/user_pet_vo.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "game/framework/ShowColor.h"
@@ -59,6 +61,17 @@ using MVC::NotiList;
 namespace {
 
 bool Tycoon() { return SumSave::isShen || SumSave::isXShen; }
+
+// The map's switch on the service hall's auto-map page (on when never set, or when the map list
+// does not hold the map).
+bool AutoMapSwitchOn(int mapIndex) {
+    std::vector<int> indexes;
+    if (SumSave::db_map_lists) {
+        for (const auto& entry : *SumSave::db_map_lists) indexes.push_back(entry ? entry->map_index : -1);
+    }
+    const int position = maps::rules::AutoMapPosition(indexes, mapIndex);
+    return position < 0 || engine::Preferences::GetInt(maps::rules::AutoMapKey(position), 1) == 1;
+}
 
 // A countdown that reached its end shows 0.0, not -0.0.
 std::string Tenths(float seconds) { return fmt::format("{:.1f}", std::max(0.0f, seconds)); }
@@ -716,7 +729,9 @@ bool Zeph_Panel_Battle::AntoMap() {
     if (current == maps.size()) return false;
     for (std::size_t step = 1; step < maps.size(); ++step) {
         const auto& candidate = maps[(current + step) % maps.size()];
-        if (candidate->antomap != 1 || !Common::CrateStditems::MapState(*candidate)) continue;
+        // A target is switched on both on the map hub (stored with the map) and on the hall's page.
+        if (candidate->antomap != 1 || !AutoMapSwitchOn(candidate->index)) continue;
+        if (!Common::CrateStditems::MapState(*candidate)) continue;
         if (!maps::rules::JumpQuotaOpen(*candidate, Obtain_number(candidate.get()))) continue;
         const int cost = candidate->crt_needs.size() > 2 ? candidate->crt_needs[2] : 0;
         if (!SumSave::UserBase || SumSave::UserBase->Money < cost) return false;

@@ -19,6 +19,7 @@
 #include "game/model/Advertising_VO.h"
 #include "game/model/OpenBoolVO.h"
 #include "game/model/SignInVO.h"
+#include "game/model/mysdVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/user_pet_vo.h"
 #include "game/service/rules/SignInRules.h"
@@ -70,6 +71,7 @@ void ResetTheDay() {
     称号中心& centre = 称号中心::Instance();
     centre.InstanceSDsetting();
     centre.InstanceMapsetting();
+    centre.UpdateGHCheck(0);  // the guild donation of the day is open again
     centre.ReadHeroTitles();
     if (const auto& ad = SumSave::advertising) {
         ad->advertisingCount = ad->maxCount;
@@ -111,7 +113,7 @@ SignInOutcome SignIn(SignInPlace place, bool doneHere) {
     std::string text = rules::signin::DialogHead(stored.ConsecutiveDay, gold);
     cloud::PlayerAction action("签到");
     action.Save(SumSave::SDSettingList).Save(SumSave::MapSettingList).SaveRecord(SumSave::advertising);
-    action.SaveRecord(SumSave::UserSignIn);
+    action.SaveRecord(SumSave::UserSignIn).SaveRecord(SumSave::GHUserSelf);
     const std::string head = text;
     const auto outcome = action.Run([&] {
         text = head;

@@ -6,6 +6,7 @@
 
 #include "game/framework/AudioManager.h"
 #include "engine/Preferences.h"
+#include "game/maps/rules/MapQuota.h"
 #include "game/model/Condition_VO.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -114,9 +115,9 @@ void 独立面::AutoMapInstance() {
     int i = 0;
     for (engine::Object* child : ttzxParent->Children()) {
         auto* toggle = child->GetComponent<ui::Toggle>();
-        const std::string key = "AutoMapPlayer" + std::to_string(i++);
+        const std::string key = maps::rules::AutoMapKey(i++);
         if (!toggle) continue;
-        // A missing key counts as on, as the map battle reads it.
+        // A missing key counts as on, as the map battle reads it (the toggles follow the map list).
         toggle->SetIsOnWithoutNotify(engine::Preferences::GetInt(key, 1) == 1);
         toggle->onValueChanged.RemoveAllListeners();
         toggle->onValueChanged.AddListener([key](bool on) { engine::Preferences::SetInt(key, on ? 1 : 0); });

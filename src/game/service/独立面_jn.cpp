@@ -14,6 +14,7 @@
 #include "game/model/SkillVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/service/SkillOffect.h"
 #include "game/service/jnItem.h"
 #include "game/service/rules/SkillTrainingRules.h"
 #include "game/service/独立面.h"
@@ -51,6 +52,9 @@ void 独立面::SetUpJN() {
     jnUpItem = framework::LoadTemplate(jnItem::kTemplatePath, "jn");
     jnList = object()->Find("ScrollView/Viewport/Content");
     jnInfo = Find<ui::Text>("jnInfo");
+    jnOffect = Find<SkillOffect>("SkillOffect");
+    // The detail pop-up feeds books and raises the cap on the very record the row shows.
+    RegisterMethod("parent_skill", [this](const std::any&) { UpdateSkillList(); });
     if (jnInfo && jnVO) jnInfo->SetText(training::InfoText(*jnVO));
     if (ui::Button* hall = HallButton("jn")) hall->onClick.AddListener([this] { UpdateSkillList(); });
     UpdateSkillList();
@@ -74,7 +78,13 @@ void 独立面::UpdateSkillList() {
     }
 }
 
-void 独立面::Select(jnItem& row) { crtItem = &row; }
+void 独立面::Select(jnItem& row) {
+    crtItem = &row;
+    if (!jnOffect || !row.Data()) return;
+    jnOffect->object()->SetActive(true);
+    jnOffect->object()->SetAsLastSibling();
+    jnOffect->SetData(row.Data());
+}
 
 void 独立面::Equip_Skill(jnItem& row) {
     const auto skill = row.Data();

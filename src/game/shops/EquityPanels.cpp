@@ -49,6 +49,11 @@ void EquityPanels::Show() {
     ReceiveShow();
 }
 
+void EquityPanels::Hide() {
+    BasePanel::Hide();
+    if (engine::Object* parent = object()->parent()) parent->SendMessage("EquityPanels_Hidden");
+}
+
 void EquityPanels::Badge(int level) {
     if (icon) icon->SetSpritePath(rules::BadgePath(level));
 }

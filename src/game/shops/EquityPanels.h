@@ -30,6 +30,8 @@ public:
 
     void OnCreated() override;
     void Show() override;
+    // Closing tells the screen it stands in (the VIP store) that the level may have changed.
+    void Hide() override;
     // The VIP view.
     void ReceiveShow();
     // Only the badge of a level (1 to 7).

@@ -20,6 +20,7 @@
 #include "game/model/User_Console.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/store_state_vo.h"
+#include "game/shops/EquityPanels.h"
 #include "game/shops/rules/ExploitsRules.h"
 #include "game/shops/rules/VipStoreRules.h"
 #include "ui/Button.h"
@@ -200,6 +201,7 @@ const Bindings<Panel_VIPstore>& Panel_VIPstore::Children() {
         Bind<&Panel_VIPstore::buy>("Content/BuyVipStoreOffect"),
         Bind<&Panel_VIPstore::BuyBtn>("Content/BuyBtn", &Panel_VIPstore::OpenEquityPanels, Click),
         Bind<&Panel_VIPstore::VIPText>("Content/BuyBtn/Text"),
+        Bind<&Panel_VIPstore::equity>("EquityPanels"),
         Bind<&Panel_VIPstore::container>("Content/list/Viewport/Content"),
     };
     return table;
@@ -218,19 +220,33 @@ void Panel_VIPstore::OnCreated() {
         buy->store = this;
         buy->object()->SetActive(false);
     }
+    RegisterMethod("EquityPanels_Hidden", [this](const std::any&) {
+        ShowContent(true);
+        DrawVipText();
+    });
 }
 
 void Panel_VIPstore::Show() {
     BasePanel::Show();
     if (!SumSave::vip_Store_s) SendNotification(MVC::NotiList::Read_vip_Store);
+    DrawVipText();
+    SetStoreItems();
+}
+
+void Panel_VIPstore::DrawVipText() {
     const int level = SumSave::UserConsole ? SumSave::UserConsole->EquityNumberLv : 0;
     if (VIPText) VIPText->SetText("VIP Lv." + std::to_string(level) + "\n月卡+" + std::to_string(SumSave::MonthlyCard) + "天");
-    SetStoreItems();
 }
 
 void Panel_VIPstore::Hide() {
     BasePanel::Hide();
     if (buy) buy->object()->SetActive(false);
+    if (equity) equity->object()->SetActive(false);
+    ShowContent(true);
+}
+
+void Panel_VIPstore::ShowContent(bool shown) {
+    if (engine::Object* content = object()->Find("Content")) content->SetActive(shown);
 }
 
 void Panel_VIPstore::SetStoreItems() {
@@ -274,4 +290,9 @@ void Panel_VIPstore::Select(vip_store_item* item) {
     if (buy) buy->SetData(item);
 }
 
-void Panel_VIPstore::OpenEquityPanels() { UIManager::I()->TogglePanel("EquityPanels", true); }
+void Panel_VIPstore::OpenEquityPanels() {
+    if (!equity) return;
+    // The VIP screen stands in the store's place until it is closed.
+    ShowContent(false);
+    equity->Show();
+}

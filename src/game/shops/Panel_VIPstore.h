@@ -10,6 +10,7 @@
 #include "game/framework/Bindings.h"
 #include "game/model/vip_store_vo.h"
 
+class EquityPanels;
 class Panel_VIPstore;
 namespace ui {
 class Button;
@@ -66,8 +67,8 @@ private:
 };
 
 // The VIP store: the shared offers, the zodiac materials by the heroes' age and the player's own
-// stock of skill books, each with its bought count; the month-card button shows the card's
-// benefits.
+// stock of skill books, each with its bought count; the month-card button opens the store's own
+// VIP screen (its child "EquityPanels"), and the button's level and days follow what was bought there.
 class Panel_VIPstore : public BasePanel {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Panel_VIPstore";
@@ -77,6 +78,7 @@ public:
     BuyVipStoreOffect* buy = nullptr;
     ui::Button* BuyBtn = nullptr;
     ui::Text* VIPText = nullptr;
+    EquityPanels* equity = nullptr;  // child "EquityPanels"
     engine::Object* container = nullptr;
     std::string cellPath = "PanelPrefab/Item/vip_store_item";  // template property "cell"
 
@@ -86,7 +88,11 @@ public:
     void SetStoreItems();
     void Select(vip_store_item* item);
     void OpenEquityPanels();
+    // The button's VIP level and month-card days.
+    void DrawVipText();
 
 private:
+    // The store's own list and buttons; hidden while its VIP screen stands in their place.
+    void ShowContent(bool shown);
     std::shared_ptr<engine::Template> cell_;
 };

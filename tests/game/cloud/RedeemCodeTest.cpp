@@ -117,7 +117,7 @@ TEST_F(RedeemCode, OutcomeOfEachKindOfCode) {
         {"single use, another zone", "元宝", "32", 1, 4, "", true, "非本区礼包", 0, "1"},
         {"unknown code", "元宝", "33", 1, 0, "", false, "无效输入", 0, "1"},
         {"reward that does not parse keeps its code", "元宝", "三十", 1, 0, "", true, "无效输入", 0, "1"},
-        {"reward this client cannot pay keeps its code", "日月周礼包", "5", 1, 0, "", true, "无效输入", 0, "1"},
+        {"reward this client cannot pay keeps its code", "日月周礼包", "13", 1, 0, "", true, "无效输入", 0, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/ConfigBattle.h"
@@ -264,6 +265,37 @@ TEST_F(MapBattleTest, AWipeOnAnExhaustedMapJumpsToTheNextOpenMapAndPaysForIt) {
     view->Game_Over();
     EXPECT_EQ(Zeph_Panel_Battle::SceneIndex->index, 2);
     EXPECT_EQ(spy.Lines(), (std::vector<std::string>{"获取/使用金币=-1000"}));
+}
+
+// The hall's auto-map page keeps a switch per map by its place in the map list: a map switched
+// off there is no jump target, though the map hub still marks it.
+TEST_F(MapBattleTest, AMapSwitchedOffOnTheAutoMapPageIsNoJumpTarget) {
+    SumSave::db_map_lists.emplace();
+    for (int i = 1; i <= 2; ++i) {
+        auto entry = std::make_shared<db_map_lists>();
+        entry->map_index = i;
+        entry->map_name = i == 1 ? "新手村" : "骷髅洞";
+        entry->map_needs = {1, 0, 500 * i};
+        SumSave::db_map_lists->push_back(entry);
+    }
+    SumSave::crtHero->Lv = 10;
+    SumSave::UserBase->Money = 5000;
+    auto& first = *(*SumSave::user_map_setting)[0];
+    first.crt_numbers = {90, 90, 1};
+    auto second = std::make_shared<user_map_setting_state_vo>(first);
+    second->index = 2;
+    second->crt_numbers = {0, 0, 0};
+    second->antomap = 1;
+    SumSave::user_map_setting->push_back(second);
+    // The page's second toggle (骷髅洞, map 2) is off.
+    engine::Preferences::SetInt(maps::rules::AutoMapKey(1), 0);
+    view->Show();
+    view->Game_Over();
+    EXPECT_EQ(Zeph_Panel_Battle::SceneIndex->index, 1);
+    engine::Preferences::SetInt(maps::rules::AutoMapKey(1), 1);
+    view->Game_Over();
+    EXPECT_EQ(Zeph_Panel_Battle::SceneIndex->index, 2);
+    engine::Preferences::DeleteKey(maps::rules::AutoMapKey(1));
 }
 
 // Every map open for the jump (elapsed / period) but closed for spawning (elapsed / (period + 1)):

@@ -64,7 +64,11 @@ protected:
         Send(NotiList::advertising_Read);
         ASSERT_TRUE(SumSave::advertising);
         ASSERT_EQ(SumSave::advertising->advertisingCount, 0);
+        // Donated to the guild today.
+        Query("DELETE FROM `user_gh` WHERE `uid` = ?", {uid});
+        Query("INSERT INTO `user_gh` VALUES (0, ?, '签到战士', 1, 300, 1, '')", {uid});
     }
+    std::string Donated() { return Query("SELECT `attack2` FROM `user_gh` WHERE `uid` = ?", {uid}).at(0).at("attack2"); }
     Row SignInRow() {
         return Query("SELECT * FROM `usersignininfo` WHERE `useuid` = ?", {SumSave::AccountUid()}).at(0);
     }
@@ -95,6 +99,7 @@ TEST_F(DailySignIn, TheFirstSignInOfADayPaysAndResetsTheDayASecondIsRefused) {
     EXPECT_EQ(SdSet(), "0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(SumSave::MapSettingList[1], 0);
     EXPECT_EQ(SignInRow().at("UseExp"), "0");
+    EXPECT_EQ(Donated(), "0");
     EXPECT_EQ(SignInRow().at("ConsecutiveDay"), "1");
     EXPECT_EQ(SumSave::advertising->advertisingCount, SumSave::advertising->maxCount);
     EXPECT_EQ(Query("SELECT `advertisingCount` FROM `advertising` WHERE `useruid` = ?", {uid}).at(0).at("advertisingCount"),
@@ -106,6 +111,7 @@ TEST_F(DailySignIn, TheFirstSignInOfADayPaysAndResetsTheDayASecondIsRefused) {
     EXPECT_FALSE(again.landed);
     EXPECT_EQ(again.text, "已签到");
     EXPECT_EQ(MapSet(), "5,5,5,5,5");
+    EXPECT_EQ(Donated(), "1");
     SignInAgain(tapid);
     FixServerClock();
     EXPECT_EQ(SumSave::UserSignIn->ConsecutiveDay, 1);
@@ -154,7 +160,7 @@ TEST_F(DailySignIn, AnotherClientsSignInOfTheDayWinsAndThisOneLandsNothing) {
 }
 
 TEST_F(DailySignIn, ARefusedWriteOfAnyTableLandsNothing) {
-    for (const char* table : {"usersignininfo", "user_mapsetting", "user_setting", "lao_bag_consumables"}) {
+    for (const char* table : {"usersignininfo", "user_mapsetting", "user_setting", "lao_bag_consumables", "user_gh"}) {
         SCOPED_TRACE(table);
         UseTheDay();
         const long long gold = Gold();
@@ -172,6 +178,7 @@ TEST_F(DailySignIn, ARefusedWriteOfAnyTableLandsNothing) {
         EXPECT_EQ(SignInRow().at("time"), "");
         EXPECT_EQ(MapSet(), "5,5,5,5,5");
         EXPECT_EQ(SumSave::MapSettingList[1], 5);
+        EXPECT_EQ(Donated(), "1");
     }
 }
 

@@ -242,6 +242,25 @@ TEST_F(HallPages, SkillTrainingSpendsGoldAndAFragmentPerPoint) {
     Shot("hall-jn.png");
 }
 
+TEST_F(HallPages, SkillTrainingShowsTheDetailOfTheSkillTapped) {
+    Player();
+    OpenPage("jn");
+    const std::string list = Page("jn") + "/ScrollView/Viewport/Content";
+    const std::string detail = Page("jn") + "/SkillOffect";
+    ASSERT_GE(game->Find(list)->childCount(), 1);
+    EXPECT_FALSE(Shown(detail));
+    ASSERT_TRUE(SumSave::AllHeroSkills && !SumSave::AllHeroSkills->empty());
+    Tap(list + "/jnUpItem0");
+    ASSERT_TRUE(Shown(detail));
+    const std::string name = TextAt(detail + "/riseBg/Text");
+    EXPECT_EQ(name.rfind(TextAt(list + "/jnUpItem0/bg/info").substr(0, name.find("Lv.")), 0), 0u) << name;
+    EXPECT_FALSE(TextAt(detail + "/info/Text").empty());
+    Shot("hall-jn-detail.png");
+    Tap(detail + "/CloseButton");
+    EXPECT_FALSE(Shown(detail));
+    EXPECT_TRUE(Shown(Page("jn")));
+}
+
 TEST_F(HallPages, TheOfficeHallTransfersAClassForGoldBarsAndListsTheRanking) {
     Player();
     UIManager::I()->TogglePanel(Panels::OfficeHall, true);

@@ -137,4 +137,26 @@ TEST_F(VipStoreScreen, ASoldOutOfferIsRefusedWithoutThePopup) {
     EXPECT_FALSE(Shown(kPopup));
 }
 
+TEST_F(VipStoreScreen, ItsVipButtonOpensTheStoresOwnVipScreenAndTheLevelFollows) {
+    Open();
+    const std::string vip = std::string(kPanel) + "/EquityPanels";
+    EXPECT_EQ(TextAt(std::string(kPanel) + "/Content/BuyBtn/Text"), "VIP Lv.0\n月卡+0天");
+    Tap(std::string(kPanel) + "/Content/BuyBtn");
+    ASSERT_TRUE(Shown(vip));
+    EXPECT_FALSE(Shown("MainCanvas/EquityPanels"));
+    EXPECT_EQ(TextAt(vip + "/bg/needinfo"), "购买需要1200元宝");
+    Shot("vipstore-vip.png");
+    testsupport::HoldYuanbao(1200);
+    Tap(vip + "/bg/btn_list/receive");
+    game->Step();
+    if (Shown(kDialogOk)) Tap(kDialogOk);
+    EXPECT_EQ(SumSave::UserBase->EquityNumberLv, 1);
+    EXPECT_EQ(TextAt(vip + "/bg/needinfo"), "购买需要6000元宝");
+    // Back in the store, its button shows the level bought.
+    Tap(vip + "/CloseButton");
+    EXPECT_FALSE(Shown(vip));
+    EXPECT_TRUE(Shown(kPanel));
+    EXPECT_EQ(TextAt(std::string(kPanel) + "/Content/BuyBtn/Text"), "VIP Lv.1\n月卡+0天");
+}
+
 }  // namespace

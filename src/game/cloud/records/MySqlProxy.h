@@ -183,6 +183,14 @@ public:
     // "开启翅膀" (a number as text) and the redeem codes: a new wing of that kind.
     void OpenWing(const std::string& number);
     void OpenWingOf(int number);
+    // A gift package (1 to 12, shops::rules::packages) in one operation, then its dialog; false when it
+    // was refused (a package this client cannot grant) or did not land.
+    bool MonthlyGiftPackage(int type);
+    // Whether every reward of the package can be granted here: a known package whose treasure
+    // levels all have templates. Checked before anything is paid.
+    static bool CanGrantPackage(int type);
+    // One reward of kind `type` (物品 1 .. 装备 8) inside the running operation; its dialog line.
+    std::string realization(int type, const std::string& value, int number);
     // ---- end recharges
 
     // ---- redeem codes (MySqlProxy_Exchange.cpp)
@@ -394,6 +402,14 @@ private:
     // The stored text of the month card (or the super card).
     std::string StoredCard(bool super);
     void GrantEquity(int lv, bool bought);
+    // The package's rewards granted in order inside the running operation; the dialog text.
+    std::string GrantPackage(int type);
+    // One treasure draw of `level` (realization's 秘宝): experience for the treasures of the drawn
+    // name the player owns, else a new one.
+    std::string DrawTreasure(int level);
+    // The treasure catalogue and the player's treasures, read when not in memory yet (the draws
+    // need both: a treasure already owned gains experience instead of a copy).
+    void ReadTreasuresOnce();
     // Reads `versions` whole into a new UserVO (the last row counts).
     std::shared_ptr<UserVO> ReadVersions();
 };

@@ -521,6 +521,15 @@ struct MySqlProxy::RedeemReward {
         };
     }
 
+    // The gift package of the integer of ExchangeNumber, when this client can grant it whole.
+    static Payment GiftPackage(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto n = Whole(e.ExchangeNumber);
+        if (!n) return {};
+        proxy.ReadTreasuresOnce();
+        if (!CanGrantPackage(*n)) return {};
+        return [&proxy, n] { return proxy.MonthlyGiftPackage(*n); };
+    }
+
     static Payment Shared(MySqlProxy& proxy, const ExchangeVO& e) {
         const std::string& type = e.type;
         if (type == "物品") return Item(proxy, e);
@@ -537,8 +546,7 @@ struct MySqlProxy::RedeemReward {
         if (type == "装备") return Equipment(proxy, e);
         if (type == "金币") return Gold(proxy, e);
         if (type == "首冲" || type == "月卡" || type == "累充" || type == "翅膀") return Recharge(proxy, e);
-        // The gift packages are paid by an operation the client does not have.
-        if (type == "日月周礼包") return {};
+        if (type == "日月周礼包") return GiftPackage(proxy, e);
         return [] { return true; };
     }
 };

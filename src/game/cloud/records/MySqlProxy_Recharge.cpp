@@ -8,14 +8,24 @@
 #include <vector>
 
 #include "engine/DeviceClock.h"
+#include "engine/Guid.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "game/cloud/records/MySqlProxy.h"
 #include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/core/ScreenCalls.h"
+#include "game/crafting/rules/GemRules.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/HeroHooks.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/heroes/rules/CrateStditems.h"
+#include "game/model/Animal_Ring_VO.h"
+#include "game/model/Bag_Base_VO.h"
+#include "game/model/Gem_VO.h"
+#include "game/model/StditemsVO.h"
+#include "game/model/UserExtractVO.h"
 #include "game/model/FormatError.h"
 #include "game/model/JournalVO.h"
 #include "game/model/SumSave.h"
@@ -25,6 +35,7 @@
 #include "game/model/WingVO.h"
 #include "game/cloud/core/Balances.h"
 #include "game/cloud/core/Statements.h"
+#include "game/shops/rules/GiftPackageRules.h"
 #include "game/shops/rules/RechargeRules.h"
 
 using Common::SumSave;
@@ -34,6 +45,27 @@ namespace {
 
 // `sumjournal` keeps whole numbers.
 std::string Whole(float value) { return std::to_string(std::llround(value)); }
+
+// A package's dialog waits, as toasts do, for the end of the operation it is part of (a redeem
+// code): shown when that landed, dropped otherwise.
+void AlertWhenLanded(const std::string& title, const std::string& text) {
+    const auto show = [title, text] { cloud::ScreenCalls::Alert(title, text); };
+    if (!framework::HeldToasts::Keep(show)) show();
+}
+
+bool HasTreasureTemplate(int level) {
+    if (!SumSave::CrtDbExtracts) return false;
+    return std::any_of(SumSave::CrtDbExtracts->begin(), SumSave::CrtDbExtracts->end(),
+                       [level](const auto& entry) { return entry && entry->needLv == level; });
+}
+
+bool InItemCatalogue(const std::string& name) {
+    if (!SumSave::AllDbStditems) return false;
+    return std::any_of(SumSave::AllDbStditems->begin(), SumSave::AllDbStditems->end(),
+                       [&name](const auto& item) { return item && (item->show_name == name || item->Name == name); });
+}
+
+int Draw(int n) { return engine::Random::Range(0, n); }
 
 }  // namespace
 
@@ -184,7 +216,7 @@ void MySqlProxy::GrantEquity(int lv, bool bought) {
         CloseMySqlDB();
     });
     if (!outcome.Landed()) return;
-    if (const auto dialog = shops::rules::EquityDialog(lv)) cloud::ScreenCalls::Alert(dialog->first, dialog->second);
+    if (const auto dialog = shops::rules::EquityDialog(lv)) AlertWhenLanded(dialog->first, dialog->second);
 }
 
 void MySqlProxy::OpenWing(const std::string& number) {
@@ -206,4 +238,136 @@ void MySqlProxy::OpenWingOf(int number) {
     cloud::PlayerAction action("开启翅膀");
     action.Save(SumSave::CrtAllWing);
     if (action.Run([&] { CrateWing(wing); }).Landed()) cloud::ScreenCalls::Toast("开启翅膀成功");
+}
+
+bool MySqlProxy::CanGrantPackage(int type) {
+    namespace packages = shops::rules::packages;
+    if (packages::Name(type).empty()) return false;
+    for (const packages::Reward& reward : packages::Rewards(type, [](int) { return 0; })) {
+        if (reward.kind == packages::Kind::Treasure && !HasTreasureTemplate(reward.number)) return false;
+        if (reward.kind == packages::Kind::Equipment && !InItemCatalogue(reward.value)) return false;
+    }
+    return true;
+}
+
+void MySqlProxy::ReadTreasuresOnce() {
+    if (SumSave::CrtDbExtracts && SumSave::CrtAllExtracts) return;
+    if (!OpenMySqlDB()) return;
+    ReadUserExploits();
+    CloseMySqlDB();
+}
+
+bool MySqlProxy::MonthlyGiftPackage(int type) {
+    if (!SumSave::UserBase) return false;
+    ReadTreasuresOnce();
+    if (!CanGrantPackage(type)) {
+        // Granting half a package would pay less than it promises: nothing is paid.
+        engine::Log::Warningf("gift package {}: a reward of it cannot be made here (no such package, treasure level or item); "
+                              "nothing is granted",
+                              type);
+        return false;
+    }
+    std::string text;
+    cloud::PlayerAction action(shops::rules::packages::Name(type));
+    action.SaveList(SumSave::CrtAllExtracts).SaveList(SumSave::CrtAllWing);
+    if (!action.Run([&] { text = GrantPackage(type); }).Landed()) return false;
+    AlertWhenLanded(shops::rules::packages::Name(type), text);
+    return true;
+}
+
+std::string MySqlProxy::GrantPackage(int type) {
+    std::string text;
+    for (const auto& reward : shops::rules::packages::Rewards(type, Draw)) {
+        text += reward.kind == shops::rules::packages::Kind::Note
+                    ? reward.value
+                    : realization(static_cast<int>(reward.kind), reward.value, reward.number);
+    }
+    SendNotification(NotiList::RefreshConsumables);
+    return text;
+}
+
+std::string MySqlProxy::realization(int type, const std::string& value, int number) {
+    namespace packages = shops::rules::packages;
+    using packages::Kind;
+    const packages::Reward reward{static_cast<Kind>(type), value, number};
+    switch (reward.kind) {
+    case Kind::Item: {
+        const int kind = Common::CrateStditems::classification(value);
+        Common::Addition::DropBag(value, number, kind == 0 ? 3 : kind, 1);
+        return packages::ItemLine(value, number);
+    }
+    case Kind::Exploits:
+        SendNotification(NotiList::MilitaryExploits, number);
+        return packages::ExploitsLine(number);
+    case Kind::Wing:
+        SendNotification(NotiList::CrateWing, Common::CrateStditems::CrateWing(number));
+        return packages::WingLine(number);
+    case Kind::Treasure: {
+        std::string lines;
+        for (int i = packages::ValueNumber(reward); i > 0; --i) lines += DrawTreasure(number);
+        return lines;
+    }
+    case Kind::SoulRing:
+        SendNotification(NotiList::Crate_AnimalRings_Setting,
+                         Common::CrateStditems::CrateZodiac(packages::ValueNumber(reward), number, 2));
+        return packages::SoulRingLine();
+    case Kind::Gem: {
+        const int level = packages::ValueNumber(reward);
+        std::string lines;
+        std::vector<std::shared_ptr<Gem_VO>> gems;
+        for (int i = 0; i < number; ++i) {
+            auto gem = std::make_shared<Gem_VO>();
+            gem->type = engine::Random::Range(1, 11);
+            gem->name = crafting::rules::gems::KindName(gem->type);
+            gem->lv = level;
+            gem->exp = 1;
+            gem->index = engine::Random::Range(1, 13);
+            gem->pos = 3;
+            gem->useruid = Uid();
+            gem->herouid = Uid();
+            gem->uid = engine::Guid::NewText();
+            gems.push_back(gem);
+            lines += packages::GemLine(level, gem->name);
+        }
+        if (!gems.empty()) SendNotification(NotiList::Crate_Gems, gems);
+        return lines;
+    }
+    case Kind::Yuanbao:
+        RechargeDiamonds(number, 3);
+        return packages::YuanbaoLine(number);
+    case Kind::Equipment:
+        SendNotification(NotiList::CrateEquips, std::vector<std::shared_ptr<Bag_Base_VO>>{
+                                                    Common::CrateStditems::CrateStditem(value, 7, true, 0, false)});
+        return packages::EquipmentLine(value);
+    case Kind::Note:
+        break;
+    }
+    return "";
+}
+
+std::string MySqlProxy::DrawTreasure(int level) {
+    std::vector<std::string> names;
+    if (SumSave::CrtDbExtracts) {
+        for (const auto& entry : *SumSave::CrtDbExtracts) {
+            if (entry && entry->needLv == level) names.push_back(entry->name);
+        }
+    }
+    if (names.empty()) cloud::PlayerAction::Refuse("功能暂未开放");
+    const std::string& name = names[static_cast<std::size_t>(Draw(static_cast<int>(names.size())))];
+    std::vector<std::shared_ptr<UserExtractVO>> owned;
+    if (SumSave::CrtAllExtracts) {
+        for (const auto& treasure : *SumSave::CrtAllExtracts) {
+            if (treasure && treasure->name == name) owned.push_back(treasure);
+        }
+    }
+    if (!owned.empty()) {
+        for (const auto& treasure : owned) treasure->exp += level * 5;
+        SendNotification(NotiList::UpdateExtract, owned);
+    } else {
+        auto treasure = Common::CrateStditems::CrateExtract(name);
+        if (!SumSave::CrtAllExtracts) SumSave::CrtAllExtracts.emplace();
+        SumSave::CrtAllExtracts->push_back(treasure);
+        SendNotification(NotiList::CrateExtract, std::vector<std::shared_ptr<UserExtractVO>>{treasure});
+    }
+    return shops::rules::packages::TreasureLine(level, name);
 }

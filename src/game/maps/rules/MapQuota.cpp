@@ -139,6 +139,15 @@ bool BossQuotaUsed(const user_map_setting_state_vo& s, const std::string& bossNa
     return true;
 }
 
+std::string AutoMapKey(int position) { return "AutoMapPlayer" + std::to_string(position); }
+
+int AutoMapPosition(const std::vector<int>& mapIndexes, int mapIndex) {
+    for (std::size_t i = 0; i < mapIndexes.size(); ++i) {
+        if (mapIndexes[i] == mapIndex) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace maps::rules
 
 namespace maps::rules {

@@ -53,6 +53,13 @@ bool JumpQuotaOpen(const user_map_setting_state_vo& state, int elapsed);
 // Whether the boss kind `bossName` has used its quota at `elapsed` (true without such a kind).
 bool BossQuotaUsed(const user_map_setting_state_vo& state, const std::string& bossName, int elapsed);
 
+// The automatic-battle switches of the service hall's auto-map page: one toggle per map in the
+// order of the map list, each kept in the preference AutoMapKey(position) (on when missing).
+std::string AutoMapKey(int position);
+// The toggle position of map `mapIndex`: its place among `mapIndexes` (the map list's indexes in
+// order), -1 when the list lacks it. Map numbers start at 1 and the toggles at 0.
+int AutoMapPosition(const std::vector<int>& mapIndexes, int mapIndex);
+
 }  // namespace maps::rules
 
 namespace maps::rules {

@@ -132,4 +132,13 @@ TEST(MapQuotaTest, BossRecordsDoubleAndMultiply) {
     EXPECT_EQ(boss->monsterTypes, MonsterTypes::Boss);
 }
 
+TEST(MapQuota, TheAutoMapSwitchOfAMapIsItsPlaceInTheMapList) {
+    EXPECT_EQ(AutoMapKey(0), "AutoMapPlayer0");
+    const std::vector<int> indexes{1, 2, 3, 5};
+    EXPECT_EQ(AutoMapPosition(indexes, 1), 0);  // the first map, numbered 1, is the first toggle
+    EXPECT_EQ(AutoMapPosition(indexes, 5), 3);
+    EXPECT_EQ(AutoMapPosition(indexes, 4), -1);
+    EXPECT_EQ(AutoMapPosition({}, 1), -1);
+}
+
 }  // namespace
