@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/framework/HeldToasts.h"
@@ -55,9 +56,12 @@ void AlertDec::Info(const std::string& dec) {
     if (TextPrefabs && container) {
         KeepClearOfLastPress();
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
-        if (auto* controller = label->GetComponent<TextController>()) controller->Info = dec;
         FitPlateToText(*label, dec);
         StackBelowRisingLabels(*label);
+        if (auto* controller = label->GetComponent<TextController>()) {
+            controller->Info = dec;
+            controller->ShowFromNextStep();
+        }
     }
     Show();
     StartRoutine(close());
@@ -117,5 +121,7 @@ void AlertDec::ShowIt(const std::string& text) {
 
 engine::Routine AlertDec::close() {
     co_await engine::WaitForSeconds{2.0f};
+    // It goes at a motion step, when the rest of what moves changes the screen.
+    co_await engine::WaitUntil{[] { return engine::Time::motionStepBegan(); }};
     Hide();
 }

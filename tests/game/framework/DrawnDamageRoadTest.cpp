@@ -66,6 +66,24 @@ protected:
     std::unique_ptr<backend::HeadlessRenderer> full;
 };
 
+// What only decorates the idle main menu (the battle's numbers, bars, labels and countdown, the
+// rising kill toasts) changes in the engine's motion steps: the screen changes at most ten times a
+// second, and only in the first frame of a step.
+TEST_F(DrawnDamageRoad, TheIdleMainMenuChangesAtMostTenTimesASecond) {
+    game->host().Run(app::GameHost::Loop{60, false, true});
+    const int frames = 10 * game->engine().frameRate();
+    const auto before = game->backend().drawStats().frames;
+    int offStep = 0;
+    for (int i = 0; i < frames; ++i) {
+        game->host().Step();
+        if (game->backend().DrawChangedFrame(game->engine()) && !game->engine().motionStepBegan()) ++offStep;
+    }
+    const auto drawn = game->backend().drawStats().frames - before;
+    EXPECT_GT(drawn, 20u);  // the battle runs
+    EXPECT_LE(drawn, 10u * 10u);
+    EXPECT_EQ(offStep, 0);
+}
+
 TEST_F(DrawnDamageRoad, EveryFrameDrawnBoxByBoxMatchesTheWholeScene) {
     FramesMatch(240, "the main menu with its battle");
     const auto& stats = game->backend().drawStats();
@@ -81,3 +99,4 @@ TEST_F(DrawnDamageRoad, EveryFrameDrawnBoxByBoxMatchesTheWholeScene) {
 }
 
 }  // namespace
+
