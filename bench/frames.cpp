@@ -18,11 +18,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,32 @@ double ResidentMb() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// With GUAJI_BENCH_MEMORY set: the mappings holding the most resident memory, largest first.
+void PrintResidentMappings(const char* when) {
+    if (std::getenv("GUAJI_BENCH_MEMORY") == nullptr) return;
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, long> kb;
+    std::string line;
+    std::string name;
+    while (std::getline(smaps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            std::istringstream fields(line);
+            std::string range, perms, offset, dev, inode;
+            fields >> range >> perms >> offset >> dev >> inode;
+            std::getline(fields, name);
+            name.erase(0, name.find_first_not_of(' '));
+            if (name.empty()) name = "[anonymous]";
+        } else if (line.rfind("Rss:", 0) == 0) {
+            kb[name] += std::atol(line.c_str() + 4);
+        }
+    }
+    std::vector<std::pair<long, std::string>> order;
+    for (const auto& [n, k] : kb) order.emplace_back(k, n);
+    std::sort(order.rbegin(), order.rend());
+    fmt::print("resident memory {}:\n", when);
+    for (std::size_t i = 0; i < order.size() && i < 12; ++i) fmt::print("  {:8.1f} MB  {}\n", order[i].first / 1024.0, order[i].second);
 }
 
 struct Figure {
@@ -149,6 +178,7 @@ void WindowRun(double seconds, bool hour) {
     game.SignIn();
     Record("main menu in the window", "core", 0.05, game.CoreShare(seconds));
     Record("resident memory at the main menu", "MB", 80.0, ResidentMb());
+    PrintResidentMappings("at the main menu");
     if (!hour) return;
     // An hour of frames drawn as fast as they come; the memory then.
     const double before = ResidentMb();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/framework/HeldToasts.h"
@@ -121,7 +120,5 @@ void AlertDec::ShowIt(const std::string& text) {
 
 engine::Routine AlertDec::close() {
     co_await engine::WaitForSeconds{2.0f};
-    // It goes at a motion step, when the rest of what moves changes the screen.
-    co_await engine::WaitUntil{[] { return engine::Time::motionStepBegan(); }};
     Hide();
 }

@@ -12,7 +12,7 @@ const engine::Properties<TextController>& TextController::TemplateProperties() {
     return table;
 }
 
-void TextController::OnStarted() { life_ = 0.0f; }
+void TextController::OnStarted() { object()->Destroy(2.0f); }
 
 void TextController::ShowFromNextStep() {
     for (ui::Graphic* graphic : object()->GetComponentsInChildren<ui::Graphic>(true)) {
@@ -25,17 +25,11 @@ void TextController::ShowFromNextStep() {
 void TextController::OnFrame() {
     if (auto* text = object()->GetComponentInChildren<ui::Text>()) text->SetText(Info);
     risen_ += engine::Time::deltaTime();
-    life_ += engine::Time::deltaTime();
     if (!engine::Time::motionStepBegan()) return;
     for (const auto& graphic : hidden_) {
         if (graphic) graphic->SetEnabled(true);
     }
     hidden_.clear();
-    // Two seconds after its start it goes, at a step as well.
-    if (life_ >= kLife) {
-        object()->Destroy();
-        return;
-    }
     // Up the screen: y grows downwards on the canvas.
     engine::Vec3 p = object()->localPosition();
     p.y -= risen_ * speed * 20.0f;

@@ -21,8 +21,6 @@ public:
     void ShowFromNextStep();
 
 private:
-    static constexpr float kLife = 2.0f;
     float risen_ = 0.0f;  // of the time since the start, what the position does not show yet
-    float life_ = 0.0f;
     std::vector<engine::Ref<engine::Component>> hidden_;
 };
