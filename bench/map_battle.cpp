@@ -29,6 +29,7 @@
 #include "support/TestDatabase.h"
 
 #include "Goal.h"
+#include "kit/Clients.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ const bench::Goal goal{"one hour of the map battle with its writes in at most 36
 using Common::SumSave;
 using MVC::NotiList;
 
-void Send(const std::string& name, const std::any& body = {}) { MVC::AppFacade::I()->SendNotification(name, body); }
-
 void BM_MapBattleHour(benchmark::State& state) {
     testsupport::Database().LoadContent();
     for (auto _ : state) {
@@ -46,23 +45,9 @@ void BM_MapBattleHour(benchmark::State& state) {
         engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(20261227));
         称号中心::SetInstance(nullptr);
         MVC::AppFacade::I()->Startup();
-        SumSave::Tapid = "bench-map-" + engine::Guid::NewText().substr(0, 12);
-        SumSave::Tap_server = 1;
-        Send(NotiList::MySql_Base_Db);
-        Send(NotiList::Read_Par);
-        Send(NotiList::LOGIN);
-        Send(NotiList::MySql_Open);
-        Send(NotiList::GET_USER_HERO_LIST);
-        auto hero = std::make_shared<HeroVO>();
-        hero->UserID = SumSave::AccountUid();
-        hero->HeroID = engine::Guid::NewText();
-        hero->Name = "挂机战士";
-        hero->Type = 1;
-        hero->Lv = 1;
-        hero->StatPoints = 1;
-        hero->SelectPos = 1;
-        Send(NotiList::CREATE_HERO, hero);
-        Send(NotiList::Refresh);
+        bench::SignIn("bench-map-" + engine::Guid::NewText().substr(0, 12));
+        bench::CreateHero("挂机战士", 1, 1);
+        bench::Send(NotiList::Refresh);
         auto& record = *SumSave::crtHeroMaxs->front();
         record.DamageMin = 150;
         record.Damage = 200;

@@ -7,7 +7,6 @@
 // Needs the private server: scripts/db start.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,31 +15,25 @@
 #include <string>
 #include <vector>
 
-#include "app/Composition.h"
 #include "db/MysqlDbAccess.h"
-#include "engine/Guid.h"
 #include "engine/Log.h"
 #include "game/cloud/core/BaseProxy.h"
-#include "game/cloud/service/称号中心.h"
 #include "game/framework/AppFacade.h"
-#include "game/framework/NotiList.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "support/TestDatabase.h"
 
 #include "Goal.h"
+#include "kit/Clients.h"
 
 namespace {
 
 const bench::Goal goal{"300 clients signing in at once, none refused"};
 
 using Common::SumSave;
-using MVC::NotiList;
 
 const char* const kProxies[] = {"UserProxy", "BagProxy", "HeroProxy", "StoreProxy",
                                 "PetProxy",  "SkillProxy", "MonsterProxy", "MySqlProxy"};
-
-void Send(const std::string& name) { MVC::AppFacade::I()->SendNotification(name, {}); }
 
 std::string ServerValue(const std::string& sql) {
     auto access = testsupport::Database().Connect();
@@ -48,21 +41,12 @@ std::string ServerValue(const std::string& sql) {
     return reader->Read() ? reader->GetValueText(1) : std::string();
 }
 
-// One client: signs in, opens every slot, waits for the go to end. Its exit status is the number
-// of opens the server refused.
-[[noreturn]] void Client(int index, int go) {
+// One client: signs in, opens every slot, waits for the go. Its exit status is the number of
+// opens the server refused.
+int Client(int index, bench::Crowd& crowd) {
     engine::LogCapture log;
-    SumSave::ResetForTests();
-    称号中心::SetInstance(nullptr);
-    app::Compose();
-    MVC::AppFacade::I()->Startup();
-    SumSave::Tapid = "load-" + std::to_string(getpid()) + "-" + std::to_string(index);
-    SumSave::Tap_server = 1;
-    Send(NotiList::MySql_Base_Db);
-    Send(NotiList::Read_Par);
-    Send(NotiList::LOGIN);
-    Send(NotiList::MySql_Open);
-    Send(NotiList::GET_USER_HERO_LIST);
+    bench::ComposeClient();
+    bench::SignIn("load-" + std::to_string(getpid()) + "-" + std::to_string(index));
     for (const char* name : kProxies) {
         if (auto proxy = std::dynamic_pointer_cast<BaseProxy>(MVC::AppFacade::I()->RetrieveProxy(name))) {
             proxy->OpenMySqlDB();
@@ -75,9 +59,8 @@ std::string ServerValue(const std::string& sql) {
     }
     // A client that did not get signed in counts as refused too.
     if (!SumSave::UserBase) refused = std::max(refused, 1);
-    char byte = 0;
-    if (read(go, &byte, 1) < 0) refused = 255;
-    std::_Exit(refused > 255 ? 255 : refused);
+    crowd.Ready();
+    return refused;
 }
 
 void BM_SignInAtOnce(benchmark::State& state) {
@@ -89,33 +72,11 @@ void BM_SignInAtOnce(benchmark::State& state) {
     int refusedOpens = 0;
     int peak = 0;
     for (auto _ : state) {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        std::vector<pid_t> children;
-        for (int i = 0; i < clients; ++i) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(pipeFds[1]);
-                Client(i, pipeFds[0]);
-            }
-            if (pid > 0) children.push_back(pid);
-        }
-        close(pipeFds[0]);
-        // Every client is in once the server holds them all (or a minute went by); then let them go.
-        for (int tries = 0; tries < 600; ++tries) {
-            const int now = std::atoi(ServerValue("SHOW STATUS LIKE 'Threads_connected'").c_str());
-            peak = std::max(peak, now);
-            if (now >= clients + 1) break;
-            usleep(100000);
-        }
-        close(pipeFds[1]);  // the clients' reads end: they exit
-        for (pid_t pid : children) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            const int refused = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+        bench::Crowd crowd(clients, Client);
+        // Every client is in and holds its connections once it is ready; then let them go.
+        crowd.Go();
+        peak = std::max(peak, std::atoi(ServerValue("SHOW STATUS LIKE 'Threads_connected'").c_str()));
+        for (const int refused : crowd.Wait()) {
             refusedOpens += refused;
             if (refused != 0) ++refusedClients;
         }

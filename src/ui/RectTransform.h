@@ -52,8 +52,8 @@ class RectTransform : public UiComponent {
   void SetPivot(Vec2 v);
   void SetSizeDelta(Vec2 v);
   void SetAnchoredPosition(Vec2 v);
-  // The top-left and bottom-right corners relative to the anchor points (Unity's offsetMin and
-  // offsetMax in this system's y-down coordinates).
+  // The rectangle's top-left and bottom-right corners, each measured from its anchor point (y
+  // grows downward).
   Vec2 offsetMin();
   Vec2 offsetMax();
   void SetOffsets(Vec2 topLeft, Vec2 bottomRight);

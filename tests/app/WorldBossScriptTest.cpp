@@ -21,8 +21,8 @@ protected:
         if (HasFatalFailure()) return;
         testsupport::Database().LoadContent();
         testsupport::Database().RunSql(
-            "UPDATE `boss_copy1` SET `type` = 3, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d') "
-            "WHERE `id` = 1;");
+            "UPDATE `boss_copy1` SET `type` = 3, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), "
+            "`life` = `life` + 1 WHERE `id` = 1;");
     }
 };
 
@@ -30,7 +30,7 @@ TEST_F(WorldBossScript, ANewPlayerEntersTheWorldBossLeavesAndTheFightCounts) {
     const fs::path script = testsupport::Database().SourceDir() / "tests" / "app" / "worldboss.script";
     const programrun::Outcome run = programrun::RunScript(script, folder, folder / "data");
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* text : {"世界[boss] 青龙 1阶\nHP ", "今日可进入0/3", "东海龙潭(3/4) (0/50)", "00:05:00",
+    for (const char* text : {"世界[boss] 青龙 1阶\nHP ", "今日可进入0/3", "世界Boss 青龙 1阶 (0/50)", "00:05:00",
                              "今日可进入1/3"}) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
     }

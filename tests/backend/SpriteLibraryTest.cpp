@@ -135,7 +135,7 @@ TEST(Placeholders, PanelsAreOpaqueSoNothingShowsThrough) {
 TEST(Placeholders, MarksAndCountersAreDrawnNotBlank) {
   backend::PlaceholderArt art{backend_test::Fonts()};
   for (const char* path : {"UIKit/mark_lock", "UIKit/mark_up", "UIKit/mark_tick", "UIKit/mark_target", "ResourcesBagImg/hero",
-                           "ResourcesBagImg/金币", "ResourcesBagImg/元宝"}) {
+                           "ResourcesBagImg/金币", "ResourcesBagImg/元宝", "Show/bullet/bullet-1", "Show/bullet/bullet-2"}) {
     SDL_Surface* s = art.Draw(*backend::PlaceholderFor(path));
     ASSERT_NE(s, nullptr) << path;
     const Coverage c = Measure(s, 0);
@@ -191,6 +191,11 @@ TEST(Placeholders, RulesFollowTheFolders) {
       {"ResourcesBagImg/金币", PlaceholderKind::CurrencyIcon, "金币", 0},
       {"ResourcesBagImg/元宝", PlaceholderKind::CurrencyIcon, "元宝", 0},
       {"ResourcesBagImg/hero", PlaceholderKind::Portrait, "hero", 0},
+      {"Show/bullet/bullet-1", PlaceholderKind::SoulArrow, "bullet-1", 1},
+      {"Show/HideMapSelectPanels/Bg/鼠图标", PlaceholderKind::MapBackground, "鼠", 0},
+      {"AAANew/Panels/困魔塔/Icon/鼠图标", PlaceholderKind::Generic, "鼠", 0},
+      {"AAANew/Panels/图标", PlaceholderKind::Generic, "图标", 0},
+      {"Show/bullet/bullet-3", PlaceholderKind::SoulArrow, "bullet-3", 3},
   };
   for (const Case& c : cases) {
     const auto spec = backend::PlaceholderFor(c.path);

@@ -112,6 +112,7 @@ GenerateReport GenerateAssets(const fs::path& out_dir, FontLibrary& fonts) {
   for (int c = 1; c <= 3; ++c) {
     pictures.push_back("AAANew/Panels/Bag/type" + std::to_string(c));
     pictures.push_back("Show_Icon/BattlePlayer/" + std::to_string(c));
+    pictures.push_back("Show/bullet/bullet-" + std::to_string(c));
   }
   for (const auto name : catalog::kClassNames) pictures.push_back("Show/HeroStages/" + std::string(name));
   for (int v = 0; v <= 10; ++v) pictures.push_back("Show/VIPIcon/Character_VIPIcon_" + std::to_string(v));

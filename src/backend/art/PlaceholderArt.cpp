@@ -233,6 +233,10 @@ std::string_view StripPrefix(std::string_view s, std::string_view prefix) {
   return s.starts_with(prefix) ? s.substr(prefix.size()) : s;
 }
 
+std::string_view StripSuffix(std::string_view s, std::string_view suffix) {
+  return s.size() > suffix.size() && s.ends_with(suffix) ? s.substr(0, s.size() - suffix.size()) : s;
+}
+
 int TrailingNumber(std::string_view s, int fallback) {
   std::size_t i = s.size();
   while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
@@ -458,11 +462,15 @@ std::optional<PlaceholderSpec> PlaceholderFor(std::string_view path) {
   } else if (path.starts_with("Show_Icon/Show_Map/") || path.starts_with("AAANew/Panels/Map/") ||
              path.starts_with("Show/HideMapSelectPanels/Bg/")) {
     spec.kind = PlaceholderKind::MapBackground;
-    spec.label = std::string(StripPrefix(name, "maplist_"));
+    // A sign's picture ("鼠图标") shows the sign, not the word for a picture.
+    spec.label = std::string(StripSuffix(StripPrefix(name, "maplist_"), "图标"));
   } else if (path.starts_with("Show_Icon/Show_Skill/") || path.starts_with("AAANew/Skill/") ||
              path.starts_with("skill/")) {
     spec.kind = PlaceholderKind::SkillIcon;
     spec.label = std::string(StripPrefix(name, "skill_"));
+  } else if (path.starts_with("Show/bullet/bullet-")) {
+    spec.kind = PlaceholderKind::SoulArrow;
+    spec.number = TrailingNumber(name, 1);
   } else if (path.starts_with("Show/VIPIcon/")) {
     spec.kind = PlaceholderKind::VipBadge;
     spec.number = TrailingNumber(name, 0);
@@ -481,6 +489,7 @@ std::optional<PlaceholderSpec> PlaceholderFor(std::string_view path) {
     spec.kind = PlaceholderKind::Panel;
   } else {
     spec.kind = PlaceholderKind::Generic;
+    spec.label = std::string(StripSuffix(name, "图标"));
     for (std::string_view prefix : {"Pet00", "wing00", "Animal00", "ShowWorldBoss00"}) {
       if (name.starts_with(prefix) && name.size() > prefix.size()) {
         spec.label = std::string(name.substr(prefix.size()));
@@ -571,6 +580,31 @@ void DrawPortrait(Canvas& c) {
   c.Fill([s](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.4f, s * 0.17f); }, skin);
 }
 
+// A soul arrow seen from the side, flying to the right: a bright shaft, fletching at the tail and a
+// broad head, in the colour of the class that shoots it.
+void DrawSoulArrow(Canvas& c, int cls) {
+  static constexpr std::array<std::uint32_t, 3> kArrowColors{0xFFB030, 0x50A8FF, 0x50E080};
+  const Color base = Color::FromRgb24(kArrowColors[static_cast<std::size_t>(std::clamp(cls, 1, 3) - 1)]);
+  const float w = static_cast<float>(c.w());
+  const float h = static_cast<float>(c.h());
+  const float mid = h * 0.5f;
+  const float headStart = w * 0.7f;
+  auto head = [=](float px, float py) {
+    const float slope = (h * 0.42f) / (w - 2.0f - headStart);
+    return std::max(headStart - px, std::fabs(py - mid) - (w - 2.0f - px) * slope);
+  };
+  auto shaft = [=](float px, float py) { return Segment(px, py, w * 0.16f, mid, headStart + 2.0f, mid, h * 0.09f); };
+  auto fletching = [=](float px, float py) {
+    return std::min(Segment(px, py, w * 0.08f, mid - h * 0.3f, w * 0.24f, mid, h * 0.07f),
+                    Segment(px, py, w * 0.08f, mid + h * 0.3f, w * 0.24f, mid, h * 0.07f));
+  };
+  const Color ink = Darker(base, 0.55f);
+  c.Fill([&](float px, float py) { return std::min({head(px, py), shaft(px, py), fletching(px, py)}) - 1.5f; }, ink);
+  c.Fill(fletching, Lighter(base, 0.2f));
+  c.Fill(shaft, Lighter(base, 0.55f));
+  c.Fill(head, [&](float, float py) { return Mix(Lighter(base, 0.6f), base, std::fabs(py - mid) / (h * 0.45f)); });
+}
+
 SDL_Surface* PlaceholderArt::Draw(const PlaceholderSpec& spec) {
   int w = 128;
   int h = 128;
@@ -580,6 +614,9 @@ SDL_Surface* PlaceholderArt::Draw(const PlaceholderSpec& spec) {
   } else if (spec.kind == PlaceholderKind::Button) {
     w = 160;
     h = 64;
+  } else if (spec.kind == PlaceholderKind::SoulArrow) {
+    w = 96;
+    h = 32;
   }
   Canvas c(w, h);
   if (!c.ok()) return nullptr;
@@ -635,6 +672,9 @@ SDL_Surface* PlaceholderArt::Draw(const PlaceholderSpec& spec) {
       break;
     case PlaceholderKind::Portrait:
       DrawPortrait(c);
+      break;
+    case PlaceholderKind::SoulArrow:
+      DrawSoulArrow(c, spec.number);
       break;
   }
   return c.Release();

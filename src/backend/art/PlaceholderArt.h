@@ -29,6 +29,7 @@ enum class PlaceholderKind {
   Generic,        // a neutral tile with the first character
   Mark,           // a small sign: "lock" (a padlock), "up" (an arrow), "tick", "target" (a red ring)
   Portrait,       // a head and shoulders (the hero counter)
+  SoulArrow,      // a glowing arrow flying right, in the colour of class `number` (1 for any)
 };
 
 struct PlaceholderSpec {

@@ -51,6 +51,21 @@ BattleHealth* BattleAttack::Nearest(const std::vector<BattleHealth*>& list) cons
     return best;
 }
 
+std::vector<BattleHealth*>& BattleAttack::OnField(std::vector<BattleHealth*>& list) {
+    engine::Object* own = screen.get();
+    if (own == nullptr) return list;
+    const auto elsewhere = [own](BattleHealth* h) {
+        const auto* unit = h->GetComponent<BattleAttack>();
+        engine::Object* field = unit != nullptr ? unit->screen.get() : nullptr;
+        return field != nullptr && field != own;
+    };
+    if (std::none_of(list.begin(), list.end(), elsewhere)) return list;
+    std::vector<BattleHealth*>& field = &list == &SumSave::battleHealths ? heroField_ : monsterField_;
+    field.clear();
+    std::copy_if(list.begin(), list.end(), std::back_inserter(field), [&](BattleHealth* h) { return !elsewhere(h); });
+    return field;
+}
+
 std::string BattleAttack::PoolName() const { return data ? data->Name : std::string(); }
 
 int BattleAttack::RefreshHeroSide(int speedBarMax) {
@@ -182,19 +197,21 @@ void BattleAttack::ShowStepped() {
 
 void BattleAttack::Find_Terget() {
     if (HeroSide()) {
-        if (SumSave::battleMonsterHealths.empty()) {
+        const std::vector<BattleHealth*>& monsters = OnField(SumSave::battleMonsterHealths);
+        if (monsters.empty()) {
             OnAuto();
             return;
         }
-        BattleHealth* nearest = Nearest(SumSave::battleMonsterHealths);
+        BattleHealth* nearest = Nearest(monsters);
         Terget = nearest;
         if (auto* m = nearest->GetComponent<MonsterBattleAttack>()) m->LockTerget();
     } else {
-        if (SumSave::battleHealths.empty() && HasScreen(3) && SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty()) {
+        const std::vector<BattleHealth*>& heroes = OnField(SumSave::battleHealths);
+        if (heroes.empty() && HasScreen(3) && SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty()) {
             SendToScreen(4, "Game_Over");
             return;
         }
-        Terget = Nearest(SumSave::battleHealths);
+        Terget = Nearest(heroes);
     }
     if (!Terget) {
         StartWhiten();

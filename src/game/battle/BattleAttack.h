@@ -101,6 +101,12 @@ public:
     bool HasScreen(int depth) const;
     void SendToScreen(int depth, std::string_view name, const std::any& arg = {}) const;
 
+    // The units of a shared unit list that stand on this unit's field (placed by the same screen):
+    // the menu's idle battle fights on behind a stage in the same lists, and no unit reaches into
+    // a field the player does not see. The list itself when no unit of another field is in it
+    // (then a kill shortens it as the turn goes on); a unit placed without a screen sees all.
+    std::vector<BattleHealth*>& OnField(std::vector<BattleHealth*>& list);
+
 protected:
     // The nearest entry of a unit list in the x-y plane (the first listed wins a tie); null when
     // the list is empty.
@@ -131,4 +137,6 @@ private:
     // What the label shows, so an unchanged label is not rebuilt every frame.
     std::array<long long, 5> labelShown_{-1, -1, -1, -1, -1};
     std::string labelBuffer_;
+    std::vector<BattleHealth*> heroField_;     // OnField's copy of the heroes' list
+    std::vector<BattleHealth*> monsterField_;  // and of the monsters' list
 };

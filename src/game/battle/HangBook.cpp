@@ -44,6 +44,13 @@ std::string HangBook::Record(int region, int kills, bool startPeriod) {
 bool HangBook::StartPeriod(int region) {
     const std::shared_ptr<Hang_VO> written = written_.lock();
     if (model::IdleRewardPending() && SumSave::CrtHang != written) return false;
+    // A region without a rate pays nothing for the time away: until it has one, the period of a
+    // region that pays goes on, so leaving soon after a teleport loses no idle time.
+    const auto pays = [](int pos) {
+        const std::shared_ptr<Hang_VO> rate = model::FindHangRate(pos);
+        return rate != nullptr && rate->number > 0;
+    };
+    if (!pays(region) && SumSave::CrtHang && SumSave::CrtHang->pos != region && pays(SumSave::CrtHang->pos)) return false;
     // The flag of a failed record is stored only when it changes.
     const auto& flags = SumSave::user_OffLine;
     const auto mark = [&](int pos) {

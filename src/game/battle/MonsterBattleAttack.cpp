@@ -65,7 +65,7 @@ void MonsterBattleAttack::CloseTerget() {
 void MonsterBattleAttack::OnAuto() {
     BattleAttack::OnAuto();
     players.clear();
-    for (BattleHealth* h : SumSave::battleHealths) {
+    for (BattleHealth* h : OnField(SumSave::battleHealths)) {
         if (auto* p = h->GetComponent<playerBattleAttack>()) players.push_back(p);
     }
     Attack(players);

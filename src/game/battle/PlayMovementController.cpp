@@ -18,6 +18,8 @@ void PlayMovementController::Instantiate(const BattleAttack& battle, bool exist)
     taunt_state = false;
 }
 
+void PlayMovementController::anto(BattleHealth* health) { target = health; }
+
 void PlayMovementController::anto_State() {
     Battle_state = false;
     AttackSpeed = 0.0f;

@@ -33,7 +33,7 @@ public:
 
     // Takes range, speed (and with `exist` the move speed) from the unit's record; charge 0.
     void Instantiate(const BattleAttack& battle, bool exist);
-    void anto(BattleHealth* health) { target = health; }
+    void anto(BattleHealth* health);
     void anto_State();
     void MoveCharacter();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "engine/FixedStep.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -35,8 +36,6 @@ void Trackers::WelfareTask(int task) { framework::ProgressHooks::Welfare(task); 
 
 namespace {
 
-constexpr float kStep = 0.1f;
-constexpr float kEpsilon = 1e-4f;
 
 template <class T>
 T* ChildOf(engine::Object* o, const char* name) {
@@ -119,18 +118,17 @@ void BattleSettingItem::Use() {
     if (number != nullptr) number->SetText(std::to_string(data_->number));
     // The countdown's first step runs at once: the value falls, the text follows 0.1 s later.
     counting_ = true;
-    waited_ = 0.0f;
-    if (cd > kEpsilon) cd -= kStep;
+    waited_.Reset();
+    if (engine::Remains(cd)) cd -= engine::kFightStep;
 }
 
 void BattleSettingItem::OnFrame() {
     if (!counting_) return;
-    waited_ += engine::Time::deltaTime();
-    while (counting_ && waited_ + kEpsilon >= kStep) {
-        waited_ -= kStep;
+    waited_.Add(engine::Time::deltaTime());
+    while (counting_ && waited_.Take(engine::kFightStep)) {
         if (time != nullptr) time->SetText(fmt::format("{:.1f}s", std::max(0.0f, cd)));
-        if (cd > kEpsilon) {
-            cd -= kStep;
+        if (engine::Remains(cd)) {
+            cd -= engine::kFightStep;
             continue;
         }
         counting_ = false;
@@ -158,7 +156,7 @@ void battle_info_item::show_info(const std::string& text) {
 void battle_info_item::OnFrame() {
     if (shown_ < 0.0f) return;
     shown_ += engine::Time::deltaTime();
-    if (shown_ + kEpsilon < 30.0f) return;
+    if (!engine::Reached(shown_, 30.0f)) return;
     shown_ = -1.0f;
     if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) {
         pools->PushObjectToPool("battle_info", object());
@@ -241,7 +239,7 @@ void ArrowHit::Receive(MonsterBattleAttack& monster) {
         prototype = engine::Object::Create("bullet-prototype", object());
         prototype_ = prototype;
         prototype->SetActive(false);
-        prototype->AddComponent<ui::RectTransform>()->SetSize({40, 12});
+        prototype->AddComponent<ui::RectTransform>()->SetSize({72, 24});
         prototype->AddComponent<ui::Image>();
         prototype->AddComponent<Arrow>();
     }

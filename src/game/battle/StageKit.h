@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "game/framework/BaseMono.h"
 
@@ -55,7 +56,7 @@ private:
     void Bind();
     std::shared_ptr<Bag_Consumables_VO> data_;
     bool counting_ = false;
-    float waited_ = 0.0f;
+    engine::FixedStep waited_;
 };
 
 // One pooled log line of a stage battle: shows its text for 30 s, then goes back to pool

@@ -72,7 +72,8 @@ void playerBattleAttack::OnAuto() {
     }
     AutoHeal();
     if (data->monsterTypes == MonsterTypes::Pet && PetHPHeal > 0) target->RegainHP(static_cast<float>(PetHPHeal));
-    if (SumSave::battleMonsterHealths.empty()) return;
+    std::vector<BattleHealth*>& list = OnField(SumSave::battleMonsterHealths);
+    if (list.empty()) return;
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::攻击敌人);
     for (const engine::Ref<SkillBattleItem>& ref : skills) {
         SkillBattleItem* button = ref.get();
@@ -85,10 +86,9 @@ void playerBattleAttack::OnAuto() {
         const int cost = battle::rules::SkillCost(*data, skill->BattleSpell);
         target->MP = std::max(0.0f, target->MP - static_cast<float>(cost));
         button->UseSkill();
-        SkillBattleAttack(skill, SumSave::battleMonsterHealths);
+        SkillBattleAttack(skill, list);
         return;
     }
-    auto& list = SumSave::battleMonsterHealths;
     BattleHealth* victim = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
     if (auto* m = victim->GetComponent<MonsterBattleAttack>()) BaseAttack(*m, nullptr);
 }
@@ -172,7 +172,7 @@ void playerBattleAttack::PetEffectsAtSkill() {
         if (const int r1 = EffectLevel(*pet, 1); r1 >= 1 && Random::Range(0, 100) < r1 * 2 + 10) {
             const int v = Entry(s, 1);
             PetToast(kPetSkillNames[1], " 造成" + std::to_string(v) + "伤害");
-            auto& list = SumSave::battleMonsterHealths;
+            std::vector<BattleHealth*>& list = OnField(SumSave::battleMonsterHealths);
             const int count = static_cast<int>(list.size());
             for (int p = 0; p < count && p < static_cast<int>(list.size()); ++p) {
                 BattleHealth* h = list[static_cast<std::size_t>(p)];
@@ -226,7 +226,7 @@ void playerBattleAttack::TreatmentSkill(const SkillVO& skill) {
     const float amount = f * static_cast<float>(t) / 100.0f;
     const float whole = static_cast<float>(static_cast<long long>(amount));
     if (skill.Effect == 2) {
-        for (BattleHealth* h : SumSave::battleHealths) h->RegainHP(whole);
+        for (BattleHealth* h : OnField(SumSave::battleHealths)) h->RegainHP(whole);
         return;
     }
     if (target->HP <= target->maxHP / 2.0f) {
@@ -234,7 +234,7 @@ void playerBattleAttack::TreatmentSkill(const SkillVO& skill) {
         return;
     }
     BattleHealth* lowest = nullptr;
-    for (BattleHealth* h : SumSave::battleHealths) {
+    for (BattleHealth* h : OnField(SumSave::battleHealths)) {
         if (lowest == nullptr || h->HP < lowest->HP) lowest = h;
     }
     if (lowest != nullptr) lowest->RegainHP(whole);
@@ -244,7 +244,7 @@ void playerBattleAttack::CallPet(const std::shared_ptr<SkillVO>& skill) {
     int n = 1;
     if (skill->ZodiacNumber > 0) n += 1;
     if (称号中心::CheckDaoShi()) n += 1;
-    for (BattleHealth* h : SumSave::battleHealths) {
+    for (BattleHealth* h : OnField(SumSave::battleHealths)) {
         auto* unit = h->GetComponent<playerBattleAttack>();
         if (unit == nullptr || !unit->Data() || unit->Data()->monsterTypes != MonsterTypes::Call || h->HP <= 0.0f) continue;
         n -= 1;

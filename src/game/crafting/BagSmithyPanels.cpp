@@ -25,7 +25,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace bag = crafting::bag;
+namespace bag = crafting::rules::bag;
 
 namespace {
 
@@ -151,7 +151,7 @@ void BagSmithyPanel::Select(BagItem* cell) {
 
 void BagSmithyPanel::ShowNeed() {
     const auto item = Selected();
-    cost = item ? CostOf(*item) : crafting::SmithyCost{};
+    cost = item ? CostOf(*item) : crafting::rules::SmithyCost{};
     if (info) info->SetText(item ? cost.text : Hint());
 }
 
@@ -285,7 +285,7 @@ std::string BlacksmithPanels::Hint() const {
 
 bool BlacksmithPanels::Accepts(const Bag_Base_VO& item) const { return type >= 1 && type <= 5 && bag::Accepts(type, item); }
 
-crafting::SmithyCost BlacksmithPanels::CostOf(const Bag_Base_VO& item) const { return bag::Cost(type, item, VipLevel()); }
+crafting::rules::SmithyCost BlacksmithPanels::CostOf(const Bag_Base_VO& item) const { return bag::Cost(type, item, VipLevel()); }
 
 std::shared_ptr<WorkshopOrder> BlacksmithPanels::Order(const std::shared_ptr<Bag_Base_VO>& item, std::string& refusal) {
     switch (type) {
@@ -326,7 +326,7 @@ std::shared_ptr<WorkshopOrder> BlacksmithPanels::Order(const std::shared_ptr<Bag
             order->reason = "鉴定装备";
             order->pieces = {item};
             order->grant = [this, item](WorkshopOrder&) {
-                outcome_ = EquipPopupsRules::Identify(*item).value_or("");
+                outcome_ = heroes::rules::EquipPopupsRules::Identify(*item).value_or("");
                 // Identification leaves the lock at 1; the piece goes back unlocked.
                 item->overLap = item->overLap == 1 ? 0 : 1;
             };
@@ -334,8 +334,8 @@ std::shared_ptr<WorkshopOrder> BlacksmithPanels::Order(const std::shared_ptr<Bag
         }
         case 4:
         case 5: {
-            if (item->strengthenLv > crafting::kClothTopLevel) return nullptr;
-            refusal = crafting::ClothRefusal(cost, type, Gold(), HasStack);
+            if (item->strengthenLv > crafting::rules::kClothTopLevel) return nullptr;
+            refusal = crafting::rules::ClothRefusal(cost, type, Gold(), HasStack);
             if (!refusal.empty()) return nullptr;
             auto order = LevelOrder(item, type == 4 ? "强化服饰" : "强化首饰", ClothesStep);
             framework::ProgressHooks::GuideTask(1021);
@@ -393,12 +393,12 @@ void CouturePanels::OnCreated() {
 }
 
 bool JewelryPanels::Accepts(const Bag_Base_VO& item) const { return bag::JewelleryAccepts(item); }
-crafting::SmithyCost JewelryPanels::CostOf(const Bag_Base_VO& item) const { return bag::ShopCost(item, true); }
+crafting::rules::SmithyCost JewelryPanels::CostOf(const Bag_Base_VO& item) const { return bag::ShopCost(item, true); }
 bool CouturePanels::Accepts(const Bag_Base_VO& item) const { return bag::TailorAccepts(item); }
-crafting::SmithyCost CouturePanels::CostOf(const Bag_Base_VO& item) const { return bag::ShopCost(item, false); }
+crafting::rules::SmithyCost CouturePanels::CostOf(const Bag_Base_VO& item) const { return bag::ShopCost(item, false); }
 
 std::shared_ptr<WorkshopOrder> JewelryPanels::Order(const std::shared_ptr<Bag_Base_VO>& item, std::string& refusal) {
-    if (item->strengthenLv > crafting::kClothTopLevel) return nullptr;
+    if (item->strengthenLv > crafting::rules::kClothTopLevel) return nullptr;
     refusal = bag::Refusal(cost, Gold(), true, HasStack);
     if (!refusal.empty()) return nullptr;
     return LevelOrder(item, Reason(), ClothesStep);

@@ -41,7 +41,7 @@ public:
     std::shared_ptr<engine::Template> itemPrefab;
     engine::Ref<BagItem> crtBag;
     // The cost of the selected piece as the pane shows it.
-    crafting::SmithyCost cost;
+    crafting::rules::SmithyCost cost;
 
     static const engine::Properties<BagSmithyPanel>& BaseProperties();
 
@@ -58,7 +58,7 @@ protected:
     // The pane's first line before a piece is chosen.
     virtual std::string Hint() const = 0;
     virtual bool Accepts(const Bag_Base_VO& item) const = 0;
-    virtual crafting::SmithyCost CostOf(const Bag_Base_VO& item) const = 0;
+    virtual crafting::rules::SmithyCost CostOf(const Bag_Base_VO& item) const = 0;
     // The order a confirm sends for the piece, or none when the confirm does nothing; a refusal
     // of its own goes into `refusal`.
     virtual std::shared_ptr<WorkshopOrder> Order(const std::shared_ptr<Bag_Base_VO>& item, std::string& refusal) = 0;
@@ -106,7 +106,7 @@ public:
 protected:
     std::string Hint() const override;
     bool Accepts(const Bag_Base_VO& item) const override;
-    crafting::SmithyCost CostOf(const Bag_Base_VO& item) const override;
+    crafting::rules::SmithyCost CostOf(const Bag_Base_VO& item) const override;
     std::shared_ptr<WorkshopOrder> Order(const std::shared_ptr<Bag_Base_VO>& item, std::string& refusal) override;
     void Landed(const WorkshopOrder& order) override;
 
@@ -140,7 +140,7 @@ public:
 protected:
     std::string Hint() const override { return "放入强化装备"; }
     bool Accepts(const Bag_Base_VO& item) const override;
-    crafting::SmithyCost CostOf(const Bag_Base_VO& item) const override;
+    crafting::rules::SmithyCost CostOf(const Bag_Base_VO& item) const override;
     std::shared_ptr<WorkshopOrder> Order(const std::shared_ptr<Bag_Base_VO>& item, std::string& refusal) override;
     virtual const char* Reason() const { return "强化首饰"; }
 };
@@ -156,6 +156,6 @@ public:
 
 protected:
     bool Accepts(const Bag_Base_VO& item) const override;
-    crafting::SmithyCost CostOf(const Bag_Base_VO& item) const override;
+    crafting::rules::SmithyCost CostOf(const Bag_Base_VO& item) const override;
     const char* Reason() const override { return "强化服饰"; }
 };

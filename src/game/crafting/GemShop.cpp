@@ -24,7 +24,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace gems = crafting::gems;
+namespace gems = crafting::rules::gems;
 
 namespace {
 
@@ -63,12 +63,6 @@ const Bindings<Gem_Up_Item>& Gem_Up_Item::Children() {
         Bind<&C::item_up>("item_up", &C::UpLv, framework::Click),
     };
     return table;
-}
-
-void Gem_Up_Item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
 }
 
 void Gem_Up_Item::SetData(std::shared_ptr<Gem_VO> value) {

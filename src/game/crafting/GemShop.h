@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Properties.h"
 #include "engine/Template.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class BagGemItem;
@@ -20,7 +20,7 @@ class Toggle;
 
 // One gem set into a hero's equipment on the upgrade list: name and level, slot and position,
 // its hero, experience and bonus; its button feeds it stones of its kind.
-class Gem_Up_Item : public MVC::BaseMono {
+class Gem_Up_Item : public framework::BoundCell<Gem_Up_Item> {
 public:
     static const Bindings<Gem_Up_Item>& Children();
     ui::Text* item_name = nullptr;
@@ -31,14 +31,11 @@ public:
     ui::Button* item_up = nullptr;
     std::shared_ptr<Gem_VO> data;
 
-    void OnCreated() override { BindOnce(); }
     void SetData(std::shared_ptr<Gem_VO> value);
     void GetList();
     void UpLv();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
 };
 
 // The gem page of the synthesis workshop: the refining console (ore and gold into raw stones),

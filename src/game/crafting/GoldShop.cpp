@@ -44,24 +44,18 @@ const Bindings<GoldShop>& GoldShop::Children() {
     return table;
 }
 
-void GoldShop::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void GoldShop::Show(int value) {
     BindOnce();
     type = value;
-    const crafting::ExchangeTexts texts = crafting::ExchangeTextsOf(value);
+    const crafting::rules::ExchangeTexts texts = crafting::rules::ExchangeTextsOf(value);
     if (texts.dec.empty()) return;
     if (dec) dec->SetText(texts.dec);
     if (info) info->SetText(texts.info);
-    if (value == crafting::kUseSuperBalls) ShowUseExp();
+    if (value == crafting::rules::kUseSuperBalls) ShowUseExp();
 }
 
 void GoldShop::ShowUseExp() {
-    maxUseExp = crafting::DailySuperBallCap(SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0);
+    maxUseExp = crafting::rules::DailySuperBallCap(SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0);
     const int used = SumSave::UserSignIn ? SumSave::UserSignIn->UseExp : 0;
     if (info) info->SetText(info->text() + "\n" + std::to_string(used) + "/" + std::to_string(maxUseExp));
 }
@@ -72,14 +66,14 @@ void GoldShop::GoldShopNumber() {
     action.Run([&] {
         BindOnce();
         if (!SumSave::UserBase) return;
-        crafting::ExchangeHolding holding;
+        crafting::rules::ExchangeHolding holding;
         holding.gold = SumSave::UserBase->Money;
-        holding.goldBars = Held(crafting::kGoldBar);
-        holding.expBalls = Held(crafting::kExpBall);
-        holding.superBalls = Held(crafting::kSuperExpBall);
+        holding.goldBars = Held(crafting::rules::kGoldBar);
+        holding.expBalls = Held(crafting::rules::kExpBall);
+        holding.superBalls = Held(crafting::rules::kSuperExpBall);
         holding.vipLevel = SumSave::UserBase->EquityNumberLv;
         holding.usedToday = SumSave::UserSignIn ? SumSave::UserSignIn->UseExp : 0;
-        const crafting::ExchangeOutcome out = crafting::Exchange(type, input ? input->text() : std::string(), holding);
+        const crafting::rules::ExchangeOutcome out = crafting::rules::Exchange(type, input ? input->text() : std::string(), holding);
         if (!out.done) {
             if (!out.toast.empty()) AlertDec::Show(out.toast);
             return;
@@ -88,9 +82,9 @@ void GoldShop::GoldShopNumber() {
         if (out.gold < 0) SendNotification(MVC::NotiList::Add_Money, static_cast<int>(out.gold));
         // Changes queued by other screens (drops) stay queued and land with these.
         bool queued = false;
-        for (const auto& [name, change] : {std::pair{crafting::kGoldBar, out.goldBars},
-                                           std::pair{crafting::kExpBall, out.expBalls},
-                                           std::pair{crafting::kSuperExpBall, out.superBalls}}) {
+        for (const auto& [name, change] : {std::pair{crafting::rules::kGoldBar, out.goldBars},
+                                           std::pair{crafting::rules::kExpBall, out.expBalls},
+                                           std::pair{crafting::rules::kSuperExpBall, out.superBalls}}) {
             if (change == 0) continue;
             Addition::DropBag(name, change, 3, 1);
             queued = true;
@@ -103,6 +97,6 @@ void GoldShop::GoldShopNumber() {
         }
         if (out.exp > 0) SendNotification(MVC::NotiList::Add_Exp, out.exp);
         AlertDec::Show(out.toast);
-        if (type == crafting::kUseSuperBalls) Show(type);
+        if (type == crafting::rules::kUseSuperBalls) Show(type);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 namespace ui {
@@ -11,7 +11,7 @@ class Text;
 
 // The workshop's currency exchange: gold bars and gold, super experience balls, and experience
 // from them up to the day's cap; the entry code decides which one the button performs.
-class GoldShop : public MVC::BaseMono {
+class GoldShop : public framework::BoundCell<GoldShop> {
 public:
     static const Bindings<GoldShop>& Children();
     ui::InputField* input = nullptr;
@@ -21,12 +21,9 @@ public:
     int type = 0;
     int maxUseExp = 0;
 
-    void OnCreated() override { BindOnce(); }
     void Show(int value);
     void ShowUseExp();
     void GoldShopNumber();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
 };

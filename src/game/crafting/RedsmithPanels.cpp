@@ -61,7 +61,7 @@ void Spend(MVC::BaseMono& screen, const std::string& name, int number) {
 }
 
 // The gold, then the main material, of a cost: the toast of the first shortage, "" when met.
-std::string GoldThenMaterial(const crafting::SmithyCost& cost, std::int64_t gold) {
+std::string GoldThenMaterial(const crafting::rules::SmithyCost& cost, std::int64_t gold) {
     if (gold < cost.money) return "金币不足";
     if (!HasStack(cost.needName, cost.need)) return cost.needName + "不足";
     return {};
@@ -128,7 +128,7 @@ const engine::Properties<RedsmithPanels>& RedsmithPanels::TemplateProperties() {
 
 void RedsmithPanels::SetType(int value) {
     type = value;
-    if (value != 0 && childTitle) childTitle->SetText(std::string(crafting::EnumName(value)));
+    if (value != 0 && childTitle) childTitle->SetText(std::string(crafting::rules::EnumName(value)));
 }
 
 void RedsmithPanels::OnCreated() {
@@ -136,7 +136,7 @@ void RedsmithPanels::OnCreated() {
     // The special slots' catalogue: the first record of each stage name; the advanced fashions
     // by number, likewise.
     if (SumSave::FourDic.empty() && SumSave::AllDBtz) {
-        const auto& names = crafting::SlotCatalogueNames();
+        const auto& names = crafting::rules::SlotCatalogueNames();
         for (const auto& record : *SumSave::AllDBtz) {
             if (!record || SumSave::FourDic.contains(record->Name)) continue;
             if (std::find(names.begin(), names.end(), record->Name) != names.end()) {
@@ -146,7 +146,7 @@ void RedsmithPanels::OnCreated() {
     }
     if (SumSave::FashionDic.empty() && SumSave::AllDbStditems) {
         for (const auto& entry : *SumSave::AllDbStditems) {
-            const int number = entry ? crafting::FashionNumber(entry->show_name) : 0;
+            const int number = entry ? crafting::rules::FashionNumber(entry->show_name) : 0;
             if (number > 0 && !SumSave::FashionDic.contains(number)) SumSave::FashionDic.insert(number, entry);
         }
     }
@@ -194,16 +194,16 @@ void RedsmithPanels::addXYF() {
         return;
     }
     int& charms = cost.needNum[0];
-    if (charms >= crafting::kMaxCharms) {
+    if (charms >= crafting::rules::kMaxCharms) {
         AlertDec::Show("幸运符已配满");
         return;
     }
-    charms = std::min(charms + 1, crafting::kMaxCharms);
+    charms = std::min(charms + 1, crafting::rules::kMaxCharms);
     ShowInfoZBHC();
 }
 
 void RedsmithPanels::ShowInfoZBHC() {
-    if (base_dec) base_dec->SetText(crafting::CharmText(cost.needNum.empty() ? 0 : cost.needNum[0]));
+    if (base_dec) base_dec->SetText(crafting::rules::CharmText(cost.needNum.empty() ? 0 : cost.needNum[0]));
 }
 
 void RedsmithPanels::addTMZ() {
@@ -216,7 +216,7 @@ void RedsmithPanels::addTMZ() {
     }
     if (!SumSave::CrtAllBag) return;
     for (const auto& piece : *SumSave::CrtAllBag) {
-        if (!piece || !crafting::SynthesisPartner(*worn, *piece)) continue;
+        if (!piece || !crafting::rules::SynthesisPartner(*worn, *piece)) continue;
         BagItem* cell = framework::MakeCell<BagItem>(itemPrefab, zbhcImage.get());
         if (!cell) break;
         cell->SetData(piece);
@@ -267,7 +267,7 @@ void RedsmithPanels::UpdateList() {
     SetShown(determineAuto, false);
     if (base_dec) base_dec->SetText("");
     // The operation's name gives way to its hint at once; the hint stays until a cost replaces it.
-    if (info) info->SetText(std::string(crafting::OperationHint(type)));
+    if (info) info->SetText(std::string(crafting::rules::OperationHint(type)));
     if (type == 1) SetShown(determineAuto, true);
     if (type == 9) SetShown(synthesis, true);
     if (type == 10) {
@@ -282,7 +282,7 @@ void RedsmithPanels::UpdateList() {
     crtBag = nullptr;
     BagItem* match = nullptr;
     for (const auto& item : SumSave::CrtAllEquip) {
-        if (!item || !crafting::Accepts(type, *item)) continue;
+        if (!item || !crafting::rules::Accepts(type, *item)) continue;
         BagItem* cell = framework::MakeCell<BagItem>(itemPrefab, container.get());
         if (!cell) break;
         cell->SetData(item);
@@ -293,7 +293,7 @@ void RedsmithPanels::UpdateList() {
             });
         }
         if (!before) continue;
-        const bool same = crafting::ReselectsByRecord(type) ? item == before : item->Name == before->Name;
+        const bool same = crafting::rules::ReselectsByRecord(type) ? item == before : item->Name == before->Name;
         if (same) match = cell;
     }
     if (match) {
@@ -309,7 +309,7 @@ void RedsmithPanels::DropSelection() {
     crtBag = nullptr;
     cost = {};
     framework::Clear(icon.get());
-    if (info) info->SetText(std::string(crafting::OperationHint(type)));
+    if (info) info->SetText(std::string(crafting::rules::OperationHint(type)));
 }
 
 void RedsmithPanels::Select(BagItem* cell) {
@@ -331,10 +331,10 @@ void RedsmithPanels::Select(BagItem* cell) {
         }
     }
     ShowNeed();
-    if (type == 6 && base_dec) base_dec->SetText(crafting::ElementText(*cell->Data()));
+    if (type == 6 && base_dec) base_dec->SetText(crafting::rules::ElementText(*cell->Data()));
     if (type == 9) {
         const Bag_Base_VO& piece = *cell->Data();
-        if (base_dec) base_dec->SetText(crafting::FashionBonusText(piece));
+        if (base_dec) base_dec->SetText(crafting::rules::FashionBonusText(piece));
         if (piece.StdMode == "fashion" && piece.reserved > 0) SetShown(synthesis, true);
     }
     if (type == 10) ShowInfoZBHC();
@@ -343,17 +343,17 @@ void RedsmithPanels::Select(BagItem* cell) {
 void RedsmithPanels::ShowNeed() {
     cost = {};
     const std::shared_ptr<Bag_Base_VO> item = crtBag ? crtBag->Data() : nullptr;
-    if (item && type == 1) cost = crafting::StrengthenCost(*item);
-    if (item && type == 2) cost = crafting::BlessCost(*item);
+    if (item && type == 1) cost = crafting::rules::StrengthenCost(*item);
+    if (item && type == 2) cost = crafting::rules::BlessCost(*item);
     if (item && type == 3) {
-        cost = crafting::IdentifyCost(*item, SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0);
+        cost = crafting::rules::IdentifyCost(*item, SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0);
     }
-    if (item && (type == 4 || type == 5)) cost = crafting::ClothCost(*item, type);
-    if (item && type == 6) cost = crafting::RefineCost(*item);
-    if (item && type == 7) cost = crafting::FourSlotCost(*item);
-    if (item && type == 8) cost = crafting::PearlTagCost(*item);
-    if (item && type == 9) cost = crafting::FashionCost(*item);
-    if (item && type == 10) cost = crafting::SynthesisCost(*item);
+    if (item && (type == 4 || type == 5)) cost = crafting::rules::ClothCost(*item, type);
+    if (item && type == 6) cost = crafting::rules::RefineCost(*item);
+    if (item && type == 7) cost = crafting::rules::FourSlotCost(*item);
+    if (item && type == 8) cost = crafting::rules::PearlTagCost(*item);
+    if (item && type == 9) cost = crafting::rules::FashionCost(*item);
+    if (item && type == 10) cost = crafting::rules::SynthesisCost(*item);
     if (info) info->SetText(cost.text);
 }
 
@@ -362,7 +362,7 @@ std::shared_ptr<Bag_Base_VO> RedsmithPanels::CheckedSelection() {
     if (!item) return nullptr;
     const auto& worn = SumSave::CrtAllEquip;
     const bool stillWorn = std::find(worn.begin(), worn.end(), item) != worn.end();
-    if (!stillWorn || !crafting::Accepts(type, *item)) {
+    if (!stillWorn || !crafting::rules::Accepts(type, *item)) {
         DropSelection();
         return nullptr;
     }
@@ -411,7 +411,7 @@ void RedsmithPanels::DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item)
         return;
     }
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
-    const std::optional<std::string> toast = EquipPopupsRules::Identify(*item);
+    const std::optional<std::string> toast = heroes::rules::EquipPopupsRules::Identify(*item);
     // Identify leaves the lock flag at 1; the lock switch turns it to 0 and writes the worn list,
     // before the popup shows the piece as it is now stored.
     SendNotification(NotiList::Lock_On, item);
@@ -427,27 +427,27 @@ void RedsmithPanels::DetermineIdentify(const std::shared_ptr<Bag_Base_VO>& item)
 
 void RedsmithPanels::DetermineCloth(const std::shared_ptr<Bag_Base_VO>& item) {
     const int level = item->strengthenLv;
-    if (level > crafting::kClothTopLevel) return;
+    if (level > crafting::rules::kClothTopLevel) return;
     const auto& account = SumSave::UserBase;
     if (!account) return;
-    const std::string refusal = crafting::ClothRefusal(cost, type, account->Money, HasStack);
+    const std::string refusal = crafting::rules::ClothRefusal(cost, type, account->Money, HasStack);
     if (!refusal.empty()) {
         AlertDec::Show(refusal);
         return;
     }
     Spend(*this, cost.needName, cost.need);
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
-    const crafting::ClothOutcome outcome = crafting::RollCloth(level);
-    AlertDec::Show(crafting::ClothOutcomeText(outcome, level));
-    if (outcome == crafting::ClothOutcome::NoEffect) return;
+    const crafting::rules::ClothOutcome outcome = crafting::rules::RollCloth(level);
+    AlertDec::Show(crafting::rules::ClothOutcomeText(outcome, level));
+    if (outcome == crafting::rules::ClothOutcome::NoEffect) return;
     item->strengthenLv =
-        outcome == crafting::ClothOutcome::Success ? level + 1 : crafting::LevelAfterClothFailure(level);
+        outcome == crafting::rules::ClothOutcome::Success ? level + 1 : crafting::rules::LevelAfterClothFailure(level);
     SendNotification(NotiList::RefreshEquip, item);
     UpdateList();
 }
 
 void RedsmithPanels::DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item) {
-    if (const char* refusal = crafting::RefineItemRefusal(*item)) {
+    if (const char* refusal = crafting::rules::RefineItemRefusal(*item)) {
         AlertDec::Show(refusal);
         return;
     }
@@ -455,7 +455,7 @@ void RedsmithPanels::DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item) {
     if (!account || Refused(GoldThenMaterial(cost, account->Money))) return;
     Spend(*this, cost.needName, cost.need);
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
-    crafting::Refine(*item);
+    crafting::rules::Refine(*item);
     AlertDec::Show("洗炼完成");
     SendNotification(NotiList::RefreshEquip, item);
     Select(crtBag.get());
@@ -463,7 +463,7 @@ void RedsmithPanels::DetermineRefine(const std::shared_ptr<Bag_Base_VO>& item) {
 }
 
 void RedsmithPanels::DetermineSynthesis(const std::shared_ptr<Bag_Base_VO>& item) {
-    if (item->quality > crafting::kSynthesisGrade) return;
+    if (item->quality > crafting::rules::kSynthesisGrade) return;
     if (!HasStack(cost.needName, cost.need)) {
         AlertDec::Show(cost.needName + "不足");
         return;
@@ -486,7 +486,7 @@ void RedsmithPanels::DetermineSynthesis(const std::shared_ptr<Bag_Base_VO>& item
     }
     Spend(*this, cost.needName, cost.need);
     zbhcIndex = nullptr;
-    if (crafting::RollSynthesis(charms)) {
+    if (crafting::rules::RollSynthesis(charms)) {
         AlertDec::Show("合成成功,装备等级+1,自动存入背包");
         std::shared_ptr<Bag_Base_VO> made = CrateStditems::CrateStditem(item->Name, item->quality + 1, false, 0, true);
         made->overLap = 1;
@@ -510,7 +510,7 @@ void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& ite
     const auto& account = SumSave::UserBase;
     if (!account) return;
     const std::string refusal =
-        crafting::StrengthenRefusal(cost, *item, account->Money, account->MilitaryExploits, HasStack);
+        crafting::rules::StrengthenRefusal(cost, *item, account->Money, account->MilitaryExploits, HasStack);
     if (!refusal.empty()) {
         AlertDec::Show(refusal);
         return;
@@ -519,12 +519,12 @@ void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& ite
     Spend(*this, cost.needName, cost.need);
     // Checked against the balance above, so the price fits the 32-bit amount of the notification.
     SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
-    if (crafting::NeedsExploits(*item)) SendNotification(NotiList::MilitaryExploits, -static_cast<int>(cost.boss));
+    if (crafting::rules::NeedsExploits(*item)) SendNotification(NotiList::MilitaryExploits, -static_cast<int>(cost.boss));
 
-    const crafting::StrengthenOutcome outcome = crafting::RollStrengthen(item->strengthenLv);
-    AlertDec::Show(crafting::OutcomeText(outcome));
-    if (outcome == crafting::StrengthenOutcome::Success) item->strengthenLv += 1;
-    if (outcome != crafting::StrengthenOutcome::NoEffect) {
+    const crafting::rules::StrengthenOutcome outcome = crafting::rules::RollStrengthen(item->strengthenLv);
+    AlertDec::Show(crafting::rules::OutcomeText(outcome));
+    if (outcome == crafting::rules::StrengthenOutcome::Success) item->strengthenLv += 1;
+    if (outcome != crafting::rules::StrengthenOutcome::NoEffect) {
         SendNotification(NotiList::RefreshEquip, item);
         UpdateList();
     }
@@ -534,7 +534,7 @@ void RedsmithPanels::DetermineStrengthen(const std::shared_ptr<Bag_Base_VO>& ite
 void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
     const auto& account = SumSave::UserBase;
     if (!account) return;
-    const std::string refusal = crafting::BlessRefusal(cost, *item, account->Money, account->Silver, HasStack);
+    const std::string refusal = crafting::rules::BlessRefusal(cost, *item, account->Money, account->Silver, HasStack);
     if (!refusal.empty()) {
         AlertDec::Show(refusal);
         return;
@@ -544,22 +544,22 @@ void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
     if (cost.Silver != 0) SendNotification(NotiList::silverCoin, -cost.Silver);
 
     BagItem* cell = crtBag.get();
-    const crafting::BlessOutcome outcome = crafting::RollBless(*item, SumSave::UserSilverCount);
-    AlertDec::Show(crafting::OutcomeText(outcome));
+    const crafting::rules::BlessOutcome outcome = crafting::rules::RollBless(*item, SumSave::UserSilverCount);
+    AlertDec::Show(crafting::rules::OutcomeText(outcome));
     switch (outcome) {
-        case crafting::BlessOutcome::Jump:
+        case crafting::rules::BlessOutcome::Jump:
             CountAchievement("幸运终结者");
             item->Anicount = 2;
-            SumSave::UserSilverCount -= crafting::kSilverPointsJump;
+            SumSave::UserSilverCount -= crafting::rules::kSilverPointsJump;
             称号中心::Instance().AddSliverCount(0);
             SendNotification(NotiList::RefreshEquip, item);
             Select(cell);
             return;
-        case crafting::BlessOutcome::Success: item->Anicount += 1; break;
-        case crafting::BlessOutcome::Curse: item->Anicount -= 1; break;
-        case crafting::BlessOutcome::NoEffect: break;
+        case crafting::rules::BlessOutcome::Success: item->Anicount += 1; break;
+        case crafting::rules::BlessOutcome::Curse: item->Anicount -= 1; break;
+        case crafting::rules::BlessOutcome::NoEffect: break;
     }
-    if (outcome != crafting::BlessOutcome::NoEffect) {
+    if (outcome != crafting::rules::BlessOutcome::NoEffect) {
         SendNotification(NotiList::RefreshEquip, item);
         Select(cell);
     }
@@ -585,7 +585,7 @@ void RedsmithPanels::DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item) 
         }
         std::sort(numbers.begin(), numbers.end());
         const int k = numbers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(numbers.size())))];
-        crafting::BecomeFashion(*item, *SumSave::FashionDic.at(k));
+        crafting::rules::BecomeFashion(*item, *SumSave::FashionDic.at(k));
     } else {
         if (cost.needList.empty() || !HasStack(cost.needList[0], cost.needNum[0])) {
             AlertDec::Show((cost.needList.empty() ? std::string("神之碎片") : cost.needList[0]) + "不足");
@@ -595,8 +595,8 @@ void RedsmithPanels::DetermineFashion(const std::shared_ptr<Bag_Base_VO>& item) 
         Addition::DropBag(cost.needList[0], -cost.needNum[0], 3, 1);
         SendNotification(NotiList::Add_Money, -static_cast<int>(cost.money));
         SendNotification(NotiList::RefreshConsumables);
-        item->baoji = crafting::DrawBonusCode();
-        item->attackReduction = crafting::DrawBonusCode();
+        item->baoji = crafting::rules::DrawBonusCode();
+        item->attackReduction = crafting::rules::DrawBonusCode();
     }
     AlertDec::Show("升级完成");
     SendNotification(NotiList::RefreshEquip, item);
@@ -610,7 +610,7 @@ void RedsmithPanels::Synthesis() {
     NeedConsumables("时装碎片", 100);
     NeedConsumables("神之碎片", 100);
     std::vector<std::pair<std::string, int>> costs(dic.begin(), dic.end());
-    Alert::Show("合成", crafting::FashionSynthesisText(costs), [this](const std::any&) { ConfirmSynthesis(); });
+    Alert::Show("合成", crafting::rules::FashionSynthesisText(costs), [this](const std::any&) { ConfirmSynthesis(); });
 }
 
 void RedsmithPanels::ConfirmSynthesis() {
@@ -629,7 +629,7 @@ void RedsmithPanels::ConfirmSynthesis() {
     // Only fashions the catalogue can make are offered, so a payment always yields one.
     std::vector<std::shared_ptr<StditemsVO>> entries;
     if (SumSave::AllDbStditems) {
-        for (const int k : crafting::SynthesisCandidates(held)) {
+        for (const int k : crafting::rules::SynthesisCandidates(held)) {
             const auto& all = *SumSave::AllDbStditems;
             const auto it = std::find_if(all.begin(), all.end(),
                                          [k](const auto& e) { return e && e->Reserved == k && e->StdMode == "fashion"; });
@@ -657,7 +657,7 @@ void RedsmithPanels::ConfirmSynthesis() {
 }
 
 void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item) {
-    const bool deified = crafting::IsDeified(item->Name);
+    const bool deified = crafting::rules::IsDeified(item->Name);
     if (deified) {
         称号中心::Instance().ReadOpenBool();
         if (!SumSave::OpenBoolData || SumSave::OpenBoolData->fssg == 0) {
@@ -667,11 +667,11 @@ void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item)
     }
     std::vector<const Bag_Base_VO*> worn;
     for (const auto& piece : SumSave::CrtAllEquip) worn.push_back(piece.get());
-    if (const std::string gap = crafting::DeifyGapRefusal(*item, worn); !gap.empty()) {
+    if (const std::string gap = crafting::rules::DeifyGapRefusal(*item, worn); !gap.empty()) {
         AlertDec::Show(gap);
         return;
     }
-    if (item->strengthenLv >= crafting::kDeifyTopLevel) {
+    if (item->strengthenLv >= crafting::rules::kDeifyTopLevel) {
         AlertDec::Show("已达最大等级");
         return;
     }
@@ -687,7 +687,7 @@ void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item)
     }
     if (deified) {
         // Every stack of the four kinds that reaches the need counts: exactly one of each passes.
-        const auto& kinds = crafting::DeifyFragments();
+        const auto& kinds = crafting::rules::DeifyFragments();
         int reaching = 0;
         if (SumSave::CrtAllConsumables) {
             for (const auto& stack : *SumSave::CrtAllConsumables) {
@@ -699,10 +699,10 @@ void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item)
             AlertDec::Show("四格材料碎片不足");
             return;
         }
-        for (const std::string& fragment : crafting::DeifyFragments()) Addition::DropBag(fragment, -cost.need, 3, 1);
+        for (const std::string& fragment : crafting::rules::DeifyFragments()) Addition::DropBag(fragment, -cost.need, 3, 1);
     } else {
         // A piece in no chain, or whose next stage the catalogue lacks, has no step to buy.
-        const std::string next = crafting::NextStage(item->Name);
+        const std::string next = crafting::rules::NextStage(item->Name);
         if (next.empty() || SumSave::FourDic.find(next) == SumSave::FourDic.end()) {
             AlertDec::Show("已达最大等级");
             return;
@@ -723,7 +723,7 @@ void RedsmithPanels::DetermineFourSlot(const std::shared_ptr<Bag_Base_VO>& item)
         SendNotification(NotiList::RefreshEquip, item);
     } else {
         // A name in no chain, or a stage the catalogue lacks, keeps the piece as it is.
-        const std::string next = crafting::NextStage(item->Name);
+        const std::string next = crafting::rules::NextStage(item->Name);
         if (next.empty() || !BecomeCatalogue(item, next)) SendNotification(NotiList::RefreshEquip, item);
     }
     AlertDec::Show("强化成功,四格等级+1");
@@ -762,7 +762,7 @@ void RedsmithPanels::DeterminePearlTag(const std::shared_ptr<Bag_Base_VO>& item)
     if (cost.Silver != 0) SendNotification(NotiList::silverCoin, -cost.Silver);
     if (pearl) SendNotification(NotiList::RefreshConsumables);
     AlertDec::Show(pearl ? "强化成功,龙珠等级+1" : "强化成功,腰牌等级+1");
-    if (!BecomeCatalogue(item, crafting::NextGrade(*item))) SendNotification(NotiList::RefreshEquip, item);
+    if (!BecomeCatalogue(item, crafting::rules::NextGrade(*item))) SendNotification(NotiList::RefreshEquip, item);
     UpdateList();
 }
 

@@ -83,7 +83,7 @@ public:
     // The bag piece chosen as the second item of equipment synthesis.
     std::shared_ptr<Bag_Base_VO> zbhcIndex;
     // The cost of the selected item for the current operation, as the pane shows it.
-    crafting::SmithyCost cost;
+    crafting::rules::SmithyCost cost;
 
     int Type() const { return type; }
     void SetType(int value);

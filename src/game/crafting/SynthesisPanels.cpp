@@ -20,10 +20,7 @@ const Bindings<BtnInfo>& BtnInfo::Children() {
     return table;
 }
 
-void BtnInfo::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BtnInfo::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
@@ -39,17 +36,14 @@ const Bindings<SynthesisItem>& SynthesisItem::Children() {
     return table;
 }
 
-void SynthesisItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void SynthesisItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
 void SynthesisItem::Show(int value) {
     BindOnce();
     index = value;
-    const std::string text = crafting::EntryText(value);
+    const std::string text = crafting::rules::EntryText(value);
     if (info && !text.empty()) info->SetText(text);
 }
 
@@ -58,10 +52,7 @@ const Bindings<NeedItem>& NeedItem::Children() {
     return table;
 }
 
-void NeedItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void NeedItem::OnBound() {
     icon = object()->GetComponent<ui::Image>();
 }
 
@@ -71,12 +62,12 @@ void NeedItem::Show(const std::string& value, int number) {
     if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite(BagItem::kAtlas, "show_zeph_" + value));
 }
 
-void FillNeedRow(engine::Object* holder, const std::vector<crafting::Requirement>& needs) {
+void FillNeedRow(engine::Object* holder, const std::vector<crafting::rules::Requirement>& needs) {
     if (!holder) return;
     framework::Clear(holder);
     static const auto cell = framework::LoadTemplate(NeedItem::kTemplatePath, "NeedItem");
     std::size_t place = 0;
-    for (const crafting::NeedCell& need : crafting::NeedRow(needs)) {
+    for (const crafting::rules::NeedCell& need : crafting::rules::NeedRow(needs)) {
         NeedItem* made = framework::MakeListCell<NeedItem>(cell, holder, place++);
         if (made && !need.name.empty()) made->Show(need.name, need.number);
     }
@@ -107,7 +98,7 @@ void SynthesisPanels::Instance() {
     entryTemplate_ = framework::LoadTemplate(SynthesisItem::kTemplatePath, DisplayText());
     framework::Clear(secondarycrt);
     framework::Clear(btncrt);
-    const auto& names = crafting::WorkshopTabNames();
+    const auto& names = crafting::rules::WorkshopTabNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         BtnInfo* tab = framework::MakeListCell<BtnInfo>(tabTemplate_, btncrt, i);
         if (!tab) continue;
@@ -131,12 +122,12 @@ void SynthesisPanels::Show() {
 
 void SynthesisPanels::Hide() {
     BasePanel::Hide();
-    ShowPage(crafting::WorkshopPage::None);
+    ShowPage(crafting::rules::WorkshopPage::None);
     if (FunctionImage) FunctionImage->SetActive(false);
 }
 
-void SynthesisPanels::ShowPage(crafting::WorkshopPage page) {
-    using crafting::WorkshopPage;
+void SynthesisPanels::ShowPage(crafting::rules::WorkshopPage page) {
+    using crafting::rules::WorkshopPage;
     if (petSelect) petSelect->object()->SetActive(page == WorkshopPage::Pet);
     if (goldShop) goldShop->object()->SetActive(page == WorkshopPage::Exchange);
     if (special) special->object()->SetActive(page == WorkshopPage::Special);
@@ -155,15 +146,15 @@ void SynthesisPanels::Select(int index) {
         }
     }
     openTab_ = index;
-    if (index == crafting::kGemTab) {
+    if (index == crafting::rules::kGemTab) {
         if (FunctionImage) FunctionImage->SetActive(true);
-        ShowPage(crafting::WorkshopPage::Gem);
+        ShowPage(crafting::rules::WorkshopPage::Gem);
         return;
     }
     framework::Clear(secondarycrt);
     SynthesisItem* first = nullptr;
     std::size_t place = 0;
-    for (int code : crafting::EntryCodes(index)) {
+    for (int code : crafting::rules::EntryCodes(index)) {
         SynthesisItem* cell = framework::MakeListCell<SynthesisItem>(entryTemplate_, secondarycrt, place++);
         if (!cell) continue;
         cell->Show(code);
@@ -179,8 +170,8 @@ void SynthesisPanels::Select(int index) {
 void SynthesisPanels::SelectSynthesis(SynthesisItem* item) {
     if (!item) return;
     if (FunctionImage) FunctionImage->SetActive(true);
-    const crafting::WorkshopPage page = crafting::PageOf(item->index);
-    if (page == crafting::WorkshopPage::None) return;
+    const crafting::rules::WorkshopPage page = crafting::rules::PageOf(item->index);
+    if (page == crafting::rules::WorkshopPage::None) return;
     ShowPage(page);
     if (secondarycrt) {
         for (int i = 0; i < secondarycrt->childCount(); ++i) {
@@ -190,13 +181,13 @@ void SynthesisPanels::SelectSynthesis(SynthesisItem* item) {
         }
     }
     switch (page) {
-        case crafting::WorkshopPage::Pet:
+        case crafting::rules::WorkshopPage::Pet:
             if (petSelect) petSelect->Show(item);
             break;
-        case crafting::WorkshopPage::Special:
+        case crafting::rules::WorkshopPage::Special:
             if (special) special->Show(item->index);
             break;
-        case crafting::WorkshopPage::Exchange:
+        case crafting::rules::WorkshopPage::Exchange:
             if (goldShop) goldShop->Show(item->index);
             break;
         default: break;

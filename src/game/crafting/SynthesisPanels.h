@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/crafting/rules/SynthesisRules.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -22,7 +22,7 @@ class Text;
 }  // namespace ui
 
 // A tab of the workshop: its picture and its number.
-class BtnInfo : public MVC::BaseMono {
+class BtnInfo : public framework::BoundCell<BtnInfo> {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/BtnInfo";
     static const Bindings<BtnInfo>& Children();
@@ -31,16 +31,14 @@ public:
     ui::Button* button = nullptr;  // the tab's own
     int index = 0;
 
-    void OnCreated() override { BindOnce(); }
     void Show(int value, const std::string& dec);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // An entry of the workshop's list: its text and its code.
-class SynthesisItem : public MVC::BaseMono {
+class SynthesisItem : public framework::BoundCell<SynthesisItem> {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/SynthesisItem";
     static const Bindings<SynthesisItem>& Children();
@@ -48,33 +46,29 @@ public:
     ui::Button* button = nullptr;  // the cell's own
     int index = 0;
 
-    void OnCreated() override { BindOnce(); }
     void Show(int value);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // A requirement of a page: the material's picture and the amount.
-class NeedItem : public MVC::BaseMono {
+class NeedItem : public framework::BoundCell<NeedItem> {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/NeedItem";
     static const Bindings<NeedItem>& Children();
     ui::Text* info = nullptr;
     ui::Image* icon = nullptr;  // the cell's own
 
-    void OnCreated() override { BindOnce(); }
     void Show(const std::string& value, int number);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // Fills a requirement row under `holder`: the materials at the even places, an unfilled cell
 // between two of them.
-void FillNeedRow(engine::Object* holder, const std::vector<crafting::Requirement>& needs);
+void FillNeedRow(engine::Object* holder, const std::vector<crafting::rules::Requirement>& needs);
 
 // The synthesis workshop: four tabs, the entries of the open tab, and the one page of the chosen
 // entry (exchange, pet, special ring; gems open straight from their tab).
@@ -102,7 +96,7 @@ public:
 
 private:
     void Instance();
-    void ShowPage(crafting::WorkshopPage page);
+    void ShowPage(crafting::rules::WorkshopPage page);
     std::shared_ptr<engine::Template> tabTemplate_;
     std::shared_ptr<engine::Template> entryTemplate_;
     int openTab_ = 0;

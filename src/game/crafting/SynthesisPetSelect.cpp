@@ -30,14 +30,14 @@ using MVC::NotiList;
 
 namespace crafting {
 
-bool PayMaterials(MVC::BaseMono& screen, const std::vector<Requirement>& needs, const std::string& failure) {
+bool PayMaterials(MVC::BaseMono& screen, const std::vector<rules::Requirement>& needs, const std::string& failure) {
     static const std::vector<std::shared_ptr<Bag_Consumables_VO>> none;
-    const MaterialCheck check = CheckMaterials(SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : none, needs);
+    const rules::MaterialCheck check = rules::CheckMaterials(SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : none, needs);
     if (!check.met) {
         AlertDec::Show(check.shortName.empty() ? failure : check.shortName + "不足");
         return false;
     }
-    for (const Requirement& need : needs) Addition::DropBag(need.name, -need.number, 3, 1);
+    for (const rules::Requirement& need : needs) Addition::DropBag(need.name, -need.number, 3, 1);
     screen.SendNotification(NotiList::RefreshConsumables);
     return true;
 }
@@ -76,12 +76,6 @@ const Bindings<SynthesisPetSelect>& SynthesisPetSelect::Children() {
     return table;
 }
 
-void SynthesisPetSelect::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void SynthesisPetSelect::Show(SynthesisItem* item) {
     if (item) Show(item->index);
 }
@@ -96,7 +90,7 @@ void SynthesisPetSelect::Show(int code) {
 void SynthesisPetSelect::GetPet() {
     BindOnce();
     framework::Clear(Realizationcrt);
-    if (info) info->SetText(crafting::PetName(index));
+    if (info) info->SetText(crafting::rules::PetName(index));
     if (crate) crate->object()->SetActive(false);
     if (uplv) uplv->object()->SetActive(false);
     std::shared_ptr<UserPetVO> pet;
@@ -117,10 +111,10 @@ void SynthesisPetSelect::GetPet() {
         if (uplv) uplv->object()->SetActive(true);
         crtPetSkill = pet;
         ShowSkill(index, pet->SkillLv);
-        FillNeedRow(Realizationcrt, crafting::SkillStepRow(index, pet->SkillLv));
+        FillNeedRow(Realizationcrt, crafting::rules::SkillStepRow(index, pet->SkillLv));
     } else {
         if (crate) crate->object()->SetActive(true);
-        FillNeedRow(Realizationcrt, crafting::ActivationCost(index));
+        FillNeedRow(Realizationcrt, crafting::rules::ActivationCost(index));
         ShowSkill(index, 1);
     }
 }
@@ -131,21 +125,21 @@ void SynthesisPetSelect::ShowSkill(int type, int skillLv) {
     const std::string picture = kPetSkillPicture + std::to_string(type);
     if (skillNameIcon) skillNameIcon->SetSpritePath(picture);
     if (skillIcon) skillIcon->SetSpritePath(picture);
-    const std::string text = crafting::PetSkillText(type, skillLv);
+    const std::string text = crafting::rules::PetSkillText(type, skillLv);
     if (skillInfo && !text.empty()) skillInfo->SetText(text);
 }
 
 void SynthesisPetSelect::CratePet() {
     cloud::PlayerAction action("激活宠物");
     action.Run([&] {
-        const std::string name = crafting::PetName(index);
+        const std::string name = crafting::rules::PetName(index);
         if (name.empty()) return;
         // The button shows only without a pet of the kind; a second press does not make a second one.
         if (SumSave::CrtAllPet) {
             for (const auto& owned : *SumSave::CrtAllPet)
                 if (owned && owned->type == index) return;
         }
-        if (!crafting::PayMaterials(*this, crafting::ActivationCost(index), "激活宠物失败,材料不足")) return;
+        if (!crafting::PayMaterials(*this, crafting::rules::ActivationCost(index), "激活宠物失败,材料不足")) return;
         auto pet = std::make_shared<UserPetVO>();
         pet->IsSelect = 0;
         pet->Lv = 1;
@@ -164,18 +158,18 @@ void SynthesisPetSelect::UpPetSkillLv() {
     action.SaveRecord(crtPetSkill);
     action.Run([&] {
         if (!crtPetSkill) return;
-        if (crtPetSkill->SkillLv >= crafting::kPetTopSkill) {
+        if (crtPetSkill->SkillLv >= crafting::rules::kPetTopSkill) {
             AlertDec::Show("最大等级9级");
             return;
         }
-        if (!crafting::PayMaterials(*this, crafting::SkillStepCost(index, crtPetSkill->SkillLv),
+        if (!crafting::PayMaterials(*this, crafting::rules::SkillStepCost(index, crtPetSkill->SkillLv),
                                     "升级宠物特技失败,材料不足"))
             return;
         crtPetSkill->SkillLv += 1;
         // The raised level is stored with the pet's row, so it stays after a restart.
         SendNotification(NotiList::Save_Pet, crtPetSkill);
         AlertDec::Show("升级宠物特技成功");
-        SendNotification(NotiList::Information, crafting::RecordPrefix() + " " + crafting::PetName(index) + " 升级技能 " +
+        SendNotification(NotiList::Information, crafting::RecordPrefix() + " " + crafting::rules::PetName(index) + " 升级技能 " +
                                                     std::to_string(crtPetSkill->SkillLv));
         GetPet();
     });
@@ -191,23 +185,17 @@ const Bindings<Special>& Special::Children() {
     return table;
 }
 
-void Special::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void Special::Show(int value) {
     BindOnce();
     type = value;
-    FillNeedRow(Realizationcrt, crafting::ActivationCost(value));
-    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite(BagItem::kAtlas, "show_zeph_" + crafting::RingName(value)));
+    FillNeedRow(Realizationcrt, crafting::rules::ActivationCost(value));
+    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite(BagItem::kAtlas, "show_zeph_" + crafting::rules::RingName(value)));
 }
 
 void Special::GoldShopNumber() {
     cloud::PlayerAction action("激活特戒");
     action.Run([&] {
-        const std::string name = crafting::RingName(type);
+        const std::string name = crafting::rules::RingName(type);
         if (name.empty()) return;
         // The ring is made before anything is paid, so a catalogue without it costs nothing.
         std::shared_ptr<Bag_Base_VO> ring = CrateStditems::CrateStditem(name, 7, false, 0, false);
@@ -215,7 +203,7 @@ void Special::GoldShopNumber() {
             AlertDec::Show("功能暂未开放");
             return;
         }
-        if (!crafting::PayMaterials(*this, crafting::ActivationCost(type), "激活特戒失败,材料不足")) return;
+        if (!crafting::PayMaterials(*this, crafting::rules::ActivationCost(type), "激活特戒失败,材料不足")) return;
         SendNotification(NotiList::CrateEquip, ring);
         SendNotification(NotiList::Information, crafting::RecordPrefix() + " 激活特戒 " + name);
         AlertDec::Show("激活特戒成功");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/crafting/rules/SynthesisRules.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class SynthesisItem;
@@ -21,7 +21,7 @@ class Text;
 
 // The workshop's beast-pet page: activates the pet of the entry, then raises its special skill
 // up to level 9, each paid with all of its materials or none.
-class SynthesisPetSelect : public MVC::BaseMono {
+class SynthesisPetSelect : public framework::BoundCell<SynthesisPetSelect> {
 public:
     static const Bindings<SynthesisPetSelect>& Children();
     engine::Object* Realizationcrt = nullptr;
@@ -36,7 +36,6 @@ public:
     int index = 0;
     std::shared_ptr<UserPetVO> crtPetSkill;
 
-    void OnCreated() override { BindOnce(); }
     void Show(SynthesisItem* item);
     void Show(int code);
     void GetPet();
@@ -45,12 +44,10 @@ public:
     void UpPetSkillLv();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
 };
 
 // The workshop's special-ring page: makes the ring of the entry from its fragments and gold bars.
-class Special : public MVC::BaseMono {
+class Special : public framework::BoundCell<Special> {
 public:
     static const Bindings<Special>& Children();
     ui::Button* exchange = nullptr;
@@ -58,19 +55,16 @@ public:
     engine::Object* Realizationcrt = nullptr;
     int type = 0;
 
-    void OnCreated() override { BindOnce(); }
     void Show(int value);
     void GoldShopNumber();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
 };
 
 namespace crafting {
 // Pays every requirement from the player's stacks, or none: a short stack is told by its name
 // followed by "不足", a missing one by `failure`. True when paid (the changes are queued and sent).
-bool PayMaterials(MVC::BaseMono& screen, const std::vector<Requirement>& needs, const std::string& failure);
+bool PayMaterials(MVC::BaseMono& screen, const std::vector<rules::Requirement>& needs, const std::string& failure);
 // The text that begins a workshop log line: uid, the local date and time, the current hero.
 std::string RecordPrefix();
 }  // namespace crafting

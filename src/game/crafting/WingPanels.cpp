@@ -48,12 +48,7 @@ const Bindings<WingItem>& WingItem::Children() {
     return table;
 }
 
-void WingItem::OnCreated() { BindOnce(); }
-
-void WingItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void WingItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
@@ -77,12 +72,7 @@ const Bindings<select_Wing_Hero_item>& select_Wing_Hero_item::Children() {
     return table;
 }
 
-void select_Wing_Hero_item::OnCreated() { BindOnce(); }
-
-void select_Wing_Hero_item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void select_Wing_Hero_item::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
@@ -176,7 +166,7 @@ void WingPanels::HidePage() { ShowPage(false); }
 void WingPanels::GetUseList() {
     framework::Clear(container.get());
     allWingItems.clear();
-    if (crtItem && !crafting::WingIsHeld(crtItem.get(), Wings())) crtItem = nullptr;
+    if (crtItem && !crafting::rules::WingIsHeld(crtItem.get(), Wings())) crtItem = nullptr;
     std::shared_ptr<WingVO> shown = crtItem;
     for (const auto& wing : Wings()) {
         if (!wing) continue;
@@ -200,12 +190,12 @@ void WingPanels::Select(const std::shared_ptr<WingVO>& wing) {
 }
 
 void WingPanels::ShowInfo() {
-    if (info && crtItem) info->SetText(crafting::WingDetailText(*crtItem));
+    if (info && crtItem) info->SetText(crafting::rules::WingDetailText(*crtItem));
 }
 
 void WingPanels::OpenSelectHero() {
     if (!SumSave::CrtAllHero) return;
-    const auto next = crafting::NextHeroId(*SumSave::CrtAllHero, SelectPosUid);
+    const auto next = crafting::rules::NextHeroId(*SumSave::CrtAllHero, SelectPosUid);
     if (!next) return;
     SelectPosUid = *next;
     if (CurWingName && crtItem) CurWingName->SetText(crtItem->name);
@@ -218,7 +208,7 @@ void WingPanels::OpenSelectHero() {
 }
 
 void WingPanels::GoBattlePet() {
-    if (!crtItem || !crafting::WingIsHeld(crtItem.get(), Wings())) {
+    if (!crtItem || !crafting::rules::WingIsHeld(crtItem.get(), Wings())) {
         AlertDec::Show("请选择翅膀");
         return;
     }
@@ -237,12 +227,12 @@ void WingPanels::GoBattlePet() {
 }
 
 void WingPanels::selectEquip(const std::string& heroId) {
-    if (!crtItem || !crafting::WingIsHeld(crtItem.get(), Wings())) {
+    if (!crtItem || !crafting::rules::WingIsHeld(crtItem.get(), Wings())) {
         AlertDec::Show("请选择翅膀");
         return;
     }
     // Copies go out: the list takes each change only once its row is stored.
-    for (const auto& other : crafting::WingsWornBy(Wings(), heroId, crtItem.get())) {
+    for (const auto& other : crafting::rules::WingsWornBy(Wings(), heroId, crtItem.get())) {
         auto loose = std::make_shared<WingVO>(*other);
         loose->heroid = other->uid;
         SendNotification(NotiList::Refresh_Wing, loose);
@@ -280,7 +270,7 @@ void WingPanels::StrengthenShow() {
 }
 
 void WingPanels::StrengthenInfoShow() {
-    if (strengthenbaseinfo && crtItem) strengthenbaseinfo->SetText(crafting::WingDevourBaseText(*crtItem));
+    if (strengthenbaseinfo && crtItem) strengthenbaseinfo->SetText(crafting::rules::WingDevourBaseText(*crtItem));
     if (strengtheninfo) strengtheninfo->SetText("请选择吞噬翅膀");
 }
 
@@ -288,20 +278,20 @@ void WingPanels::SelectStrengthen(const std::shared_ptr<WingVO>& candidate) {
     if (!candidate || !crtItem) return;
     crtStrengthenItem = candidate;
     exist = true;
-    if (strengtheninfo) strengtheninfo->SetText(crafting::WingCandidateText(*crtItem, *candidate));
+    if (strengtheninfo) strengtheninfo->SetText(crafting::rules::WingCandidateText(*crtItem, *candidate));
 }
 
 void WingPanels::Strengthen() {
     if (!exist || !crtStrengthenItem || !crtItem) return;
     const std::string refusal =
-        crafting::DevourRefusal(*crtItem, *crtStrengthenItem, Wings(), SumSave::AccountUid());
+        crafting::rules::DevourRefusal(*crtItem, *crtStrengthenItem, Wings(), SumSave::AccountUid());
     if (!refusal.empty()) {
         AlertDec::Show(refusal);
         return;
     }
     auto fed = std::make_shared<WingVO>(*crtItem);
     fed->Hit_Point_Backstab = crtStrengthenItem->id;
-    fed->attributevalue = crafting::DevouredValues(crtItem->attributevalue, crtStrengthenItem->attributevalue);
+    fed->attributevalue = crafting::rules::DevouredValues(crtItem->attributevalue, crtStrengthenItem->attributevalue);
     SendNotification(NotiList::Refresh_Wing, fed);
     GetUseList();
     StrengthenShow();

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Properties.h"
 #include "engine/Template.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -19,7 +19,7 @@ class Text;
 }  // namespace ui
 
 // One wing of a list: its picture under "icon", its name, and "frame" while a hero wears it.
-class WingItem : public MVC::BaseMono {
+class WingItem : public framework::BoundCell<WingItem> {
 public:
     engine::Ref<engine::Object> icon;
     ui::Image* frame = nullptr;
@@ -27,31 +27,27 @@ public:
     ui::Button* button = nullptr;
     static const Bindings<WingItem>& Children();
 
-    void OnCreated() override;
     const std::shared_ptr<WingVO>& Data() const { return data_; }
     void SetData(std::shared_ptr<WingVO> wing);
     void SetSelected(bool selected);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<WingVO> data_;
 };
 
 // One row of the hero chooser: the hero's name; the hero's id is kept for the click.
-class select_Wing_Hero_item : public MVC::BaseMono {
+class select_Wing_Hero_item : public framework::BoundCell<select_Wing_Hero_item> {
 public:
     ui::Text* base_info = nullptr;  // "info"
     ui::Button* button = nullptr;
     std::string hero_uid;
     static const Bindings<select_Wing_Hero_item>& Children();
 
-    void OnCreated() override;
     void Show(const std::string& value, const std::string& uid);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // The wing screen: the player's wings, the one shown with its bonus and devoured values, wearing

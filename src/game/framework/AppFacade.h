@@ -22,7 +22,7 @@ public:
     static AppFacade* I() { return dynamic_cast<AppFacade*>(&InstanceAs<AppFacade>()); }
 
     // One entry of the start-up registration: a proxy or a mediator, by its class name. A null
-    // factory marks a class that is not part of this build yet; start-up skips it.
+    // factory marks a class that is not written yet; start-up skips it.
     struct Registration {
         enum class Kind { Proxy, Mediator };
         Kind kind;

@@ -26,7 +26,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-using Rules = Animal_RingPanelsRules;
+using Rules = heroes::rules::Animal_RingPanelsRules;
 
 namespace {
 

@@ -21,14 +21,9 @@ const Bindings<Animalitem>& Animalitem::Children() {
     return table;
 }
 
-void Animalitem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void Animalitem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
-
-void Animalitem::OnCreated() { BindOnce(); }
 
 void Animalitem::SetData(std::shared_ptr<Animal_Ring_VO> ring) {
     BindOnce();

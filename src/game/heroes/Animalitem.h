@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class Animal_Ring_VO;
@@ -14,7 +14,7 @@ class Text;
 
 // One soul-ring cell: the zodiac picture with the ring's age, the lock mark, and the border of a
 // closed slot. The soul-ring screens and the refining panel list rings with it.
-class Animalitem : public MVC::BaseMono {
+class Animalitem : public framework::BoundCell<Animalitem> {
 public:
     static constexpr const char* kTemplate = "PanelPrefab/Item/Animalitem";
 
@@ -28,7 +28,6 @@ public:
     std::shared_ptr<Animal_Ring_VO> data;
     int index = 0;  // the slot the cell stands for; 0 for a closed slot
 
-    void OnCreated() override;
     const std::shared_ptr<Animal_Ring_VO>& Data() const { return data; }
     // Binds a ring: its picture, slot, lock and age.
     void SetData(std::shared_ptr<Animal_Ring_VO> ring);
@@ -42,6 +41,5 @@ public:
     void HideText();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };

@@ -18,14 +18,9 @@ const Bindings<BagConsumableItem>& BagConsumableItem::Children() {
     return table;
 }
 
-void BagConsumableItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BagConsumableItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
-
-void BagConsumableItem::OnCreated() { BindOnce(); }
 
 void BagConsumableItem::SetData(std::shared_ptr<Bag_Consumables_VO> value) {
     BindOnce();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class Bag_Consumables_VO;
@@ -13,7 +13,7 @@ class Text;
 }  // namespace ui
 
 // One stack of a consumable or material: its icon and its number.
-class BagConsumableItem : public MVC::BaseMono {
+class BagConsumableItem : public framework::BoundCell<BagConsumableItem> {
 public:
     // The children the cell binds, with the members that keep them.
     static const Bindings<BagConsumableItem>& Children();
@@ -22,11 +22,9 @@ public:
     ui::Text* number = nullptr;
     ui::Button* button = nullptr;
 
-    void OnCreated() override;
     const std::shared_ptr<Bag_Consumables_VO>& Data() const { return data; }
     void SetData(std::shared_ptr<Bag_Consumables_VO> value);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };

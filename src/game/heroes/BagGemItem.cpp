@@ -17,14 +17,9 @@ const Bindings<BagGemItem>& BagGemItem::Children() {
     return table;
 }
 
-void BagGemItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BagGemItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
-
-void BagGemItem::OnCreated() { BindOnce(); }
 
 void BagGemItem::SetData(std::shared_ptr<Gem_VO> value) {
     BindOnce();

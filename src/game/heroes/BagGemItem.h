@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 #include "ui/text/Color.h"
 
@@ -14,7 +14,7 @@ class Text;
 }  // namespace ui
 
 // One gem: its icon by level, tinted by its type, and its name.
-class BagGemItem : public MVC::BaseMono {
+class BagGemItem : public framework::BoundCell<BagGemItem> {
 public:
     // The children the cell binds, with the members that keep them.
     static const Bindings<BagGemItem>& Children();
@@ -23,12 +23,10 @@ public:
     ui::Text* number = nullptr;
     ui::Button* button = nullptr;
 
-    void OnCreated() override;
     const std::shared_ptr<Gem_VO>& Data() const { return data; }
     void SetData(std::shared_ptr<Gem_VO> value);
     static ui::Color show_Color(int i);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };

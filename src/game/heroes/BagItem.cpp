@@ -28,15 +28,10 @@ const Bindings<BagItem>& BagItem::Children() {
     return table;
 }
 
-void BagItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BagItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
     if (button) button->onClick.AddListener([] { EquipPopups::isShow = true; });
 }
-
-void BagItem::OnCreated() { BindOnce(); }
 
 void BagItem::SetData(std::shared_ptr<Bag_Base_VO> value) {
     BindOnce();

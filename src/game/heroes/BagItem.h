@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 #include "ui/text/Color.h"
 
@@ -17,7 +17,7 @@ class Text;
 // One piece of equipment in a list: quality frame, icon, lock mark, strengthening level, the
 // good-roll mark and the better-than-worn mark. The list owner adds its own tap handler to
 // `button`; the cell also tells the equipment popup that a cell was tapped.
-class BagItem : public MVC::BaseMono {
+class BagItem : public framework::BoundCell<BagItem> {
 public:
     // The children the cell binds, with the members that keep them.
     static const Bindings<BagItem>& Children();
@@ -35,7 +35,6 @@ public:
     ui::Image* state = nullptr;
     ui::Button* button = nullptr;
 
-    void OnCreated() override;
 
     const std::shared_ptr<Bag_Base_VO>& Data() const { return data; }
     void SetData(std::shared_ptr<Bag_Base_VO> value);
@@ -44,7 +43,6 @@ public:
     static ui::Color show_Color(int i);
 
 private:
-    void BindOnce();
+    void OnBound() override;
     void GetList();
-    bool bound_ = false;
 };

@@ -72,7 +72,7 @@ void BagPanels::Show() {
     // The open tab is marked and names the sheet, whichever way the tab was reached.
     framework::MarkTabs(object(), {"bagBG/UpFunction/equip", "bagBG/UpFunction/Material", "bagBG/UpFunction/house"},
                         static_cast<std::size_t>(showInfoNumber - 1));
-    if (title) title->SetText(BagPanelsRules::TabTitle(showInfoNumber));
+    if (title) title->SetText(heroes::rules::BagPanelsRules::TabTitle(showInfoNumber));
     switch (showInfoNumber) {
         case 1: GetUseBagList(); break;
         case 2: GetConsumables(); break;
@@ -125,7 +125,7 @@ void BagPanels::GetUseBagList() {
     }
     framework::Clear(container.get());
     const std::size_t n = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
-    if (info) info->SetText(BagPanelsRules::CountText("装备", n, Pages()));
+    if (info) info->SetText(heroes::rules::BagPanelsRules::CountText("装备", n, Pages()));
     if (SumSave::CrtAllBag) ListEquipment(*SumSave::CrtAllBag);
 }
 
@@ -134,7 +134,7 @@ void BagPanels::GetConsumables() {
     if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
     framework::Clear(container.get());
     const std::size_t n = SumSave::CrtAllConsumables ? SumSave::CrtAllConsumables->size() : 0;
-    if (info) info->SetText(BagPanelsRules::CountText("材料", n, Pages()));
+    if (info) info->SetText(heroes::rules::BagPanelsRules::CountText("材料", n, Pages()));
     if (!SumSave::CrtAllConsumables) return;
     for (std::size_t i = 0; i < SumSave::CrtAllConsumables->size(); ++i) {
         const auto& stack = (*SumSave::CrtAllConsumables)[i];
@@ -149,12 +149,12 @@ void BagPanels::GetHouse() {
     BindTemplates();
     framework::Clear(container.get());
     const std::size_t n = SumSave::CrtAllHouse ? SumSave::CrtAllHouse->size() : 0;
-    if (info) info->SetText(BagPanelsRules::CountText("仓库", n, Pages()));
+    if (info) info->SetText(heroes::rules::BagPanelsRules::CountText("仓库", n, Pages()));
     if (SumSave::CrtAllHouse) ListEquipment(*SumSave::CrtAllHouse);
 }
 
 bool BagPanels::Judgment_State(const Bag_Base_VO& data) {
-    return BagPanelsRules::BeatsWorn(data, SumSave::CrtAllEquip, SumSave::crtHero ? SumSave::crtHero->Type : 0);
+    return heroes::rules::BagPanelsRules::BeatsWorn(data, SumSave::CrtAllEquip, SumSave::crtHero ? SumSave::crtHero->Type : 0);
 }
 
 void BagPanels::ShowEquip(const std::shared_ptr<Bag_Base_VO>& it) {
@@ -174,7 +174,7 @@ void BagPanels::Select(BagConsumableItem* item) {
 }
 
 void BagPanels::OpenUplv() {
-    const auto price = BagPanelsRules::ExpansionPriceText(SumSave::UserBase->BagPage);
+    const auto price = heroes::rules::BagPanelsRules::ExpansionPriceText(SumSave::UserBase->BagPage);
     if (!price) {
         AlertDec::Show("已经达到最大扩容");
         return;
@@ -186,7 +186,7 @@ void BagPanels::ConfirmUplv() {
     cloud::PlayerAction action("背包升级");
     action.Run([&] {
         auto& user = *SumSave::UserBase;
-        const auto expansion = BagPanelsRules::ExpansionFor(user.BagPage, user.Money, user.Silver);
+        const auto expansion = heroes::rules::BagPanelsRules::ExpansionFor(user.BagPage, user.Money, user.Silver);
         if (!expansion) return;
         user.BagPage = expansion->nextPages;
         SendNotification(NotiList::BagPageUpdate);
@@ -204,8 +204,8 @@ void BagPanels::OpenSale() {
 void BagPanels::Confirm() {
     cloud::PlayerAction action("背包确认");
     action.Run([&] {
-        const BagPanelsRules::Recycle r =
-            SumSave::CrtAllBag ? BagPanelsRules::RecycleOf(*SumSave::CrtAllBag) : BagPanelsRules::Recycle{};
+        const heroes::rules::BagPanelsRules::Recycle r =
+            SumSave::CrtAllBag ? heroes::rules::BagPanelsRules::RecycleOf(*SumSave::CrtAllBag) : heroes::rules::BagPanelsRules::Recycle{};
         SendNotification(NotiList::Sale_Equips, r.sold);
         if (r.silver > 0) SendNotification(NotiList::silverCoin, r.silver);
         if (r.exploits > 0) {
@@ -213,6 +213,6 @@ void BagPanels::Confirm() {
         }
         SendNotification(NotiList::Add_Money, r.gold);
         Show();
-        Alert::Show("回收完成", BagPanelsRules::RecycleText(r));
+        Alert::Show("回收完成", heroes::rules::BagPanelsRules::RecycleText(r));
     });
 }

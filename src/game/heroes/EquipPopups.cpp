@@ -114,7 +114,7 @@ void EquipPopups::ShowBag() {
 void EquipPopups::OnEquip() {
     framework::Click();
     if (!data) return;
-    if (auto refusal = EquipPopupsRules::EquipRefusal(*data)) {
+    if (auto refusal = heroes::rules::EquipPopupsRules::EquipRefusal(*data)) {
         AlertDec::Show(*refusal);
         return;
     }
@@ -137,7 +137,7 @@ void EquipPopups::OnHouse() {
     if (!SumSave::CrtAllHouse) SendNotification(NotiList::Read_House);
     const std::size_t inBag = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
     const std::size_t inHouse = SumSave::CrtAllHouse ? SumSave::CrtAllHouse->size() : 0;
-    if (auto refusal = EquipPopupsRules::HouseRefusal(*data, inBag, inHouse, SumSave::UserBase->BagPage)) {
+    if (auto refusal = heroes::rules::EquipPopupsRules::HouseRefusal(*data, inBag, inHouse, SumSave::UserBase->BagPage)) {
         AlertDec::Show(*refusal);
         return;
     }
@@ -154,7 +154,7 @@ void EquipPopups::OnHouse() {
 void EquipPopups::OnSale() {
     framework::Click();
     if (!data) return;
-    if (auto refusal = EquipPopupsRules::SaleRefusal(*data, SumSave::UserBase->uid)) {
+    if (auto refusal = heroes::rules::EquipPopupsRules::SaleRefusal(*data, SumSave::UserBase->uid)) {
         AlertDec::Show(*refusal);
         return;
     }
@@ -176,13 +176,13 @@ void EquipPopups::blacksmithequip() {
     cloud::PlayerAction action("装备鉴定");
     action.Run([&] {
         if (!data) return;
-        const int price = EquipPopupsRules::IdentifyPrice(*data, SumSave::UserBase->EquityNumberLv);
+        const int price = heroes::rules::EquipPopupsRules::IdentifyPrice(*data, SumSave::UserBase->EquityNumberLv);
         if (SumSave::UserBase->Money < price) {
             AlertDec::Show("金币不足");
             return;
         }
         SendNotification(NotiList::Add_Money, -price);
-        if (auto toast = EquipPopupsRules::Identify(*data)) AlertDec::Show(*toast);
+        if (auto toast = heroes::rules::EquipPopupsRules::Identify(*data)) AlertDec::Show(*toast);
         SendNotification(NotiList::RefreshEquip, data);
         ShowBag();
         Refresh();

@@ -147,7 +147,7 @@ void GemEquipPopups::OnSale() {
     cloud::PlayerAction action("宝石出售");
     action.Run([&] {
         if (!data) return;
-        if (auto refusal = InventoryPopupRules::GemSaleRefusal(*data)) {
+        if (auto refusal = heroes::rules::InventoryPopupRules::GemSaleRefusal(*data)) {
             AlertDec::Show(*refusal);
             return;
         }

@@ -34,13 +34,13 @@ void GoToBattle::OnCreated() {
 void GoToBattle::Show() {
     BasePanel::Show();
     if (!SumSave::CrtAllHero) return;
-    if (FirstInfo != nullptr) FirstInfo->SetText(GoToBattleRules::SlotLabel(*SumSave::CrtAllHero, 1));
-    if (SecondInfo != nullptr) SecondInfo->SetText(GoToBattleRules::SlotLabel(*SumSave::CrtAllHero, 2));
+    if (FirstInfo != nullptr) FirstInfo->SetText(heroes::rules::GoToBattleRules::SlotLabel(*SumSave::CrtAllHero, 1));
+    if (SecondInfo != nullptr) SecondInfo->SetText(heroes::rules::GoToBattleRules::SlotLabel(*SumSave::CrtAllHero, 2));
 }
 
 void GoToBattle::SelectBtnPos(int slot) {
     index = slot;
-    AlertDec::Show(GoToBattleRules::SlotToast(slot));
+    AlertDec::Show(heroes::rules::GoToBattleRules::SlotToast(slot));
     GetList();
 }
 

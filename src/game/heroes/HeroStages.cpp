@@ -20,9 +20,9 @@
 using Common::SumSave;
 
 namespace {
-HeroStagesRules::Heroes OwnHeroes() {
+heroes::rules::HeroStagesRules::Heroes OwnHeroes() {
     if (!SumSave::CrtAllHero) return {};
-    return HeroStagesRules::Heroes(SumSave::CrtAllHero->begin(), SumSave::CrtAllHero->end());
+    return heroes::rules::HeroStagesRules::Heroes(SumSave::CrtAllHero->begin(), SumSave::CrtAllHero->end());
 }
 } // namespace
 
@@ -54,7 +54,7 @@ void HeroStages::OnShown() {
     if (closeButton) closeButton->object()->SetActive(mayLeave);
     if (!mayLeave) return;
     const int vip = SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0;
-    const auto allowed = HeroStagesRules::AllowedHeroCount(OwnHeroes(), vip);
+    const auto allowed = heroes::rules::HeroStagesRules::AllowedHeroCount(OwnHeroes(), vip);
     if (!allowed) return;
     if (static_cast<int>(SumSave::CrtAllHero->size()) < *allowed) {
         AlertDec::Show("开启角色创建模式");
@@ -73,7 +73,7 @@ void HeroStages::Select(HeroItem* item) {
     if (HeroItem* previous = crtItem.get()) previous->SetChosen(false);
     item->SetChosen(true);
     crtItem = item;
-    const std::string toast = HeroStagesRules::ClassToast(item->index);
+    const std::string toast = heroes::rules::HeroStagesRules::ClassToast(item->index);
     if (!toast.empty()) AlertDec::Show(toast);
 }
 
@@ -89,14 +89,14 @@ void HeroStages::CreateHero() {
         return;
     }
     const std::string name = input ? input->text() : std::string();
-    const HeroStagesRules::Heroes heroes = OwnHeroes();
-    if (const auto error = HeroStagesRules::NameError(name, heroes)) {
+    const heroes::rules::HeroStagesRules::Heroes heroes = OwnHeroes();
+    if (const auto error = heroes::rules::HeroStagesRules::NameError(name, heroes)) {
         Alert::Show("新建角色错误", *error);
         return;
     }
     const std::string uid = SumSave::UserBase ? SumSave::UserBase->uid : std::string();
     std::shared_ptr<HeroVO> hero =
-        HeroStagesRules::NewHero(uid, name, chosen->index, heroes, SumSave::crtHero != nullptr);
+        heroes::rules::HeroStagesRules::NewHero(uid, name, chosen->index, heroes, SumSave::crtHero != nullptr);
     SendNotification(MVC::NotiList::CREATE_HERO, hero);
     // Only a hero that was stored ends creation for this run: after a failed write (shown by the
     // hero records) the player may press create again.

@@ -24,6 +24,7 @@
 #include "game/heroes/SelectEquipHeroItem.h"
 #include "game/heroes/Select_EquipBg.h"
 #include "game/heroes/GoToBattle.h"
+#include "game/heroes/Panel_equip_list.h"
 
 using engine::ComponentTypes;
 using nlohmann::json;
@@ -52,6 +53,8 @@ void RegisterComponents() {
     ScreenRegistry::Add(Screen<handbook_Space>(handbook_Space::kTemplatePath, "MainCanvas/handbook_Space"));
     ComponentTypes::Register<GoToBattle>("GoToBattle");
     ComponentTypes::Register<Panel_Bag>("Panel_Bag", Panel_Bag::TemplateProperties());
+    ComponentTypes::Register<zeph_equipuiItem>("zeph_equipuiItem", zeph_equipuiItem::TemplateProperties());
+    ComponentTypes::Register<Panel_equip_list>("Panel_equip_list", Panel_equip_list::TemplateProperties());
 }
 
 void RegisterScreens() {
@@ -64,6 +67,7 @@ void RegisterScreens() {
     ScreenRegistry::Add(Screen<House>("PanelPrefab/House", "MainCanvas/House", {}));
     ScreenRegistry::Add(Screen<Animal_RingPanels>(Animal_RingPanels::kTemplate, "MainCanvas/Animal_RingPanels"));
     ScreenRegistry::Add(Screen<GoToBattle>("PanelPrefab/GoToBattle", "MainCanvas/GoToBattle"));
+    ScreenRegistry::Add(Screen<Panel_equip_list>("PanelPrefab/Panel_equip", "MainCanvas/MenuPanel/Panel_equip"));
 }
 
 }  // namespace

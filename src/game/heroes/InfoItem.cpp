@@ -16,14 +16,6 @@ const Bindings<InfoItem>& InfoItem::Children() {
     return table;
 }
 
-void InfoItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
-void InfoItem::OnCreated() { BindOnce(); }
-
 void InfoItem::Show(const std::string& value, int pos) { Show(value, EnumName(static_cast<Attribute_List>(pos))); }
 
 void InfoItem::Show(const std::string& value, std::string_view label) {

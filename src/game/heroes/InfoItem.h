@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 namespace ui {
@@ -24,20 +24,17 @@ inline constexpr std::array<std::string_view, 26> kAttributeNames{
 std::string_view EnumName(Attribute_List a);
 
 // One attribute row: the value and the label.
-class InfoItem : public MVC::BaseMono {
+class InfoItem : public framework::BoundCell<InfoItem> {
 public:
     // The children the cell binds, with the members that keep them.
     static const Bindings<InfoItem>& Children();
     ui::Text* info = nullptr;      // child "Value"
     ui::Text* baseinfo = nullptr;  // child "baseinfo"
 
-    void OnCreated() override;
     // The value, labelled with the attribute name of position pos.
     void Show(const std::string& value, int pos);
     // The value with a label of the caller's choice.
     void Show(const std::string& value, std::string_view label);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
 };

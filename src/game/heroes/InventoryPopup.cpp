@@ -58,17 +58,17 @@ void InventoryPopup::Show() {
     if (ButtonSale) ButtonSale->object()->SetActive(data->name == "金条");
 }
 
-std::string InventoryPopup::Rise() const { return data ? InventoryPopupRules::Description(*data) : ""; }
+std::string InventoryPopup::Rise() const { return data ? heroes::rules::InventoryPopupRules::Description(*data) : ""; }
 
 void InventoryPopup::ShortcutKeys() {
     cloud::PlayerAction action("快捷出售");
     action.Run([&] {
         if (!data) return;
-        if (auto refusal = InventoryPopupRules::SaleRefusal(*data)) {
+        if (auto refusal = heroes::rules::InventoryPopupRules::SaleRefusal(*data)) {
             AlertDec::Show(*refusal);
             return;
         }
-        const InventoryPopupRules::Sale sale = InventoryPopupRules::SaleOf(data->number, SumSave::OnlyConsumeNumber);
+        const heroes::rules::InventoryPopupRules::Sale sale = heroes::rules::InventoryPopupRules::SaleOf(data->number, SumSave::OnlyConsumeNumber);
         if (sale.wholeStack) {
             SendNotification(NotiList::SaleOnlyConsume, data);
         } else {

@@ -148,7 +148,7 @@ void Panel_Bag::OnCreated() {
 
 int Panel_Bag::Pages() {
     const auto& user = *SumSave::UserBase;
-    return Panel_BagRules::Pages(user.BagPage, user.EquityNumberLv);
+    return heroes::rules::Panel_BagRules::Pages(user.BagPage, user.EquityNumberLv);
 }
 
 std::shared_ptr<HeroVO> Panel_Bag::ShownHero() const {
@@ -196,7 +196,7 @@ void Panel_Bag::Show_List_Equip(const std::string& uid) {
     if (typeImage) typeImage->SetSpritePath("AAANew/Panels/Bag/type" + std::to_string(type));
     const int flag = hero ? hero->SelectPos : r->index;
     if (battleMark) battleMark->object()->SetActive(flag != 0);
-    if (formationText) formationText->SetText(Panel_BagRules::FormationLabel(flag));
+    if (formationText) formationText->SetText(heroes::rules::Panel_BagRules::FormationLabel(flag));
     if (exploitsText) {
         const int lv = SumSave::MilitaryExploits ? SumSave::MilitaryExploits->lv : 0;
         exploitsText->SetText(std::to_string(lv) + "阶 " + std::to_string(SumSave::UserBase->MilitaryExploits));
@@ -446,7 +446,7 @@ void Panel_Bag::Select_Formation() {
 }
 
 void Panel_Bag::CrateHero() {
-    if (auto refusal = Panel_BagRules::JoinRefusal(FormationCount())) {
+    if (auto refusal = heroes::rules::Panel_BagRules::JoinRefusal(FormationCount())) {
         AlertDec::Show(*refusal);
         return;
     }
@@ -458,7 +458,7 @@ void Panel_Bag::CrateHero() {
 }
 
 void Panel_Bag::RemoveHero() {
-    if (auto refusal = Panel_BagRules::LeaveRefusal(FormationCount())) {
+    if (auto refusal = heroes::rules::Panel_BagRules::LeaveRefusal(FormationCount())) {
         AlertDec::Show(*refusal);
         return;
     }
@@ -503,8 +503,8 @@ void Panel_Bag::OpenSale() {
 void Panel_Bag::Confirm() {
     cloud::PlayerAction action("背包确认");
     action.Run([&] {
-        const Panel_BagRules::Recycle r =
-            SumSave::CrtAllBag ? Panel_BagRules::RecycleOf(*SumSave::CrtAllBag) : Panel_BagRules::Recycle{};
+        const heroes::rules::Panel_BagRules::Recycle r =
+            SumSave::CrtAllBag ? heroes::rules::Panel_BagRules::RecycleOf(*SumSave::CrtAllBag) : heroes::rules::Panel_BagRules::Recycle{};
         SendNotification(NotiList::Sale_Equips, r.sold);
         SendNotification(NotiList::Add_Money, r.gold);
         Show_Bag();

@@ -12,14 +12,9 @@ const Bindings<SelectEquipHeroItem>& SelectEquipHeroItem::Children() {
     return table;
 }
 
-void SelectEquipHeroItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void SelectEquipHeroItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
-
-void SelectEquipHeroItem::OnCreated() { BindOnce(); }
 
 void SelectEquipHeroItem::SetData(std::shared_ptr<HeroVO> value) {
     BindOnce();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class HeroVO;
@@ -13,7 +13,7 @@ class Text;
 
 // A hero row of the choosers: the hero's name in the child "Text"; the row's own button is the
 // tap target.
-class SelectEquipHeroItem : public MVC::BaseMono {
+class SelectEquipHeroItem : public framework::BoundCell<SelectEquipHeroItem> {
 public:
     // The children the cell binds, with the members that keep them.
     static const Bindings<SelectEquipHeroItem>& Children();
@@ -21,11 +21,9 @@ public:
     ui::Text* text = nullptr;
     ui::Button* button = nullptr;
 
-    void OnCreated() override;
     const std::shared_ptr<HeroVO>& Data() const { return data; }
     void SetData(std::shared_ptr<HeroVO> value);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };

@@ -52,7 +52,7 @@ void Select_EquipBg::OpenSelect(Animalitem& item) { Choose(item.index); }
 
 void Select_EquipBg::Choose(int slot) {
     if (!ring) return;
-    if (!Animal_RingPanelsRules::FitsSlot(slot, ring->lv)) {
+    if (!heroes::rules::Animal_RingPanelsRules::FitsSlot(slot, ring->lv)) {
         AlertDec::Show("当前位置不可装备");
         return;
     }

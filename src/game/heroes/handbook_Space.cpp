@@ -48,10 +48,7 @@ const Bindings<handbook_info_item>& handbook_info_item::Children() {
     return table;
 }
 
-void handbook_info_item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void handbook_info_item::OnBound() {
     picture = object()->GetComponent<ui::Image>();
     button = object()->GetComponent<ui::Button>();
 }
@@ -91,10 +88,7 @@ const engine::Properties<handbook_item>& handbook_item::TemplateProperties() {
     return table;
 }
 
-void handbook_item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void handbook_item::OnBound() {
     button = object()->GetComponent<ui::Button>();
     if (!containerPath.empty()) container = ui::ResolveObjectPath(object(), containerPath);
     cell = framework::LoadTemplate(cellPath, "handbook_item");

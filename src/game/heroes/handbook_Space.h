@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Properties.h"
 #include "engine/Template.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -21,7 +21,7 @@ class Text;
 }  // namespace ui
 
 // One item of a handbook set: its picture and its fed level ("未激活" without a count).
-class handbook_info_item : public MVC::BaseMono {
+class handbook_info_item : public framework::BoundCell<handbook_info_item> {
 public:
     static const Bindings<handbook_info_item>& Children();
     ui::Text* handbook_value = nullptr;
@@ -29,16 +29,14 @@ public:
     ui::Button* button = nullptr;
     std::shared_ptr<Bag_Base_VO> data;
 
-    void OnCreated() override { BindOnce(); }
     void SetData(std::shared_ptr<Bag_Base_VO> value);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // One set of the handbook: its title, its items, and the button that feeds it from the bag.
-class handbook_item : public MVC::BaseMono {
+class handbook_item : public framework::BoundCell<handbook_item> {
 public:
     static const Bindings<handbook_item>& Children();
     static const engine::Properties<handbook_item>& TemplateProperties();
@@ -52,14 +50,12 @@ public:
     int value = 0;
     std::vector<std::string> lists;
 
-    void OnCreated() override { BindOnce(); }
     void Show(int set, const std::vector<std::string>& names);
     // Feeds every unlocked epic piece of the set's names for 50000 gold each, one operation.
     void Automatic();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // The equipment handbook (a page of the hero screen, "图鉴"): one row per set, the summary of a

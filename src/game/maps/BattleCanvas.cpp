@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/FixedStep.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -50,8 +51,6 @@ namespace rules = maps::rules;
 
 namespace {
 
-constexpr float kTick = 0.1f;
-constexpr float kEpsilon = 1e-4f;
 constexpr float kHangPeriod = 300.0f;
 constexpr const char* kScene = "Battle";
 constexpr float kInfoLineWidth = 420.0f;
@@ -206,7 +205,12 @@ void BattleCanvas::OnCreated() {
     GetUserMonsterList();
     GetBattleSettingList();
 
-    // The start of the fight.
+    // The fight starts on the scene's first frame: while the scene is still being loaded it is not
+    // active, and the unit pools would hand a unit placed now out again to the next placement.
+}
+
+void BattleCanvas::StartFight() {
+    started_ = true;
     Refreshlocation();
     if (!SumSave::user_OffLine) SendNotification(NotiList::ReadOffLineSetting);
     ReadOffLineSetting();
@@ -241,9 +245,9 @@ void BattleCanvas::GetUserMonsterList() {
                               !(mode == rules::kDemonTowerMode && m->Name != zodiac);
             if (m->Race != races.ordinary && !boss) continue;
             auto record = rules::StageMonsterRecord(*m, boss, mode);
-            // The scene names its monsters by their catalogue name, without a shown name.
+            // The scene names its monsters by their catalogue name, on their cards too.
             record->Name = m->Name;
-            record->show_name.clear();
+            record->show_name = m->Name;
             (boss ? MonsterBoss : MonsterAttribute).push_back(record);
         }
     }
@@ -253,6 +257,7 @@ void BattleCanvas::GetUserMonsterList() {
             // The fight's copy of the shared record, pictured by its kind.
             auto boss = std::make_shared<crtMaxHeroVO>(*SumSave::WorldBoss);
             if (boss->icon.empty()) boss->icon = rules::WorldBossKindName(boss->PetPos);
+            boss->show_name = boss->Name;
             MonsterBoss.push_back(boss);
         }
     }
@@ -277,6 +282,8 @@ void BattleCanvas::Refreshlocation() {
             Seat(BattleField::PlaceHeroSide(where, record), anchor);
         }
     }
+    // The world boss stands from the start, with its bar; its guards come around it.
+    if (SumSave::LoadScene == rules::kWorldBossMode) RefreshBoss();
     for (int i = 0; i < SceneMaxRefresh; ++i) PlaceMonster();
     InstancePet();
 }
@@ -370,7 +377,11 @@ void BattleCanvas::ShowMapBg(bool exist) {
     // A world boss not read yet shows the first floor.
     if (mode == rules::kWorldBossMode) mapCount = SumSave::WorldBoss ? std::max(0, SumSave::WorldBoss->PetPos - 1) : 0;
     const std::string name = battle::rules::FloorName(BattleMapList::List, mapCount, mode);
-    if (WaitTimeInfo != nullptr) {
+    if (mode == rules::kWorldBossMode && WaitTimeInfo != nullptr) {
+        // The fight is the boss's, not a floor's; the kills still count to the boss's arrival.
+        WaitTimeInfo->SetText(rules::WorldBossTitle(SumSave::WorldBoss.get()) + " (" + std::to_string(KillNumber) + "/" +
+                              std::to_string(SumSave::baseMapNumber) + ")");
+    } else if (WaitTimeInfo != nullptr) {
         WaitTimeInfo->SetText(rules::FloorLine(name, mapCount, battle::rules::FloorCount(BattleMapList::List), KillNumber,
                                                SumSave::baseMapNumber));
     }
@@ -421,30 +432,31 @@ void BattleCanvas::ReadOffLineSetting() {
 
 void BattleCanvas::OnFrame() {
     if (left_) return;
+    if (!started_) {
+        StartFight();
+        return;
+    }
     const float dt = engine::Time::deltaTime();
-    tick_ += dt;
-    while (!left_ && tick_ + kEpsilon >= kTick) {
-        tick_ -= kTick;
+    tick_.Add(dt);
+    while (!left_ && tick_.Take(engine::kFightStep)) {
         WaveStep();
         if (!left_) potions.AutoPotions();
         // The open tab follows its list.
         if (!left_ && OpenInfoShow) ShowBattleInfo();
     }
     if (counting_) {
-        countTick_ += dt;
-        while (counting_ && !left_ && countTick_ + kEpsilon >= 1.0f) {
-            countTick_ -= 1.0f;
+        countTick_.Add(dt);
+        while (counting_ && !left_ && countTick_.Take(1.0f)) {
             CountDownStep();
         }
     }
-    hangTick_ += dt;
-    if (!left_ && hangTick_ + kEpsilon >= kHangPeriod) {
-        hangTick_ -= kHangPeriod;
+    hangTick_.Add(dt);
+    if (!left_ && hangTick_.Take(kHangPeriod)) {
         AntoHang();
     }
-    soulTick_ += dt;
-    if (!left_ && SumSave::arrowCd > 0.0f && soulTick_ + kEpsilon >= SumSave::arrowCd) {
-        soulTick_ = 0.0f;
+    soulTick_.Add(dt);
+    if (!left_ && SumSave::arrowCd > 0.0f && soulTick_.Reached(SumSave::arrowCd)) {
+        soulTick_.Reset();
         AntoOpenSoul();
     }
 }
@@ -460,9 +472,9 @@ void BattleCanvas::BeginWaveRoutine(float time) {
 
 void BattleCanvas::WaveStep() {
     if (!waveStarted_) return;
-    if (waveTime_ > kEpsilon) {
+    if (engine::Remains(waveTime_)) {
         if (CounterInfo != nullptr) CounterInfo->SetText(rules::WaveText(waveTime_));
-        waveTime_ -= kTick;
+        waveTime_ -= engine::kFightStep;
         return;
     }
     bag_Consumables_number += 1;
@@ -526,7 +538,7 @@ void BattleCanvas::SelectMonster(MonsterBattleAttack& monster) {
 
 void BattleCanvas::Settlement() { maps::SettleStageGains(*this); }
 
-void BattleCanvas::LeavingReward(std::int64_t d) {
+std::string BattleCanvas::LeavingReward(std::int64_t d) {
     SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
     const int kind = SumSave::WorldBoss ? SumSave::WorldBoss->PetPos : 0;
     const rules::WorldBossReward r = rules::LeavingReward(d, kind);
@@ -543,7 +555,7 @@ void BattleCanvas::LeavingReward(std::int64_t d) {
     SumSave::UserConsumables.push_back(special);
     Common::Addition::DropBag("初矿", r.ore, 3, 1);
     SendNotification(NotiList::MilitaryExploits, r.exploits);
-    Alert::Show("世界boss", r.text, {}, {}, {}, true);
+    return r.text;
 }
 
 void BattleCanvas::Hide() {
@@ -570,9 +582,16 @@ void BattleCanvas::Leave() {
         // Every fight is booked, one without damage too: it used an entry.
         const std::int64_t d = SumSave::WorldBossDamage;
         if (d > 0) {
-            LeavingReward(d);
+            // The booked fight, its reward and the settlement of the gains: one operation.
+            const std::optional<std::string> report = maps::RunWorldBossReward("世界boss奖励", [&] {
+                std::string text = LeavingReward(d);
+                Settlement();
+                return text;
+            });
+            if (report) Alert::Show("世界boss", *report, {}, {}, {}, true);
         } else {
             SendNotification(NotiList::Refresh_MySql_WorldBoss, d);
+            Alert::Show("世界boss", rules::NoDamageResult(), {}, {}, {}, true);
         }
     }
     SumSave::LoadScene = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "game/battle/PotionSlots.h"
 #include "game/framework/BasePanel.h"
@@ -134,7 +135,10 @@ private:
     void BeginWaveRoutine(float time);
     void WaveStep();
     void CountDownStep();
-    void LeavingReward(std::int64_t damage);
+    // The heroes, the first monsters, the wave clock, the countdown and the entry's count.
+    void StartFight();
+    // Books the fight and grants the leaving reward of `damage`; returns its report.
+    std::string LeavingReward(std::int64_t damage);
     engine::Object* FreeAnchor();
     void AttachClick(MonsterBattleAttack& monster);
     std::vector<engine::Ref<SkillBattleItem>> RefreshSkill(const std::string& uid, int n);
@@ -144,13 +148,14 @@ private:
     std::shared_ptr<engine::Template> skillTemplate_;
     bool created_ = false;
     bool left_ = false;
+    bool started_ = false;
     bool waveStarted_ = false;
     bool counting_ = false;
-    float tick_ = 0.0f;
+    engine::FixedStep tick_;
     float waveTime_ = 0.0f;
-    float countTick_ = 0.0f;
-    float hangTick_ = 0.0f;
-    float soulTick_ = 0.0f;
+    engine::FixedStep countTick_;
+    engine::FixedStep hangTick_;
+    engine::FixedStep soulTick_;
     int span_ = 0;
     long long waves_ = 0;
     int keptLines_ = 0;  // lines kept from before the lists were last emptied

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/NotiList.h"
@@ -170,6 +171,16 @@ std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t d) {
     }
     SumSave::UserConsumables.insert(SumSave::UserConsumables.begin(), unsettled.begin(), unsettled.end());
     return t;
+}
+
+std::optional<std::string> RunWorldBossReward(const std::string& name, const std::function<std::string()>& reward) {
+    using Common::SumSave;
+    cloud::PlayerAction action(name);
+    action.SaveList(SumSave::UserConsumables).SaveList(SumSave::AllDropBags).SaveRecord(SumSave::Reference);
+    action.SaveRecord(SumSave::WorldBoss).Save(SumSave::WorldBoss).Save(SumSave::WorldBossDamage);
+    std::string report;
+    if (!action.Run([&] { report = reward(); }).Landed()) return std::nullopt;
+    return report;
 }
 
 }  // namespace maps

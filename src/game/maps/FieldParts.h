@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ void RegisterSummonMessage(Screen& screen) {
 // them pending, aside from the reward list, so nothing collected is dropped. Returns the report
 // text; the caller settles and shows it.
 std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t damage);
+
+// A world-boss reward as one player action named `name`: what `reward` sends (a sweep's price,
+// the fight's booking, the reward, the settlement of the gains) lands together or not at all; then
+// memory is as before, the fight's pending gains and the boss's record included, and the player
+// was told once. Returns the report `reward` made, nullopt when it did not land.
+std::optional<std::string> RunWorldBossReward(const std::string& name, const std::function<std::string()>& reward);
 
 // The unit messages a map-battle screen answers, registered on it by name.
 template <class Screen>

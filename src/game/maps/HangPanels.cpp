@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "game/cloud/core/PlayerAction.h"
 #include "game/framework/Alert.h"
+#include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
 #include "game/framework/NotiList.h"
@@ -114,9 +115,20 @@ void HangPanels::GetMonster() {
     }
 }
 
-void HangPanels::Receive() { ObtainProfit(Kills()); }
+void HangPanels::Receive() {
+    if (NothingToReceive()) return;
+    ObtainProfit(Kills());
+}
+
+bool HangPanels::NothingToReceive() const {
+    // Said plainly, with nothing paid, charged or closed.
+    if (Pending() && Kills() > 0) return false;
+    AlertDec::Show(maps::rules::kNoIdleReward);
+    return true;
+}
 
 void HangPanels::BuyCostReceive() {
+    if (NothingToReceive()) return;
     const int price = maps::rules::DoublePrice(spanNumber);
     Alert::Show("付费开启", maps::rules::DoublePriceText(price), [this](const std::any& data) { Config(data); }, price,
                 {}, true);

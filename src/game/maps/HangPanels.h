@@ -39,6 +39,8 @@ public:
     void Hide() override;
 
     void Receive();
+    // With no kill to pay the player hears so (a toast) and nothing happens.
+    bool NothingToReceive() const;
     void BuyCostReceive();
     // The double's confirmation, with the price as its data.
     void Config(const std::any& data);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FixedStep.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -56,8 +57,6 @@ namespace rules = maps::rules;
 
 namespace {
 
-constexpr float kTick = 0.1f;
-constexpr float kEpsilon = 1e-4f;
 
 int Tower() { return SumSave::CrtHideMapSetting ? SumSave::CrtHideMapSetting->pos : 1; }
 int StartNumber() { return SumSave::BattleState ? SumSave::BattleState->Number : 0; }
@@ -230,7 +229,7 @@ void Panel_Battle::Console() {
     if (rules::TimedMode(SumSave::LoadScene) && !BOSSTimes) {
         BOSSTimes = true;
         span_ = rules::kTimedModeSeconds;
-        countTick_ = 0.0f;
+        countTick_.Reset();
         CountDownStep();
     }
 }
@@ -317,9 +316,8 @@ void Panel_Battle::HangUpSelet() {
 
 void Panel_Battle::OnFrame() {
     const float dt = engine::Time::deltaTime();
-    tick_ += dt;
-    while (tick_ + kEpsilon >= kTick) {
-        tick_ -= kTick;
+    tick_.Add(dt);
+    while (tick_.Take(engine::kFightStep)) {
         WaveStep();
         AutoPotions();
     }
@@ -327,9 +325,8 @@ void Panel_Battle::OnFrame() {
         hang_.Step(dt, SumSave::LoadScene);
     }
     if (BOSSTimes) {
-        countTick_ += dt;
-        while (BOSSTimes && countTick_ + kEpsilon >= 1.0f) {
-            countTick_ -= 1.0f;
+        countTick_.Add(dt);
+        while (BOSSTimes && countTick_.Take(1.0f)) {
             CountDownStep();
         }
     }
@@ -347,11 +344,11 @@ void Panel_Battle::BeginWaveRoutine(float time) {
 
 void Panel_Battle::WaveStep() {
     if (!waveStarted_) return;
-    if (waveTime_ > kEpsilon) {
+    if (engine::Remains(waveTime_)) {
         if (CounterInfo != nullptr) CounterInfo->SetText(rules::WaveText(waveTime_));
-        waveTime_ -= kTick;
-        second_ += kTick;
-        if (second_ + kEpsilon >= 1.0f) {
+        waveTime_ -= engine::kFightStep;
+        second_ += engine::kFightStep;
+        if (engine::Reached(second_, 1.0f)) {
             if (battle::rules::GrowArrowStock(arrow_bullet)) {
                 ShowArrowCounter();
                 second_ = 0.0f;
@@ -390,21 +387,40 @@ void Panel_Battle::Obtain_Monster() {
         !monsterTemplate_) {
         return;
     }
-    const engine::Vec3 a = base_Lift->position();
-    const engine::Vec3 b = base_Right->position();
+    std::vector<rules::Spot> standing = StandingSpots();
     for (int n = 0; n < SceneMaxRefresh; ++n) {
+        // A full field takes no more: each monster stands on a cell of its own.
+        const std::vector<rules::Spot> free = rules::FreeSpots(SpawnGrid(), standing);
+        if (free.empty()) break;
         const auto& record =
             MonsterAttribute[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterAttribute.size())))];
-        engine::Vec3 at{engine::Random::Range(std::min(a.x, b.x), std::max(a.x, b.x)),
-                        engine::Random::Range(std::min(a.y, b.y), std::max(a.y, b.y)), 0.0f};
-        BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, at, 1, {}};
+        const rules::Spot spot = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+        standing.push_back(spot);
+        BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, {spot.x, spot.y, 0.0f}, 1, {}};
         if (MonsterBattleAttack* unit = BattleField::PlaceMonster(where, record, true)) AttachClick(*unit);
     }
+}
+
+std::vector<rules::Spot> Panel_Battle::SpawnGrid() const {
+    const engine::Vec3 a = base_Lift->position();
+    const engine::Vec3 b = base_Right->position();
+    return rules::SpawnGrid({a.x, a.y}, {b.x, b.y});
+}
+
+std::vector<rules::Spot> Panel_Battle::StandingSpots() const {
+    std::vector<rules::Spot> standing;
+    for (BattleHealth* h : SumSave::battleMonsterHealths) {
+        if (h == nullptr || !h->object()->IsChildOf(object())) continue;
+        const engine::Vec3 p = h->object()->position();
+        standing.push_back({p.x, p.y});
+    }
+    return standing;
 }
 
 void Panel_Battle::RefreshPos(MonsterBattleAttack& battle) {
     const std::shared_ptr<crtMaxHeroVO> r = battle.Data();
     const int mode = SumSave::LoadScene;
+    ++kills_;
     rules::StageFloor floor{mapCount, KillNumber};
     const rules::KillStep step = rules::CountKill(floor, SumSave::baseMapNumber, StartNumber(),
                                                   static_cast<int>(BattleMapList::List.size()), mode);
@@ -428,7 +444,10 @@ void Panel_Battle::RefreshBoss() {
     BossBatttle = false;
     const auto& record =
         MonsterBoss[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterBoss.size())))];
-    BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, base_Right->position(), 1, {}};
+    // The boss takes a free cell, else the far corner of the field.
+    const std::vector<rules::Spot> free = rules::FreeSpots(SpawnGrid(), StandingSpots());
+    const engine::Vec3 at = free.empty() ? base_Right->position() : engine::Vec3{free.back().x, free.back().y, 0.0f};
+    BattleField::Placement where{object(), "monster", monsterTemplate_.get(), crt_pos, at, 1, {}};
     if (MonsterBattleAttack* boss = BattleField::PlaceMonster(where, record, true)) {
         AttachClick(*boss);
         ShowBossSlider(*boss);
@@ -534,7 +553,13 @@ void Panel_Battle::Game_Over() {
         }
     }
     if (mode == rules::kWorldBossMode && SumSave::WorldBossDamage > 0) {
-        Alert::Show("世界boss", maps::PayWorldBossReward(*this, SumSave::WorldBossDamage), {}, {}, {}, true);
+        const std::int64_t d = SumSave::WorldBossDamage;
+        const std::optional<std::string> report = maps::RunWorldBossReward("世界boss奖励", [&] {
+            std::string text = maps::PayWorldBossReward(*this, d);
+            Settlement();
+            return text;
+        });
+        if (report) Alert::Show("世界boss", *report, {}, {}, {}, true);
     }
     Settlement();
     SumSave::LoadScene = 1;
@@ -581,7 +606,11 @@ engine::Routine Panel_Battle::arrow_multiple_pos(engine::Ref<MonsterBattleAttack
 }
 
 void Panel_Battle::AntoOpenSoul() {
-    const auto& list = SumSave::battleMonsterHealths;
+    // Only at this field's monsters: an arrow never flies to the menu's battle behind the stage.
+    std::vector<BattleHealth*> list;
+    for (BattleHealth* h : SumSave::battleMonsterHealths) {
+        if (h != nullptr && h->object()->IsChildOf(object())) list.push_back(h);
+    }
     if (list.empty()) return;
     for (BattleHealth* h : list) {
         auto* m = h->GetComponent<MonsterBattleAttack>();

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "game/battle/PotionSlots.h"
 #include "game/framework/BasePanel.h"
 #include "game/battle/HangBook.h"
 #include "game/framework/Bindings.h"
+#include "game/maps/rules/StageRules.h"
 
 class BattleSettingItem;
 class ArrowHit;
@@ -36,8 +38,8 @@ class Text;
 class Panel_Battle : public BasePanel {
 public:
     // The entry of a stage region: pays (index - 1) x 500 gold, sets the mode, shows the screen
-    // and opens the map; "金币不足" when the gold does not reach. The debug path and the tests
-    // come in here until the map hub stands.
+    // and opens the map; "金币不足" when the gold does not reach. The map hub, the debug path and
+    // the tests come in here.
     static bool Enter(Panel_Battle& screen, int index);
     // A stage battle in front of the player fights a region that keeps hang records: it then
     // starts the idle periods, and the map battle behind it records its rates only.
@@ -128,6 +130,7 @@ public:
     std::string FloorName() const;
     long long waves() const { return waves_; }
     long long gameOvers() const { return gameOvers_; }
+    long long kills() const { return kills_; }
     // The click sound, which the pet copy leaves out.
     void ClickSound();
 
@@ -142,6 +145,9 @@ private:
     void Insance_Clear();
     void Refreshlocation();
     void Obtain_Monster();
+    // The cells of the spawn rectangle, and where this field's monsters stand now.
+    std::vector<maps::rules::Spot> SpawnGrid() const;
+    std::vector<maps::rules::Spot> StandingSpots() const;
     void ProduceMonster();
     void BeginWaveRoutine(float time);
     void WaveStep();
@@ -156,14 +162,15 @@ private:
     std::shared_ptr<engine::Template> skillTemplate_;
     engine::Ref<engine::Object> linePrototype_;
     bool created_ = false;
-    float tick_ = 0.0f;
+    engine::FixedStep tick_;
     float waveTime_ = 0.0f;
     float second_ = 0.0f;
     bool waveStarted_ = false;
     int span_ = 0;
-    float countTick_ = 0.0f;
+    engine::FixedStep countTick_;
     long long waves_ = 0;
     long long gameOvers_ = 0;
+    long long kills_ = 0;
     // The hang records while the screen is in front (hidden, it fights on unseen).
     battle::HangTimer hang_;
     inline static engine::Ref<Panel_Battle> front_;

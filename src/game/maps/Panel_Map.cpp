@@ -245,16 +245,20 @@ void Panel_Map::OpenAntoWorldBoss(const std::any&) {
         AlertDec::Show("元宝不足");
         return;
     }
-    silverCoin(price, "", 1);
-    Set();
+    Set(price);
 }
 
-void Panel_Map::Set() {
+void Panel_Map::Set(int price) {
     const std::int64_t d = SumSave::WorldBossDamage;
     if (d > 0) {
-        const std::string report = maps::PayWorldBossReward(*this, d);
-        Settlement();
-        Alert::Show("扫荡世界boss", report);
+        // The price, the booked fight and its reward: one operation.
+        const std::optional<std::string> report = maps::RunWorldBossReward("扫荡世界boss", [&] {
+            silverCoin(price, "", 1);
+            std::string text = maps::PayWorldBossReward(*this, d);
+            Settlement();
+            return text;
+        });
+        if (report) Alert::Show("扫荡世界boss", *report);
     }
     Open_Boss();
 }

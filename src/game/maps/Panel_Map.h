@@ -130,7 +130,8 @@ public:
     // fighting, for yuanbao, within the day's fights and the VIP level's entries.
     void GoAuntoBattle();
     void OpenAntoWorldBoss(const std::any&);
-    void Set();
+    // The sweep at `price`: paid, booked and rewarded together.
+    void Set(int price);
     // Writes what the battles collected and has not written yet.
     void Settlement();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FixedStep.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -40,8 +41,6 @@ namespace rules = maps::rules;
 
 namespace {
 
-constexpr float kTick = 0.1f;
-constexpr float kEpsilon = 1e-4f;
 // Rows of the hero column; the places of the shadows below the boss.
 constexpr float kRow = 110.0f;
 constexpr float kSummonColumn = 100.0f;
@@ -203,7 +202,7 @@ void Panel_Risks::Open_Map(const std::shared_ptr<base_risks_vo>& map) {
     fighting_ = true;
     remaining_ = rules::kWildFightSeconds;
     accumulator_ = 0.0f;
-    tick_ = 0.0f;
+    tick_.Reset();
     crt_number = 0;
     if (CounterInfo != nullptr) CounterInfo->SetText(rules::WildFightTimeText(remaining_));
 }
@@ -257,14 +256,13 @@ void Panel_Risks::ShowBossSlider(RiskMonsterBattleAttack& monster) {
 
 void Panel_Risks::OnFrame() {
     if (!fighting_) return;
-    tick_ += engine::Time::deltaTime();
-    while (fighting_ && tick_ + kEpsilon >= kTick) {
-        tick_ -= kTick;
+    tick_.Add(engine::Time::deltaTime());
+    while (fighting_ && tick_.Take(engine::kFightStep)) {
         if (remaining_ > 0.0f) {
             if (CounterInfo != nullptr) CounterInfo->SetText(rules::WildFightTimeText(remaining_));
-            remaining_ -= kTick;
-            accumulator_ += kTick;
-            if (accumulator_ + kEpsilon >= rules::kWildRankingSeconds) {
+            remaining_ -= engine::kFightStep;
+            accumulator_ += engine::kFightStep;
+            if (engine::Reached(accumulator_, rules::kWildRankingSeconds)) {
                 RefreshRanking();
                 accumulator_ = 0.0f;
             }

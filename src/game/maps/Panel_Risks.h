@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/BasePanel.h"
@@ -104,6 +105,6 @@ private:
     bool fighting_ = false;
     float remaining_ = 0.0f;
     float accumulator_ = 0.0f;
-    float tick_ = 0.0f;
+    engine::FixedStep tick_;
     int shadows_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/maps/Panel_Trade.h"
 
+#include "engine/FixedStep.h"
 #include "engine/Body.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr ui::Color kBorder = ui::Color::FromRgba8(255, 235, 4);
 constexpr ui::Color kHit = ui::Color::FromRgba8(255, 0, 0);
 const char* const kHazardPool = "trade_monster";
-// Timers count whole frames of 1/30 s without drift.
-constexpr float kEpsilon = 1e-4f;
 
 ObjectPoolManager& Pools() {
     if (ObjectPoolManager::instance.get() == nullptr) {
@@ -54,7 +53,7 @@ void trade_play_item::OnCreated() {
 void trade_play_item::OnFrame() {
     if (flash_ <= 0) return;
     flash_ -= engine::Time::deltaTime();
-    if (flash_ <= kEpsilon) {
+    if (!engine::Remains(flash_)) {
         flash_ = 0;
         SetSelected(false);
     }
@@ -172,7 +171,7 @@ bool Panel_Trade::Crate_Open_Move() {
     running_ = true;
     if (trage_open != nullptr) trage_open->SetInteractable(false);
     seconds_ = rules::kTradeSeconds;
-    secondClock_ = 0;
+    secondClock_.Reset();
     hazardClock_ = rules::kHazardPeriod;
     if (info_time != nullptr) info_time->SetText(rules::TradeTimeText(seconds_));
     AlertDec::Show(rules::TradeStartToast());
@@ -188,9 +187,8 @@ void Panel_Trade::OnFrame() {
         crt_player->SetValueWithoutNotify(lane_);
     }
     // The countdown first: the frame the time is up settles, and no hazard comes with it.
-    secondClock_ += dt;
-    if (secondClock_ + kEpsilon >= 1.0f) {
-        secondClock_ -= 1.0f;
+    secondClock_.Add(dt);
+    if (secondClock_.Take(1.0f)) {
         --seconds_;
         if (seconds_ <= 0) {
             Settle();
@@ -199,7 +197,7 @@ void Panel_Trade::OnFrame() {
         if (info_time != nullptr) info_time->SetText(rules::TradeTimeText(seconds_));
     }
     hazardClock_ -= dt;
-    if (hazardClock_ <= kEpsilon) {
+    if (!engine::Remains(hazardClock_)) {
         hazardClock_ += rules::kHazardPeriod;
         Crate_Trade_Monster();
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BaseMono.h"
@@ -96,7 +97,7 @@ private:
     std::shared_ptr<engine::Template> hazardTemplate_;
     bool running_ = false;
     int seconds_ = 0;
-    float secondClock_ = 0;
+    engine::FixedStep secondClock_;
     float hazardClock_ = 0;
     float lane_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "game/framework/BaseMono.h"
 
-// The debug way into a stage region until the map hub stands: with GUAJI_DEBUG_STAGE set to a
+// A debug way into a stage region beside the map hub: with GUAJI_DEBUG_STAGE set to a
 // region number the object stays active, and a tap on it enters that region (paying its gold)
 // on the main canvas's stage screen. Without the setting the object hides itself at creation.
 class StageDebugEntry : public MVC::BaseMono {

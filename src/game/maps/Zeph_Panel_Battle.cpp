@@ -737,7 +737,8 @@ void Zeph_Panel_Battle::UpdateBattle() {
     for (const auto& record : *SumSave::crtHeroMaxs) {
         for (BattleHealth* h : SumSave::battleHealths) {
             auto* unit = h->GetComponent<playerBattleAttack>();
-            if (unit == nullptr || !unit->Data() || unit->Data()->Name != record->Name) continue;
+            // A stage's heroes keep their own bar.
+            if (unit == nullptr || !unit->Data() || unit->Data()->Name != record->Name || !h->object()->IsChildOf(object())) continue;
             unit->UpdateBattle(record);
             unit->skills = bar;
         }

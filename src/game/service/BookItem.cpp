@@ -17,15 +17,10 @@ const Bindings<BookItem>& BookItem::Children() {
     return table;
 }
 
-void BookItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BookItem::OnBound() {
     icon = object()->GetComponent<ui::Image>();
     button = object()->GetComponent<ui::Button>();
 }
-
-void BookItem::OnCreated() { BindOnce(); }
 
 void BookItem::SetData(std::shared_ptr<Bag_Consumables_VO> value) {
     BindOnce();

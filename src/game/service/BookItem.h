@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class Bag_Consumables_VO;
@@ -13,7 +13,7 @@ class Text;
 }  // namespace ui
 
 // One stack of skill books: the skill's icon tinted by the book's grade, the name and the count.
-class BookItem : public MVC::BaseMono {
+class BookItem : public framework::BoundCell<BookItem> {
 public:
     static const Bindings<BookItem>& Children();
 
@@ -21,12 +21,10 @@ public:
     ui::Text* info = nullptr;
     ui::Button* button = nullptr;
 
-    void OnCreated() override;
     const std::shared_ptr<Bag_Consumables_VO>& Data() const { return data_; }
     void SetData(std::shared_ptr<Bag_Consumables_VO> value);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<Bag_Consumables_VO> data_;
 };

@@ -24,8 +24,8 @@ using Common::SumSave;
 using MVC::NotiList;
 
 namespace {
-const SkillRules::Skills kNoSkills;
-const SkillRules::Skills& Learned() { return SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : kNoSkills; }
+const service::rules::SkillRules::Skills kNoSkills;
+const service::rules::SkillRules::Skills& Learned() { return SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : kNoSkills; }
 void Click() { AudioManager::Play(ClipEnum::购买物品); }
 } // namespace
 
@@ -86,7 +86,7 @@ void BookStores::Hide() {
 
 void BookStores::SelectHero() {
     if (!SumSave::CrtAllHero || SumSave::CrtAllHero->size() <= 1) return;
-    hero = SkillRules::NextHero(*SumSave::CrtAllHero, hero ? hero->HeroID : std::string());
+    hero = service::rules::SkillRules::NextHero(*SumSave::CrtAllHero, hero ? hero->HeroID : std::string());
     Show();
 }
 
@@ -135,21 +135,21 @@ void BookStores::Select(BookItem* cell) {
     action.Run([&] {
         if (!cell || !cell->Data() || !hero) return;
         const std::shared_ptr<Bag_Consumables_VO> book = cell->Data();
-        const auto base = SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : kNoSkills, book->name,
+        const auto base = service::rules::SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : kNoSkills, book->name,
                                                      hero->Type, false);
         if (!base) {
             AlertDec::Show("技能不符合学习条件");
             return;
         }
         if (selectType != 1) return;
-        if (SkillRules::LearnedBy(Learned(), hero->HeroID, book->name)) {
+        if (service::rules::SkillRules::LearnedBy(Learned(), hero->HeroID, book->name)) {
             AlertDec::Show("已学习本技能");
             return;
         }
         if (book->number < 1) return;
-        SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
+        SumSave::UserConsumables.push_back(service::rules::SkillRules::BookChange(book->name, -1, book->antoUse));
         SendNotification(NotiList::RefreshConsumables);
-        SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, hero->HeroID));
+        SendNotification(NotiList::Ceate_Skill, service::rules::SkillRules::NewLearned(*base, hero->HeroID));
         AlertDec::Show("角色 " + hero->Name + " 学习 " + book->name + " 技能成功");
         framework::ProgressHooks::GuideSkill();
         Show();
@@ -161,17 +161,17 @@ void BookStores::Select_Lv(BookItem* cell) {
     action.Run([&] {
         if (selectType != 2 || !cell || !cell->Data() || !hero) return;
         const std::shared_ptr<Bag_Consumables_VO> stack = cell->Data();
-        const auto skill = SkillRules::LearnedBy(Learned(), hero->HeroID, stack->name);
+        const auto skill = service::rules::SkillRules::LearnedBy(Learned(), hero->HeroID, stack->name);
         if (!skill) return;
         if (skill->expLv >= skill->maxUpgradeLv) {
             AlertDec::Show("已达到当前等级上限");
             return;
         }
         const int books = stack->number;
-        SkillRules::FeedOneLevel(*skill, books);
+        service::rules::SkillRules::FeedOneLevel(*skill, books);
         SendNotification(NotiList::RefreshSkill, skill);
         if (skill->isselet > 0) SendNotification(NotiList::UpdateSkillPower);
-        SumSave::UserConsumables.push_back(SkillRules::BookChange(stack->name, -books, stack->antoUse));
+        SumSave::UserConsumables.push_back(service::rules::SkillRules::BookChange(stack->name, -books, stack->antoUse));
         SendNotification(NotiList::RefreshConsumables);
         AlertDec::Show("角色 " + hero->Name + " 提升 " + stack->name + " 技能经验成功");
         Show();

@@ -52,8 +52,8 @@ void FeedPets(int streakAfter, std::string& text) {
     for (const auto& pet : *SumSave::crt_pets) {
         if (!pet) continue;
         const std::string name = pet->pet_names.empty() ? std::string() : pet->pet_names.front();
-        text += signin::PetLine(name, streakAfter, bigSpender);
-        pet->pet_exp += signin::PetGain(streakAfter, bigSpender);
+        text += rules::signin::PetLine(name, streakAfter, bigSpender);
+        pet->pet_exp += rules::signin::PetGain(streakAfter, bigSpender);
         for (int need = AddLv::Pet_Lv(pet->pet_lv); need > 0 && pet->pet_exp >= need; need = AddLv::Pet_Lv(pet->pet_lv)) {
             pet->pet_exp -= need;
             pet->pet_lv += 1;
@@ -92,21 +92,21 @@ SignInOutcome SignIn(SignInPlace place, bool doneHere) {
     const SignInVO& stored = *SumSave::UserSignIn;
     const int span = DaySpan(stored);
     const int hour = SumSave::OpenDateTime ? SumSave::nowTime.hour : -1;
-    if (std::string refusal = signin::Refusal(span, doneHere, hour, hall); !refusal.empty()) return refuse(refusal);
+    if (std::string refusal = rules::signin::Refusal(span, doneHere, hour, hall); !refusal.empty()) return refuse(refusal);
     if (!SumSave::OpenDateTime) return refuse("获取网络失败,请重试");
 
-    const int rewardDay = hall ? signin::HallRewardDay(stored.ConsecutiveDay) : signin::ScreenRewardDay(stored.ReceiveDay);
-    const std::int64_t gold = signin::Gold(rewardDay);
+    const int rewardDay = hall ? rules::signin::HallRewardDay(stored.ConsecutiveDay) : rules::signin::ScreenRewardDay(stored.ReceiveDay);
+    const std::int64_t gold = rules::signin::Gold(rewardDay);
     // Drawn once, before the operation, so a retried operation pays the same materials.
-    const auto materials = signin::DrawMaterials(signin::Draws(rewardDay), [](int n) { return engine::Random::Range(0, n); });
+    const auto materials = rules::signin::DrawMaterials(rules::signin::Draws(rewardDay), [](int n) { return engine::Random::Range(0, n); });
     auto next = std::make_shared<SignInVO>(stored);
-    const auto streak = signin::After(stored, span, !hall);
+    const auto streak = rules::signin::After(stored, span, !hall);
     next->ConsecutiveDay = streak.consecutiveDay;
     next->ReceiveDay = streak.receiveDay;
     next->time = SumSave::nowTime.DateText();
     next->UseExp = 0;
 
-    std::string text = signin::DialogHead(stored.ConsecutiveDay, gold);
+    std::string text = rules::signin::DialogHead(stored.ConsecutiveDay, gold);
     cloud::PlayerAction action("签到");
     action.Save(SumSave::SDSettingList).Save(SumSave::MapSettingList).SaveRecord(SumSave::advertising);
     action.SaveRecord(SumSave::UserSignIn);
@@ -116,7 +116,7 @@ SignInOutcome SignIn(SignInPlace place, bool doneHere) {
         Send(NotiList::Add_Money, static_cast<int>(gold));
         SumSave::UserConsumables.clear();
         for (const auto& [name, count] : materials) Common::Addition::DropBag(name, count, 3, 1);
-        text += signin::MaterialLines(materials);
+        text += rules::signin::MaterialLines(materials);
         if (!materials.empty()) Send(NotiList::RefreshConsumables);
         // Taking the day: refused as "已签到" when another client took it first.
         Send(NotiList::Read_Crate_SignIn, next);

@@ -33,7 +33,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace office = service::office;
+namespace office = service::rules::office;
 
 namespace {
 
@@ -212,16 +212,16 @@ void SpecialUpLv::SelectEquip() {
 
 // ---- pet upgrade ---------------------------------------------------------------------------------
 
-void PetUpLvItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    info = Find<ui::Text>("Text");
-    need = Find<ui::Text>("need");
-    button = object()->GetComponent<ui::Button>();
+const Bindings<PetUpLvItem>& PetUpLvItem::Children() {
+    static const Bindings<PetUpLvItem> table{
+        Bind<&PetUpLvItem::info>("Text"),
+        Bind<&PetUpLvItem::need>("need"),
+    };
+    return table;
 }
 
-void PetUpLvItem::OnCreated() {
-    BindOnce();
+void PetUpLvItem::OnBound() {
+    button = object()->GetComponent<ui::Button>();
     if (need) need->SetText("");
 }
 
@@ -356,15 +356,15 @@ void PetUpLv::SelectTransfer() {
 
 // ---- class transfer ------------------------------------------------------------------------------
 
-void TransferItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    icon = Find<ui::Image>("icon");
-    info = Find<ui::Text>("info");
-    button = object()->GetComponent<ui::Button>();
+const Bindings<TransferItem>& TransferItem::Children() {
+    static const Bindings<TransferItem> table{
+        Bind<&TransferItem::icon>("icon"),
+        Bind<&TransferItem::info>("info"),
+    };
+    return table;
 }
 
-void TransferItem::OnCreated() { BindOnce(); }
+void TransferItem::OnBound() { button = object()->GetComponent<ui::Button>(); }
 
 void TransferItem::SetData(std::shared_ptr<HeroVO> hero) {
     BindOnce();
@@ -374,14 +374,12 @@ void TransferItem::SetData(std::shared_ptr<HeroVO> hero) {
     if (info) info->SetText(data_->Name + "Lv." + std::to_string(data_->Lv));
 }
 
-void TransferHeroItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    info = Find<ui::Text>("info");
-    button = object()->GetComponent<ui::Button>();
+const Bindings<TransferHeroItem>& TransferHeroItem::Children() {
+    static const Bindings<TransferHeroItem> table{Bind<&TransferHeroItem::info>("info")};
+    return table;
 }
 
-void TransferHeroItem::OnCreated() { BindOnce(); }
+void TransferHeroItem::OnBound() { button = object()->GetComponent<ui::Button>(); }
 
 void TransferHeroItem::Show(int type) {
     BindOnce();

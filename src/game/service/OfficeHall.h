@@ -7,6 +7,7 @@
 #include "engine/Properties.h"
 #include "engine/Template.h"
 #include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -73,20 +74,19 @@ private:
 };
 
 // One attribute row of the pet upgrade: its label with the stored points and the pending ones.
-class PetUpLvItem : public MVC::BaseMono {
+class PetUpLvItem : public framework::BoundCell<PetUpLvItem> {
 public:
+    static const Bindings<PetUpLvItem>& Children();
     ui::Text* info = nullptr;  // "Text"
     ui::Text* need = nullptr;  // "need"
     ui::Button* button = nullptr;
     int index = 1;
 
-    void OnCreated() override;
     void Show(int type, int lv, int max);
     void NeedInfo(int value);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // Raises five bonus attributes of an activated pet with the fragments of its kind.
@@ -121,34 +121,32 @@ private:
 };
 
 // A hero row of the class transfer: class picture, name and level.
-class TransferItem : public MVC::BaseMono {
+class TransferItem : public framework::BoundCell<TransferItem> {
 public:
+    static const Bindings<TransferItem>& Children();
     ui::Image* icon = nullptr;
     ui::Text* info = nullptr;
     ui::Button* button = nullptr;
     int index = 1;
-    void OnCreated() override;
     void SetData(std::shared_ptr<HeroVO> hero);
     const std::shared_ptr<HeroVO>& Data() const { return data_; }
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<HeroVO> data_;
 };
 
 // A class row of the class transfer's choice.
-class TransferHeroItem : public MVC::BaseMono {
+class TransferHeroItem : public framework::BoundCell<TransferHeroItem> {
 public:
+    static const Bindings<TransferHeroItem>& Children();
     ui::Text* info = nullptr;
     ui::Button* button = nullptr;
     int index = 1;
-    void OnCreated() override;
     void Show(int type);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };
 
 // Changes the class of one hero for gold bars; the price falls with the VIP level.

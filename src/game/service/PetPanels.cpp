@@ -132,12 +132,12 @@ void Pet_Addlittle::Pet_Addlittle_Init(const std::shared_ptr<user_pet_vo>& pet) 
 
 void Pet_Addlittle::ShowInit() {
     if (!crt_pet) return;
-    service::PadAttributes(crt_pet->addlittles);
+    service::rules::PadAttributes(crt_pet->addlittles);
     for (btn_item* b : btn_itemDic) {
         const int i = IndexOf(b);
-        b->SetInfo(service::PetAttributeButton(i, crt_pet->addlittles[i]), i);
+        b->SetInfo(service::rules::PetAttributeButton(i, crt_pet->addlittles[i]), i);
     }
-    SetText(baseinfo, "剩余可加点：" + std::to_string(service::UnspentAttributePoints(*crt_pet)) + "(每点消耗20点boss点)");
+    SetText(baseinfo, "剩余可加点：" + std::to_string(service::rules::UnspentAttributePoints(*crt_pet)) + "(每点消耗20点boss点)");
 }
 
 void Pet_Addlittle::Pet_Addlittle_Add(btn_item* item) {
@@ -148,10 +148,10 @@ void Pet_Addlittle::Pet_Addlittle_Add(btn_item* item) {
         const int i = IndexOf(item);
         // The rules spend on a copy; the stored exploits change by what they spent.
         int exploits = Exploits();
-        switch (service::AddAttributePoint(*crt_pet, i, exploits)) {
-            case service::PetPointRefusal::Exploits: AlertDec::Show("boss点不足"); return;
-            case service::PetPointRefusal::NoPoint: AlertDec::Show("加点不足"); return;
-            case service::PetPointRefusal::None: break;
+        switch (service::rules::AddAttributePoint(*crt_pet, i, exploits)) {
+            case service::rules::PetPointRefusal::Exploits: AlertDec::Show("boss点不足"); return;
+            case service::rules::PetPointRefusal::NoPoint: AlertDec::Show("加点不足"); return;
+            case service::rules::PetPointRefusal::None: break;
         }
         SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
         AlertDec::Show("加点" + std::string(SumSave::PetName[i]) + "成功");
@@ -169,13 +169,13 @@ void Pet_Addlittle::confirm_addlittle() {
     action.SaveRecord(crt_pet);
     action.Run([&] {
         if (!crt_pet) return;
-        if (Silver() < service::kPetAttributeReset) {
+        if (Silver() < service::rules::kPetAttributeReset) {
             AlertDec::Show("元宝不足");
             return;
         }
-        if (!PaySilver(*this, service::kPetAttributeReset)) return;
+        if (!PaySilver(*this, service::rules::kPetAttributeReset)) return;
         int exploits = Exploits();
-        service::ResetAttributePoints(*crt_pet, exploits);
+        service::rules::ResetAttributePoints(*crt_pet, exploits);
         SendNotification(NotiList::MilitaryExploits, exploits - Exploits());
         object()->SendMessageToAncestor(kScreenDepth, "Pet_Addlittle_Complete", crt_pet);
         ShowInit();
@@ -224,11 +224,11 @@ void Pet_AddSkill::Draw() {
         object()->SetActive(false);
         return;
     }
-    max_addskillnumber = service::UnspentEffectPoints(*user_pet);
+    max_addskillnumber = service::rules::UnspentEffectPoints(*user_pet);
     const int count = static_cast<int>(user_pet->pet_reserve_state.size());
     if (crt_skill > count) crt_skill = 1;
     for (int k = 1; k <= count; ++k) {
-        btn_item* cell = AddButton(itemPrefab_, content, service::PetEffectName(k), k,
+        btn_item* cell = AddButton(itemPrefab_, content, service::rules::PetEffectName(k), k,
                                    [this](btn_item* item) { Skill_AddPoint(item); });
         if (cell) cell->SetSelected(k == crt_skill);
     }
@@ -247,18 +247,18 @@ void Pet_AddSkill::Skill_AddPoint(btn_item* cell) {
 }
 
 void Pet_AddSkill::Obtain_Swallow(int k) {
-    if (user_pet) SetText(show_info, service::PetEffectDescription(*user_pet, k));
+    if (user_pet) SetText(show_info, service::rules::PetEffectDescription(*user_pet, k));
 }
 
 void Pet_AddSkill::Pet_Confirm() {
     if (!user_pet || crt_skill <= 0) return;
-    if (!service::AddEffectPoint(*user_pet, crt_skill)) {
+    if (!service::rules::AddEffectPoint(*user_pet, crt_skill)) {
         AlertDec::Show("技能点已满");
         return;
     }
     Draw();
     object()->SendMessageToAncestor(kScreenDepth, "Pet_Skill_Complete", user_pet);
-    AlertDec::Show(service::PetEffectName(crt_skill) + " 加点成功");
+    AlertDec::Show(service::rules::PetEffectName(crt_skill) + " 加点成功");
 }
 
 void Pet_AddSkill::Pet_sure() {
@@ -270,11 +270,11 @@ void Pet_AddSkill::confirm_Sure() {
     action.SaveRecord(user_pet);
     action.Run([&] {
         if (!user_pet) return;
-        if (Exploits() < service::kPetEffectReset) {
+        if (Exploits() < service::rules::kPetEffectReset) {
             AlertDec::Show("Boss点不足");
             return;
         }
-        SendNotification(NotiList::MilitaryExploits, -(service::kPetEffectReset));
+        SendNotification(NotiList::MilitaryExploits, -(service::rules::kPetEffectReset));
         for (int& level : user_pet->pet_reserve_state) level = 0;
         Draw();
         object()->SendMessageToAncestor(kScreenDepth, "Pet_Skill_Complete", user_pet);
@@ -320,7 +320,7 @@ void Pet_Swallow::Draw() {
     SetText(baseinfo, "吞噬将消耗Boss点基准值为5点/品");
     std::size_t shown = 0;
     for (const auto& item : *SumSave::CrtAllBag) {
-        if (!item || !service::Devourable(*item)) continue;
+        if (!item || !service::rules::Devourable(*item)) continue;
         auto* cell = framework::MakeListCell<BagItem>(bagPrefab_, crt_.get(), shown++);
         if (!cell) continue;
         cell->SetData(item);
@@ -338,7 +338,7 @@ void Pet_Swallow::Select(BagItem* cell) {
     if (crt_bag) crt_bag->SetSelected(false);
     cell->SetSelected(true);
     crt_bag = cell;
-    need_number = service::DevourCost(*cell->Data());
+    need_number = service::rules::DevourCost(*cell->Data());
     SetText(baseinfo, "吞噬" + cell->Data()->show_name + "将消耗Boss点" + ShowColor::Red(need_number) + "点");
 }
 
@@ -368,7 +368,7 @@ void Pet_Swallow::Pet_Confirm() {
             AlertDec::Show("吞噬失败，请稍后再试");
             return;
         }
-        const std::string text = service::Devour(user_pet->pet_skill_state, user_pet->pet_reserve_state, *item,
+        const std::string text = service::rules::Devour(user_pet->pet_skill_state, user_pet->pet_reserve_state, *item,
                                                  Common::CrateStditems::Quality(false));
         Alert::Show("吞噬成功", text);
         object()->SendMessageToAncestor(kScreenDepth, "Pet_Swallow_Complete", user_pet->pet_skill_state);
@@ -463,7 +463,7 @@ void PetPanels::CloseFunctionList() {
     if (function_list) function_list->object()->SetActive(false);
 }
 
-std::string PetPanels::ShowBattlePet() { return crt_pet ? service::PetAttributeText(*crt_pet) : std::string(); }
+std::string PetPanels::ShowBattlePet() { return crt_pet ? service::rules::PetAttributeText(*crt_pet) : std::string(); }
 
 void PetPanels::Show_Init() {
     if (!crt_pet) {
@@ -484,15 +484,15 @@ void PetPanels::Pet_Rename_Complete(const std::string& name) {
     action.Run([&] {
         if (!crt_pet) return;
         const std::string current = crt_pet->pet_names.size() >= 2 ? crt_pet->pet_names[1] : std::string();
-        if (const auto refusal = service::PetNameRefusal(name, current)) {
+        if (const auto refusal = service::rules::PetNameRefusal(name, current)) {
             AlertDec::Show(*refusal);
             return;
         }
-        if (Silver() < service::kPetRenameSilver) {
+        if (Silver() < service::rules::kPetRenameSilver) {
             AlertDec::Show("元宝不足");
             return;
         }
-        if (!PaySilver(*this, service::kPetRenameSilver)) return;
+        if (!PaySilver(*this, service::rules::kPetRenameSilver)) return;
         if (crt_pet->pet_names.size() < 2) crt_pet->pet_names.resize(2, name);
         crt_pet->pet_names[1] = name;
         Save();

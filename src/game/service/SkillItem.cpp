@@ -19,16 +19,11 @@ const Bindings<SkillItem>& SkillItem::Children() {
     return table;
 }
 
-void SkillItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void SkillItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
 void SkillItem::SendEquip() { object()->SendMessageToAncestor(kScreenDepth, "Equip_Skill", this); }
-
-void SkillItem::OnCreated() { BindOnce(); }
 
 void SkillItem::SetData(std::shared_ptr<SkillVO> value) {
     BindOnce();
@@ -37,7 +32,7 @@ void SkillItem::SetData(std::shared_ptr<SkillVO> value) {
     if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/", data_->show_name));
     if (info) {
         info->SetText(data_->magName + "LV." + std::to_string(data_->expLv) + "\texp:" + std::to_string(data_->exp) + "/" +
-                      SkillRules::NeedExpText(*data_));
+                      service::rules::SkillRules::NeedExpText(*data_));
     }
     EquipSkill();
 }

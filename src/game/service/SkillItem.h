@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class SkillVO;
@@ -14,7 +14,7 @@ class Text;
 
 // One learned skill in a list: icon, name, level and experience, and the equip button, which
 // tells the screen four levels up ("Equip_Skill" with the cell).
-class SkillItem : public MVC::BaseMono {
+class SkillItem : public framework::BoundCell<SkillItem> {
 public:
     static const Bindings<SkillItem>& Children();
     static constexpr int kScreenDepth = 4;  // cell, list content, view port, scroll view, screen
@@ -25,7 +25,6 @@ public:
     ui::Button* EquipBtn = nullptr;
     ui::Button* button = nullptr;  // the cell itself
 
-    void OnCreated() override;
     const std::shared_ptr<SkillVO>& Data() const { return data_; }
     void SetData(std::shared_ptr<SkillVO> value);
     // Redraws the equip label only.
@@ -34,7 +33,6 @@ public:
     void SendEquip();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<SkillVO> data_;
 };

@@ -47,8 +47,8 @@ void SkillOffect::Base_Info() {
     if (up_lv) up_lv->object()->SetActive(s.maxUpgradeLv < 9);
     if (upexp) upexp->object()->SetActive(s.expLv < s.maxUpgradeLv && s.expLv < 10);
     static const std::vector<std::shared_ptr<Bag_Base_VO>> kNone;
-    const bool resonance = SkillRules::FashionResonance(SumSave::CrtAllEquip, SumSave::CrtAllHouse ? *SumSave::CrtAllHouse : kNone);
-    if (info) info->SetText(SkillRules::Descr(s, resonance));
+    const bool resonance = service::rules::SkillRules::FashionResonance(SumSave::CrtAllEquip, SumSave::CrtAllHouse ? *SumSave::CrtAllHouse : kNone);
+    if (info) info->SetText(service::rules::SkillRules::Descr(s, resonance));
 }
 
 void SkillOffect::Changed(const char* toast) {
@@ -64,15 +64,15 @@ void SkillOffect::Up_Exp() {
     cloud::PlayerAction action("技能经验");
     action.Run([&] {
         if (!data_) return;
-        static const SkillRules::Stacks kEmpty;
-        const auto stack = SkillRules::FeedingStack(*data_, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty);
+        static const service::rules::SkillRules::Stacks kEmpty;
+        const auto stack = service::rules::SkillRules::FeedingStack(*data_, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty);
         if (!stack) {
             AlertDec::Show("缺少 " + data_->magName);
             return;
         }
         const int books = stack->number;
-        const int leftover = SkillRules::Feed(*data_, books);
-        SumSave::UserConsumables.push_back(SkillRules::BookChange(data_->magName, leftover - books, stack->antoUse));
+        const int leftover = service::rules::SkillRules::Feed(*data_, books);
+        SumSave::UserConsumables.push_back(service::rules::SkillRules::BookChange(data_->magName, leftover - books, stack->antoUse));
         SendNotification(NotiList::RefreshConsumables);
         Changed(" 技能经验成功");
     });
@@ -80,13 +80,13 @@ void SkillOffect::Up_Exp() {
 
 void SkillOffect::Up_Lv() {
     if (!data_) return;
-    const SkillRules::CapRaise cost = SkillRules::CapRaiseCost(*data_);
+    const service::rules::SkillRules::CapRaise cost = service::rules::SkillRules::CapRaiseCost(*data_);
     neednumber = cost.pages;
     bag_Consumables.clear();
     Common::Addition::DropBag(bag_Consumables, "书页", -cost.pages, 3, 1);
     if (cost.eliteBooks > 0) Common::Addition::DropBag(bag_Consumables, data_->magName, -cost.eliteBooks, 1, 2);
     if (cost.bossBooks > 0) Common::Addition::DropBag(bag_Consumables, data_->magName, -cost.bossBooks, 1, 3);
-    Alert::Show("提升技能等级", SkillRules::CapRaiseText(*data_, cost), [this](const std::any&) { Up_Lv_Max(); }, {}, {},
+    Alert::Show("提升技能等级", service::rules::SkillRules::CapRaiseText(*data_, cost), [this](const std::any&) { Up_Lv_Max(); }, {}, {},
                 true);
 }
 
@@ -95,8 +95,8 @@ void SkillOffect::Up_Lv_Max() {
     action.Save(bag_Consumables);
     action.Run([&] {
         if (!data_ || data_->maxUpgradeLv >= 9 || bag_Consumables.empty()) return;
-        static const SkillRules::Stacks kEmpty;
-        if (!SkillRules::Covers(bag_Consumables, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty)) {
+        static const service::rules::SkillRules::Stacks kEmpty;
+        if (!service::rules::SkillRules::Covers(bag_Consumables, SumSave::CrtAllConsumables ? *SumSave::CrtAllConsumables : kEmpty)) {
             AlertDec::Show("材料不足");
             return;
         }

@@ -140,7 +140,7 @@ void SkillPanels::Equip_Skill(SkillItem* cell) {
         return;
     }
     crtItem = cell;
-    const int slot = SkillRules::FirstFreeSlot(SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : SkillRules::Skills{}, Slots());
+    const int slot = service::rules::SkillRules::FirstFreeSlot(SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : service::rules::SkillRules::Skills{}, Slots());
     if (slot == 0) {
         AlertDec::Show("当前战斗位已满,请先下阵技能后再装备");
         return;
@@ -168,7 +168,7 @@ void SkillPanels::OpenSelectHero() {
         AlertDec::Show("当前只有一个角色");
         return;
     }
-    if (const auto next = SkillRules::NextHero(*SumSave::CrtAllHero, SelectPosUid)) SelectPosUid = next->HeroID;
+    if (const auto next = service::rules::SkillRules::NextHero(*SumSave::CrtAllHero, SelectPosUid)) SelectPosUid = next->HeroID;
     object()->SendMessageToAncestor(kHeroScreenDepth, "SelectPlayer", SelectPosUid);
     Show();
     AlertDec::Show("切换角色");
@@ -190,7 +190,7 @@ void SkillPanels::Open_Study() {
     for (const auto& stack : *SumSave::CrtAllConsumables) {
         if (!stack || stack->stdMode != "Skill" || stack->antoUse > 1) continue;
         for (const auto& base : *SumSave::AllDbSkills) {
-            if (!base || base->magName != stack->name || !SkillRules::JobFits(base->Job, type)) continue;
+            if (!base || base->magName != stack->name || !service::rules::SkillRules::JobFits(base->Job, type)) continue;
             auto* cell = framework::MakeCell<BookItem>(bookPrefab_, crt_study.get());
             if (!cell) continue;
             cell->SetData(stack);
@@ -209,18 +209,18 @@ void SkillPanels::Select_Study(BookItem* cell) {
     action.Run([&] {
         if (!cell || !cell->Data()) return;
         const std::shared_ptr<Bag_Consumables_VO> book = cell->Data();
-        const SkillRules::Skills none;
-        const SkillRules::Skills& learned = SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : none;
-        if (SkillRules::LearnedBy(learned, SelectPosUid, book->name)) {
+        const service::rules::SkillRules::Skills none;
+        const service::rules::SkillRules::Skills& learned = SumSave::AllHeroSkills ? *SumSave::AllHeroSkills : none;
+        if (service::rules::SkillRules::LearnedBy(learned, SelectPosUid, book->name)) {
             AlertDec::Show("已学习本技能,提升经验请点击技能详情");
             return;
         }
-        const auto base = SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : none, book->name, 0, true);
+        const auto base = service::rules::SkillRules::CatalogueSkill(SumSave::AllDbSkills ? *SumSave::AllDbSkills : none, book->name, 0, true);
         if (!base || book->number < 1) return;
         // One book of this very stack: its own grade, so the spend cannot become a stack of its own.
-        SumSave::UserConsumables.push_back(SkillRules::BookChange(book->name, -1, book->antoUse));
+        SumSave::UserConsumables.push_back(service::rules::SkillRules::BookChange(book->name, -1, book->antoUse));
         SendNotification(NotiList::RefreshConsumables);
-        SendNotification(NotiList::Ceate_Skill, SkillRules::NewLearned(*base, SelectPosUid));
+        SendNotification(NotiList::Ceate_Skill, service::rules::SkillRules::NewLearned(*base, SelectPosUid));
         AlertDec::Show(" 学习 " + book->name + " 技能成功");
         framework::ProgressHooks::GuideSkill();
         Open_Study();

@@ -16,10 +16,7 @@ const Bindings<jnItem>& jnItem::Children() {
     return table;
 }
 
-void jnItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void jnItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
     if (Up) {
         Up->onPress.AddListener([this] { OnPointerDown1(); });
@@ -30,8 +27,6 @@ void jnItem::BindOnce() {
     }
 }
 
-void jnItem::OnCreated() { BindOnce(); }
-
 void jnItem::OnFrame() {
     if (onPress) time += engine::Time::deltaTime();
 }
@@ -41,11 +36,11 @@ void jnItem::SetData(std::shared_ptr<SkillVO> skill) {
     data_ = std::move(skill);
     if (!data_) return;
     if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/" + data_->show_name));
-    if (info) info->SetText(service::training::RowText(*data_));
-    if (Tips) Tips->SetText(service::training::Tips(*data_));
+    if (info) info->SetText(service::rules::training::RowText(*data_));
+    if (Tips) Tips->SetText(service::rules::training::Tips(*data_));
 }
 
-std::string jnItem::TipsText() const { return data_ ? service::training::Tips(*data_) : std::string(); }
+std::string jnItem::TipsText() const { return data_ ? service::rules::training::Tips(*data_) : std::string(); }
 
 void jnItem::OnPointerDown1() {
     time = 0.0f;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class SkillVO;
@@ -16,7 +16,7 @@ class Text;
 
 // One skill of the training page: icon, level and stage, and its button ("升级", "突破", "Max"):
 // a tap trains one point, a press held longer than half a second trains a batch.
-class jnItem : public MVC::BaseMono {
+class jnItem : public framework::BoundCell<jnItem> {
 public:
     static constexpr const char* kTemplatePath = "kestrunvale/jnUpItem";
     static constexpr float kLongPress = 0.5f;
@@ -31,7 +31,6 @@ public:
     bool onPress = false;
     float time = 0.0f;
 
-    void OnCreated() override;
     void OnFrame() override;
     void SetData(std::shared_ptr<SkillVO> skill);
     const std::shared_ptr<SkillVO>& Data() const { return data_; }
@@ -40,7 +39,6 @@ public:
     void OnPointerUp1();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<SkillVO> data_;
 };

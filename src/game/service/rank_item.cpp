@@ -15,14 +15,6 @@ const Bindings<rank_item>& rank_item::Children() {
     return table;
 }
 
-void rank_item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
-void rank_item::OnCreated() { BindOnce(); }
-
 void rank_item::SetData(std::shared_ptr<base_rank_vo> entry) {
     BindOnce();
     data_ = std::move(entry);

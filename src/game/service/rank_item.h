@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class base_rank_vo;
@@ -12,7 +12,7 @@ class Text;
 }  // namespace ui
 
 // One row of a ranking list: place, name, level, power and the class icon.
-class rank_item : public MVC::BaseMono {
+class rank_item : public framework::BoundCell<rank_item> {
 public:
     static constexpr const char* kTemplatePath = "kestrunvale/rank_item";
     static const Bindings<rank_item>& Children();
@@ -23,13 +23,10 @@ public:
     ui::Text* rank_index = nullptr;
     ui::Image* rank_type = nullptr;
 
-    void OnCreated() override;
     void SetData(std::shared_ptr<base_rank_vo> entry);
     const std::shared_ptr<base_rank_vo>& Data() const { return data_; }
     void Show_index(int n);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
     std::shared_ptr<base_rank_vo> data_;
 };

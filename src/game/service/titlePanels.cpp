@@ -28,12 +28,7 @@ const Bindings<TitleItem>& TitleItem::Children() {
     return table;
 }
 
-void TitleItem::OnCreated() { BindOnce(); }
-
-void TitleItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void TitleItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
 
@@ -112,10 +107,10 @@ void titlePanels::Select(TitleItem* row) {
     if (title.stdmode == "20") {
         const std::vector<std::string> own = centre.ReadUserTitleOne(title);
         // Without its own row a timed title has no start to count from: no expiry line.
-        if (own.size() >= 2) daysLeft = service::DaysLeft(own[0], own[1], SumSave::nowTime);
+        if (own.size() >= 2) daysLeft = service::rules::DaysLeft(own[0], own[1], SumSave::nowTime);
     }
     const int heroClass = SumSave::crtHero ? SumSave::crtHero->Type : 0;
     const std::string text =
-        service::TitleDialogText(title, heroClass, daysLeft, SkillProxy::MzAdd3(title.show_name), centre.titleShapeList);
+        service::rules::TitleDialogText(title, heroClass, daysLeft, SkillProxy::MzAdd3(title.show_name), centre.titleShapeList);
     Alert::Show(title.show_name, text, {}, {}, {}, true);
 }

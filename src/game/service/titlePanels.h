@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Template.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "engine/Properties.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
@@ -19,7 +19,7 @@ class Text;
 }  // namespace ui
 
 // One row of the title list: the title's name and "已拥有"; the row itself is the button.
-class TitleItem : public MVC::BaseMono {
+class TitleItem : public framework::BoundCell<TitleItem> {
 public:
     ui::Image* icon = nullptr;
     ui::Text* info = nullptr;   // "bg/info"
@@ -28,13 +28,11 @@ public:
     ui::Button* button = nullptr;
     static const Bindings<TitleItem>& Children();
 
-    void OnCreated() override;
     const std::shared_ptr<TitleVO>& Data() const { return data_; }
     void SetData(std::shared_ptr<TitleVO> title);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<TitleVO> data_;
 };
 

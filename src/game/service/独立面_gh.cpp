@@ -22,7 +22,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace guild = service::guild;
+namespace guild = service::rules::guild;
 
 namespace {
 

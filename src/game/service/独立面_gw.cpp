@@ -18,8 +18,8 @@ using Common::SumSave;
 using MVC::NotiList;
 
 bool 独立面::checkGW() {
-    for (int s = 1; s <= service::kFinalStep; ++s) {
-        if (称号中心::CheckTitle(service::RankTitle(s))) return true;
+    for (int s = 1; s <= service::rules::kFinalStep; ++s) {
+        if (称号中心::CheckTitle(service::rules::RankTitle(s))) return true;
     }
     return false;
 }
@@ -31,8 +31,8 @@ std::shared_ptr<Condition_VO> 独立面::returnGWCondition(const std::string& na
 }
 
 void 独立面::ShowGWText(int s) {
-    if (s < 1 || s > service::kFinalStep) return;
-    const service::StatusText status = service::GWStatus(s, gwVO ? *gwVO : Condition_VO{});
+    if (s < 1 || s > service::rules::kFinalStep) return;
+    const service::rules::StatusText status = service::rules::GWStatus(s, gwVO ? *gwVO : Condition_VO{});
     GWShowOne = status.one;
     GWShowTwo = status.two;
     if (GWShowText) GWShowText->SetText(GWShowOne + "\n\n" + GWShowTwo);
@@ -40,10 +40,10 @@ void 独立面::ShowGWText(int s) {
 
 void 独立面::InstanceShowGWText() {
     for (const auto& title : *SumSave::AllHeroTitles) {
-        const int s = title ? service::RankOf(title->show_name) : 0;
-        if (s < 1 || s > service::kTopRank) continue;
-        if (!returnGWCondition(service::RankTitle(s + 1))) {
-            engine::Log::Warningf("official ranks: no row {}; the page shows no status", service::RankTitle(s + 1));
+        const int s = title ? service::rules::RankOf(title->show_name) : 0;
+        if (s < 1 || s > service::rules::kTopRank) continue;
+        if (!returnGWCondition(service::rules::RankTitle(s + 1))) {
+            engine::Log::Warningf("official ranks: no row {}; the page shows no status", service::rules::RankTitle(s + 1));
             continue;
         }
         ShowGWText(s);
@@ -54,18 +54,18 @@ void 独立面::gw功能逻辑() {
     cloud::PlayerAction action("官职");
     action.Run([&] {
         AudioManager::Play(ClipEnum::购买物品);
-        const service::RankMove move =
-            checkGW() ? service::NextRank([](const std::string& t) { return 称号中心::CheckTitle(t); })
-                      : service::RankMove{service::RankMove::Buy, 1};
+        const service::rules::RankMove move =
+            checkGW() ? service::rules::NextRank([](const std::string& t) { return 称号中心::CheckTitle(t); })
+                      : service::rules::RankMove{service::rules::RankMove::Buy, 1};
         switch (move.kind) {
-        case service::RankMove::Ultimate:
+        case service::rules::RankMove::Ultimate:
             AlertDec::Show("已开启终极称号");
             本项功能逻辑();
             return;
-        case service::RankMove::Close:
+        case service::rules::RankMove::Close:
             本项功能逻辑();
             return;
-        case service::RankMove::Buy:
+        case service::rules::RankMove::Buy:
             checkGWCondition(move.step);
             return;
         }
@@ -75,7 +75,7 @@ void 独立面::gw功能逻辑() {
 bool 独立面::ShowGWCondition(const Condition_VO& row) {
     const auto& account = SumSave::UserBase;
     if (!account) return false;
-    const std::string refusal = service::RankRefusal(row, account->Silver, account->Money);
+    const std::string refusal = service::rules::RankRefusal(row, account->Silver, account->Money);
     if (!refusal.empty()) {
         AlertDec::Show(refusal);
         return false;
@@ -87,7 +87,7 @@ bool 独立面::ShowGWCondition(const Condition_VO& row) {
 }
 
 void 独立面::checkGWCondition(int s) {
-    const std::string title = service::RankTitle(s);
+    const std::string title = service::rules::RankTitle(s);
     const auto row = returnCondition(title);
     // Without its row or its title the rank could be paid for and give nothing.
     if (!row || !InCatalogue(title)) {
@@ -96,11 +96,11 @@ void 独立面::checkGWCondition(int s) {
         return;
     }
     if (!ShowGWCondition(*row)) return;
-    if (s >= 2 && s <= service::kTopRank) 称号中心::Instance().RemoveTitle(service::RankTitle(s - 1));
+    if (s >= 2 && s <= service::rules::kTopRank) 称号中心::Instance().RemoveTitle(service::rules::RankTitle(s - 1));
     AddMyTitle(title);
     SendNotification(NotiList::Refresh);
-    if (s < service::kFinalStep) {
-        if (!returnGWCondition(service::RankTitle(s + 1))) return;
+    if (s < service::rules::kFinalStep) {
+        if (!returnGWCondition(service::rules::RankTitle(s + 1))) return;
     }
     ShowGWText(s);
 }

@@ -22,7 +22,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace training = service::training;
+namespace training = service::rules::training;
 
 namespace {
 

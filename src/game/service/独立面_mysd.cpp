@@ -17,7 +17,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace fate = service::fate;
+namespace fate = service::rules::fate;
 
 namespace {
 

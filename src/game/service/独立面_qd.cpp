@@ -23,7 +23,7 @@ void 独立面::FindQD() {
 }
 
 std::string 独立面::QDBaseInfo() {
-    const std::string text = service::signin::HallDescription();
+    const std::string text = service::rules::signin::HallDescription();
     if (QDShowText) QDShowText->SetText(text);
     return text;
 }
@@ -32,8 +32,8 @@ void 独立面::qd功能逻辑() {
     AudioManager::Play(ClipEnum::购买物品);
     SendNotification(NotiList::ObtianTime);
     if (const auto& record = SumSave::UserSignIn; record && QDShowText) {
-        QDShowText->SetText(service::signin::Preview(record->ConsecutiveDay,
-                                                     service::signin::HallRewardDay(record->ReceiveDay)));
+        QDShowText->SetText(service::rules::signin::Preview(record->ConsecutiveDay,
+                                                     service::rules::signin::HallRewardDay(record->ReceiveDay)));
     }
     if (service::SignIn(service::SignInPlace::Hall, !Open_SignIn_State).landed) Open_SignIn_State = false;
     本项功能逻辑();

@@ -17,7 +17,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace shop = service::materialshop;
+namespace shop = service::rules::materialshop;
 
 namespace {
 

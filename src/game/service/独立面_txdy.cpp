@@ -29,9 +29,9 @@ std::shared_ptr<mysdVO> Holder(const std::string& key) {
     return SumSave::txdyDic->at(key);
 }
 
-service::thrones::Seat SeatOf(const std::string& key) {
+service::rules::thrones::Seat SeatOf(const std::string& key) {
     const auto h = Holder(key);
-    return h ? service::thrones::Seat{h->name, h->attack, h->attack2} : service::thrones::Seat{};
+    return h ? service::rules::thrones::Seat{h->name, h->attack, h->attack2} : service::rules::thrones::Seat{};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void 独立面::SetUpTXDY() {
 }
 
 void 独立面::txdyStringUpdate() {
-    if (txdyText) txdyText->SetText(service::thrones::Text(SeatOf("第一战士"), SeatOf("第一法师"), SeatOf("第一道士")));
+    if (txdyText) txdyText->SetText(service::rules::thrones::Text(SeatOf("第一战士"), SeatOf("第一法师"), SeatOf("第一道士")));
 }
 
 void 独立面::txdy功能逻辑() {
@@ -80,7 +80,7 @@ void 独立面::txdy功能逻辑() {
         return;
     }
     const int type = SumSave::crtHero ? SumSave::crtHero->Type : 0;
-    const std::string key = service::thrones::KeyOf(type);
+    const std::string key = service::rules::thrones::KeyOf(type);
     const bool record = SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty() && SumSave::crtHeroMaxs->front();
     if (key.empty() || !record) {
         txdyStringUpdate();
@@ -89,7 +89,7 @@ void 独立面::txdy功能逻辑() {
     const crtMaxHeroVO& r = *SumSave::crtHeroMaxs->front();
     const int mine = type == 1 ? r.Damage : type == 2 ? r.MagicAttack : r.Taoism;
     if (SeatOf(key).attack >= mine) {
-        AlertDec::Show(service::thrones::Shortfall(type));
+        AlertDec::Show(service::rules::thrones::Shortfall(type));
         txdyStringUpdate();
         return;
     }
@@ -97,6 +97,6 @@ void 独立面::txdy功能逻辑() {
     claim->key = key;
     SendNotification(NotiList::ClaimThrone, claim);
     // A claim that met a stronger stored holder: the stored holder shows.
-    if (claim->lost) AlertDec::Show(service::thrones::Shortfall(type));
+    if (claim->lost) AlertDec::Show(service::rules::thrones::Shortfall(type));
     txdyStringUpdate();
 }

@@ -34,7 +34,7 @@ void 独立面::BuyPermanentTitle(const std::string& title, bool silver) {
         const std::int64_t price = silver ? row->Silver : row->money;
         const std::int64_t balance = silver ? account->Silver : account->Money;
         const std::string refusal =
-            service::PermanentTitleRefusal(称号中心::CheckTitle(title), balance, price, silver ? "元宝不足" : "金币不足");
+            service::rules::PermanentTitleRefusal(称号中心::CheckTitle(title), balance, price, silver ? "元宝不足" : "金币不足");
         if (!refusal.empty()) {
             AlertDec::Show(refusal);
             AudioManager::Play(ClipEnum::购买物品);

@@ -17,7 +17,7 @@
 #include "ui/Text.h"
 
 using Common::SumSave;
-namespace timed = service::timetitles;
+namespace timed = service::rules::timetitles;
 
 void 独立面::SetUpXSCH() {
     timeTitleDic.clear();

@@ -75,8 +75,8 @@ bool 独立面::checkReincarnation() {
 }
 
 void 独立面::ShowZSText(int n) {
-    if (n < 1 || n > service::kTopStage) return;
-    const service::StatusText status = service::ZSStatus(n, zsVO ? *zsVO : Condition_VO{});
+    if (n < 1 || n > service::rules::kTopStage) return;
+    const service::rules::StatusText status = service::rules::ZSStatus(n, zsVO ? *zsVO : Condition_VO{});
     REShowOne = status.one;
     REShowTwo = status.two;
     if (REShowText) REShowText->SetText(REShowOne + "\n\n" + REShowTwo);
@@ -86,10 +86,10 @@ void 独立面::InstanceShowText() {
     if (!SumSave::AllHeroTitles) return;
     InstanceShowGWText();
     for (const auto& title : *SumSave::AllHeroTitles) {
-        const int n = title ? service::StageOf(title->show_name) : 0;
-        if (n < 1 || n >= service::kTopStage) continue;
-        if (!returnZSCondition(service::StageTitle(n + 1))) {
-            engine::Log::Warningf("reincarnation: no row {}; the page shows no status", service::StageTitle(n + 1));
+        const int n = title ? service::rules::StageOf(title->show_name) : 0;
+        if (n < 1 || n >= service::rules::kTopStage) continue;
+        if (!returnZSCondition(service::rules::StageTitle(n + 1))) {
+            engine::Log::Warningf("reincarnation: no row {}; the page shows no status", service::rules::StageTitle(n + 1));
             continue;
         }
         ShowZSText(n);
@@ -101,10 +101,10 @@ void 独立面::zs功能逻辑() {
     action.Save(zsVO);
     action.Run([&] {
         AudioManager::Play(ClipEnum::购买物品);
-        const int k = checkReincarnation() ? service::NextStage([](const std::string& t) { return 称号中心::CheckTitle(t); })
+        const int k = checkReincarnation() ? service::rules::NextStage([](const std::string& t) { return 称号中心::CheckTitle(t); })
                                            : 1;
         if (k == 0) {
-            if (称号中心::CheckTitle(service::StageTitle(service::kTopStage))) AlertDec::Show("已达到最高转生等级");
+            if (称号中心::CheckTitle(service::rules::StageTitle(service::rules::kTopStage))) AlertDec::Show("已达到最高转生等级");
             本项功能逻辑();
             return;
         }
@@ -129,7 +129,7 @@ bool 独立面::ShowZSCondition(const Condition_VO& row) {
     const auto& hero = SumSave::crtHero;
     if (!account || !hero) return false;
     const std::string refusal =
-        service::StageRefusal(row, hero->Lv, account->Money, account->MilitaryExploits, LargestStoneStack());
+        service::rules::StageRefusal(row, hero->Lv, account->Money, account->MilitaryExploits, LargestStoneStack());
     if (!refusal.empty()) {
         AlertDec::Show(refusal);
         return false;
@@ -144,7 +144,7 @@ bool 独立面::ShowZSCondition(const Condition_VO& row) {
 }
 
 void 独立面::checkReincarnationCondition(int k) {
-    const std::string title = service::StageTitle(k);
+    const std::string title = service::rules::StageTitle(k);
     const auto row = returnZSCondition(title);
     // Without its row or its title the step could be paid for and give nothing.
     if (!row || !InCatalogue(title)) {
@@ -153,11 +153,11 @@ void 独立面::checkReincarnationCondition(int k) {
         return;
     }
     if (!ShowZSCondition(*row)) return;
-    if (k >= 2) 称号中心::Instance().RemoveTitle(service::StageTitle(k - 1));
+    if (k >= 2) 称号中心::Instance().RemoveTitle(service::rules::StageTitle(k - 1));
     AddMyTitle(title);
     SendNotification(NotiList::Refresh);
-    if (k < service::kTopStage) {
-        if (returnZSCondition(service::StageTitle(k + 1))) ShowZSText(k);
+    if (k < service::rules::kTopStage) {
+        if (returnZSCondition(service::rules::StageTitle(k + 1))) ShowZSText(k);
     } else {
         ShowZSText(k);
     }
@@ -174,4 +174,4 @@ void 独立面::RefreshLvZS() {
     SendNotification(NotiList::Add_Exp, 0);
 }
 
-std::string 独立面::OnChecktitle(const Condition_VO& row) { return service::StageTitle(row.stone); }
+std::string 独立面::OnChecktitle(const Condition_VO& row) { return service::rules::StageTitle(row.stone); }

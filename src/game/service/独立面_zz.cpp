@@ -31,7 +31,7 @@ bool OfHero(const std::shared_ptr<SkillVO>& skill, const HeroVO& hero) { return 
 // position; null where the catalogue lacks one.
 std::vector<std::shared_ptr<SkillVO>> CatalogueOf(int type) {
     std::vector<std::shared_ptr<SkillVO>> found;
-    for (const std::string& name : service::ClassSkills(type)) {
+    for (const std::string& name : service::rules::ClassSkills(type)) {
         std::shared_ptr<SkillVO> last;
         if (SumSave::AllDbSkills) {
             for (const auto& s : *SumSave::AllDbSkills) {
@@ -61,7 +61,7 @@ void 独立面::FindZZ() {
 void 独立面::ZZText() {
     const auto& hero = SumSave::crtHero;
     if (!hero || !ZZShowText) return;
-    const std::string text = service::ZZText(hero->Type, zzVO ? zzVO->money : 0);
+    const std::string text = service::rules::ZZText(hero->Type, zzVO ? zzVO->money : 0);
     if (!text.empty()) ZZShowText->SetText(text);
 }
 
@@ -80,7 +80,7 @@ void 独立面::zz功能逻辑() {
         const auto& hero = SumSave::crtHero;
         const auto& account = SumSave::UserBase;
         if (!hero || !account) return;
-        const std::string refusal = service::ClassChangeRefusal(hero->Type, chosen, account->Money, zzVO ? zzVO->money : 0);
+        const std::string refusal = service::rules::ClassChangeRefusal(hero->Type, chosen, account->Money, zzVO ? zzVO->money : 0);
         if (!refusal.empty()) {
             AlertDec::Show(refusal);
             return;
@@ -105,7 +105,7 @@ void 独立面::zz功能逻辑() {
 }
 
 void 独立面::TrueZZ(int type) {
-    const std::string numberOne = service::NumberOneTitle(type);
+    const std::string numberOne = service::rules::NumberOneTitle(type);
     if (!numberOne.empty() && 称号中心::CheckTitle(numberOne)) {
         称号中心::Instance().RemoveTitle(numberOne);
         称号中心::Instance().txdyRemove(numberOne);
@@ -140,8 +140,8 @@ void 独立面::InstanceSkill() {
     const auto catalogue = CatalogueOf(hero->Type);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         if (!catalogue[i]) continue;
-        auto skill = SkillRules::NewLearned(*catalogue[i], hero->HeroID);
-        service::KeptProgress kept;
+        auto skill = service::rules::SkillRules::NewLearned(*catalogue[i], hero->HeroID);
+        service::rules::KeptProgress kept;
         if (i < EXPLV.size()) kept = {EXPLV[i], EXP[i], EXPLVMAX[i]};
         skill->expLv = kept.expLv;
         skill->exp = kept.exp;

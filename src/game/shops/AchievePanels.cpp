@@ -45,10 +45,9 @@ int Claimed(const db_achieve_VO& achieve) {
 
 }  // namespace
 
-void achieve_item::OnCreated() { BindOnce(); }
-
-void achieve_item::BindOnce() {
-    if (!info) info = Find<ui::Text>("info");
+const Bindings<achieve_item>& achieve_item::Children() {
+    static const Bindings<achieve_item> table{Bind<&achieve_item::info>("info")};
+    return table;
 }
 
 void achieve_item::SetData(std::shared_ptr<db_achieve_VO> value) {
@@ -65,10 +64,9 @@ void achieve_item::Show_Info(const std::string& value) {
     if (info) info->SetText(value);
 }
 
-void achieve_type_item::OnCreated() { BindOnce(); }
-
-void achieve_type_item::BindOnce() {
-    if (!info) info = Find<ui::Text>("info");
+const Bindings<achieve_type_item>& achieve_type_item::Children() {
+    static const Bindings<achieve_type_item> table{Bind<&achieve_type_item::info>("info")};
+    return table;
 }
 
 void achieve_type_item::Show_Info(const std::string& value) {

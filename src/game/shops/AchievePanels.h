@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 #include "game/shops/rules/AchieveRules.h"
@@ -19,34 +20,30 @@ class Text;
 }  // namespace ui
 
 // One achievement row; the row itself is the button.
-class achieve_item : public MVC::BaseMono {
+class achieve_item : public framework::BoundCell<achieve_item> {
 public:
+    static const Bindings<achieve_item>& Children();
     ui::Text* info = nullptr;
     std::shared_ptr<db_achieve_VO> data;
 
-    void OnCreated() override;
     void SetData(std::shared_ptr<db_achieve_VO> value);
     // The label from the player's points and claimed stages.
     void Init();
     void Show_Info(const std::string& value);
-
-private:
-    void BindOnce();
 };
 
 // One series tab of the accordion; red while open.
-class achieve_type_item : public MVC::BaseMono {
+class achieve_type_item : public framework::BoundCell<achieve_type_item> {
 public:
+    static const Bindings<achieve_type_item>& Children();
     ui::Text* info = nullptr;
     std::vector<achieve_item*> rows;
 
-    void OnCreated() override;
     void Show_Info(const std::string& value);
     void SetSelected(bool value);
     bool Active() const { return active_; }
 
 private:
-    void BindOnce();
     bool active_ = false;
 };
 

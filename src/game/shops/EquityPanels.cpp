@@ -17,7 +17,7 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-namespace recharge = shops::recharge;
+namespace rules = shops::rules;
 
 namespace {
 void Click() { AudioManager::Play(ClipEnum::购买物品); }
@@ -50,19 +50,19 @@ void EquityPanels::Show() {
 }
 
 void EquityPanels::Badge(int level) {
-    if (icon) icon->SetSpritePath(recharge::BadgePath(level));
+    if (icon) icon->SetSpritePath(rules::BadgePath(level));
 }
 
 void EquityPanels::ReceiveShow() {
     type = 99;
     const int level = Level();
-    const int next = recharge::ShownLevel(level);
-    if (receive) receive->object()->SetActive(next <= recharge::kLastSoldLevel);
+    const int next = rules::ShownLevel(level);
+    if (receive) receive->object()->SetActive(next <= rules::kLastSoldLevel);
     if (receiveText) receiveText->SetText("购买");
     Badge(next);
-    if (needinfo) needinfo->SetText(recharge::NeedText(next));
-    if (info) info->SetText("下一阶段\n" + recharge::NextStageText(level));
-    if (levelinfo) levelinfo->SetText("当前权益\n" + recharge::CurrentText(level));
+    if (needinfo) needinfo->SetText(rules::NeedText(next));
+    if (info) info->SetText("下一阶段\n" + rules::NextStageText(level));
+    if (levelinfo) levelinfo->SetText("当前权益\n" + rules::CurrentText(level));
 }
 
 void EquityPanels::Show(int lv) {
@@ -76,7 +76,7 @@ void EquityPanels::ShowMonthlyCards() {
     if (days > 0) Badge(Level());
     if (receive) receive->object()->SetActive(days > 0);
     if (receiveText) receiveText->SetText("领取");
-    if (info) info->SetText(recharge::MonthCardText(days));
+    if (info) info->SetText(rules::MonthCardText(days));
     if (needinfo) needinfo->SetText("");
     if (levelinfo) levelinfo->SetText("");
 }
@@ -89,8 +89,8 @@ void EquityPanels::Receive() {
 void EquityPanels::BuyNextLevel() {
     if (!SumSave::UserBase) return;
     const int next = Level() + 1;
-    if (next > recharge::kLastSoldLevel) return;
-    const std::int64_t price = recharge::LevelPrice(next);
+    if (next > rules::kLastSoldLevel) return;
+    const std::int64_t price = rules::LevelPrice(next);
     const UserBaseVO& user = *SumSave::UserBase;
     if (static_cast<double>(user.VIPDiamonds) + user.Silver < static_cast<double>(price)) {
         AlertDec::Show("元宝不足");
@@ -110,9 +110,9 @@ void EquityPanels::ClaimMonthlyCard() {
     cloud::PlayerAction action("领取月卡");
     const auto outcome = action.Run([&] {
         SendNotification(NotiList::SignInMonthlyCard);
-        SendNotification(NotiList::Add_Money, recharge::kCardDailyGold);
+        SendNotification(NotiList::Add_Money, rules::kCardDailyGold);
     });
-    if (outcome.Landed()) Alert::Show("月卡奖励", recharge::CardClaimText());
+    if (outcome.Landed()) Alert::Show("月卡奖励", rules::CardClaimText());
 }
 
 const Bindings<MonthCards>& MonthCards::Children() {
@@ -134,7 +134,7 @@ const Bindings<RechargePanel>& RechargePanel::Children() {
     using P = RechargePanel;
     static const Bindings<P> table = [] {
         Bindings<P> t{Bind<&P::info>("bg/info"), OnClick<P>("bg/list/MonthCard", &P::BuyMonthCard, Click)};
-        for (int value : recharge::kOffers) {
+        for (int value : rules::kOffers) {
             t.push_back(OnClick<P>("bg/list/Offer" + std::to_string(value),
                                    std::function<void(P&)>([value](P& p) { p.Recharge(value); }), Click));
         }

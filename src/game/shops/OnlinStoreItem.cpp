@@ -18,14 +18,9 @@ const Bindings<OnlinStoreItem>& OnlinStoreItem::Children() {
     return table;
 }
 
-void OnlinStoreItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void OnlinStoreItem::OnBound() {
     if (purchase) purchase->onClick.AddListener([this] { Purchase(); });
 }
-
-void OnlinStoreItem::OnCreated() { BindOnce(); }
 
 void OnlinStoreItem::Purchase() {
     framework::Click();

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class OnlinStoreVO;
@@ -14,7 +14,7 @@ class Text;
 
 // One row of the player market: a listing's place, goods, price, seller and buyer, and its button
 // (buy, sold, or take down in the own stall).
-class OnlinStoreItem : public MVC::BaseMono {
+class OnlinStoreItem : public framework::BoundCell<OnlinStoreItem> {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/OnlinStoreItem";
     static const Bindings<OnlinStoreItem>& Children();
@@ -30,12 +30,10 @@ public:
     std::shared_ptr<OnlinStoreVO> Data;
     std::function<void(OnlinStoreItem&)> onSelect;  // the screen's answer to the button
 
-    void OnCreated() override;
     void Purchase();
     // Fills the row; `exist`: a row of the own stall.
     void Show(int place, bool exist);
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
 };

@@ -126,7 +126,7 @@ void OnlinStorePanels::confirm() {
 }
 
 void OnlinStorePanels::OpenHouse() {
-    if (!SumSave::UserBase || SumSave::UserBase->EquityNumberLv < shops::market::kMinVipLevel) {
+    if (!SumSave::UserBase || SumSave::UserBase->EquityNumberLv < shops::rules::kMinVipLevel) {
         AlertDec::Show("您的余额不足以支付交易手续费(10%),摊位已暂时关闭");
         return;
     }
@@ -191,7 +191,7 @@ void OnlinStorePanels::Choose(BagConsumableItem& cell) {
 
 void OnlinStorePanels::PutBargainList() {
     const auto stack = crtBag ? crtBag->Data() : nullptr;
-    shops::market::ListingForm form;
+    shops::rules::ListingForm form;
     form.listings = maxNumber;
     form.chosen = stack != nullptr;
     if (stack) {
@@ -203,16 +203,16 @@ void OnlinStorePanels::PutBargainList() {
     form.number = numberText;
     form.price = priceText;
     form.gold = SumSave::UserBase ? SumSave::UserBase->Money : 0;
-    if (std::string why = shops::market::ListingRefusal(form); !why.empty()) {
+    if (std::string why = shops::rules::ListingRefusal(form); !why.empty()) {
         AlertDec::Show(why);
         return;
     }
     auto listing = std::make_shared<OnlinStoreVO>();
     listing->uid = SumSave::AccountUid();
     listing->name = stack->name;
-    listing->type = shops::market::ListingType(stack->stdMode);
-    listing->number = *shops::market::ParseWhole(numberText);
-    listing->Price = *shops::market::ParseWhole(priceText);
+    listing->type = shops::rules::ListingType(stack->stdMode);
+    listing->number = *shops::rules::ParseWhole(numberText);
+    listing->Price = *shops::rules::ParseWhole(priceText);
     listing->Seller = SumSave::crtHero ? SumSave::crtHero->Name : std::string();
     // The fee, the row and the goods leaving the bag land together in the records.
     SendNotification(NotiList::Put_OnlinStore, listing);

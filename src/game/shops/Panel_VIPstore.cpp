@@ -20,6 +20,7 @@
 #include "game/model/User_Console.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/store_state_vo.h"
+#include "game/shops/rules/ExploitsRules.h"
 #include "game/shops/rules/VipStoreRules.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -27,7 +28,7 @@
 #include "ui/Text.h"
 
 using Common::SumSave;
-namespace vip = shops::rules::vip;
+namespace rules = shops::rules;
 
 namespace {
 void Click() { AudioManager::Play(ClipEnum::购买物品); }
@@ -50,14 +51,6 @@ const Bindings<vip_store_item>& vip_store_item::Children() {
     return table;
 }
 
-void vip_store_item::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
-void vip_store_item::OnCreated() { BindOnce(); }
-
 ui::Button* vip_store_item::RowButton() { return object()->GetComponent<ui::Button>(); }
 
 void vip_store_item::SetData(std::shared_ptr<vip_store_vo> offer) {
@@ -65,9 +58,9 @@ void vip_store_item::SetData(std::shared_ptr<vip_store_vo> offer) {
     data_ = std::move(offer);
     if (!data_) return;
     if (info) info->SetText(data_->store_name);
-    if (need) need->SetText(std::to_string(data_->store_price) + " " + std::string(vip::CurrencyName(data_->store_unit)));
+    if (need) need->SetText(std::to_string(data_->store_price) + " " + rules::CurrencyName(data_->store_unit));
     if (!icon) return;
-    const std::string name = vip::ItemOf(*data_).name;
+    const std::string name = rules::ItemOf(*data_).name;
     if (data_->store_type <= 1) {
         icon->SetSprite(UIManager::I()->GetEquipSprite(BagItem::kAtlas, "show_zeph_" + name));
         return;
@@ -84,7 +77,7 @@ void vip_store_item::Show(int number, int index) {
     crt_number = number;
     if (!data_) return;
     data_->index = index;
-    if (need) need->SetText(vip::NeedText(*data_, number));
+    if (need) need->SetText(rules::NeedText(*data_, number));
 }
 
 bool vip_store_item::State() const { return data_ && crt_number < data_->store_maxnumber; }
@@ -103,14 +96,9 @@ const Bindings<BuyVipStoreOffect>& BuyVipStoreOffect::Children() {
     return table;
 }
 
-void BuyVipStoreOffect::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void BuyVipStoreOffect::OnBound() {
     if (Input) Input->onValueChanged.AddListener([this](const std::string& text) { Select_Number(text); });
 }
-
-void BuyVipStoreOffect::OnCreated() { BindOnce(); }
 
 int BuyVipStoreOffect::Bought() const {
     return data_ && data_->Data() ? CountAt(data_->Data()->index) : 0;
@@ -121,20 +109,20 @@ void BuyVipStoreOffect::SetData(vip_store_item* cell) {
     data_ = cell;
     object()->SetActive(cell != nullptr && cell->Data() != nullptr);
     if (!data_ || !data_->Data()) return;
-    if (Info) Info->SetText(vip::PopupText(*data_->Data()));
+    if (Info) Info->SetText(rules::PopupText(*data_->Data()));
     if (Input) Input->SetTextWithoutNotify("1");
 }
 
 void BuyVipStoreOffect::Select_Number(const std::string& text) {
     if (!data_ || !data_->Data()) return;
     int wanted = 0;
-    if (!vip::ReadQuantity(text, wanted)) return;
-    const auto check = vip::CheckQuantity(*data_->Data(), Bought(), wanted);
+    if (!rules::ReadQuantity(text, wanted)) return;
+    const auto check = rules::CheckQuantity(*data_->Data(), Bought(), wanted);
     if (check.clamped) {
         if (Input) Input->SetTextWithoutNotify(std::to_string(check.number));
         AlertDec::Show("购买超出上限");
     }
-    if (Info) Info->SetText(vip::PopupText(*data_->Data(), check.number));
+    if (Info) Info->SetText(rules::PopupText(*data_->Data(), check.number));
 }
 
 void BuyVipStoreOffect::TryBuyEquip() {
@@ -144,20 +132,20 @@ void BuyVipStoreOffect::TryBuyEquip() {
         if (!data_ || !data_->Data()) return;
         const vip_store_vo& offer = *data_->Data();
         int wanted = 0;
-        if (!vip::ReadQuantity(Input ? Input->text() : std::string(), wanted)) {
+        if (!rules::ReadQuantity(Input ? Input->text() : std::string(), wanted)) {
             AlertDec::Show("请输入正确数量");
             return;
         }
         // The field may be typed past the limit without a change event reaching us (pasted text):
         // the limit holds at the purchase too.
-        const int number = std::min(wanted, vip::kMaxPerPurchase);
-        const auto allowed = vip::CheckQuantity(offer, Bought(), number);
+        const int number = std::min(wanted, rules::kMaxPerPurchase);
+        const auto allowed = rules::CheckQuantity(offer, Bought(), number);
         const auto& account = SumSave::UserBase;
         const std::int64_t gold = account ? account->Money : 0;
         const std::int64_t yuanbao = account ? static_cast<std::int64_t>(account->VIPDiamonds) + account->Silver : 0;
-        const vip::Purchase p = vip::Decide(offer, allowed.number, gold, yuanbao);
-        if (p.kind == vip::Purchase::Kind::Refused) AlertDec::Show(p.toast);
-        if (p.kind == vip::Purchase::Kind::Bought) {
+        const rules::Purchase p = rules::Decide(offer, allowed.number, gold, yuanbao);
+        if (p.kind == rules::Purchase::Kind::Refused) AlertDec::Show(p.toast);
+        if (p.kind == rules::Purchase::Kind::Bought) {
             if (p.yuanbao) {
                 if (store) store->silverCoin(static_cast<int>(p.cost), "", 1);
             } else {
@@ -174,10 +162,10 @@ void BuyVipStoreOffect::TryBuyEquip() {
                 framework::HeroHooks::DropBag(p.item, p.count, p.bagKind, 1);
             }
             RefreshState(p.number);
-            AlertDec::Show(vip::BoughtText(offer, p.number));
+            AlertDec::Show(rules::BoughtText(offer, p.number));
             SendNotification(MVC::NotiList::RefreshConsumables);
         }
-        if (p.kind != vip::Purchase::Kind::Nothing || allowed.number > 0) Close();
+        if (p.kind != rules::Purchase::Kind::Nothing || allowed.number > 0) Close();
     });
 }
 
@@ -255,9 +243,9 @@ void Panel_VIPstore::SetStoreItems() {
         for (const auto& hero : *SumSave::crtHeroMaxs)
             if (hero) age = std::max<std::int64_t>(age, hero->Age);
     }
-    for (const auto& offer : vip::ZodiacOffers(age)) add(std::make_shared<vip_store_vo>(offer), 0, -1);
+    for (const auto& offer : rules::ZodiacOffers(age)) add(std::make_shared<vip_store_vo>(offer), 0, -1);
     if (SumSave::crt_Store_State) {
-        int j = vip::kTableCounters;
+        int j = rules::kTableCounters;
         for (const auto& offer : SumSave::crt_Store_State->values) {
             if (offer) add(offer, CountAt(j), j);
             ++j;

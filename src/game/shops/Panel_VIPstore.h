@@ -5,7 +5,7 @@
 
 #include "engine/Properties.h"
 #include "engine/Template.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 #include "game/model/vip_store_vo.h"
@@ -19,7 +19,7 @@ class Text;
 }  // namespace ui
 
 // One offer of the VIP store: name, price with the bought count, picture; a press chooses it.
-class vip_store_item : public MVC::BaseMono {
+class vip_store_item : public framework::BoundCell<vip_store_item> {
 public:
     static const Bindings<vip_store_item>& Children();
 
@@ -28,7 +28,6 @@ public:
     ui::Image* icon = nullptr;
     int crt_number = 0;
 
-    void OnCreated() override;
     const std::shared_ptr<vip_store_vo>& Data() const { return data_; }
     void SetData(std::shared_ptr<vip_store_vo> offer);
     void Show(int number, int index);
@@ -37,13 +36,11 @@ public:
     ui::Button* RowButton();
 
 private:
-    void BindOnce();
-    bool bound_ = false;
     std::shared_ptr<vip_store_vo> data_;
 };
 
 // The buy popup of the VIP store: the chosen offer and a quantity field.
-class BuyVipStoreOffect : public MVC::BaseMono {
+class BuyVipStoreOffect : public framework::BoundCell<BuyVipStoreOffect> {
 public:
     static const Bindings<BuyVipStoreOffect>& Children();
 
@@ -52,7 +49,6 @@ public:
     ui::Button* Confirm = nullptr;
     Panel_VIPstore* store = nullptr;  // pays through its purse paths
 
-    void OnCreated() override;
     void SetData(vip_store_item* cell);
     vip_store_item* Data() const { return data_; }
     void Select_Number(const std::string& text);
@@ -61,9 +57,8 @@ public:
     void Close();
 
 private:
-    void BindOnce();
+    void OnBound() override;
     int Bought() const;
-    bool bound_ = false;
     vip_store_item* data_ = nullptr;
 };
 

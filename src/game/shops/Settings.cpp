@@ -36,9 +36,9 @@ void Settings::Show() {
     BasePanel::Show();
     ShowTime();
     const int receiveDay = SumSave::UserSignIn ? SumSave::UserSignIn->ReceiveDay : 0;
-    MaxDay = service::signin::ScreenRewardDay(receiveDay);
+    MaxDay = service::rules::signin::ScreenRewardDay(receiveDay);
     const int streak = SumSave::UserSignIn ? SumSave::UserSignIn->ConsecutiveDay : 0;
-    if (info) info->SetText(service::signin::Preview(streak, MaxDay));
+    if (info) info->SetText(service::rules::signin::Preview(streak, MaxDay));
 }
 
 void Settings::ShowTime() {

@@ -33,14 +33,8 @@ const Bindings<SevenDaySignItem>& SevenDaySignItem::Children() {
     return table;
 }
 
-void SevenDaySignItem::OnCreated() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void SevenDaySignItem::Init(int day) {
-    OnCreated();
+    BindOnce();
     index = day;
     const auto& record = SumSave::SevenDaySignVO_User;
     if (record && record->progress >= day) {
@@ -124,7 +118,7 @@ void SevenDaySignItem::SendGem(int type, int count) {
         gem->index = 0;
         gem->pos = 1;
         gem->type = type;
-        gem->name = GreenhandGuideRules::GemName(type);
+        gem->name = framework::rules::GreenhandGuideRules::GemName(type);
         gem->lv = 1;
         gem->exp = 1;
         gems.push_back(gem);

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -10,7 +11,7 @@ class Button;
 }
 
 // One day of the seven-day sign-in: its claim button and the mark of a claimed day.
-class SevenDaySignItem : public MVC::BaseMono {
+class SevenDaySignItem : public framework::BoundCell<SevenDaySignItem> {
 public:
     static const Bindings<SevenDaySignItem>& Children();
 
@@ -18,7 +19,6 @@ public:
     ui::Button* awardBtn = nullptr;
     engine::Object* alreadyAward = nullptr;
 
-    void OnCreated() override;
     // Takes the day and shows whether it is claimed.
     void Init(int day);
     // The claimed look: the mark shown, the button gone.
@@ -29,7 +29,6 @@ public:
 private:
     void Grant(int day);
     void SendGem(int type, int count);
-    bool bound_ = false;
 };
 
 // The seven-day sign-in tab of the welfare hub: seven days, one claim per server date, in order,

@@ -5,6 +5,8 @@
 #include "game/framework/ScreenRegistry.h"
 #include "game/shops/AchievePanels.h"
 #include "game/shops/EquityPanels.h"
+#include "game/shops/FestivalActivityPanels.h"
+#include "game/shops/MilitaryExploitsBag2.h"
 #include "game/shops/MilitaryExploitsCollectionStore2.h"
 #include "game/shops/MilitaryExploitsPanel2.h"
 #include "game/shops/MilitaryExploitsStore2.h"
@@ -70,4 +72,13 @@ void RegisterShopsTypes() {
         Screen<MilitaryExploitsTask2>(MilitaryExploitsTask2::kTemplatePath, "MainCanvas/MilitaryExploitsTask2"));
     ScreenRegistry::Add(Screen<MilitaryExploitsCollectionStore2>(MilitaryExploitsCollectionStore2::kTemplatePath,
                                                                  "MainCanvas/MilitaryExploitsCollectionStore2"));
+    ComponentTypes::Register<MilitaryExtractItem>("MilitaryExtractItem");
+    ComponentTypes::Register<PlayerExtractItem>("PlayerExtractItem", PlayerExtractItem::TemplateProperties());
+    ComponentTypes::Register<ExtractShowOffect>("ExtractShowOffect", ExtractShowOffect::TemplateProperties());
+    ComponentTypes::Register<MilitaryExploitsBag2>("MilitaryExploitsBag2", MilitaryExploitsBag2::TemplateProperties());
+    ScreenRegistry::Add(Screen<MilitaryExploitsBag2>(MilitaryExploitsBag2::kTemplatePath, "MainCanvas/MilitaryExploitsBag2"));
+    ComponentTypes::Register<FestivalItem>("FestivalItem");
+    ComponentTypes::Register<FestivalActivityPanels>("FestivalActivityPanels", FestivalActivityPanels::TemplateProperties());
+    ScreenRegistry::Add(
+        Screen<FestivalActivityPanels>(FestivalActivityPanels::kTemplatePath, "MainCanvas/FestivalActivityPanels"));
 }

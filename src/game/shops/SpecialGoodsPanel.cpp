@@ -79,14 +79,9 @@ const Bindings<SpecialGoodsItem>& SpecialGoodsItem::Children() {
     return table;
 }
 
-void SpecialGoodsItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void SpecialGoodsItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
-
-void SpecialGoodsItem::OnCreated() { BindOnce(); }
 
 void SpecialGoodsItem::SetData(std::shared_ptr<Bag_Base_VO> piece) {
     BindOnce();

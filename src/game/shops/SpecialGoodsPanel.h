@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Template.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -18,7 +18,7 @@ class Text;
 }  // namespace ui
 
 // One piece of the special-goods lists: name, picture and the mark of a sold or chosen piece.
-class SpecialGoodsItem : public MVC::BaseMono {
+class SpecialGoodsItem : public framework::BoundCell<SpecialGoodsItem> {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/SpecialGoods/Goods";
     static const Bindings<SpecialGoodsItem>& Children();
@@ -28,7 +28,6 @@ public:
     ui::Image* Mask = nullptr;  // "Mask"
     ui::Button* button = nullptr;  // the cell's own
 
-    void OnCreated() override;
     void SetData(std::shared_ptr<Bag_Base_VO> piece);
     const std::shared_ptr<Bag_Base_VO>& Data() const { return data_; }
     void Open();
@@ -36,8 +35,7 @@ public:
     bool State() const;
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<Bag_Base_VO> data_;
 };
 

@@ -18,14 +18,9 @@ const Bindings<StoreItem>& StoreItem::Children() {
     return table;
 }
 
-void StoreItem::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
+void StoreItem::OnBound() {
     button = object()->GetComponent<ui::Button>();
 }
-
-void StoreItem::OnCreated() { BindOnce(); }
 
 ui::Button* StoreItem::RowButton() {
     BindOnce();

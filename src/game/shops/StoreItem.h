@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/framework/screens/StoreEntryView.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 
 class StoreVO;
@@ -15,7 +15,7 @@ class Text;
 
 // One row of the NPC shop: the entry's picture and its name with the price; a press opens the buy
 // dialog.
-class StoreItem : public MVC::BaseMono, public StoreEntryView {
+class StoreItem : public framework::BoundCell<StoreItem>, public StoreEntryView {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/StoreItem";
     static const Bindings<StoreItem>& Children();
@@ -24,13 +24,11 @@ public:
     ui::Image* icon = nullptr;
     ui::Button* button = nullptr;  // the row's own
 
-    void OnCreated() override;
     const std::shared_ptr<StoreVO>& Data() const { return data_; }
     void SetData(std::shared_ptr<StoreVO> entry) override;
     ui::Button* RowButton() override;
 
 private:
-    void BindOnce();
-    bool bound_ = false;
+    void OnBound() override;
     std::shared_ptr<StoreVO> data_;
 };

@@ -60,14 +60,8 @@ const engine::Properties<WelareActivityTaskItem>& WelareActivityTaskItem::Templa
     return table;
 }
 
-void WelareActivityTaskItem::OnCreated() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
 void WelareActivityTaskItem::UpdateSlider() {
-    OnCreated();
+    BindOnce();
     const auto* control = SumSave::WelfareActivityTaskControl;
     const auto info = control ? control->GetTaskVOInfo(taskID) : nullptr;
     const int target = info ? info->TaskProgress : 0;

@@ -5,6 +5,7 @@
 
 #include "engine/Properties.h"
 #include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -18,7 +19,7 @@ class Text;
 }  // namespace ui
 
 // One task row of the welfare-task tab: its bar and "progress/target" text.
-class WelareActivityTaskItem : public MVC::BaseMono {
+class WelareActivityTaskItem : public framework::BoundCell<WelareActivityTaskItem> {
 public:
     static const Bindings<WelareActivityTaskItem>& Children();
     static const engine::Properties<WelareActivityTaskItem>& TemplateProperties();
@@ -29,13 +30,10 @@ public:
     ui::Text* progress = nullptr;
     ui::Button* button = nullptr;
 
-    void OnCreated() override;
     void UpdateSlider();
     // An unfinished task's button toasts; a finished one's does nothing.
     void SendAward();
 
-private:
-    bool bound_ = false;
 };
 
 // The welfare-task tab: the twelve tasks counted by the tracker the main menu runs, the day's and

@@ -27,14 +27,6 @@ const Bindings<packageOffect>& packageOffect::Children() {
     return table;
 }
 
-void packageOffect::BindOnce() {
-    if (bound_) return;
-    bound_ = true;
-    BindChildren(*this, Children());
-}
-
-void packageOffect::OnCreated() { BindOnce(); }
-
 void packageOffect::SetData(std::shared_ptr<StoreVO> entry) {
     BindOnce();
     data_ = std::move(entry);

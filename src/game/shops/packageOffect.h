@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/framework/screens/StoreEntryView.h"
-#include "game/framework/BaseMono.h"
+#include "game/framework/BoundCell.h"
 #include "game/framework/Bindings.h"
 #include "game/shops/rules/StoreRules.h"
 
@@ -18,7 +18,7 @@ class Text;
 // The buy dialog of the NPC shop: one entry and a field. A whole number in the field is the number
 // of pieces to buy ("购买商店物品"; the dialog closes once they landed); any other text is a
 // redeem code ("验证信息/礼包").
-class packageOffect : public MVC::BaseMono, public StoreEntryView {
+class packageOffect : public framework::BoundCell<packageOffect>, public StoreEntryView {
 public:
     static constexpr const char* kTemplatePath = "PanelPrefab/Item/packageOffect";
     static const Bindings<packageOffect>& Children();
@@ -28,7 +28,6 @@ public:
     ui::Button* Confirm = nullptr;
     ui::Button* closeButton = nullptr;
 
-    void OnCreated() override;
     const std::shared_ptr<StoreVO>& Data() const { return data_; }
     // Shows the dialog with the entry and "1" in the field.
     void SetData(std::shared_ptr<StoreVO> entry) override;
@@ -38,8 +37,6 @@ public:
     void Close();
 
 private:
-    void BindOnce();
     void Buy(int number);
-    bool bound_ = false;
     std::shared_ptr<StoreVO> data_;
 };

@@ -275,3 +275,32 @@ TEST_F(BattleUnitsTest, DestroyedUnitsLeaveTheListsAndWorldBossHitsCountAsItsDam
 }
 
 }  // namespace
+
+// Two fields share the unit lists (a stage in front of the menu's idle battle): a hero hits only
+// the monsters of its own screen, and monsters of a field without heroes end that field's fight
+// instead of striking the heroes of the other.
+TEST_F(BattleUnitsTest, EachFieldFightsOnlyItsOwnUnits) {
+    engine::Object* behind = engine::Object::Create("behind");
+    std::vector<std::string> behindMessages;
+    behind->AddComponent<engine::Component>()->RegisterMethod(
+        "Game_Over", [&](const std::any&) { behindMessages.push_back("Game_Over"); });
+    const auto placeBehind = [&](std::shared_ptr<crtMaxHeroVO> r, engine::Vec3 at) {
+        BattleField::Placement p{behind, r->Name, monsterTemplate.get(), behind, at, 1, {}};
+        return BattleField::PlaceMonster(p, std::move(r), true);
+    };
+    auto fierce = Record("猛兽", MonsterTypes::Nothing);
+    fierce->DamageMin = fierce->Damage = 50;
+    fierce->AttackSpeed = 30;
+    // The other field's monsters stand nearer and are listed first.
+    MonsterBattleAttack* far = placeBehind(Record("木桩", MonsterTypes::Nothing), {10, 0, 0});
+    placeBehind(fierce, {20, 0, 0});
+    MonsterBattleAttack* own = Dummy();
+    SumSave::crtHeroMaxs->push_back(Warrior(30));
+    playerBattleAttack* hero = Hero(Warrior(30));
+    const float heroHp = hero->target->HP;
+    game.Step(30 * 10);
+    EXPECT_LT(own->target->HP, own->target->maxHP) << "the hero hits its own field's monster";
+    EXPECT_FLOAT_EQ(far->target->HP, far->target->maxHP) << "and never the other field's";
+    EXPECT_FLOAT_EQ(hero->target->HP, heroHp) << "the other field's monster never strikes it";
+    EXPECT_GE(behindMessages.size(), 1u) << "the field without heroes ends its fight";
+}

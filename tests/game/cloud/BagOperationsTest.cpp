@@ -185,9 +185,9 @@ TEST_F(BagTest, AfterARestartTheBagAndTheWornPiecesAreAsTheyWere) {
 TEST_F(BagTest, NamesThatWouldBreakAListTextAreRefusedAtHeroCreation) {
     for (const char* name : {"甲,乙", "甲;乙", ";", ","}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(HeroStagesRules::NameError(name, {}), std::optional<std::string>("角色名称不能有非法字符!"));
+        EXPECT_EQ(heroes::rules::HeroStagesRules::NameError(name, {}), std::optional<std::string>("角色名称不能有非法字符!"));
     }
-    EXPECT_FALSE(HeroStagesRules::NameError("甲乙", {}).has_value());
+    EXPECT_FALSE(heroes::rules::HeroStagesRules::NameError("甲乙", {}).has_value());
 }
 
 } // namespace

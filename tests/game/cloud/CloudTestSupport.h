@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Application.h"
@@ -21,6 +24,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "app/Composition.h"
+#include "db/StatementObserver.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/heroes/BagProxy.h"
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/cloud/battle/MonsterProxy.h"
@@ -57,6 +62,48 @@ inline void RefuseWrites(const std::string& table, std::initializer_list<const c
 }
 inline void AllowWrites(std::initializer_list<const char*> kinds) {
     for (const char* when : kinds) Sql("DROP TRIGGER `test_refuse_" + std::string(when) + "`");
+}
+
+// The statements `body` sends and the tables it writes, from a run inside a player action named
+// `name` that is refused at its end, so its rows roll back and memory goes back.
+struct WrittenTables {
+    int statements = 0;
+    std::set<std::string> tables;
+};
+inline WrittenTables TraceWrites(const std::string& name, const std::function<void()>& body) {
+    WrittenTables written;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        ++written.statements;
+        for (const char* verb : {"INSERT INTO `", "INSERT IGNORE INTO `", "UPDATE `", "DELETE FROM `"}) {
+            if (!sql.starts_with(verb)) continue;
+            const auto from = std::string_view(verb).size();
+            written.tables.insert(std::string(sql.substr(from, sql.find('`', from) - from)));
+        }
+    });
+    cloud::PlayerAction trial(name);
+    trial.Run([&] {
+        body();
+        cloud::PlayerAction::Refuse("");
+    });
+    db::StatementObserver::Set(nullptr);
+    return written;
+}
+
+// Every row of the tables, sorted within each table, as one text to compare.
+inline std::string TableRows(const std::set<std::string>& tables) {
+    std::string text;
+    for (const std::string& table : tables) {
+        std::vector<std::string> rows;
+        for (const auto& row : Query("SELECT * FROM `" + table + "`")) {
+            std::string line;
+            for (const auto& [column, value] : row) line += column + "=" + value + ",";
+            rows.push_back(line);
+        }
+        std::sort(rows.begin(), rows.end());
+        text += table + ":" + std::to_string(rows.size()) + "\n";
+        for (const auto& r : rows) text += r + "\n";
+    }
+    return text;
 }
 
 // The server drops every connection of the game to the test database (from `killer`, a

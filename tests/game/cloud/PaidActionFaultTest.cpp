@@ -53,43 +53,8 @@ protected:
     static void Refuse(const std::string& table) { RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"}); }
     static void Allow() { AllowWrites({"INSERT", "UPDATE", "DELETE"}); }
 
-    // Every statement of the body and the tables it writes, from a run whose rows roll back.
-    std::pair<int, std::set<std::string>> Trace(const Action& a) {
-        int statements = 0;
-        std::set<std::string> tables;
-        db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
-            ++statements;
-            for (const char* verb : {"INSERT INTO `", "INSERT IGNORE INTO `", "UPDATE `", "DELETE FROM `"}) {
-                if (!sql.starts_with(verb)) continue;
-                const auto from = std::string_view(verb).size();
-                tables.insert(std::string(sql.substr(from, sql.find('`', from) - from)));
-            }
-        });
-        cloud::PlayerAction trial(a.name);
-        trial.Run([&] {
-            a.body();
-            cloud::PlayerAction::Refuse("");
-        });
-        db::StatementObserver::Set(nullptr);
-        return {statements, tables};
-    }
-
     // The rows of the written tables and what memory holds of the player.
-    std::string Snapshot(const std::set<std::string>& tables) {
-        std::string text;
-        for (const std::string& table : tables) {
-            std::vector<std::string> rows;
-            for (const auto& row : Query("SELECT * FROM `" + table + "`")) {
-                std::string line;
-                for (const auto& [column, value] : row) line += column + "=" + value + ",";
-                rows.push_back(line);
-            }
-            std::sort(rows.begin(), rows.end());
-            text += table + ":" + std::to_string(rows.size()) + "\n";
-            for (const auto& r : rows) text += r + "\n";
-        }
-        return text + Memory();
-    }
+    std::string Snapshot(const std::set<std::string>& tables) { return TableRows(tables) + Memory(); }
     static std::string Memory() {
         const auto& b = *SumSave::UserBase;
         std::string text = "gold " + std::to_string(b.Money) + " silver " + std::to_string(b.Silver) + " yuanbao " +
@@ -133,7 +98,7 @@ protected:
             a.prepare();
             a.load();
             ++figures.actions;
-            const auto [statements, tables] = Trace(a);
+            const auto [statements, tables] = TraceWrites(a.name, a.body);
             ASSERT_FALSE(tables.empty());
             const std::string before = Snapshot(tables);
             const std::string memoryBefore = Memory();

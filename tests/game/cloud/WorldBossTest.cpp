@@ -14,6 +14,7 @@
 #include "game/cloud/battle/WorldBossRecords.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "CloudTestSupport.h"
+#include "support/WorldBossRows.h"
 
 namespace {
 
@@ -37,18 +38,24 @@ protected:
         CloudTest::TearDown();
     }
 
-    // The boss row as another day or today ("" for the server's date).
+    // The boss row as another day or today ("" for the server's date), a life of its own with no
+    // fight booked yet.
     static void StoreBoss(int type, long long hp, const std::string& day) {
         if (day.empty()) {
-            Query("UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), `lv` = 1 "
-                  "WHERE `id` = 1",
+            Query("UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), `lv` = 1, "
+                  "`life` = `life` + 1 WHERE `id` = 1",
                   {std::to_string(type), std::to_string(hp)});
         } else {
-            Query("UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = ?, `lv` = 1 WHERE `id` = 1",
+            Query("UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = ?, `lv` = 1, `life` = `life` + 1 WHERE `id` = 1",
                   {std::to_string(type), std::to_string(hp), day});
         }
     }
-    static Row Boss() { return Query("SELECT * FROM `boss_copy1` WHERE `id` = 1").at(0); }
+    // The boss row with "HP" what is left of it.
+    static Row Boss() {
+        Row row = Query("SELECT * FROM `boss_copy1` WHERE `id` = 1").at(0);
+        row["HP"] = std::to_string(testsupport::BossHPLeft());
+        return row;
+    }
     static std::vector<Row> DayRows(const std::string& who) {
         return Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {who});
     }
@@ -215,14 +222,23 @@ TEST_F(WorldBoss, ADeadBossComesBackOnceForAPlayerWithADayRow) {
     Send(NotiList::Refresh_MySql_WorldBoss, std::int64_t{100});
     EXPECT_EQ(Boss().at("HP"), "-400");
     const std::size_t logged = Query("SELECT * FROM `record`").size();
+    // A second client sees the same dead boss.
+    auto access = testsupport::Database().Connect();
+    const std::optional<boss::BossRow> dead = boss::ReadBoss(*access);
+    ASSERT_TRUE(dead);
+    EXPECT_EQ(dead->HP, -400);
     Send(NotiList::Read_MySql_WorldBoss);
     EXPECT_EQ(Boss().at("HP"), "500000000");
     EXPECT_EQ(SumSave::WorldBoss->HP, 500000000);
     EXPECT_EQ(SumSave::WorldBoss->DamageWorldBoss, 100);
     EXPECT_EQ(Query("SELECT * FROM `record`").size(), logged + 1);
-    // Alive again: a second refill changes nothing.
-    auto access = testsupport::Database().Connect();
-    EXPECT_FALSE(boss::Refill(*access, 500000000, 1));
+    // Alive again: the second client's refill of the boss it saw dead changes nothing, and the
+    // fights of the life before no longer count.
+    EXPECT_FALSE(boss::Refill(*access, *dead, 500000000, 1));
+    EXPECT_EQ(boss::ReadBoss(*access)->HP, 500000000);
+    Send(NotiList::Refresh_MySql_WorldBoss, std::int64_t{250});
+    EXPECT_EQ(Boss().at("HP"), "499999750");
+    EXPECT_EQ(SumSave::WorldBoss->HP, 499999750);
 }
 
 TEST_F(WorldBoss, WithoutABossRowNothingIsWrittenAndTheRecordStaysEmpty) {

@@ -19,6 +19,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "support/TestDatabase.h"
+#include "ui/Geometry.h"
 #include "ui/InputField.h"
 #include "ui/Toggle.h"
 
@@ -217,6 +218,23 @@ TEST_F(GemWorkshopRoad, CuttingAndFeedingStoreBothGemsTogether) {
         ++stored;
     }
     EXPECT_EQ(stored, 2);
+}
+
+TEST_F(GemWorkshopRoad, ThePageButtonsStandApartAndEachTakesItsTap) {
+    Open();
+    const std::string buttons[] = {kGem + "/refine/refine", kGem + "/extraction/extraction", kGem + "/uplv"};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        for (std::size_t j = i + 1; j < std::size(buttons); ++j) {
+            const ui::Rect overlap = ui::Intersect(game->driver().RectOf(buttons[i]), game->driver().RectOf(buttons[j]));
+            EXPECT_TRUE(overlap.empty()) << buttons[i] << " covers " << buttons[j];
+        }
+    }
+    Tap(kGem + "/refine/refine");
+    EXPECT_TRUE(Shown(kGem + "/Console"));
+    Tap(kGem + "/extraction/extraction");
+    EXPECT_TRUE(Shown(kGem + "/extractionList"));
+    Tap(kGem + "/uplv");
+    EXPECT_TRUE(Shown(kGem + "/uplvlist"));
 }
 
 }  // namespace

@@ -459,7 +459,7 @@ TEST_F(SmithyRoad, ClothesAndJewelleryStrengtheningRollsFailuresAndRefusals) {
         SCOPED_TRACE(c.what);
         Shape(c.level, 1, 3, c.kind);
         OpenAt(c.tab);
-        const crafting::SmithyCost cost = Smithy().cost;
+        const crafting::rules::SmithyCost cost = Smithy().cost;
         EXPECT_EQ(ShownGold(), cost.money) << TextAt(kInfo);
         const std::int64_t before = Money();
         const int material = Stack(cost.needName);
@@ -481,7 +481,7 @@ TEST_F(SmithyRoad, ClothesAndJewelleryStrengtheningRollsFailuresAndRefusals) {
     // Exactly the need of hides is not enough; short of gold comes first.
     Shape(0, 1, 3, "Clothes");
     OpenAt("Bg/btnlist/StrengthenClothe");
-    const crafting::SmithyCost cost = Smithy().cost;
+    const crafting::rules::SmithyCost cost = Smithy().cost;
     Give("兽皮", cost.need - Stack("兽皮"));
     const std::int64_t gold = Money();
     Rolls({});

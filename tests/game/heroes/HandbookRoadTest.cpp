@@ -16,6 +16,7 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/data_books_vo.h"
 #include "support/TestDatabase.h"
+#include "ui/Geometry.h"
 
 namespace {
 
@@ -132,6 +133,26 @@ TEST_F(HandbookRoad, ShortGoldAndARefusedWriteChangeNothing) {
     EXPECT_EQ(SumSave::UserBase->Money, kGold);
     EXPECT_EQ(SumSave::CrtAllBag->size(), bag);
     EXPECT_EQ(Count("魔血项链"), 0);
+}
+
+TEST_F(HandbookRoad, EveryRowAndItsFeedButtonFitTheListsWidth) {
+    Open();
+    Tap("MainCanvas/Alert/bg/ButtonBar/okButton");
+    game->Step();
+    const ui::Rect list = game->driver().RectOf(kPage + "/list/Viewport");
+    const std::string rows = kPage + "/list/Viewport/Content";
+    const int count = game->Find(rows)->childCount();
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const std::string row = rows + "/handbook_item" + std::to_string(i);
+        for (const std::string& part : {row, row + "/automatic", row + "/items"}) {
+            const ui::Rect at = game->driver().RectOf(part);
+            EXPECT_GE(at.x, list.x) << part;
+            EXPECT_LE(at.xMax(), list.xMax()) << part;
+        }
+    }
+    Tap(kRow + "/automatic");
+    EXPECT_EQ(LastToast(), "暂无可以填充的图鉴装备");
 }
 
 }  // namespace

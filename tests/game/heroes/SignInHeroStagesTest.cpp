@@ -30,14 +30,14 @@ TEST(SignInHeroStagesTest, AllowedHeroCount) {
         {{40, 55, 10}, 0, 3}, {{200}, 5, 4}, {{15}, 4, 1},
     };
     for (const auto& c : cases) {
-        HeroStagesRules::Heroes heroes;
+        heroes::rules::HeroStagesRules::Heroes heroes;
         for (int lv : c.levels) heroes.push_back(Hero("h", lv));
-        EXPECT_EQ(HeroStagesRules::AllowedHeroCount(heroes, c.vip), c.expected);
+        EXPECT_EQ(heroes::rules::HeroStagesRules::AllowedHeroCount(heroes, c.vip), c.expected);
     }
 }
 
 TEST(SignInHeroStagesTest, NameChecks) {
-    const HeroStagesRules::Heroes heroes{Hero("李逍遥", 1)};
+    const heroes::rules::HeroStagesRules::Heroes heroes{Hero("李逍遥", 1)};
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
         {"", "角色名称不能为空!"},
         {"李逍遥", "角色名称重复"},
@@ -46,15 +46,15 @@ TEST(SignInHeroStagesTest, NameChecks) {
         {"a'b", "角色名称不能有非法字符!"},
         {"赵灵儿", std::nullopt},
     };
-    for (const auto& [name, error] : cases) EXPECT_EQ(HeroStagesRules::NameError(name, heroes), error) << name;
-    const HeroStagesRules::Heroes latin{Hero("Kai", 1)};
-    EXPECT_EQ(HeroStagesRules::NameError("kai", latin), std::nullopt) << "the comparison is exact";
+    for (const auto& [name, error] : cases) EXPECT_EQ(heroes::rules::HeroStagesRules::NameError(name, heroes), error) << name;
+    const heroes::rules::HeroStagesRules::Heroes latin{Hero("Kai", 1)};
+    EXPECT_EQ(heroes::rules::HeroStagesRules::NameError("kai", latin), std::nullopt) << "the comparison is exact";
 }
 
 TEST(SignInHeroStagesTest, NewHeroLevelsAndPositions) {
     engine::Guid::SetScript([] { return std::string("0123456789abcdef0123456789abcdef"); });
     const std::string uid = "ffffffffffffffffffffffffffffffff";
-    auto first = HeroStagesRules::NewHero(uid, "甲", 2, {}, false);
+    auto first = heroes::rules::HeroStagesRules::NewHero(uid, "甲", 2, {}, false);
     EXPECT_EQ(first->UserID, uid);
     EXPECT_EQ(first->HeroID, "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(first->Type, 2);
@@ -63,21 +63,21 @@ TEST(SignInHeroStagesTest, NewHeroLevelsAndPositions) {
     EXPECT_EQ(first->StatPoints, 1);
     EXPECT_EQ(first->SelectPos, 1);
 
-    auto second = HeroStagesRules::NewHero(uid, "乙", 1, {Hero("甲", 80)}, true);
+    auto second = heroes::rules::HeroStagesRules::NewHero(uid, "乙", 1, {Hero("甲", 80)}, true);
     EXPECT_EQ(second->Lv, 1);
     EXPECT_EQ(second->SelectPos, 2);
 
-    auto third = HeroStagesRules::NewHero(uid, "丙", 3, {Hero("甲", 80), Hero("乙", 55)}, true);
+    auto third = heroes::rules::HeroStagesRules::NewHero(uid, "丙", 3, {Hero("甲", 80), Hero("乙", 55)}, true);
     EXPECT_EQ(third->Lv, 55);
     EXPECT_EQ(third->SelectPos, 0);
     engine::Guid::SetScript(nullptr);
 }
 
 TEST(SignInHeroStagesTest, ClassToasts) {
-    EXPECT_EQ(HeroStagesRules::ClassToast(1), "当前选中战士");
-    EXPECT_EQ(HeroStagesRules::ClassToast(2), "当前选中法师");
-    EXPECT_EQ(HeroStagesRules::ClassToast(3), "当前选中道士");
-    EXPECT_EQ(HeroStagesRules::ClassToast(4), "");
+    EXPECT_EQ(heroes::rules::HeroStagesRules::ClassToast(1), "当前选中战士");
+    EXPECT_EQ(heroes::rules::HeroStagesRules::ClassToast(2), "当前选中法师");
+    EXPECT_EQ(heroes::rules::HeroStagesRules::ClassToast(3), "当前选中道士");
+    EXPECT_EQ(heroes::rules::HeroStagesRules::ClassToast(4), "");
 }
 
 } // namespace

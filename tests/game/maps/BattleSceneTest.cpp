@@ -86,9 +86,11 @@ protected:
         }
         return nullptr;
     }
-    // The scene in mode 77 with no ordinary monsters, so nothing but the potions moves the HP.
+    // The scene in mode 77 with no ordinary monsters and no boss (its record dropped after the
+    // read), so nothing but the potions moves the HP.
     BattleCanvas* Enter() {
         Send(NotiList::Read_MySql_WorldBoss);
+        SumSave::WorldBoss.reset();
         SumSave::monsters.emplace();
         SumSave::LoadScene = 77;
         engine::Scenes::LoadAdditive("Battle");

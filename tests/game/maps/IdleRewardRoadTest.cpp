@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "game/cloud/CloudTestSupport.h"
+#include "game/framework/AlertDec.h"
 #include "game/battle/HangBook.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/HangPanels.h"
@@ -292,6 +293,27 @@ TEST_F(IdleRewardRoad, ARestartOfTheFieldKeepsThePeriodAndAnotherMapStartsItsOwn
     game.Step();
 }
 
+// A teleport to a region without a rate and leaving soon after: the period of the region that
+// pays goes on (and pays the time away) until the new region has a rate of its own.
+TEST_F(IdleRewardRoad, ARegionWithoutARateKeepsThePeriodThatPays) {
+    const std::string tapid = FreshTapid();
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(tapid));
+    EXPECT_EQ(battle::HangBook::Record(4, 150), "沃犸神殿 离线收益 150/5分钟");
+    EXPECT_EQ(HangRow().at("pos"), "4");
+    serverNow = kStart.AddSeconds(60);
+    EXPECT_EQ(battle::HangBook::Record(5, 0), "挂机数据采集中");
+    EXPECT_EQ(SumSave::CrtHang->pos, 4);
+    EXPECT_EQ(HangRow().at("pos"), "4");
+    EXPECT_EQ(HangRow().at("time"), kStart.ToString());
+    // Three hours away: the reward counts from the paying period's start.
+    serverNow = kStart.AddSeconds(3 * 3600);
+    Restart(tapid);
+    EXPECT_TRUE(model::IdleRewardPending());
+    // Once the new region has a rate, its period starts.
+    EXPECT_EQ(battle::HangBook::Record(5, 20), "毒蛇山林 离线收益 20/5分钟");
+    EXPECT_EQ(SumSave::CrtHang->pos, 4) << "the pending reward is paid first";
+}
+
 TEST_F(IdleRewardRoad, WithoutAServerTimeNoPeriodIsRecordedAndTheLineSaysSo) {
     ASSERT_NO_FATAL_FAILURE(NewPlayer(FreshTapid()));
     ASSERT_TRUE(SumSave::user_OffLine);
@@ -370,8 +392,22 @@ TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
         const long long before = Money();
         grants->Clear();
         if (!c.rate || maps::rules::IdleKills(c.counted, *c.rate) == 0) {
-            // Nothing to pay: the double charges nothing, the close button closes the screen; a
-            // period without a rate with it.
+            // Nothing to pay: both buttons say so, open no price dialog and close nothing; the
+            // double charges nothing, the close button closes the screen; a period without a
+            // rate with it.
+            if (!AlertDec::instance) {
+                ASSERT_NO_FATAL_FAILURE(AddToastAndDialog());
+            }
+            const auto said = [this] {
+                const std::vector<std::string> toasts = game.driver().Toasts();
+                return std::count(toasts.begin(), toasts.end(), maps::rules::kNoIdleReward);
+            };
+            const auto saidBefore = said();
+            screen->receive->Click();
+            screen->CostReceive->Click();
+            EXPECT_EQ(said() - saidBefore, 2);
+            EXPECT_FALSE(game.driver().Dialog().has_value()) << "no price asked";
+            EXPECT_TRUE(screen->object()->activeSelf());
             screen->Config(std::any(maps::rules::DoublePrice(c.counted)));
             EXPECT_EQ(std::stof(Query("SELECT `VIPDiamonds` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0).at("VIPDiamonds")),
                       c.yuanbao);

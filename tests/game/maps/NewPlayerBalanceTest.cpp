@@ -150,10 +150,30 @@ TEST_P(NewPlayerBalance, AStageWithTheMenuBattleBehindItWins) {
     ASSERT_TRUE(Panel_Battle::Enter(*stage, 1));
     const long long menuBefore = menu->kills();
     game.Step(kFiveMinutes);
-    std::printf("stage %lld kills, %lld game overs; menu %lld kills\n", stageKills, stage->gameOvers(), menu->kills() - menuBefore);
-    EXPECT_GE(stageKills, 20) << "kills on the stage";
+    std::printf("stage %lld kills (%lld reported), %lld game overs; menu %lld kills\n", stage->kills(), stageKills, stage->gameOvers(), menu->kills() - menuBefore);
+    EXPECT_GE(stage->kills(), 20) << "kills on the stage";
     EXPECT_EQ(stage->gameOvers(), 0);
     EXPECT_GT(menu->kills(), menuBefore);
+}
+
+// The guide's third task sends the player to 骷髅洞 (stage 2) after a minute on map 1 and the
+// first tasks on stage 1: the hero as created kills ten of its monsters within three minutes and
+// does not fall, with the menu's battle going on behind.
+TEST_P(NewPlayerBalance, TheThirdGuideTaskOnStageTwoCanBeDone) {
+    StartMenuBattle();
+    game.Step(30 * 60);
+    auto* stage = engine::Object::Create("Panel_Battle")->AddComponent<Panel_Battle>();
+    ASSERT_TRUE(Panel_Battle::Enter(*stage, 1));
+    game.Step(30 * 90);
+    stage->Hide();
+    SumSave::UserBase->Money += 500;  // the guide's gold pays the teleport
+    ASSERT_TRUE(Panel_Battle::Enter(*stage, 2));
+    const long long before = stage->kills();
+    game.Step(30 * 180);
+    const long long kills = stage->kills() - before;
+    std::printf("level %d: %lld kills on stage 2, %lld game overs\n", SumSave::crtHero->Lv, kills, stage->gameOvers());
+    EXPECT_GE(kills, 10) << "kills on stage 2";
+    EXPECT_EQ(stage->gameOvers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, NewPlayerBalance, testing::Values(1, 2, 3),

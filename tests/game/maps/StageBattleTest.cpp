@@ -3,6 +3,8 @@
 // and soul arrows, and the settlement written and read back after a restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "game/framework/AudioSource.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/Panel_Battle.h"
+#include "game/maps/rules/StageRules.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/MonsterVO.h"
 #include "game/model/User_OffLineSettingVO.h"
@@ -277,8 +280,9 @@ TEST_F(StageBattle, TheWorldBossEndsAfterThreeHundredSecondsWithItsRewards) {
     EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + 5);
 }
 
-// A write of the fight's materials that fails at the world boss's end keeps them pending (not
-// listed among the rewards), so the next write stores them with the rewards.
+// A write of the fight's materials that fails at the world boss's end fails the reward with it
+// (the booking, the reward and the settlement are one operation): the materials stay pending,
+// nothing of the reward is granted or listed, and the next write stores the materials.
 TEST_F(StageBattle, TheWorldBossKeepsTheFightsMaterialsWhenTheirWriteFails) {
     Panel_Battle& s = WorldBossFight();
     game.StepSeconds(200.0f);
@@ -300,7 +304,8 @@ TEST_F(StageBattle, TheWorldBossKeepsTheFightsMaterialsWhenTheirWriteFails) {
     ASSERT_TRUE(SumSave::CrtAllConsumables);
     const auto& bag = *SumSave::CrtAllConsumables;
     EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "强化石" && c->number >= 3; }));
-    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "初矿" && c->number == 43; }));
+    EXPECT_FALSE(std::any_of(bag.begin(), bag.end(), [](const auto& c) { return c->name == "初矿"; }));
+    EXPECT_FALSE(Logged(log, "本次对世界boss造成"));
 }
 
 // The demon tower ends after 300 s too, draws the next sign and falls back; a death before the
@@ -363,9 +368,41 @@ TEST_F(StageBattle, AFullMenuFieldBehindDoesNotStarveTheStageOrTheTower) {
             ASSERT_TRUE(Panel_Battle::Enter(s, 1));
         }
         game.StepSeconds(10.0f);
-        EXPECT_GT(maps::CountUnitsOf(*s.object(), SumSave::battleMonsterHealths), 0u);
+        // Its own monsters stand or fell to its heroes.
+        EXPECT_GT(maps::CountUnitsOf(*s.object(), SumSave::battleMonsterHealths) + static_cast<std::size_t>(s.kills()), 0u);
         s.object()->Destroy();
         game.Step();
+    }
+}
+
+// Waves of nine on an unkillable field: every monster stands on a cell of its own inside the
+// spawn rectangle, none on another's card, and a full field takes no more.
+TEST_F(StageBattle, StageMonstersStandApartInsideTheField) {
+    ToughMonsters();
+    SumSave::user_OffLine->RefreshNumber = 9;
+    const auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/Panel_Battle");
+    ASSERT_TRUE(prefab);
+    Panel_Battle* made = engine::Instantiate(*prefab)->GetComponent<Panel_Battle>();
+    ASSERT_NE(made, nullptr);
+    Panel_Battle& s = *made;
+    screen = made;
+    ASSERT_TRUE(Panel_Battle::Enter(s, 1));
+    game.StepSeconds(30.0f);
+    const engine::Vec3 a = s.object()->Find("bg/rect_base/base_Left")->position();
+    const engine::Vec3 b = s.object()->Find("bg/rect_base/base_Right")->position();
+    const std::vector<MonsterBattleAttack*> field = Monsters();
+    EXPECT_EQ(field.size(), maps::rules::SpawnGrid({a.x, a.y}, {b.x, b.y}).size()) << "the field is full";
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const engine::Vec3 p = field[i]->object()->position();
+        EXPECT_GE(p.x, std::min(a.x, b.x) - 0.5f);
+        EXPECT_LE(p.x, std::max(a.x, b.x) + 0.5f);
+        EXPECT_GE(p.y, std::min(a.y, b.y) - 0.5f);
+        EXPECT_LE(p.y, std::max(a.y, b.y) + 0.5f);
+        for (std::size_t j = i + 1; j < field.size(); ++j) {
+            const engine::Vec3 q = field[j]->object()->position();
+            EXPECT_TRUE(std::fabs(p.x - q.x) >= maps::rules::kCardWidth || std::fabs(p.y - q.y) >= maps::rules::kCardHeight)
+                << i << " and " << j << " overlap";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,13 @@
 #include "game/framework/ShowColor.h"
 #include "game/maps/BattleCanvas.h"
 #include "game/maps/WorldBossPanels.h"
+#include "game/maps/rules/WorldBossRules.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "support/GameHarness.h"
+#include "support/WorldBossRows.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -69,8 +72,7 @@ protected:
         ASSERT_TRUE(SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty());
         uid = SumSave::AccountUid();
         Sql("DELETE FROM `boss_list`;");
-        Query("UPDATE `boss_copy1` SET `type` = 2, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), "
-              "`lv` = 1 WHERE `id` = 1");
+        testsupport::StoreTodaysBoss(2, 500000000);
         MVC::AppFacade::I()->RegisterMediator(requests);
     }
     void TearDown() override {
@@ -147,7 +149,24 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     game.Step(3);
     BattleCanvas* scene = BattleCanvas::instance.get();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->WaitTimeInfo->text(), "西林虎穴(2/4) (0/3)");
+    // The fight is the boss's: its title, its bar and the boss itself stand from the start, and
+    // every unit is one of its own (none handed out twice), the guards with their names.
+    EXPECT_EQ(scene->WaitTimeInfo->text(), "世界Boss 白虎 1阶 (0/3)");
+    EXPECT_FALSE(scene->BossBatttle);
+    EXPECT_TRUE(scene->bossSlider->object()->activeSelf());
+    EXPECT_EQ(scene->bossSliderInfo->text(), "世界Boss 白虎500000000/500000000");
+    int bosses = 0;
+    std::set<engine::Object*> objects;
+    for (BattleHealth* unit : SumSave::battleMonsterHealths) {
+        const auto* monster = unit->GetComponent<MonsterBattleAttack>();
+        ASSERT_TRUE(monster && monster->Data());
+        EXPECT_FALSE(monster->Data()->show_name.empty()) << monster->Data()->Name;
+        bosses += monster->Data()->monsterTypes == MonsterTypes::WorldBoss ? 1 : 0;
+        objects.insert(unit->object());
+    }
+    EXPECT_EQ(bosses, 1);
+    EXPECT_EQ(objects.size(), SumSave::battleMonsterHealths.size());
+    EXPECT_EQ(SumSave::battleMonsterHealths.size(), 3u) << "the boss and two guards";
     EXPECT_EQ(scene->TimeInfo->text(), "00:05:00");
     EXPECT_EQ(scene->hangInfo->text(), "");
     // The entry counts as the fight starts.
@@ -177,7 +196,7 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     EXPECT_TRUE(Logged(log, "\n获得战功 " + MVC::ShowColor::Red(std::to_string(x))));
     EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + x);
     // Booked on the shared rows: the HP fell by the damage, the day row holds it as one fight.
-    EXPECT_EQ(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0).at("HP"), std::to_string(500000000 - d));
+    EXPECT_EQ(testsupport::BossHPLeft(), 500000000 - d);
     const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("damage"), std::to_string(d));
@@ -193,7 +212,7 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     EXPECT_TRUE(SumSave::battleMonsterHealths.empty());
 }
 
-TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightWithoutAReward) {
+TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightAndSaysItPaysNothing) {
     Send(NotiList::Read_MySql_WorldBoss);
     SumSave::LoadScene = 77;
     engine::Scenes::LoadAdditive("Battle");
@@ -203,7 +222,9 @@ TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightWithoutAReward) {
     engine::LogCapture log;
     scene->closeButton->Click();
     EXPECT_TRUE(scene->left());
-    EXPECT_FALSE(Logged(log, "本次对世界boss造成"));
+    // 撤退 answers with the fight's result, which pays nothing.
+    EXPECT_TRUE(Logged(log, "本次对世界boss造成 0 伤害\n未造成伤害，本次挑战没有奖励"));
+    EXPECT_FALSE(Logged(log, "攻击奖励"));
     EXPECT_EQ(requests->unloads, std::vector<std::string>{"Battle"});
     const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
     ASSERT_EQ(rows.size(), 1u);
@@ -237,9 +258,73 @@ TEST_F(WorldBossScene, QuittingTheGameMidFightBooksWhatWasDealt) {
     const auto rows = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("damage"), std::to_string(d));
-    EXPECT_EQ(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0).at("HP"), std::to_string(500000000 - d));
+    EXPECT_EQ(testsupport::BossHPLeft(), 500000000 - d);
     engine::Scenes::Unload("Battle");
     game.Step(2);
+}
+
+// Leaving a fight with damage books it and grants its reward as one operation: with any table it
+// writes refusing writes (a trigger), nothing is booked or granted, in the rows or in memory, and
+// the player is told once; a fight left without a fault then lands once.
+TEST_F(WorldBossScene, LeavingWithAnyOfTheRewardsTablesRefusingBooksAndGrantsNothing) {
+    Send(NotiList::Read_MySql_WorldBoss);
+    Send(NotiList::RefreshConsumables);
+    const auto enter = [&] {
+        SumSave::LoadScene = 77;
+        engine::Scenes::LoadAdditive("Battle");
+        game.Step(3);
+        SumSave::WorldBossDamage = 30000;
+        return BattleCanvas::instance.get();
+    };
+    const auto unload = [&] {
+        engine::Scenes::Unload("Battle");
+        game.Step(2);
+    };
+    const auto memory = [] {
+        const auto& b = *SumSave::UserBase;
+        return "silver " + std::to_string(b.Silver) + " exploits " + std::to_string(b.MilitaryExploits) + " stacks " +
+               BaseProxy::Instance_Wirte(*SumSave::CrtAllConsumables, 9999);
+    };
+    BattleCanvas* scene = enter();
+    ASSERT_NE(scene, nullptr);
+    const cloudtest::WrittenTables written = cloudtest::TraceWrites("世界boss奖励", [&] { scene->closeButton->Click(); });
+    unload();
+    for (const char* table : {"boss_damage", "boss_list", "boss_list_sum", "lao_bag_consumables", "User_Base"}) {
+        EXPECT_EQ(written.tables.count(table), 1u) << table;
+    }
+    const std::string rows = cloudtest::TableRows(written.tables);
+    const std::string held = memory();
+    for (const std::string& table : written.tables) {
+        SCOPED_TRACE(table);
+        scene = enter();
+        ASSERT_NE(scene, nullptr);
+        screens->toasts.clear();
+        cloudtest::RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+        scene->closeButton->Click();
+        cloudtest::AllowWrites({"INSERT", "UPDATE", "DELETE"});
+        EXPECT_TRUE(scene->left());
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(cloudtest::TableRows(written.tables), rows);
+        EXPECT_EQ(memory(), held);
+        unload();
+    }
+    scene = enter();
+    ASSERT_NE(scene, nullptr);
+    screens->toasts.clear();
+    scene->closeButton->Click();
+    EXPECT_TRUE(screens->toasts.empty());
+    EXPECT_EQ(testsupport::BossHPLeft(), 500000000 - 30000);
+    const auto day = Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid});
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].at("damage"), "30000");
+    EXPECT_EQ(day[0].at("number"), "1");
+    unload();
+}
+
+// The level the entry asks for is the level of the lair's guards in the content.
+TEST_F(WorldBossScene, TheSuggestedLevelIsTheLowestGuardsLevel) {
+    EXPECT_EQ(Query("SELECT MIN(`Lv`) AS lv FROM `DB_Monster` WHERE `Race` = 77").at(0).at("lv"),
+              std::to_string(maps::rules::kWorldBossSuggestedLevel));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "support/GameHarness.h"
+#include "support/WorldBossRows.h"
 #include "ui/Button.h"
 
 namespace {
@@ -49,8 +50,7 @@ protected:
         ASSERT_TRUE(SumSave::OpenDateTime);
         uid = SumSave::AccountUid();
         // Today's boss 白虎 (kind 2) with room for every sweep below.
-        Query("UPDATE `boss_copy1` SET `type` = 2, `HP` = 500000000, `time` = DATE_FORMAT(NOW(), '%Y-%m-%d'), "
-              "`lv` = 1 WHERE `id` = 1");
+        testsupport::StoreTodaysBoss(2, 500000000);
         Query("DELETE FROM `boss_list` WHERE `uid` = ?", {uid});
         Query("DELETE FROM `boss_list_sum` WHERE `uid` = ?", {uid});
         ASSERT_NO_FATAL_FAILURE(AddToastAndDialog());
@@ -71,7 +71,7 @@ protected:
               {uid, std::to_string(damage), std::to_string(fights)});
     }
     static std::int64_t Number(const Row& row, const char* column) { return std::stoll(row.at(column)); }
-    std::int64_t BossHP() const { return Number(Query("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1").at(0), "HP"); }
+    static std::int64_t BossHP() { return testsupport::BossHPLeft(); }
     Row Day() const { return Query("SELECT * FROM `boss_list` WHERE `uid` = ?", {uid}).at(0); }
     std::size_t Fights() const { return Query("SELECT * FROM `boss_list_sum` WHERE `uid` = ?", {uid}).size(); }
     static int Held(const std::string& name) {
@@ -233,6 +233,71 @@ TEST_F(WorldBossSweep, PendingMaterialsSurviveTheSweep) {
     SignInAgain(tapid);
     Send(NotiList::RefreshConsumables);
     EXPECT_EQ(Held("强化石"), before + 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The sweep is one operation: with any table it writes refusing writes (a trigger), nothing is
+// paid, booked or granted, in the rows or in memory, also after a new sign-in, and the player is
+// told once; the next sweep lands, once.
+TEST_F(WorldBossSweep, ASweepWithAnyOfItsTablesRefusingPaysAndGrantsNothing) {
+    DayRow(1, 7);
+    SumSave::WorldBossDamage = 99999;
+    testsupport::HoldSilver(0);
+    // The sweep's dialog answered, after the hub read the day's fights.
+    Send(NotiList::Read_MySql_WorldBoss);
+    const auto sweep = [&] { hub->OpenAntoWorldBoss({}); };
+    const auto memory = [] {
+        const auto& b = *SumSave::UserBase;
+        return "yuanbao " + std::to_string(b.VIPDiamonds) + " silver " + std::to_string(b.Silver) + " exploits " +
+               std::to_string(b.MilitaryExploits) + " stacks " + BaseProxy::Instance_Wirte(*SumSave::CrtAllConsumables, 9999) +
+               " fights " + std::to_string(SumSave::WorldBoss->GoWorldBossNumber);
+    };
+    Send(NotiList::RefreshConsumables);
+    const WrittenTables written = TraceWrites("扫荡世界boss", sweep);
+    for (const char* table : {"User_Base", "boss_damage", "boss_list", "boss_list_sum", "lao_bag_consumables"}) {
+        EXPECT_EQ(written.tables.count(table), 1u) << table;
+    }
+    // The trial's report closed.
+    game.Step();
+    if (game.driver().Dialog()) Alert::instance->TryCallback();
+    game.Step();
+    ASSERT_FALSE(game.driver().Dialog());
+    const std::string rows = TableRows(written.tables);
+    const std::string held = memory();
+    const std::int64_t hp = BossHP();
+    for (const std::string& table : written.tables) {
+        SCOPED_TRACE(table);
+        screens->toasts.clear();
+        RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+        sweep();
+        AllowWrites({"INSERT", "UPDATE", "DELETE"});
+        game.Step();
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        EXPECT_FALSE(game.driver().Dialog()) << "no report";
+        EXPECT_EQ(TableRows(written.tables), rows);
+        EXPECT_EQ(memory(), held);
+    }
+    SignInAgain(tapid);
+    Send(NotiList::ObtianTime);
+    Send(NotiList::Read_MySql_WorldBoss);
+    Send(NotiList::RefreshConsumables);
+    SumSave::WorldBossDamage = 99999;
+    EXPECT_EQ(memory(), held) << "after a new sign-in";
+    EXPECT_EQ(BossHP(), hp);
+
+    screens->toasts.clear();
+    sweep();
+    game.Step();
+    ASSERT_TRUE(game.driver().Dialog());
+    EXPECT_EQ(game.driver().Dialog()->title, "扫荡世界boss");
+    EXPECT_TRUE(screens->toasts.empty());
+    EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 1000 - 50);
+    EXPECT_EQ(Fights(), 1u);
+    EXPECT_EQ(Number(Day(), "number"), 2);
+    EXPECT_EQ(BossHP(), hp - 99999);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/model/HeroVO.h"
 #include "game/model/SkillVO.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/UserVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/SumSave.h"
 #include "game/service/BookItem.h"
@@ -362,10 +363,13 @@ TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
     EXPECT_FALSE(Shown(std::string(kHall) + "/Center/gh"));
     testsupport::Database().RunSql("UPDATE `base_openbool` SET `gh` = 1;");
 
-    // The festival button opens the festival screen instead of a page; the close button leaves the hall.
+    // During a festival the festival button opens the festival screen instead of a page; the
+    // close button leaves the hall.
+    SumSave::MysqlUser->Dispose.Activity = 2;
     Tap(std::string(kHall) + "/Buttons/festivalactivity");
     EXPECT_FALSE(Shown(kHall));
     EXPECT_TRUE(Shown("MainCanvas/FestivalActivityPanels"));
+    Tap("MainCanvas/Alert/bg/ButtonBar/okButton");
     Tap("MainCanvas/FestivalActivityPanels/CloseButton");
     Tap(std::string(kMenu) + "/Buttons/Viewport/Content/服务中心Btn");
     Tap(std::string(kHall) + "/CloseButton");

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace bagtest;
-namespace vip = shops::rules::vip;
+namespace rules = shops::rules;
 
 class VipStoreRecords : public BagTest {
 protected:
@@ -77,7 +77,7 @@ TEST_F(VipStoreRecords, AShortOrDamagedCounterTextLosesNoOffer) {
     }
     SumSave::crt_Store_State->crt_states[0] += 1;
     Send(NotiList::Refresh_Store_State);
-    EXPECT_EQ(vip::ParseCounts(StoredCounts(), size).at(0), 6);
+    EXPECT_EQ(rules::ParseCounts(StoredCounts(), size).at(0), 6);
 }
 
 }  // namespace

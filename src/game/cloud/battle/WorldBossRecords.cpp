@@ -6,15 +6,26 @@
 namespace cloud::worldboss {
 
 namespace {
-constexpr const char* kBossId = "1";
+
+// The boss with what is left of its life's HP. A plain read: fights insert their damage rows
+// beside it all the time, and a locking read of them would queue every fight behind the others.
+constexpr const char* kReadBoss =
+    "SELECT b.`type`, CAST(b.`HP` - COALESCE((SELECT SUM(d.`damage`) FROM `boss_damage` d WHERE d.`life` = b.`life`), 0) "
+    "AS SIGNED) AS `HP`, b.`time`, b.`lv`, b.`life` FROM `boss_copy1` b WHERE b.`id` = 1";
+
+// The damage rows of the lives before the boss's current one, which no read counts any more.
+void DropEndedLives(db::MysqlDbAccess& access) {
+    access.ExecuteQuery("DELETE FROM `boss_damage` WHERE `life` < (SELECT `life` FROM `boss_copy1` WHERE `id` = 1)");
+}
+
 }  // namespace
 
 std::optional<BossRow> ReadBoss(db::MysqlDbAccess& access) {
-    auto reader = access.Select("boss_copy1", "id", kBossId);
+    auto reader = access.ExecuteQuery(kReadBoss);
     std::optional<BossRow> row;
     while (reader->Read()) {
         row = BossRow{reader->GetInt32("type"), reader->GetInt64("HP"), reader->GetValueText("time"),
-                      reader->GetInt32("lv")};
+                      reader->GetInt32("lv"), reader->GetInt32("life")};
     }
     return row;
 }
@@ -23,20 +34,26 @@ bool StartDay(db::MysqlDbAccess& access, const std::string& readDay, const std::
               std::int64_t hp, int lv) {
     db::Transaction rows(access);
     auto changed = access.ExecuteQuery(
-        "UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = ?, `lv` = ? WHERE `id` = 1 AND `time` = ?",
+        "UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = ?, `lv` = ?, `life` = `life` + 1 "
+        "WHERE `id` = 1 AND `time` = ?",
         {std::to_string(type), std::to_string(hp), day, std::to_string(lv), readDay});
     if (changed->RecordsAffected() != 1) return false;
+    DropEndedLives(access);
     access.DeleteContents("boss_list");
     access.Delete("usermilitaryexploitstask", {"stateuid"}, {""});
     rows.Commit();
     return true;
 }
 
-bool Refill(db::MysqlDbAccess& access, std::int64_t hp, int lv) {
+bool Refill(db::MysqlDbAccess& access, const BossRow& dead, std::int64_t hp, int lv) {
+    if (dead.HP > 0) return false;
     db::Transaction rows(access);
-    auto changed = access.ExecuteQuery("UPDATE `boss_copy1` SET `HP` = ?, `lv` = ? WHERE `id` = 1 AND `HP` <= 0",
-                                       {std::to_string(hp), std::to_string(lv)});
+    // Fights only lower the HP, so the life seen dead is dead until someone starts a new one.
+    auto changed = access.ExecuteQuery(
+        "UPDATE `boss_copy1` SET `HP` = ?, `lv` = ?, `life` = `life` + 1 WHERE `id` = 1 AND `life` = ?",
+        {std::to_string(hp), std::to_string(lv), std::to_string(dead.life)});
     if (changed->RecordsAffected() != 1) return false;
+    DropEndedLives(access);
     rows.Commit();
     return true;
 }
@@ -51,25 +68,24 @@ std::optional<DayDamage> ReadDayDamage(db::MysqlDbAccess& access, const std::str
 std::optional<Booked> BookFight(db::MysqlDbAccess& access, const Fight& fight) {
     const std::string damage = std::to_string(fight.damage);
     db::Transaction rows(access);
-    // The boss row stays locked to this fight until the commit, so the HP read back is this
-    // fight's result and a day change waits for the fight's rows.
-    // (A fight without damage changes no value, so the row's presence is told by the read back.)
-    access.ExecuteQuery("UPDATE `boss_copy1` SET `HP` = `HP` - ? WHERE `id` = 1", {damage});
-    Booked booked;
-    bool found = false;
-    auto boss = access.ExecuteQuery("SELECT `HP` FROM `boss_copy1` WHERE `id` = 1");
-    while (boss->Read()) {
-        booked.HP = boss->GetInt64(0);
-        found = true;
-    }
-    if (!found) return std::nullopt;
+    // A shared lock on the boss row: fights book side by side, while a day change or a refill
+    // (the only writes of that row) waits for the fights that read its life, and they for it.
+    std::optional<int> life;
+    auto boss = access.ExecuteQuery("SELECT `life` FROM `boss_copy1` WHERE `id` = 1 LOCK IN SHARE MODE");
+    while (boss->Read()) life = boss->GetInt32(0);
+    if (!life) return std::nullopt;
+    access.ExecuteQuery("INSERT INTO `boss_damage` (`life`, `uid`, `damage`) VALUES (?, ?, ?)",
+                        {std::to_string(*life), fight.uid, damage});
     access.ExecuteQuery(
         "INSERT INTO `boss_list` VALUES (0, ?, ?, ?, ?, 1) ON DUPLICATE KEY UPDATE "
         "`damage` = `damage` + VALUES(`damage`), `time` = VALUES(`time`), `number` = `number` + 1",
         {fight.uid, fight.name, damage, fight.stamp});
+    Booked booked;
     booked.day = ReadDayDamage(access, fight.uid).value_or(DayDamage{});
     access.InsertInto("boss_list_sum",
                       {"0", fight.uid, fight.name, damage, fight.stamp, std::to_string(booked.day.number)});
+    // This fight and every one that landed before this read.
+    if (const std::optional<BossRow> now = ReadBoss(access)) booked.HP = now->HP;
     rows.Commit();
     return booked;
 }

@@ -18,7 +18,7 @@ void RoutingMediator::HandleNotification(const std::string& name, const std::any
     const auto it = std::find_if(routes_.begin(), routes_.end(), [&](const Entry& e) { return e.name == name; });
     if (it == routes_.end()) return;
     if (!it->action) {
-        engine::Log::Debugf("{}: \"{}\" has no operation in this build", MediatorName(), name);
+        engine::Log::Debugf("{}: \"{}\" has no operation yet", MediatorName(), name);
         return;
     }
     // A notification sent from inside an operation is part of that operation: its failure ends

@@ -63,8 +63,8 @@ A Convert(const std::any& body) {
 } // namespace cloud::routing
 
 // The shared shape of the game's mediators: an ordered table from notification name to one action.
-// A name is matched exactly (case and blanks count). A listed name whose operation this build
-// does not have yet has no action: it is received and dropped with a debug line, so the interest
+// A name is matched exactly (case and blanks count). A listed name whose operation is not
+// written yet has no action: it is received and dropped with a debug line, so the interest
 // list stays the mediator's whole list.
 //
 // It is also the boundary of database failures of a notification sent on its own: a db::DbError
@@ -116,7 +116,7 @@ protected:
         });
     }
 
-    // A listed name without an operation in this build.
+    // A listed name whose operation is not written yet.
     void Pending(std::string name);
 
     // The registered proxy of that name as its class; null when missing or of another class.

@@ -108,7 +108,7 @@ void HeroProxy::LoadMainPanelsData() {
         return;
     }
     if (!engine::ComponentTypes::IsRegistered("MenuPanel")) {
-        engine::Log::Warning("this build has no MenuPanel component: the main menu is not built");
+        engine::Log::Warning("no MenuPanel component is registered: the main menu is not built");
         return;
     }
     menu->AddComponent(engine::ComponentTypes::Create("MenuPanel", nlohmann::json::object()));

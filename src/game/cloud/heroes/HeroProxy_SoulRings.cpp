@@ -167,7 +167,7 @@ void HeroProxy::SelectPos(const std::shared_ptr<HeroVO>& hero) {
 
 void HeroProxy::SetBattleSlot(const std::shared_ptr<HeroVO>& request) {
     if (!request || !SumSave::CrtAllHero) return;
-    const auto changes = GoToBattleRules::Assign(*SumSave::CrtAllHero, request->HeroID, request->SelectPos);
+    const auto changes = heroes::rules::GoToBattleRules::Assign(*SumSave::CrtAllHero, request->HeroID, request->SelectPos);
     if (changes.empty()) {
         engine::Log::Infof("更换战斗位: hero {} slot {} changes nothing", request->HeroID, request->SelectPos);
         return;

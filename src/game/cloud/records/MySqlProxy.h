@@ -34,7 +34,7 @@ class MySqlProxy : public BaseProxy {
 public:
     static constexpr const char* NAME = "MySqlProxy";
 
-    // The client versions this build accepts, compared by exact text.
+    // The client versions the game accepts, compared by exact text.
     const std::array<std::string, 2> versions{"0.2022.49", "0.2022.50"};
     // Failed version checks of this process; the fourth asks the application to quit.
     int versionsnumber = 0;

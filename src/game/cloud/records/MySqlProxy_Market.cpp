@@ -69,7 +69,7 @@ void MySqlProxy::RefreshOnlinStore() {
 
 void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
     if (!listing || !SumSave::UserBase) return;
-    if (!shops::market::Listable(listing->type, listing->number, listing->Price)) {
+    if (!shops::rules::Listable(listing->type, listing->number, listing->Price)) {
         engine::Log::Warningf("market: a listing of {} * {} for {} is refused", listing->name, listing->number,
                               listing->Price);
         cloud::ScreenCalls::Toast("请输入正确的金额");
@@ -87,7 +87,7 @@ void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
         while (id->Read()) listing->id = static_cast<int>(id->GetInt64("id"));
     }
     const int goldBefore = SumSave::UserBase->Money;
-    SendNotification(NotiList::Add_Money, -shops::market::kListingFee);
+    SendNotification(NotiList::Add_Money, -shops::rules::kListingFee);
     if (SumSave::UserBase->Money == goldBefore) {
         engine::Log::Warningf("market: the listing fee of {} was not taken: nothing is listed", Uid());
         return;
@@ -116,7 +116,7 @@ void MySqlProxy::Inquiry(const std::shared_ptr<OnlinStoreVO>& listing) {
         return;
     }
     const OnlinStoreVO& row = *rows.front();
-    if (!shops::market::Listable(row.type, row.number, row.Price)) {
+    if (!shops::rules::Listable(row.type, row.number, row.Price)) {
         engine::Log::Warningf("market: listing {} ({} * {} for {}) is no listing a player could make; not bought",
                               row.id, row.name, row.number, row.Price);
         cloud::ScreenCalls::Toast("该物品暂不出售");
@@ -233,13 +233,13 @@ void MySqlProxy::AllOnlinSettlement() {
         if (mysqlReader->RecordsAffected() != 1) continue;
         // A row no player could have listed pays nothing; the sum runs in 64 bits and the
         // journal holds it inside its columns.
-        if (shops::market::Listable(row->type, row->number, row->Price)) income += row->Price;
+        if (shops::rules::Listable(row->type, row->number, row->Price)) income += row->Price;
         Forget(row->id);
     }
     if (income <= 0) return;
-    const float proceeds = shops::market::Proceeds(income);
+    const float proceeds = shops::rules::Proceeds(income);
     // Market income is booked as a recharge: the recharge total and its level follow at once.
-    const float amount = WriteRecharge(proceeds, proceeds, shops::recharge::KindText(3));
+    const float amount = WriteRecharge(proceeds, proceeds, shops::rules::KindText(3));
     all.Commit();
     undo.Keep();
     ApplyRecharge(proceeds, amount);

@@ -64,12 +64,12 @@ void MySqlProxy::ApplyRecharge(float credited, float amount) {
 
 float MySqlProxy::RechargeDiamonds(int value, int type) {
     if (!SumSave::UserBase) return 0;
-    const float credited = shops::recharge::Credited(value, type);
+    const float credited = shops::rules::Credited(value, type);
     cloud::PlayerAction action("充值");
     action.SaveRecord(SumSave::UserBase);
     const auto outcome = action.Run([&] {
         if (!OpenMySqlDB()) cloud::PlayerAction::Refuse("");
-        const float amount = WriteRecharge(static_cast<float>(value), credited, shops::recharge::KindText(type));
+        const float amount = WriteRecharge(static_cast<float>(value), credited, shops::rules::KindText(type));
         ApplyRecharge(credited, amount);
         CloseMySqlDB();
     });
@@ -125,7 +125,7 @@ void MySqlProxy::Monthly_Card(int value) {
         std::string text = now + "+1";
         if (value > 1) {
             const std::string stored = StoredCard(false);
-            text = shops::recharge::ExtendedCard(stored, SumSave::MonthlyCard > 0, now, value - 1);
+            text = shops::rules::ExtendedCard(stored, SumSave::MonthlyCard > 0, now, value - 1);
         }
         mysqlReader = MysqlDb->UpdateInto("user_console", {"MonthlyCard"}, {text}, "uid", Uid());
         if (SumSave::UserConsole) SumSave::UserConsole->MonthlyCard = text;
@@ -141,7 +141,7 @@ void MySqlProxy::SuperMonthly_Card(int value) {
     action.Save(SumSave::SuperMonthlyCard).SaveRecord(SumSave::UserConsole);
     action.Run([&] {
         if (!OpenMySqlDB()) cloud::PlayerAction::Refuse("");
-        const std::string text = shops::recharge::ExtendedCard(StoredCard(true), SumSave::SuperMonthlyCard > 0,
+        const std::string text = shops::rules::ExtendedCard(StoredCard(true), SumSave::SuperMonthlyCard > 0,
                                                                SumSave::nowTime.ToString(), value);
         mysqlReader = MysqlDb->UpdateInto("user_console", {"SuperMonthlyCard"}, {text}, "uid", Uid());
         if (SumSave::UserConsole) SumSave::UserConsole->SuperMonthlyCard = text;
@@ -178,12 +178,12 @@ void MySqlProxy::GrantEquity(int lv, bool bought) {
         SumSave::UserBase->EquityNumberLv = level;
         if (SumSave::UserConsole) SumSave::UserConsole->EquityNumberLv = level;
         SumSave::UserConsumables.clear();
-        for (const auto& [name, count] : shops::recharge::EquityGift(lv)) Common::Addition::DropBag(name, count, 3, 1);
+        for (const auto& [name, count] : shops::rules::EquityGift(lv)) Common::Addition::DropBag(name, count, 3, 1);
         SendNotification(NotiList::RefreshConsumables);
         CloseMySqlDB();
     });
     if (!outcome.Landed()) return;
-    if (const auto dialog = shops::recharge::EquityDialog(lv)) cloud::ScreenCalls::Alert(dialog->first, dialog->second);
+    if (const auto dialog = shops::rules::EquityDialog(lv)) cloud::ScreenCalls::Alert(dialog->first, dialog->second);
 }
 
 void MySqlProxy::OpenWing(const std::string& number) {

@@ -45,7 +45,7 @@ void MySqlProxy::Guide_CurTaskProgress() {
         user->useruid = Uid();
         user->taskorder = 0;
         user->taskid = SumSave::GreenhandGuide_TotalTasks
-                           ? GreenhandGuideRules::FindTaskIdByOrder(*SumSave::GreenhandGuide_TotalTasks, 0)
+                           ? framework::rules::GreenhandGuideRules::FindTaskIdByOrder(*SumSave::GreenhandGuide_TotalTasks, 0)
                            : -1;
         user->progress = 0;
         mysqlReader = MysqlDb->InsertInto("user_greentasknew",
@@ -64,7 +64,7 @@ void MySqlProxy::Guide_ComplateTask() {
     // The record moves to the next task only once the row has: a claim whose write fails stays
     // to be claimed, and its awards are not granted twice.
     GreenhandGuide_UserVO next = *user;
-    GreenhandGuideRules::Advance(next, *SumSave::GreenhandGuide_TotalTasks);
+    framework::rules::GreenhandGuideRules::Advance(next, *SumSave::GreenhandGuide_TotalTasks);
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->UpdateInto("user_greentasknew", {"taskid", "progress", "taskorder"},
                                       model::ValueList(next.taskid, next.progress, next.taskorder), "useruid", Uid());

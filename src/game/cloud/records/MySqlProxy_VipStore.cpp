@@ -14,7 +14,7 @@
 #include "game/shops/rules/VipStoreRules.h"
 
 using Common::SumSave;
-namespace vip = shops::rules::vip;
+namespace rules = shops::rules;
 
 void MySqlProxy::Read_vip_Store() {
     if (!OpenMySqlDB()) return;
@@ -24,7 +24,7 @@ void MySqlProxy::Read_vip_Store() {
         auto offer = std::make_shared<vip_store_vo>();
         if (!cloud::TakeRow("vipstore", [&] { ReadDb::Read(*mysqlReader, *offer); })) continue;
         // Only eight counters belong to the shared rows; a ninth row would share a personal one.
-        if (static_cast<int>(offers.size()) >= vip::kTableCounters) {
+        if (static_cast<int>(offers.size()) >= rules::kTableCounters) {
             engine::Log::Warningf("vipstore: row {} is beyond the eight counted offers: not shown", offer->store_name);
             continue;
         }
@@ -41,21 +41,21 @@ void MySqlProxy::Read_vip_Store() {
         }
         if (!state) {
             state = std::make_shared<store_state_vo>();
-            const auto stock = vip::PersonalStock(engine::Random::Source());
-            state->store_value = vip::StockText(stock);
-            state->crt_states.assign(stock.size() + vip::kTableCounters, 0);
+            const auto stock = rules::PersonalStock(engine::Random::Source());
+            state->store_value = rules::StockText(stock);
+            state->crt_states.assign(stock.size() + rules::kTableCounters, 0);
             state->store_crt_state = model::JoinInts(state->crt_states, ' ');
             mysqlReader = MysqlDb->InsertInto("user_store_state",
                                               model::ValueList("0", Uid(), state->store_value, state->store_crt_state));
         }
-        const auto stock = vip::ParseStock(state->store_value);
+        const auto stock = rules::ParseStock(state->store_value);
         state->values.clear();
         for (std::size_t j = 0; j < stock.size(); ++j) {
             auto offer = std::make_shared<vip_store_vo>(stock[j]);
-            offer->index = vip::kTableCounters + static_cast<int>(j);
+            offer->index = rules::kTableCounters + static_cast<int>(j);
             state->values.push_back(offer);
         }
-        state->crt_states = vip::ParseCounts(state->store_crt_state, stock.size() + vip::kTableCounters);
+        state->crt_states = rules::ParseCounts(state->store_crt_state, stock.size() + rules::kTableCounters);
     }
     SumSave::vip_Store_s = std::move(offers);
     SumSave::crt_Store_State = state;

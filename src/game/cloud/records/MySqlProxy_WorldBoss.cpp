@@ -82,7 +82,7 @@ void MySqlProxy::ReadMySqlWorldBoss() {
     }
     if (b.HP <= 0) {
         maps::rules::ObtainMaxHP(b);
-        if (boss::Refill(*MysqlDb, b.MaxHP, b.Lv)) {
+        if (boss::Refill(*MysqlDb, *row, b.MaxHP, b.Lv)) {
             b.HP = b.MaxHP;
             MysqlDb->InsertInto("record", {"0", Uid() + " " + Today() + " boss死亡刷新世界boss"});
         } else if (const auto now = boss::ReadBoss(*MysqlDb)) {

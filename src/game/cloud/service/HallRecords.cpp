@@ -14,7 +14,7 @@ const std::string& NeedOfLv() {
     static const std::string text = [] {
         std::string t = "CASE `lv`";
         for (int lv = 1; lv <= 7; ++lv) {
-            t += " WHEN " + std::to_string(lv) + " THEN " + std::to_string(service::guild::ExpNeed(lv));
+            t += " WHEN " + std::to_string(lv) + " THEN " + std::to_string(service::rules::guild::ExpNeed(lv));
         }
         return t + " ELSE 0 END";
     }();

@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "game/model/Bag_Base_VO.h"
 
-namespace crafting::bag {
+namespace crafting::rules::bag {
 
 namespace {
 
@@ -133,4 +133,4 @@ SmithyCost ShopCost(const Bag_Base_VO& item, bool jewellery) {
     return ClothCost(item, jewellery ? 5 : 4, kShopMedalGoldCap, kShopTopLevel);
 }
 
-}  // namespace crafting::bag
+}  // namespace crafting::rules::bag

@@ -12,7 +12,7 @@ class Bag_Base_VO;
 // The screens that work on pieces in the bag: the older smithy (operations 1 to 5), the
 // jewellery shop and the tailor. Their prices, texts, refusals and rolls; every draw goes through
 // engine::Random.
-namespace crafting::bag {
+namespace crafting::rules::bag {
 
 // ---- the older smithy
 
@@ -63,4 +63,4 @@ bool TailorAccepts(const Bag_Base_VO& item);
 // Operation 5's price (jewellery) or 4's (tailor) with the shops' gold cap and top level.
 SmithyCost ShopCost(const Bag_Base_VO& item, bool jewellery);
 
-}  // namespace crafting::bag
+}  // namespace crafting::rules::bag

@@ -8,7 +8,7 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/StditemsVO.h"
 
-namespace crafting {
+namespace crafting::rules {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string FashionSynthesisText(const std::vector<std::pair<std::string, int>>&
     return text + "\n已存入仓库时装不会再被获取";
 }
 
-}  // namespace crafting
+}  // namespace crafting::rules

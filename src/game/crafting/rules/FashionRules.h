@@ -11,7 +11,7 @@ class StditemsVO;
 // The red smithy's fashion operation: the plain fashion's upgrade into one of the thirteen
 // advanced fashions, the re-roll of an advanced fashion's two skill bonuses, and the synthesis
 // of an advanced fashion the player does not hold yet.
-namespace crafting {
+namespace crafting::rules {
 
 inline constexpr int kFashionCount = 13;
 // The show name of advanced fashion `number` (1 to 13); "" outside.
@@ -34,4 +34,4 @@ std::vector<int> SynthesisCandidates(const std::vector<const Bag_Base_VO*>& held
 // The dialog text of the synthesis costs, each line key*amount.
 std::string FashionSynthesisText(const std::vector<std::pair<std::string, int>>& costs);
 
-}  // namespace crafting
+}  // namespace crafting::rules

@@ -11,7 +11,7 @@
 #include "game/model/Gem_VO.h"
 #include "game/model/SumSave.h"
 
-namespace crafting::gems {
+namespace crafting::rules::gems {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::string ExpText(const Gem_VO& gem) {
     return std::to_string(gem.exp) + "/" + std::to_string(LevelNeed(gem.lv));
 }
 
-}  // namespace crafting::gems
+}  // namespace crafting::rules::gems

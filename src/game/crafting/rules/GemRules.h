@@ -10,7 +10,7 @@ class Gem_VO;
 
 // The gem page of the synthesis workshop: refining ore into raw stones, cutting a stone into a
 // gem and feeding set gems with stones of their kind. Draws go through engine::Random.
-namespace crafting::gems {
+namespace crafting::rules::gems {
 
 inline constexpr const char* kOre = "初矿";
 inline constexpr int kTopLevel = 6;
@@ -57,4 +57,4 @@ void Feed(Gem_VO& gem, Gem_VO& stack);
 // "exp/need", "∞" at the top.
 std::string ExpText(const Gem_VO& gem);
 
-}  // namespace crafting::gems
+}  // namespace crafting::rules::gems

@@ -7,7 +7,7 @@
 
 #include "game/model/Bag_Base_VO.h"
 
-namespace crafting {
+namespace crafting::rules {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool Accepts(int type, const Bag_Base_VO& item) {
     }
 }
 
-}  // namespace crafting
+}  // namespace crafting::rules

@@ -18,7 +18,7 @@ enum class NewBtnType {
     装备合成 = 10,
 };
 
-namespace crafting {
+namespace crafting::rules {
 
 // The pane title of an operation value (the member name); "" outside 1 to 10.
 std::string_view EnumName(int type);
@@ -30,4 +30,4 @@ bool Accepts(int type, const Bag_Base_VO& item);
 // Operations 1 and 6 re-select the very record selected before; the others re-select by name.
 inline bool ReselectsByRecord(int type) { return type == 1 || type == 6; }
 
-}  // namespace crafting
+}  // namespace crafting::rules

@@ -6,7 +6,7 @@
 
 #include "game/model/Bag_Base_VO.h"
 
-namespace crafting {
+namespace crafting::rules {
 
 namespace {
 
@@ -176,4 +176,4 @@ SmithyCost PearlTagCost(const Bag_Base_VO& item) {
     return cost;
 }
 
-}  // namespace crafting
+}  // namespace crafting::rules

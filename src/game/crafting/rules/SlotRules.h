@@ -10,7 +10,7 @@ class Bag_Base_VO;
 
 // The red smithy's four special slots (operation 7: hat, shield, rose, war drum), dragon pearls
 // and waist tags (operation 8): the stage chains, the prices and texts, and the refusals.
-namespace crafting {
+namespace crafting::rules {
 
 // The 36 names of the special-item catalogue the smithy uses, in the order it enters them.
 const std::vector<std::string>& SlotCatalogueNames();
@@ -31,4 +31,4 @@ std::string DeifyGapRefusal(const Bag_Base_VO& item, const std::vector<const Bag
 std::string NextGrade(const Bag_Base_VO& item);
 SmithyCost PearlTagCost(const Bag_Base_VO& item);
 
-}  // namespace crafting
+}  // namespace crafting::rules

@@ -9,7 +9,7 @@
 #include "game/heroes/rules/EquipPopupsRules.h"
 #include "game/model/Bag_Base_VO.h"
 
-namespace crafting {
+namespace crafting::rules {
 
 namespace {
 
@@ -41,7 +41,7 @@ int RevealChance(const Bag_Base_VO& item) {
 
 SmithyCost IdentifyCost(const Bag_Base_VO& item, int vipLevel) {
     SmithyCost cost;
-    cost.money = EquipPopupsRules::IdentifyPrice(item, vipLevel);
+    cost.money = heroes::rules::EquipPopupsRules::IdentifyPrice(item, vipLevel);
     cost.text = "鉴定费用 " + std::to_string(cost.money / 10000) + "w";
     if (item.overLap == 99 || item.overLap == 100) {
         cost.text += "\n(" + std::to_string(RevealChance(item)) + "%成功)";
@@ -212,4 +212,4 @@ bool SynthesisPartner(const Bag_Base_VO& worn, const Bag_Base_VO& candidate) {
 
 bool RollSynthesis(int charms) { return engine::Random::Range(0, 100) < SynthesisChance(charms); }
 
-}  // namespace crafting
+}  // namespace crafting::rules

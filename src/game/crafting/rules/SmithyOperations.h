@@ -11,7 +11,7 @@ class Bag_Base_VO;
 // The arithmetic of the red smithy's identification (operation 3), clothes and jewellery
 // strengthening (4 and 5), element refining (6) and equipment synthesis (10): prices, texts,
 // refusals and rolls. Every draw goes through engine::Random, so tests script them.
-namespace crafting {
+namespace crafting::rules {
 
 // ---- identification
 
@@ -68,4 +68,4 @@ int SynthesisChance(int charms);
 bool SynthesisPartner(const Bag_Base_VO& worn, const Bag_Base_VO& candidate);
 bool RollSynthesis(int charms);
 
-}  // namespace crafting
+}  // namespace crafting::rules

@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "game/model/Bag_Base_VO.h"
 
-namespace crafting {
+namespace crafting::rules {
 
 namespace {
 
@@ -132,4 +132,4 @@ const char* OutcomeText(BlessOutcome outcome) {
     return "";
 }
 
-}  // namespace crafting
+}  // namespace crafting::rules

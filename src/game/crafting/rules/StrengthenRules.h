@@ -10,7 +10,7 @@ class Bag_Base_VO;
 // The arithmetic of the red smithy's strengthening (operation 1) and blessing (operation 2):
 // what a step costs for an item, how the rolls decide, and the texts the screen shows. The
 // screen binds widgets and spends; everything it decides comes from here.
-namespace crafting {
+namespace crafting::rules {
 
 // Success chance in percent by strengthening level (only levels 0 to 9 are used).
 inline constexpr std::array<int, 20> needSuccess{100, 100, 100, 100, 100, 90, 80, 70, 50, 40,
@@ -94,4 +94,4 @@ std::string BlessRefusal(const SmithyCost& cost, const Bag_Base_VO& item, std::i
     return {};
 }
 
-}  // namespace crafting
+}  // namespace crafting::rules

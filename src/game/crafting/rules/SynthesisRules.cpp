@@ -6,7 +6,7 @@
 
 #include "game/model/Bag_Consumables_VO.h"
 
-namespace crafting {
+namespace crafting::rules {
 
 namespace {
 
@@ -255,4 +255,4 @@ std::vector<Requirement> SkillStepRow(int code, int level) {
     return {{FragmentOf(code), need}, {kBookPage, 2 * need}, {kGoldBar, need / 2}};
 }
 
-}  // namespace crafting
+}  // namespace crafting::rules

@@ -11,7 +11,7 @@ class Bag_Consumables_VO;
 // The synthesis workshop's decisions: its tabs and entry codes, the pages an entry opens, the
 // currency exchanges, the beast pets' activation and special-skill levels, the special rings,
 // and the all-or-nothing check of several materials.
-namespace crafting {
+namespace crafting::rules {
 
 // ---- the workshop's tabs and entries ----
 inline constexpr int kWorkshopTabs = 4;
@@ -118,4 +118,4 @@ std::vector<Requirement> SkillStepCost(int code, int level);
 // The requirement row shown on the pet page: activation, or the next skill step, book pages before bars.
 std::vector<Requirement> SkillStepRow(int code, int level);
 
-}  // namespace crafting
+}  // namespace crafting::rules

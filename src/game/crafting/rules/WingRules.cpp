@@ -9,7 +9,7 @@
 #include "game/model/ValueText.h"
 #include "game/model/WingVO.h"
 
-namespace crafting {
+namespace crafting::rules {
 namespace {
 
 constexpr std::array<const char*, kWingShownCount> kLabels{"生命", "魔法", "物攻", "魔攻",
@@ -115,4 +115,4 @@ std::vector<std::shared_ptr<WingVO>> WingsWornBy(const std::vector<std::shared_p
     return worn;
 }
 
-}  // namespace crafting
+}  // namespace crafting::rules

@@ -9,7 +9,7 @@ class HeroVO;
 class WingVO;
 
 // The wing screen's texts, the devour growth and the hero cycling of its select-hero button.
-namespace crafting {
+namespace crafting::rules {
 
 inline constexpr int kWingValueCount = 12;  // element 0 unused, 1..8 shown, 9..11 only grown
 inline constexpr int kWingShownCount = 8;
@@ -41,4 +41,4 @@ std::vector<std::shared_ptr<WingVO>> WingsWornBy(const std::vector<std::shared_p
                                                  const std::string& heroId, const WingVO* except);
 bool WingIsHeld(const WingVO* wing, const std::vector<std::shared_ptr<WingVO>>& wings);
 
-}  // namespace crafting
+}  // namespace crafting::rules

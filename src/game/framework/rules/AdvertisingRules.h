@@ -1,5 +1,7 @@
 #pragma once
 
+namespace framework::rules {
+
 // The advertisement reward's gold: a uniform draw of the engine's random source.
 class AdvertisingRules {
 public:
@@ -8,3 +10,5 @@ public:
 
     static int RewardGold();
 };
+
+}  // namespace framework::rules

@@ -6,6 +6,8 @@
 #include "game/model/GreenhandGuide_TotalTaskVO.h"
 #include "game/model/GreenhandGuide_UserVO.h"
 
+namespace framework::rules {
+
 namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -129,3 +131,5 @@ std::string GreenhandGuideRules::Describe(const GreenhandGuide_TotalTaskVO& task
     return task.TaskDesc + "：" + task.task_dec_value + " (" + std::to_string(std::min(progress, task.progress)) + "/" +
            std::to_string(task.progress) + ")";
 }
+
+}  // namespace framework::rules

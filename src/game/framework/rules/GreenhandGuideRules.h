@@ -9,6 +9,8 @@
 class GreenhandGuide_TotalTaskVO;
 class GreenhandGuide_UserVO;
 
+namespace framework::rules {
+
 // The rules of the novice guide: which reported action counts for which task (by task id), how a
 // count moves the player's record, and the step from a claimed task to the next.
 class GreenhandGuideRules {
@@ -71,3 +73,5 @@ public:
     // The bar's line for the current task: its title, its text and the count against the target.
     static std::string Describe(const GreenhandGuide_TotalTaskVO& task, int progress);
 };
+
+}  // namespace framework::rules

@@ -5,6 +5,8 @@
 #include "game/model/WelfareActivityTaskVO.h"
 #include "game/model/WelfareActivityTaskVO_Info.h"
 
+namespace framework::rules {
+
 namespace {
 
 // Days since 1970-01-01 of the Monday that starts the date's week (1970-01-01 was a Thursday).
@@ -88,3 +90,5 @@ void WelfareTaskRules::Apply(Reset reset, WelfareActivityTaskVO& record, Counter
     }
     if (reset != Reset::None || !engine::DateTime::Parse(record.lasttime)) record.lasttime = now.DateText();
 }
+
+}  // namespace framework::rules

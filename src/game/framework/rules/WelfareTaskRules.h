@@ -12,6 +12,8 @@
 class WelfareActivityTaskVO;
 class WelfareActivityTaskVO_Info;
 
+namespace framework::rules {
+
 // The counting of the twelve daily welfare tasks, over the player's record and the task catalogue:
 // which report counts, when a task completes, the vitality it adds and the day's cap, the text of
 // the counters, and the day and week resets measured on the network date.
@@ -66,3 +68,5 @@ public:
     // without a stamp is stamped too.
     static void Apply(Reset reset, WelfareActivityTaskVO& record, Counters& counters, const engine::DateTime& now);
 };
+
+}  // namespace framework::rules

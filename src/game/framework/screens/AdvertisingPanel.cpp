@@ -95,7 +95,7 @@ void AdvertisingPanel::RewardWatched() {
 }
 
 void AdvertisingPanel::tap() {
-    const int gold = AdvertisingRules::RewardGold();
+    const int gold = framework::rules::AdvertisingRules::RewardGold();
     SendNotification(NotiList::Add_Money, gold);
     AlertDec::Show("获得广告收益，金币*" + std::to_string(gold));
 }

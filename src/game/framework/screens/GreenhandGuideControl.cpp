@@ -25,7 +25,7 @@
 using Common::SumSave;
 using framework::GuideReport;
 using MVC::NotiList;
-using Step = GreenhandGuideRules::Step;
+using Step = framework::rules::GreenhandGuideRules::Step;
 
 void GreenhandGuideControl::OnCreated() { Load(); }
 
@@ -71,15 +71,15 @@ void GreenhandGuideControl::CheckTask(const GuideReport& report) {
     switch (report.kind) {
     case GuideReport::Kind::TaskId: return;  // the actions named by a task id count nothing
     case GuideReport::Kind::Kill:
-        step = GreenhandGuideRules::KillStep(
+        step = framework::rules::GreenhandGuideRules::KillStep(
             taskid, {report.name, report.monsterType, report.loadScene, report.hideMapPos});
         break;
-    case GuideReport::Kind::Equip: step = GreenhandGuideRules::EquipStep(taskid, report.name); break;
-    case GuideReport::Kind::Consumable: step = GreenhandGuideRules::ConsumableStep(taskid, report.name); break;
-    case GuideReport::Kind::Skill: step = GreenhandGuideRules::SkillStep(taskid); break;
-    case GuideReport::Kind::ExploitTask: step = GreenhandGuideRules::ExploitTaskStep(taskid); break;
-    case GuideReport::Kind::AnimalRings: step = GreenhandGuideRules::AnimalRingsStep(taskid); break;
-    case GuideReport::Kind::Power: step = GreenhandGuideRules::PowerStep(taskid, SumSave::totalPower); break;
+    case GuideReport::Kind::Equip: step = framework::rules::GreenhandGuideRules::EquipStep(taskid, report.name); break;
+    case GuideReport::Kind::Consumable: step = framework::rules::GreenhandGuideRules::ConsumableStep(taskid, report.name); break;
+    case GuideReport::Kind::Skill: step = framework::rules::GreenhandGuideRules::SkillStep(taskid); break;
+    case GuideReport::Kind::ExploitTask: step = framework::rules::GreenhandGuideRules::ExploitTaskStep(taskid); break;
+    case GuideReport::Kind::AnimalRings: step = framework::rules::GreenhandGuideRules::AnimalRingsStep(taskid); break;
+    case GuideReport::Kind::Power: step = framework::rules::GreenhandGuideRules::PowerStep(taskid, SumSave::totalPower); break;
     }
     // A complete task waits for its claim; further actions change nothing.
     if (step == Step::None || TaskComplete()) return;
@@ -105,13 +105,13 @@ std::shared_ptr<GreenhandGuide_TotalTaskVO> GreenhandGuideControl::FindTaskByTas
 }
 
 int GreenhandGuideControl::FindTaskIdByOrder(int order) const {
-    return SumSave::GreenhandGuide_TotalTasks ? GreenhandGuideRules::FindTaskIdByOrder(*SumSave::GreenhandGuide_TotalTasks, order)
+    return SumSave::GreenhandGuide_TotalTasks ? framework::rules::GreenhandGuideRules::FindTaskIdByOrder(*SumSave::GreenhandGuide_TotalTasks, order)
                                               : -1;
 }
 
 void GreenhandGuideControl::UpdateTaskProgress(int progress, bool commit) {
     if (!userTask || !crtTask) return;
-    const auto result = GreenhandGuideRules::UpdateTaskProgress(*userTask, *crtTask, progress, commit);
+    const auto result = framework::rules::GreenhandGuideRules::UpdateTaskProgress(*userTask, *crtTask, progress, commit);
     if (result.complete) {
         curTaskProgress = 0;
         // The reached target is written too, so that a restart finds the task waiting for its claim.
@@ -140,7 +140,7 @@ void GreenhandGuideControl::SendAward() {
     cloud::PlayerAction action("新手引导奖励");
     action.Run([&] {
         const std::shared_ptr<GreenhandGuide_TotalTaskVO> done = crtTask;
-        if (done && GreenhandGuideRules::HasAwards(*done)) {
+        if (done && framework::rules::GreenhandGuideRules::HasAwards(*done)) {
             const auto& task = *done;
             for (std::size_t i = 0; i < task.AwardType.size(); ++i) {
                 const std::string& kind = task.AwardType[i];
@@ -163,7 +163,7 @@ void GreenhandGuideControl::SendAward() {
                     SendNotification(NotiList::CrateEquip, Common::CrateStditems::CrateStditem(name, 7, false, 0, false));
                 } else if (kind == "技能") {
                     const std::string book =
-                        GreenhandGuideRules::ClassSkillBook(SumSave::crtHero ? SumSave::crtHero->Type : 0);
+                        framework::rules::GreenhandGuideRules::ClassSkillBook(SumSave::crtHero ? SumSave::crtHero->Type : 0);
                     for (int n = 0; n < number; ++n) Common::Addition::DropBag(book, 1, 1, 1);
                 } else if (kind == "宠物") {
                     auto pet = std::make_shared<UserPetVO>();
@@ -175,7 +175,7 @@ void GreenhandGuideControl::SendAward() {
                 }
             }
             SendNotification(NotiList::RefreshConsumables);
-            AlertDec::Show(GreenhandGuideRules::AwardText(task));
+            AlertDec::Show(framework::rules::GreenhandGuideRules::AwardText(task));
         }
         crtTask = userTask ? FindTaskByTaskid(userTask->taskid) : nullptr;
     });
@@ -196,7 +196,7 @@ void GreenhandGuideControl::SendGem(int count) {
         gem->index = 0;
         gem->pos = 1;
         gem->type = engine::Random::Range(1, 9);
-        gem->name = GreenhandGuideRules::GemName(gem->type);
+        gem->name = framework::rules::GreenhandGuideRules::GemName(gem->type);
         gem->lv = 1;
         gem->exp = 1;
         gems.push_back(gem);

@@ -49,7 +49,7 @@ void GreenhandGuidePanel::Redraw() {
     GreenhandGuideControl* tracker = control.get();
     std::string line;
     if (tracker && tracker->crtTask && tracker->userTask) {
-        line = GreenhandGuideRules::Describe(*tracker->crtTask, tracker->userTask->progress + tracker->curTaskProgress);
+        line = framework::rules::GreenhandGuideRules::Describe(*tracker->crtTask, tracker->userTask->progress + tracker->curTaskProgress);
     }
     taskDesc->SetText(line);
     taskDesc->SetColor(receive_state ? kGreen : kWhite);
@@ -81,7 +81,7 @@ void GreenhandGuidePanel::receiveAwardEvent() {
 void GreenhandGuidePanel::UpdateNextInfo(bool claimed) {
     GreenhandGuideControl* tracker = control.get();
     const bool loaded = tracker && tracker->userTask && SumSave::GreenhandGuide_TotalTasks;
-    if (loaded && !GreenhandGuideRules::Finished(*tracker->userTask, *SumSave::GreenhandGuide_TotalTasks)) {
+    if (loaded && !framework::rules::GreenhandGuideRules::Finished(*tracker->userTask, *SumSave::GreenhandGuide_TotalTasks)) {
         receive_state = tracker->TaskComplete();
         Redraw();
         return;

@@ -44,7 +44,8 @@ std::string HeroName() { return SumSave::crtHero ? SumSave::crtHero->Name : std:
 } // namespace
 
 const Bindings<MenuPanel>& MenuPanel::Children() {
-    static const Bindings<MenuPanel> table{Bind<&MenuPanel::resParent>("ResourcesBar")};
+    static const Bindings<MenuPanel> table{Bind<&MenuPanel::resParent>("ResourcesBar"),
+                                             Bind<&MenuPanel::Equips>(kEquipsPath)};
     return table;
 }
 
@@ -86,7 +87,13 @@ void MenuPanel::OnShown() {
 void MenuPanel::Instance_Hero() {
     // The map battle view lives in the maps subsystem; it answers the message by name.
     if (!SumSave::crtHeroMaxs) return;
+    RefreshEquips();
     if (engine::Object* battle = object()->Find(kMapBattlePath)) battle->SendMessage("Show");
+}
+
+void MenuPanel::RefreshEquips() {
+    // The list lives in the heroes subsystem; it answers the message by name.
+    if (engine::Object* list = Equips.get()) list->SendMessage("Refresh");
 }
 
 void MenuPanel::OnDestroyed() {
@@ -122,6 +129,8 @@ void MenuPanel::InitResourceList() {
 }
 
 void MenuPanel::UpdateCurrency(CurrencyEnum kind) {
+    // The worn pieces changed: the list follows whether or not the bar has a counter for them.
+    if (kind == CurrencyEnum::Equip) RefreshEquips();
     auto it = ResourcesInfoList.find(kind);
     ResourcesItem* item = it == ResourcesInfoList.end() ? nullptr : it->second.get();
     if (!item) return;

@@ -38,6 +38,9 @@ public:
 
     std::map<CurrencyEnum, engine::Ref<ResourcesItem>> ResourcesInfoList;
     engine::Ref<engine::Object> resParent;
+    // The worn-equipment list (heroes' `Panel_equip_list`); it answers the message "Refresh".
+    static constexpr const char* kEquipsPath = "Panel_equip";
+    engine::Ref<engine::Object> Equips;
 
     // Replaces the base hook: no mask or close button. Installs the counter redraw for the
     // currency operations.
@@ -49,8 +52,10 @@ public:
     void OnShown() override;
     void OnDestroyed() override;
 
-    // Shows the map battle of the child "zeph_Panel_battle" while hero records exist.
+    // Redraws the worn-equipment list and shows the map battle of the child "zeph_Panel_battle"
+    // while hero records exist.
     void Instance_Hero();
+    void RefreshEquips();
     static constexpr const char* kMapBattlePath = "zeph_Panel_battle";
     // The idle-reward screen under the main canvas, shown with the menu while time away can be paid.
     static constexpr const char* kHangPanelsPath = "HangPanels";

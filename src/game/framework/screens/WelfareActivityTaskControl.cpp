@@ -71,7 +71,7 @@ void WelfareActivityTaskControl::TestRefresh() {
     if (!record || !record->tempbool) return;
     data = record;
     try {
-        CurTaskProgress = WelfareTaskRules::ParseProgress(record->TaskProgress);
+        CurTaskProgress = framework::rules::WelfareTaskRules::ParseProgress(record->TaskProgress);
     } catch (const model::FormatError& e) {
         // Kept as stored: the row is only rewritten once a task counts again.
         engine::Log::Warningf("welfareactivitytask: counters \"{}\" do not read ({}); the day starts from zero",
@@ -83,23 +83,23 @@ void WelfareActivityTaskControl::TestRefresh() {
 
 void WelfareActivityTaskControl::CheckDay() {
     if (!data || !SumSave::OpenDateTime) return;  // without network time the day is not known
-    const auto reset = WelfareTaskRules::DueReset(data->lasttime, SumSave::nowTime);
+    const auto reset = framework::rules::WelfareTaskRules::DueReset(data->lasttime, SumSave::nowTime);
     const std::string before = data->lasttime;
-    WelfareTaskRules::Apply(reset, *data, CurTaskProgress, SumSave::nowTime);
-    if (reset != WelfareTaskRules::Reset::None || before != data->lasttime) Write();
+    framework::rules::WelfareTaskRules::Apply(reset, *data, CurTaskProgress, SumSave::nowTime);
+    if (reset != framework::rules::WelfareTaskRules::Reset::None || before != data->lasttime) Write();
 }
 
 void WelfareActivityTaskControl::CheckTask(int taskid) {
     TestRefresh();
     if (!data || !taskInfos) return;
     CheckDay();
-    const auto outcome = WelfareTaskRules::Count(*data, CurTaskProgress, *taskInfos, taskid);
-    if (outcome == WelfareTaskRules::Outcome::UnknownTask && WelfareTaskRules::IndexOf(taskid) >= 0) {
+    const auto outcome = framework::rules::WelfareTaskRules::Count(*data, CurTaskProgress, *taskInfos, taskid);
+    if (outcome == framework::rules::WelfareTaskRules::Outcome::UnknownTask && framework::rules::WelfareTaskRules::IndexOf(taskid) >= 0) {
         engine::Log::Warningf("welfare tasks: task {} is not in the catalogue; it counts nothing", taskid);
     }
-    if (outcome == WelfareTaskRules::Outcome::Completed) {
+    if (outcome == framework::rules::WelfareTaskRules::Outcome::Completed) {
         Write();
-    } else if (WelfareTaskRules::Changed(outcome)) {
+    } else if (framework::rules::WelfareTaskRules::Changed(outcome)) {
         unsaved_ = true;
         if (wideget) wideget();
     }
@@ -112,7 +112,7 @@ void WelfareActivityTaskControl::Write() {
 }
 
 bool WelfareActivityTaskControl::TaskisComplete(int taskid) const {
-    return taskInfos && WelfareTaskRules::TaskisComplete(CurTaskProgress, *taskInfos, taskid);
+    return taskInfos && framework::rules::WelfareTaskRules::TaskisComplete(CurTaskProgress, *taskInfos, taskid);
 }
 
 std::shared_ptr<WelfareActivityTaskVO_Info> WelfareActivityTaskControl::GetTaskVOInfo(int taskid) const {

@@ -23,9 +23,9 @@ public:
     // past midnight starts the new day.
     static constexpr float kTimeRefreshSeconds = 600;
 
-    const WelfareTaskRules::Catalogue* taskInfos = nullptr;  // SumSave::welfareActivityTaskInfos
+    const framework::rules::WelfareTaskRules::Catalogue* taskInfos = nullptr;  // SumSave::welfareActivityTaskInfos
     std::shared_ptr<WelfareActivityTaskVO> data;            // the record last loaded into the counters
-    WelfareTaskRules::Counters CurTaskProgress{};
+    framework::rules::WelfareTaskRules::Counters CurTaskProgress{};
     // WelfareActivityTaskWideget.UpdateTaskState(): the tab redraws, when it exists.
     std::function<void()> wideget;
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "engine/Log.h"
 #include "game/framework/GameControllers.h"
@@ -156,6 +157,19 @@ int Addition::HeroBase(crtMaxHeroVO& record, const HeroVO& hero) {
     }
 }
 
+namespace {
+
+// Pieces roll points onto either end of a range, so the sums may end lower above upper; the
+// attack ranges read (and roll) from their lower end up.
+void OrderRanges(crtMaxHeroVO& r) {
+    for (auto [low, high] : {std::pair{&r.DamageMin, &r.Damage}, std::pair{&r.MagicAttackMin, &r.MagicAttack},
+                             std::pair{&r.TaoismMin, &r.Taoism}}) {
+        if (*low > *high) std::swap(*low, *high);
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<crtMaxHeroVO> Addition::Obtain_Hero(std::shared_ptr<crtMaxHeroVO> record) {
     if (!SumSave::CrtAllHero) return record;
     std::shared_ptr<crtMaxHeroVO> result = record;
@@ -169,6 +183,7 @@ std::shared_ptr<crtMaxHeroVO> Addition::Obtain_Hero(std::shared_ptr<crtMaxHeroVO
         TitleBonuses(*pass);
         PetPointBonuses(*pass);
         BasicSwordsmanship(*pass);
+        OrderRanges(*pass);
 
         pass->MaxHP = ScalePercent64(pass->MaxHP, pass->ysHP);
         pass->MaxMP = ScalePercent(pass->MaxMP, suitMp);

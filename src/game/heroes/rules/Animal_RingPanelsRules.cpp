@@ -10,6 +10,8 @@
 #include "game/model/SumSave.h"
 #include "game/model/ValueText.h"
 
+namespace heroes::rules {
+
 using Common::SumSave;
 using MVC::ShowColor;
 
@@ -204,3 +206,5 @@ std::string Animal_RingPanelsRules::RecycleText(const Recycle& recycle) {
     }
     return text;
 }
+
+}  // namespace heroes::rules

@@ -7,6 +7,8 @@
 
 class Animal_Ring_VO;
 
+namespace heroes::rules {
+
 // The soul-ring screen and its slot chooser apart from their widgets: the ring's strength, age tier
 // and description, the opening rule of the nine slots, and what recycling gives. The refining panel
 // shows the same ring texts.
@@ -67,3 +69,5 @@ public:
     // The result dialog: one line "收获 <material> * <count>" per material, also for 0.
     static std::string RecycleText(const Recycle& recycle);
 };
+
+}  // namespace heroes::rules

@@ -5,6 +5,8 @@
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 
+namespace heroes::rules {
+
 std::string BagPanelsRules::CountText(const std::string& tab, std::size_t count, int bagPages) {
     return tab + " " + std::to_string(count) + "/" + std::to_string(std::int64_t{bagPages} * 60);
 }
@@ -78,3 +80,5 @@ std::string BagPanelsRules::TabTitle(int tab) {
         default: return "背包";
     }
 }
+
+}  // namespace heroes::rules

@@ -8,6 +8,8 @@
 
 class Bag_Base_VO;
 
+namespace heroes::rules {
+
 // The bag panel's prices, checks and texts, apart from its widgets.
 class BagPanelsRules {
 public:
@@ -52,3 +54,5 @@ public:
     // The dialog text after a recycle.
     static std::string RecycleText(const Recycle& r);
 };
+
+}  // namespace heroes::rules

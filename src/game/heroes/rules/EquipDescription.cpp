@@ -62,16 +62,16 @@ std::string AttributeText(const Bag_Base_VO& item, const AttributeLine& line, in
         bonusText = ShowColor::Yellow(" (+ " + Number(bonus) + ")");
     }
     std::string text(line.label);
+    // A range reads from its lower end up, whichever end a roll landed on.
+    const auto range = [](std::int64_t a, std::int64_t b) { return Number(std::min(a, b)) + " - " + Number(std::max(a, b)); };
     if (line.rolled != 0 || line.rolled2 != 0) {
-        const std::string total = Number(static_cast<std::int64_t>(line.base) + line.rolled) + " - " +
-                                  Number(static_cast<std::int64_t>(line.base2) + line.rolled2);
-        const std::string rolled = " (+" + Number(line.rolled) + " - " + Number(line.rolled2) + ")";
+        const std::string total = range(static_cast<std::int64_t>(line.base) + line.rolled,
+                                        static_cast<std::int64_t>(line.base2) + line.rolled2);
+        const std::string rolled = " (+" + range(line.rolled, line.rolled2) + ")";
         return text + ShowColor::Green(total) + bonusText +
                (line.greenRolledPart ? ShowColor::Green(rolled) : ShowColor::Orange(rolled));
     }
-    if (line.base != 0 || line.base2 != 0) {
-        return text + Number(line.base) + " - " + Number(line.base2) + bonusText;
-    }
+    if (line.base != 0 || line.base2 != 0) return text + range(line.base, line.base2) + bonusText;
     return {};
 }
 
@@ -249,15 +249,20 @@ std::string EquipDescription::EquipBase(const Bag_Base_VO& item) {
     std::string text = ShowColor::Green("[基础属性]\n\n");
     if (item.Anicount != 0) text += "幸运祝福 " + ShowColor::Red(Number(item.Anicount) + "\n");
     text += AttributeLines(item);
-    text += "\n\n" + ShowColor::Purple("[单件触发]\n") + GettzStr(item);
-    text += "\n\n" + ShowColor::Purple("[元素特性]\n");
+    // A heading stands only over lines of its own.
+    const auto section = [&text](std::string_view heading, const std::string& lines) {
+        if (!lines.empty()) text += "\n\n" + ShowColor::Purple(std::string(heading) + "\n") + lines;
+    };
+    section("[单件触发]", GettzStr(item));
+    std::string elements;
     if (item.StdMode != "fashion") {
-        text += ElementLines(item);
+        elements = ElementLines(item);
     } else {
-        if (item.reserved > 0) text += FashionEffects(item.reserved);
-        if (item.baoji != 0) text += FashionSkillLine(item.baoji);
-        if (item.attackReduction != 0) text += FashionSkillLine(item.attackReduction);
+        if (item.reserved > 0) elements += FashionEffects(item.reserved);
+        if (item.baoji != 0) elements += FashionSkillLine(item.baoji);
+        if (item.attackReduction != 0) elements += FashionSkillLine(item.attackReduction);
     }
+    section("[元素特性]", elements);
     text += TopItemLines(item);
     return text;
 }

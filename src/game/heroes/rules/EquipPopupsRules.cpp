@@ -5,6 +5,8 @@
 #include "engine/Random.h"
 #include "game/model/Bag_Base_VO.h"
 
+namespace heroes::rules {
+
 int EquipPopupsRules::IdentifyPrice(const Bag_Base_VO& item, int vipLevel) {
     int price = item.StdMode == "Weapon" ? 2500000 : 1000000;
     if (item.Shape > 5) price *= 2;
@@ -59,3 +61,5 @@ std::optional<std::string> EquipPopupsRules::SaleRefusal(const Bag_Base_VO& item
     if (item.HeroUid != playerUid) return "请先脱下装备";
     return std::nullopt;
 }
+
+}  // namespace heroes::rules

@@ -6,6 +6,8 @@
 
 class Bag_Base_VO;
 
+namespace heroes::rules {
+
 // The equipment window's prices and checks, apart from its widgets.
 class EquipPopupsRules {
 public:
@@ -34,3 +36,5 @@ public:
     // than the player's uid), checked in that order; none when it may be sold.
     static std::optional<std::string> SaleRefusal(const Bag_Base_VO& item, const std::string& playerUid);
 };
+
+}  // namespace heroes::rules

@@ -4,6 +4,8 @@
 
 #include "game/model/HeroVO.h"
 
+namespace heroes::rules {
+
 std::vector<GoToBattleRules::Change> GoToBattleRules::Assign(const std::vector<std::shared_ptr<HeroVO>>& heroes,
                                                              const std::string& heroId, int slot) {
     std::vector<Change> changes;
@@ -33,3 +35,5 @@ std::string GoToBattleRules::SlotLabel(const std::vector<std::shared_ptr<HeroVO>
 }
 
 std::string GoToBattleRules::SlotToast(int slot) { return "更换 " + std::to_string(slot) + " 号战斗位"; }
+
+}  // namespace heroes::rules

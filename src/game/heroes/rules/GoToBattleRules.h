@@ -6,6 +6,8 @@
 
 class HeroVO;
 
+namespace heroes::rules {
+
 // The two numbered battle slots of the formation (a hero's `SelectPos`: 0 out, 1 or 2 its slot).
 class GoToBattleRules {
 public:
@@ -25,3 +27,5 @@ public:
     // The toast after a slot button: "更换 " + slot + " 号战斗位".
     static std::string SlotToast(int slot);
 };
+
+}  // namespace heroes::rules

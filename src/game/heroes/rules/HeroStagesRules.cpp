@@ -6,6 +6,8 @@
 #include "game/framework/StringHelper.h"
 #include "game/model/HeroVO.h"
 
+namespace heroes::rules {
+
 std::optional<int> HeroStagesRules::AllowedHeroCount(const Heroes& heroes, int vipLevel) {
     if (heroes.empty()) return std::nullopt;
     const HeroVO* best = nullptr;
@@ -51,3 +53,5 @@ std::shared_ptr<HeroVO> HeroStagesRules::NewHero(const std::string& uid, const s
     hero->SelectPos = !hasCurrentHero ? 1 : (heroes.size() < 2 ? 2 : 0);
     return hero;
 }
+
+}  // namespace heroes::rules

@@ -7,6 +7,8 @@
 
 class HeroVO;
 
+namespace heroes::rules {
+
 // The hero-creation panel's checks, apart from its widgets.
 class HeroStagesRules {
 public:
@@ -27,3 +29,5 @@ public:
     static std::shared_ptr<HeroVO> NewHero(const std::string& uid, const std::string& name, int type,
                                            const Heroes& heroes, bool hasCurrentHero);
 };
+
+}  // namespace heroes::rules

@@ -6,6 +6,8 @@
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Gem_VO.h"
 
+namespace heroes::rules {
+
 std::string InventoryPopupRules::Description(const Bag_Consumables_VO& stack) {
     static const std::map<std::string, std::string> texts{
         {"金条", "\n消耗品\n使用后获得金币80w/个\n单次使用最大50个\n满50使用单价（85w）"},
@@ -55,3 +57,5 @@ std::optional<std::string> InventoryPopupRules::GemSaleRefusal(const Gem_VO& gem
     if (gem.index == 0) return "原石不可出售";
     return std::nullopt;
 }
+
+}  // namespace heroes::rules

@@ -6,6 +6,8 @@
 class Bag_Consumables_VO;
 class Gem_VO;
 
+namespace heroes::rules {
+
 // The material and gem popups' texts, prices and checks, apart from their widgets.
 class InventoryPopupRules {
 public:
@@ -27,3 +29,5 @@ public:
     // The toast refusing the sale of a gem (a raw stone, index 0), or none.
     static std::optional<std::string> GemSaleRefusal(const Gem_VO& gem);
 };
+
+}  // namespace heroes::rules

@@ -2,6 +2,8 @@
 
 #include "game/model/Bag_Base_VO.h"
 
+namespace heroes::rules {
+
 int Panel_BagRules::Pages(int bagPage, int vipLevel) { return bagPage + (vipLevel > 3 ? 1 : 0); }
 
 Panel_BagRules::Recycle Panel_BagRules::RecycleOf(const Items& bag) {
@@ -25,3 +27,5 @@ std::optional<std::string> Panel_BagRules::LeaveRefusal(int inFormation) {
 }
 
 std::string Panel_BagRules::FormationLabel(int formationFlag) { return formationFlag > 0 ? "下阵" : "上阵"; }
+
+}  // namespace heroes::rules

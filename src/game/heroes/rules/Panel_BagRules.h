@@ -7,6 +7,8 @@
 
 class Bag_Base_VO;
 
+namespace heroes::rules {
+
 // The inventory screen's pages, recycle and formation checks, apart from its widgets.
 class Panel_BagRules {
 public:
@@ -31,3 +33,5 @@ public:
     // The toast refusing to take a hero out (it is the only one in), or none.
     static std::optional<std::string> LeaveRefusal(int inFormation);
 };
+
+}  // namespace heroes::rules

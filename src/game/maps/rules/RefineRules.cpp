@@ -63,7 +63,7 @@ RefineCost RefineCostOf(int mode, const Animal_Ring_VO& ring) {
     // A level without a maximum age (level 0) would divide by zero: such a ring costs the least.
     const int max = MaxAge(ring);
     const int soul = max > 0 ? (3 * lv + 5) * age / max : 1;
-    cost.materials.emplace_back(std::string(Animal_RingPanelsRules::Materials()[static_cast<std::size_t>(t - 1)]), std::max(1, soul));
+    cost.materials.emplace_back(std::string(heroes::rules::Animal_RingPanelsRules::Materials()[static_cast<std::size_t>(t - 1)]), std::max(1, soul));
     if (t >= 2) {
         const int base = max > 0 ? 3 * (age * (lv + 5) / max) : 1;
         cost.materials.emplace_back(std::string(EnumName(static_cast<Common::ZodiacBaseMaterial1>(t - 1))),
@@ -90,11 +90,11 @@ std::string RefineRefusal(const RefineCost& cost, int gold, float yuanbao, int s
 }
 
 // The ring's strength, age tier and texts are the soul-ring screen's.
-int Effectiveness(const Animal_Ring_VO& ring) { return Animal_RingPanelsRules::Strength(ring); }
+int Effectiveness(const Animal_Ring_VO& ring) { return heroes::rules::Animal_RingPanelsRules::Strength(ring); }
 
-int AgeClass(int age) { return Animal_RingPanelsRules::AgeTier(age); }
+int AgeClass(int age) { return heroes::rules::Animal_RingPanelsRules::AgeTier(age); }
 
-std::string AgeClassName(int age) { return Animal_RingPanelsRules::AgeTierName(age); }
+std::string AgeClassName(int age) { return heroes::rules::Animal_RingPanelsRules::AgeTierName(age); }
 
 int RollEntryCount(int lv, int mode) {
     int a = lv / 2 + 1;
@@ -119,12 +119,12 @@ std::string RollAttributes(int lv, int mode) {
     return list;
 }
 
-std::string OneValueText(const Animal_Ring_VO& ring) { return Animal_RingPanelsRules::OneValueText(ring); }
+std::string OneValueText(const Animal_Ring_VO& ring) { return heroes::rules::Animal_RingPanelsRules::OneValueText(ring); }
 
-std::string TwoValueText(const Animal_Ring_VO& ring) { return Animal_RingPanelsRules::TwoValueText(ring); }
+std::string TwoValueText(const Animal_Ring_VO& ring) { return heroes::rules::Animal_RingPanelsRules::TwoValueText(ring); }
 
 std::string AttributesText(const std::string& attribute, int effectiveness) {
-    return Animal_RingPanelsRules::AttributesText(attribute, effectiveness);
+    return heroes::rules::Animal_RingPanelsRules::AttributesText(attribute, effectiveness);
 }
 
 std::string RingDescription(const Animal_Ring_VO& ring, const std::string& attribute, bool current) {

@@ -1,6 +1,7 @@
 #include "game/maps/rules/StageRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "game/model/MonsterVO.h"
@@ -63,6 +64,35 @@ KillStep CountKill(StageFloor& floor, int baseMapNumber, int startNumber, int fl
         step.spawnBoss = true;
     }
     return step;
+}
+
+std::vector<Spot> SpawnGrid(Spot a, Spot b) {
+    const float left = std::min(a.x, b.x);
+    const float top = std::min(a.y, b.y);
+    const float width = std::max(a.x, b.x) - left;
+    const float height = std::max(a.y, b.y) - top;
+    const int columns = static_cast<int>(width / kCardWidth) + 1;
+    const int rows = static_cast<int>(height / kCardHeight) + 1;
+    std::vector<Spot> grid;
+    grid.reserve(static_cast<std::size_t>(columns * rows));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            grid.push_back({columns > 1 ? left + width * static_cast<float>(c) / static_cast<float>(columns - 1) : left + width / 2.0f,
+                            rows > 1 ? top + height * static_cast<float>(r) / static_cast<float>(rows - 1) : top + height / 2.0f});
+        }
+    }
+    return grid;
+}
+
+std::vector<Spot> FreeSpots(const std::vector<Spot>& grid, const std::vector<Spot>& standing) {
+    std::vector<Spot> free;
+    for (const Spot& cell : grid) {
+        const bool covered = std::any_of(standing.begin(), standing.end(), [&cell](const Spot& u) {
+            return std::fabs(u.x - cell.x) < kCardWidth && std::fabs(u.y - cell.y) < kCardHeight;
+        });
+        if (!covered) free.push_back(cell);
+    }
+    return free;
 }
 
 float WaveWait(int refreshTime) { return std::max(2.0f, static_cast<float>(refreshTime + 1)); }

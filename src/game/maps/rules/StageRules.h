@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class MonsterVO;
 class crtMaxHeroVO;
@@ -39,6 +40,21 @@ struct KillStep {
 // One kill counted: at the quota the next floor begins (keeping the surplus over the start
 // number), on the last floor the boss is asked for; timed modes ask for a boss at every quota.
 KillStep CountKill(StageFloor& floor, int baseMapNumber, int startNumber, int floors, int mode);
+
+// ---- where a wave's monsters stand
+struct Spot {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+// A unit's card on the field (its name above, its HP below) with a little room around it.
+constexpr float kCardWidth = 92.0f;
+constexpr float kCardHeight = 118.0f;
+// Card-sized cells spread evenly over the spawn rectangle whose opposite corners are the centres
+// of its outer cells; monsters on distinct cells never overlap.
+std::vector<Spot> SpawnGrid(Spot a, Spot b);
+// The cells of the grid that no standing unit covers (a unit closer than a card in both
+// directions to a cell's centre covers it), in grid order.
+std::vector<Spot> FreeSpots(const std::vector<Spot>& grid, const std::vector<Spot>& standing);
 
 // Seconds between waves: the larger of 2 and refresh time + 1.
 float WaveWait(int refreshTime);

@@ -52,11 +52,19 @@ int WorldBossEntries(int vipLevel) { return 3 + (vipLevel > 2 ? 1 : 0) + (vipLev
 
 std::string WorldBossInfo(const crtMaxHeroVO& b, int maxnumber) {
     return "世界[boss] " + WorldBossKindName(b.PetPos) + " " + std::to_string(b.Lv) + "阶\nHP " + std::to_string(b.HP) +
-           "/" + std::to_string(b.MaxHP) + "\n获取物品 \n" + std::string(WorldBossFragment(b.PetPos)) +
+           "/" + std::to_string(b.MaxHP) + "\n建议英雄等级 " + std::to_string(kWorldBossSuggestedLevel) +
+           "级以上\n获取物品 \n" + std::string(WorldBossFragment(b.PetPos)) +
            "\n稀有技能书 特戒碎片\n每日进入" + std::to_string(maxnumber) + "次\n累积伤害 " +
            std::to_string(b.DamageWorldBoss) + "\n今日可进入" + std::to_string(b.GoWorldBossNumber) + "/" +
            std::to_string(maxnumber);
 }
+
+std::string WorldBossTitle(const crtMaxHeroVO* b) {
+    if (b == nullptr || b->PetPos <= 0) return "世界Boss";
+    return "世界Boss " + WorldBossKindName(b->PetPos) + " " + std::to_string(b->Lv) + "阶";
+}
+
+std::string NoDamageResult() { return "本次对世界boss造成 0 伤害\n未造成伤害，本次挑战没有奖励"; }
 
 int DrawDamageCount(std::int64_t d) {
     return DamageCount(engine::Random::Range(static_cast<float>(d / 100000), static_cast<float>(d / 50000)));

@@ -24,8 +24,17 @@ void ObtainMaxHP(crtMaxHeroVO& boss);
 // Fights a day: 3, one more from VIP 3 and one more from VIP 4.
 int WorldBossEntries(int vipLevel);
 
-// The entry screen's text for the boss record and the day's limit.
+// The hero level the boss's lair asks for: its guards (race 77 of the monster content) are of
+// level 28 to 31, and a hero below them deals the boss little or nothing.
+constexpr int kWorldBossSuggestedLevel = 28;
+
+// The entry screen's text for the boss record and the day's limit, with the level it asks for.
 std::string WorldBossInfo(const crtMaxHeroVO& boss, int maxnumber);
+// The fight's title line in the battle scene: the boss's name and stage ("世界Boss 白虎 1阶"),
+// "世界Boss" before the boss is read.
+std::string WorldBossTitle(const crtMaxHeroVO* boss);
+// The result of leaving a fight without damage: the fight is booked and pays nothing.
+std::string NoDamageResult();
 
 // The reward of leaving a world-boss fight with damage d (all counts drawn from engine::Random,
 // in this order: book, its count, fragment count, special fragment, its count).

@@ -1,6 +1,6 @@
 #include "game/service/rules/ClassChangeRules.h"
 
-namespace service {
+namespace service::rules {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string ClassChangeRefusal(int current, int chosen, std::int64_t gold, std::
     return {};
 }
 
-}  // namespace service
+}  // namespace service::rules

@@ -6,7 +6,7 @@
 
 // Changing a hero's class: the class names, the five skills of each class by position, the
 // number-one title a class loses, the page text and the refusals.
-namespace service {
+namespace service::rules {
 
 inline constexpr int kSkillsPerClass = 5;
 
@@ -28,4 +28,4 @@ struct KeptProgress {
     int maxUpgradeLv = 3;  // that of a newly learned skill, for a position the hero had no skill in
 };
 
-}  // namespace service
+}  // namespace service::rules

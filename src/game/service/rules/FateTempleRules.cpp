@@ -1,6 +1,6 @@
 #include "game/service/rules/FateTempleRules.h"
 
-namespace service::fate {
+namespace service::rules::fate {
 
 std::string SeatTitle(int seat) {
     if (seat == 3) return "命运三号";
@@ -16,4 +16,4 @@ std::string Text(const std::vector<std::string>& holders) {
            " </color>";
 }
 
-}  // namespace service::fate
+}  // namespace service::rules::fate

@@ -4,7 +4,7 @@
 #include <vector>
 
 // The fate temple: the seat titles, the roll count that gives "命运之子" and the thrones' text.
-namespace service::fate {
+namespace service::rules::fate {
 
 inline constexpr float kFirstCheck = 5.0f;     // seconds to the first throne check
 inline constexpr float kCheckPeriod = 300.0f;  // seconds between checks
@@ -15,4 +15,4 @@ std::string SeatTitle(int seat);
 // The thrones' text with the holders of the first three seats ("" for a seat the list lacks).
 std::string Text(const std::vector<std::string>& holders);
 
-}  // namespace service::fate
+}  // namespace service::rules::fate

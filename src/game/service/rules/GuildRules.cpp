@@ -7,7 +7,7 @@
 #include "game/model/GHVO.h"
 #include "game/model/mysdVO.h"
 
-namespace service::guild {
+namespace service::rules::guild {
 
 int ExpNeed(int level) {
     switch (level) {
@@ -104,4 +104,4 @@ std::string RankText(std::int64_t own, const std::vector<std::shared_ptr<mysdVO>
     return text + "\n<color=red> 第一名奖励 开天斩LV3\n\n第二名奖励 开天斩LV2\n\n第三名奖励 开天斩LV1 </color> ";
 }
 
-}  // namespace service::guild
+}  // namespace service::rules::guild

@@ -12,7 +12,7 @@ class mysdVO;
 
 // The guild page: level needs and skill caps, the member's skill level and the seven bonuses, the
 // donation's cost and gain, and the page's texts.
-namespace service::guild {
+namespace service::rules::guild {
 
 int ExpNeed(int level);
 // The skill level cap of a guild level (0 outside 1-7).
@@ -39,4 +39,4 @@ std::string SkillText(const GHVO& guild);
 std::string ExpText(const GHVO& guild);
 std::string RankText(std::int64_t own, const std::vector<std::shared_ptr<mysdVO>>& members);
 
-}  // namespace service::guild
+}  // namespace service::rules::guild

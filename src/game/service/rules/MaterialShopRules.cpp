@@ -4,7 +4,7 @@
 
 #include "game/model/Condition_VO.h"
 
-namespace service::materialshop {
+namespace service::rules::materialshop {
 
 const std::array<Good, 14>& Goods() {
     static const std::array<Good, 14> goods{{
@@ -84,4 +84,4 @@ std::string Refusal(const Good& good, const Condition_VO& row, int counter, int 
     return balance.gold < total ? "金币不足,购买失败" : "";
 }
 
-}  // namespace service::materialshop
+}  // namespace service::rules::materialshop

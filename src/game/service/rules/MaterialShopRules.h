@@ -8,7 +8,7 @@
 class Condition_VO;
 
 // The material shop: its fourteen goods, their texts and the purchase refusals.
-namespace service::materialshop {
+namespace service::rules::materialshop {
 
 struct Good {
     std::string_view button;  // the good's button under "RawImage/select"
@@ -40,4 +40,4 @@ struct Balance {
 // The refusal of buying `number`, or "" when the purchase goes through.
 std::string Refusal(const Good& good, const Condition_VO& row, int counter, int number, const Balance& balance);
 
-}  // namespace service::materialshop
+}  // namespace service::rules::materialshop

@@ -6,7 +6,7 @@
 #include "game/model/PetLvVO.h"
 #include "game/model/SkillVO.h"
 
-namespace service::office {
+namespace service::rules::office {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::string ClassLabel(int type) {
     return "物理近战";
 }
 
-}  // namespace service::office
+}  // namespace service::rules::office

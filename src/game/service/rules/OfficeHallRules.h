@@ -9,7 +9,7 @@ class SkillVO;
 
 // The office hall's pages: the level-cap raise paid in book pages, the special-ring upgrade, the
 // pet upgrade's cost and texts, and the class transfer's price.
-namespace service::office {
+namespace service::rules::office {
 
 // The cap page's experience table (differs from the training page's above level 8).
 int CapNeedExp(const SkillVO& skill);
@@ -46,4 +46,4 @@ int TransferPrice(int vip);
 // "物理近战", "远程法术", "辅助召唤" (class 1 for any other type).
 std::string ClassLabel(int type);
 
-}  // namespace service::office
+}  // namespace service::rules::office

@@ -4,7 +4,7 @@
 
 #include "game/model/Condition_VO.h"
 
-namespace service {
+namespace service::rules {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::string RankRefusal(const Condition_VO& row, std::int64_t silver, std::int64
     return {};
 }
 
-}  // namespace service
+}  // namespace service::rules

@@ -10,7 +10,7 @@ class Condition_VO;
 
 // The official-rank ladder: six ranks bought one after the other, each replacing the one below,
 // then a final title held together with the top rank.
-namespace service {
+namespace service::rules {
 
 inline constexpr int kTopRank = 6;   // "皇帝"
 inline constexpr int kFinalStep = 7; // "龍的传人"
@@ -35,4 +35,4 @@ RankMove NextRank(const std::function<bool(const std::string&)>& owns);
 // when it may be paid. A silver price of 0 is never refused.
 std::string RankRefusal(const Condition_VO& row, std::int64_t silver, std::int64_t gold);
 
-}  // namespace service
+}  // namespace service::rules

@@ -13,7 +13,7 @@
 using Common::SumSave;
 using MVC::ShowColor;
 
-namespace service {
+namespace service::rules {
 namespace {
 
 struct Effect {
@@ -199,4 +199,4 @@ std::optional<std::string> PetNameRefusal(const std::string& name, const std::st
     return std::nullopt;
 }
 
-}  // namespace service
+}  // namespace service::rules

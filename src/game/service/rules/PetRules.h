@@ -8,7 +8,7 @@ class Bag_Base_VO;
 class user_pet_vo;
 
 // The player's pet: its attribute points, its special effects and what devouring an item gives.
-namespace service {
+namespace service::rules {
 
 // ---- attribute points ----------------------------------------------------------------------
 inline constexpr int kPetPointExploits = 20;   // exploits one attribute point costs
@@ -73,4 +73,4 @@ std::string Devour(std::vector<int>& values, std::vector<int>& levels, const Bag
 // rename costs nothing when it changes nothing.
 std::optional<std::string> PetNameRefusal(const std::string& name, const std::string& current = {});
 
-}  // namespace service
+}  // namespace service::rules

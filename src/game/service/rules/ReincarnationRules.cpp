@@ -4,7 +4,7 @@
 
 #include "game/model/Condition_VO.h"
 
-namespace service {
+namespace service::rules {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string StageRefusal(const Condition_VO& row, std::int64_t heroLevel, std::i
     return {};
 }
 
-}  // namespace service
+}  // namespace service::rules

@@ -8,7 +8,7 @@ class Condition_VO;
 
 // The eight reincarnation stages: their titles, the status text of the page, which stage comes
 // next and what stands in the way of reaching it.
-namespace service {
+namespace service::rules {
 
 inline constexpr int kTopStage = 8;
 
@@ -34,4 +34,4 @@ int NextStage(const std::function<bool(const std::string&)>& owns);
 std::string StageRefusal(const Condition_VO& row, std::int64_t heroLevel, std::int64_t gold, std::int64_t exploits,
                          std::int64_t stonesHeld);
 
-}  // namespace service
+}  // namespace service::rules

@@ -2,7 +2,7 @@
 
 #include "game/model/SignInVO.h"
 
-namespace service::signin {
+namespace service::rules::signin {
 
 bool InHallHours(int hour) { return hour >= 7 && hour < 22; }
 
@@ -60,4 +60,4 @@ std::string HallDescription() {
            "玫瑰花瓣 战鼓碎片\n 技能碎片 强化石 祝福油\n\n<color=yellow>累签越多奖励越丰厚</color> ";
 }
 
-}  // namespace service::signin
+}  // namespace service::rules::signin

@@ -11,7 +11,7 @@ class SignInVO;
 
 // The daily sign-in, shared by the service hall's page "qd" and the sign-in screen `Settings`:
 // the gates, the streak, the gold and the random materials of a sign-in, and the texts.
-namespace service::signin {
+namespace service::rules::signin {
 
 // The materials a sign-in draws from, each equally likely.
 inline constexpr std::array<std::string_view, 11> kRewardMaterials{
@@ -80,4 +80,4 @@ std::string PetLine(const std::string& petName, int consecutiveDayAfter, bool bi
 // The hall page's fixed description.
 std::string HallDescription();
 
-}  // namespace service::signin
+}  // namespace service::rules::signin

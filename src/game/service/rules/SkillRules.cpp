@@ -14,6 +14,8 @@
 #include "game/model/HeroVO.h"
 #include "game/model/SkillVO.h"
 
+namespace service::rules {
+
 using MVC::ShowColor;
 
 namespace {
@@ -278,3 +280,5 @@ bool SkillRules::FashionResonance(const std::vector<std::shared_ptr<Bag_Base_VO>
     }
     return result;
 }
+
+}  // namespace service::rules

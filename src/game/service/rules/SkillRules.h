@@ -10,6 +10,8 @@ class Bag_Consumables_VO;
 class HeroVO;
 class SkillVO;
 
+namespace service::rules {
+
 // The arithmetic of learned skills shared by the skill screen, the skill detail panel and the book
 // store: the experience table, book grades, feeding books, the level-cap raise, the battle slots
 // and the description text. Amounts that multiply a stack are worked out in 64 bits, so a large
@@ -81,3 +83,5 @@ public:
     static bool FashionResonance(const std::vector<std::shared_ptr<Bag_Base_VO>>& worn,
                                  const std::vector<std::shared_ptr<Bag_Base_VO>>& house);
 };
+
+}  // namespace service::rules

@@ -5,7 +5,7 @@
 #include "game/model/Condition_VO.h"
 #include "game/model/SkillVO.h"
 
-namespace service::training {
+namespace service::rules::training {
 
 int NeedExp(const SkillVO& s) {
     const int table[9] = {s.L1Train, s.L2Train, s.L3Train, s.L4Train, s.L5Train, s.L6Train, s.L7Train, s.L8Train, s.L9Train};
@@ -64,4 +64,4 @@ int BatchPoints(const SkillVO& s, std::int64_t gold, int price) {
     return n;
 }
 
-}  // namespace service::training
+}  // namespace service::rules::training

@@ -8,7 +8,7 @@ class SkillVO;
 
 // Skill training of the service hall: the stage's experience need, the row's button text and the
 // breakthrough price.
-namespace service::training {
+namespace service::rules::training {
 
 // The page value: L(n+1)Train for levels 0-8, 0 otherwise.
 int NeedExp(const SkillVO& skill);
@@ -34,4 +34,4 @@ void RepairCap(SkillVO& skill);
 // pays for; 0 or less: nothing can be trained.
 int BatchPoints(const SkillVO& skill, std::int64_t gold, int pricePerPoint);
 
-}  // namespace service::training
+}  // namespace service::rules::training

@@ -1,6 +1,6 @@
 #include "game/service/rules/ThroneRules.h"
 
-namespace service::thrones {
+namespace service::rules::thrones {
 
 std::string KeyOf(int type) {
     switch (type) {
@@ -28,4 +28,4 @@ std::string Text(const Seat& w, const Seat& m, const Seat& t) {
            "</color>\n\n <color=red>道术 " + range(t) + "</color>\n <color=red>奖励称号 伤害 + 10 %</color>";
 }
 
-}  // namespace service::thrones
+}  // namespace service::rules::thrones

@@ -3,7 +3,7 @@
 #include <string>
 
 // The number-one page: the throne of a class, its refusal and the thrones' text.
-namespace service::thrones {
+namespace service::rules::thrones {
 
 struct Seat {
     std::string name;
@@ -17,4 +17,4 @@ std::string KeyOf(int type);
 std::string Shortfall(int type);
 std::string Text(const Seat& warrior, const Seat& mage, const Seat& taoist);
 
-}  // namespace service::thrones
+}  // namespace service::rules::thrones

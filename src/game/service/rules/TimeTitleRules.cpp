@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace service::timetitles {
+namespace service::rules::timetitles {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::string Refusal(const std::string& source, std::int64_t total, std::int64_t 
     return "-";
 }
 
-}  // namespace service::timetitles
+}  // namespace service::rules::timetitles

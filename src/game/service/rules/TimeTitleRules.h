@@ -4,7 +4,7 @@
 #include <string>
 
 // The limited-time titles page: a title's bonus sentence, the price of some days and the refusal.
-namespace service::timetitles {
+namespace service::rules::timetitles {
 
 // The bonus sentence by the title's timed code (`Source`) and value (`Reserved`).
 std::string Bonus(const std::string& source, const std::string& reserved, int heroType);
@@ -17,4 +17,4 @@ std::string SureText(int days, std::int64_t total);
 // The refusal of buying, "" when it goes through; "-" for a code that cannot be bought.
 std::string Refusal(const std::string& source, std::int64_t total, std::int64_t silver, bool bigSpender);
 
-}  // namespace service::timetitles
+}  // namespace service::rules::timetitles

@@ -8,7 +8,7 @@
 
 using MVC::ShowColor;
 
-namespace service {
+namespace service::rules {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::string TitleDialogText(const TitleVO& t, int heroClass, std::optional<int> 
     return text;
 }
 
-}  // namespace service
+}  // namespace service::rules

@@ -9,7 +9,7 @@
 class TitleVO;
 
 // What the title screen says about a title: the dialog text built from its bonuses.
-namespace service {
+namespace service::rules {
 
 // The days a timed title has left at `now`: its days less the whole days since its start, at
 // least 1. Empty when the start or the days cannot be read.
@@ -22,4 +22,4 @@ std::optional<int> DaysLeft(const std::string& start, const std::string& days, c
 std::string TitleDialogText(const TitleVO& title, int heroClass, std::optional<int> daysLeft, int accuracy,
                             const std::vector<int>& shapeCodes);
 
-}  // namespace service
+}  // namespace service::rules

@@ -1,6 +1,6 @@
 #include "game/service/rules/TitleShopRules.h"
 
-namespace service {
+namespace service::rules {
 
 std::string PermanentTitleRefusal(bool owned, std::int64_t balance, std::int64_t price, const std::string& lacking) {
     if (owned) return "已拥有称号无需重复开启";
@@ -8,4 +8,4 @@ std::string PermanentTitleRefusal(bool owned, std::int64_t balance, std::int64_t
     return {};
 }
 
-}  // namespace service
+}  // namespace service::rules

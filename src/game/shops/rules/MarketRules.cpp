@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace shops::market {
+namespace shops::rules {
 
 std::optional<int> ParseWhole(std::string_view text) {
     std::size_t i = 0;
@@ -58,4 +58,4 @@ float Proceeds(long long income) {
     return static_cast<float>(std::nearbyint(tenths)) / 10.0f;
 }
 
-}  // namespace shops::market
+}  // namespace shops::rules

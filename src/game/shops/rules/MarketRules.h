@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The player market's decisions: what a listing may be, its fee, and the seller's share.
-namespace shops::market {
+namespace shops::rules {
 
 inline constexpr int kMaxListings = 3;
 inline constexpr int kListingFee = 10000;  // gold per listing
@@ -41,4 +41,4 @@ bool Listable(int type, long long number, long long price);
 // The seller's 90 % of a sold total, to one decimal place (tenths rounded half to even).
 float Proceeds(long long income);
 
-}  // namespace shops::market
+}  // namespace shops::rules

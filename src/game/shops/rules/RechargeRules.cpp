@@ -7,7 +7,7 @@
 
 using MVC::ShowColor;
 
-namespace shops::recharge {
+namespace shops::rules {
 
 namespace {
 
@@ -153,4 +153,4 @@ std::string CardClaimText() {
 
 std::string OfferLabel(int value) { return "充值 " + std::to_string(value) + "元"; }
 
-}  // namespace shops::recharge
+}  // namespace shops::rules

@@ -8,7 +8,7 @@
 
 // Recharges, month cards and VIP levels: what a recharge credits, the month-card text, the gift of
 // each VIP level and the texts of the VIP screen.
-namespace shops::recharge {
+namespace shops::rules {
 
 // Kinds of recharge: 1 offline (redeem codes, the month card's daily yuanbao), 2 online (the
 // recharge screen), 3 market income and reward yuanbao.
@@ -48,4 +48,4 @@ std::string CardClaimText();
 inline constexpr std::array<int, 6> kOffers{6, 12, 30, 98, 328, 648};
 std::string OfferLabel(int value);
 
-}  // namespace shops::recharge
+}  // namespace shops::rules

@@ -5,10 +5,11 @@
 #include <limits>
 
 #include "game/heroes/rules/ZodiacBaseMaterial1.h"
+#include "game/shops/rules/ExploitsRules.h"
 #include "game/model/SumSave.h"
 #include "game/model/ValueText.h"
 
-namespace shops::rules::vip {
+namespace shops::rules {
 
 namespace {
 
@@ -24,19 +25,10 @@ bool ToInt(std::string_view text, int& value) {
 }
 
 std::string PriceText(const vip_store_vo& offer, std::int64_t price) {
-    return std::to_string(price) + " " + std::string(CurrencyName(offer.store_unit));
+    return std::to_string(price) + " " + CurrencyName(offer.store_unit);
 }
 
 }  // namespace
-
-std::string_view CurrencyName(int unit) {
-    switch (unit) {
-        case 1: return "金币";
-        case 2: return "战功";
-        case 3: return "元宝";
-        default: return {};
-    }
-}
 
 int ZodiacGrades(std::int64_t maxAge) {
     if (maxAge <= 100) return 1;
@@ -173,7 +165,7 @@ Purchase Decide(const vip_store_vo& offer, int number, std::int64_t gold, std::i
     const bool yuanbao = offer.store_unit == kYuanbao;
     if ((yuanbao ? yuanbaoAndSilver : gold) < cost) {
         p.kind = Purchase::Kind::Refused;
-        p.toast = "购买失败," + std::string(CurrencyName(offer.store_unit)) + "不足";
+        p.toast = "购买失败," + CurrencyName(offer.store_unit) + "不足";
         return p;
     }
     const OfferItem item = ItemOf(offer);
@@ -198,4 +190,4 @@ std::string BoughtText(const vip_store_vo& offer, int number) {
     return "恭喜你，获得" + offer.store_name + " * " + std::to_string(number);
 }
 
-}  // namespace shops::rules::vip
+}  // namespace shops::rules

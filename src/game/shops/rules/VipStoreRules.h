@@ -10,15 +10,12 @@
 
 // The VIP store's decisions: the zodiac offers by the heroes' age, the personal stock, the cell and
 // popup texts, the quantity a player may take and what a purchase pays and grants.
-namespace shops::rules::vip {
+namespace shops::rules {
 
 // Counter entries 0 to 7 belong to the rows of the shared table; personal offer j uses 8 + j.
 inline constexpr int kTableCounters = 8;
 // One purchase takes at most this many.
 inline constexpr int kMaxPerPurchase = 100;
-
-// The currency name of `store_unit` (1 金币, 2 战功, 3 元宝); empty for any other.
-std::string_view CurrencyName(int unit);
 
 // The number of zodiac grades offered for the oldest hero's age: 1 up to 1000, one more per power
 // of ten, at most 5.
@@ -78,4 +75,4 @@ Purchase Decide(const vip_store_vo& offer, int number, std::int64_t gold, std::i
 // The success toast.
 std::string BoughtText(const vip_store_vo& offer, int number);
 
-}  // namespace shops::rules::vip
+}  // namespace shops::rules

@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace bag = crafting::bag;
+namespace bag = crafting::rules::bag;
 
 Bag_Base_VO Piece(const char* kind, int level, int dc2 = 0, int mc2 = 0, int sc2 = 0) {
     Bag_Base_VO b;
@@ -30,7 +30,7 @@ void Draws(std::initializer_list<int> values) {
 TEST(BagSmithyRules, CostsOfTheOlderSmithyAndTheShops) {
     struct Case {
         const char* what;
-        crafting::SmithyCost cost;
+        crafting::rules::SmithyCost cost;
         std::string needName;
         int need;
         std::int64_t money;
@@ -107,7 +107,7 @@ TEST(BagSmithyRules, WhatEachOperationListsAndRefuses) {
     EXPECT_TRUE(bag::Accepts(1, Piece("Weapon", 0)));
     EXPECT_FALSE(bag::Accepts(2, Piece("Necklace", 0)));
 
-    crafting::SmithyCost cost;
+    crafting::rules::SmithyCost cost;
     cost.money = 100;
     cost.needName = "银矿";
     cost.need = 5;

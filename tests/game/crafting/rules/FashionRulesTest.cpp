@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace crafting;
+using namespace crafting::rules;
 
 Bag_Base_VO Fashion(const std::string& name, int number) {
     Bag_Base_VO b;

@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace gems = crafting::gems;
+namespace gems = crafting::rules::gems;
 
 std::shared_ptr<Gem_VO> Stone(const std::string& name, int exp, int index = 0) {
     auto g = std::make_shared<Gem_VO>();

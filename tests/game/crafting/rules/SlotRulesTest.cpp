@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace crafting;
+using namespace crafting::rules;
 
 Bag_Base_VO Slot(const std::string& name, const std::string& kind, int level = 0) {
     Bag_Base_VO b;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace crafting;
+using namespace crafting::rules;
 
 Bag_Base_VO Piece(const std::string& kind, int shape, int quality, int level = 0, const std::string& name = "") {
     Bag_Base_VO b;

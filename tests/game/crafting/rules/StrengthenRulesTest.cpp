@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace crafting;
+using namespace crafting::rules;
 
 // A piece whose attribute sum is `sum` (all of it in dc2).
 Bag_Base_VO Piece(const std::string& kind, int level, int shape, int quality, int sum, int luck = 0) {

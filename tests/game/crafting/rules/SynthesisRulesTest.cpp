@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace crafting;
+using namespace crafting::rules;
 
 TEST(WorkshopEntries, TabsCodesTextsAndPages) {
     EXPECT_EQ(EntryCodes(1), (std::vector<int>{21, 22, 23, 24}));

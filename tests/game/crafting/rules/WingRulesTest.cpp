@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace crafting;
+using namespace crafting::rules;
 
 std::shared_ptr<WingVO> Wing(int id, const std::string& name, const std::string& values, const std::string& heroid = "p") {
     auto w = std::make_shared<WingVO>();

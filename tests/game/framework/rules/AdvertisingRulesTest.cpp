@@ -19,13 +19,13 @@ protected:
 
 TEST_F(AdvertisingRulesTest, TheGoldIsDrawnFromTheWholeRangeAndNothingOutsideIt) {
     scripted->Ints({10000, 50000, 31234});
-    EXPECT_EQ(AdvertisingRules::RewardGold(), 10000);
-    EXPECT_EQ(AdvertisingRules::RewardGold(), 50000);
-    EXPECT_EQ(AdvertisingRules::RewardGold(), 31234);
+    EXPECT_EQ(framework::rules::AdvertisingRules::RewardGold(), 10000);
+    EXPECT_EQ(framework::rules::AdvertisingRules::RewardGold(), 50000);
+    EXPECT_EQ(framework::rules::AdvertisingRules::RewardGold(), 31234);
     // The scripted source refuses a value outside the draw's bounds: the draw is [10000, 50001).
     for (int outside : {9999, 50001}) {
         scripted->Ints({outside});
-        EXPECT_THROW(AdvertisingRules::RewardGold(), std::logic_error) << outside;
+        EXPECT_THROW(framework::rules::AdvertisingRules::RewardGold(), std::logic_error) << outside;
     }
 }
 

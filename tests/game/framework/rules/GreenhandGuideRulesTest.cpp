@@ -13,8 +13,8 @@
 
 namespace {
 
-using Step = GreenhandGuideRules::Step;
-using Kill = GreenhandGuideRules::Kill;
+using Step = framework::rules::GreenhandGuideRules::Step;
+using Kill = framework::rules::GreenhandGuideRules::Kill;
 
 TEST(GreenhandGuideRules, KillsCountByNameStageAndKind) {
     struct Case {
@@ -42,23 +42,23 @@ TEST(GreenhandGuideRules, KillsCountByNameStageAndKind) {
         {1003, {"鸡", MonsterTypes::Nothing, 1, 0}, Step::None},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GreenhandGuideRules::KillStep(c.taskid, c.kill), c.step) << c.taskid << " " << c.kill.show_name;
+        EXPECT_EQ(framework::rules::GreenhandGuideRules::KillStep(c.taskid, c.kill), c.step) << c.taskid << " " << c.kill.show_name;
     }
 }
 
 TEST(GreenhandGuideRules, ItemsSkillsRingsAndPowerCountForTheirTasks) {
-    EXPECT_EQ(GreenhandGuideRules::EquipStep(1002, "新手剑"), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::EquipStep(1002, "布衣"), Step::None);
-    for (int taskid : {1007, 1014, 1036, 1041}) EXPECT_EQ(GreenhandGuideRules::EquipStep(taskid, "布衣"), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::ConsumableStep(1010, "小血药"), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::ConsumableStep(1010, "蓝药(小)"), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::ConsumableStep(1010, "书页"), Step::None);
-    EXPECT_EQ(GreenhandGuideRules::ConsumableStep(1016, "小血药"), Step::None);
-    EXPECT_EQ(GreenhandGuideRules::SkillStep(1016), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::ExploitTaskStep(1017), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::AnimalRingsStep(1003), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::AnimalRingsStep(1039), Step::Add);
-    EXPECT_EQ(GreenhandGuideRules::AnimalRingsStep(1038), Step::None);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::EquipStep(1002, "新手剑"), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::EquipStep(1002, "布衣"), Step::None);
+    for (int taskid : {1007, 1014, 1036, 1041}) EXPECT_EQ(framework::rules::GreenhandGuideRules::EquipStep(taskid, "布衣"), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::ConsumableStep(1010, "小血药"), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::ConsumableStep(1010, "蓝药(小)"), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::ConsumableStep(1010, "书页"), Step::None);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::ConsumableStep(1016, "小血药"), Step::None);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::SkillStep(1016), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::ExploitTaskStep(1017), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::AnimalRingsStep(1003), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::AnimalRingsStep(1039), Step::Add);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::AnimalRingsStep(1038), Step::None);
     struct Case {
         int taskid;
         float power;
@@ -68,7 +68,7 @@ TEST(GreenhandGuideRules, ItemsSkillsRingsAndPowerCountForTheirTasks) {
         {1038, 3999, Step::None}, {1038, 4000, Step::Add}, {1044, 4599, Step::None}, {1044, 4600, Step::Add},
         {1046, 4800, Step::Add},  {1051, 4999, Step::None}, {1051, 5000, Step::Add}, {1035, 99999, Step::None},
     };
-    for (const Case& c : power) EXPECT_EQ(GreenhandGuideRules::PowerStep(c.taskid, c.power), c.step) << c.taskid;
+    for (const Case& c : power) EXPECT_EQ(framework::rules::GreenhandGuideRules::PowerStep(c.taskid, c.power), c.step) << c.taskid;
 }
 
 TEST(GreenhandGuideRules, ACountIsSavedBelowTheTargetAndTheTargetIsKeptOnceReached) {
@@ -93,7 +93,7 @@ TEST(GreenhandGuideRules, ACountIsSavedBelowTheTargetAndTheTargetIsKeptOnceReach
     for (const Case& c : cases) {
         GreenhandGuide_UserVO user;
         user.progress = c.saved;
-        const auto result = GreenhandGuideRules::UpdateTaskProgress(user, task, c.progress, c.commit);
+        const auto result = framework::rules::GreenhandGuideRules::UpdateTaskProgress(user, task, c.progress, c.commit);
         EXPECT_EQ(result.complete, c.complete) << c.saved << "+" << c.progress;
         EXPECT_EQ(result.send, c.send) << c.saved << "+" << c.progress;
         if (c.send) {
@@ -104,7 +104,7 @@ TEST(GreenhandGuideRules, ACountIsSavedBelowTheTargetAndTheTargetIsKeptOnceReach
 }
 
 TEST(GreenhandGuideRules, AClaimMovesToTheTaskOfTheNextOrder) {
-    GreenhandGuideRules::Catalogue catalogue;
+    framework::rules::GreenhandGuideRules::Catalogue catalogue;
     auto add = [&](int taskid, int order) {
         auto task = std::make_shared<GreenhandGuide_TotalTaskVO>();
         task->taskid = taskid;
@@ -114,21 +114,21 @@ TEST(GreenhandGuideRules, AClaimMovesToTheTaskOfTheNextOrder) {
     add(1035, 0);
     add(1005, 1);
     add(1040, 2);
-    EXPECT_EQ(GreenhandGuideRules::FindTaskIdByOrder(catalogue, 1), 1005);
-    EXPECT_EQ(GreenhandGuideRules::FindTaskIdByOrder(catalogue, 7), -1);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::FindTaskIdByOrder(catalogue, 1), 1005);
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::FindTaskIdByOrder(catalogue, 7), -1);
 
     GreenhandGuide_UserVO user;
     user.taskid = 1035;
     user.progress = 10;
-    GreenhandGuideRules::Advance(user, catalogue);
+    framework::rules::GreenhandGuideRules::Advance(user, catalogue);
     EXPECT_EQ(user.taskid, 1005);
     EXPECT_EQ(user.taskorder, 1);
     EXPECT_EQ(user.progress, 0);
-    EXPECT_FALSE(GreenhandGuideRules::Finished(user, catalogue));
-    GreenhandGuideRules::Advance(user, catalogue);
-    GreenhandGuideRules::Advance(user, catalogue);
+    EXPECT_FALSE(framework::rules::GreenhandGuideRules::Finished(user, catalogue));
+    framework::rules::GreenhandGuideRules::Advance(user, catalogue);
+    framework::rules::GreenhandGuideRules::Advance(user, catalogue);
     EXPECT_EQ(user.taskid, -1);  // no task of that order
-    EXPECT_TRUE(GreenhandGuideRules::Finished(user, catalogue));
+    EXPECT_TRUE(framework::rules::GreenhandGuideRules::Finished(user, catalogue));
 }
 
 TEST(GreenhandGuideRules, TheAwardTextListsEveryAwardAndATaskWithoutAwardsHasNone) {
@@ -136,17 +136,17 @@ TEST(GreenhandGuideRules, TheAwardTextListsEveryAwardAndATaskWithoutAwardsHasNon
     task.AwardType = {"货币", "货币", "经验"};
     task.Award = {"金币", "银两", "经验"};
     task.AwardNumber = {2000, 5, 300};
-    EXPECT_TRUE(GreenhandGuideRules::HasAwards(task));
+    EXPECT_TRUE(framework::rules::GreenhandGuideRules::HasAwards(task));
     // A currency other than gold grants nothing but is listed all the same.
-    EXPECT_EQ(GreenhandGuideRules::AwardText(task), "获得：\n金币*2000\n银两*5\n经验*300\n");
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::AwardText(task), "获得：\n金币*2000\n银两*5\n经验*300\n");
     task.AwardType = {"null"};
-    EXPECT_FALSE(GreenhandGuideRules::HasAwards(task));
-    EXPECT_EQ(GreenhandGuideRules::AwardText(task), "");
-    EXPECT_EQ(GreenhandGuideRules::GemName(1), "白晶");
-    EXPECT_EQ(GreenhandGuideRules::GemName(8), "粉晶");
-    EXPECT_EQ(GreenhandGuideRules::GemName(9), "");
-    EXPECT_EQ(GreenhandGuideRules::ClassSkillBook(2), "雷电术");
-    EXPECT_EQ(GreenhandGuideRules::ClassSkillBook(4), "");
+    EXPECT_FALSE(framework::rules::GreenhandGuideRules::HasAwards(task));
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::AwardText(task), "");
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::GemName(1), "白晶");
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::GemName(8), "粉晶");
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::GemName(9), "");
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::ClassSkillBook(2), "雷电术");
+    EXPECT_EQ(framework::rules::GreenhandGuideRules::ClassSkillBook(4), "");
 }
 
 } // namespace

@@ -14,13 +14,13 @@
 
 namespace {
 
-using Outcome = WelfareTaskRules::Outcome;
-using Reset = WelfareTaskRules::Reset;
+using Outcome = framework::rules::WelfareTaskRules::Outcome;
+using Reset = framework::rules::WelfareTaskRules::Reset;
 
 // The catalogue of the base content: target count and vitality per task.
-WelfareTaskRules::Catalogue Catalogue() {
+framework::rules::WelfareTaskRules::Catalogue Catalogue() {
     const int targets[12] = {1, 5, 1, 3, 1, 5, 10, 1, 3, 100, 1, 1};
-    WelfareTaskRules::Catalogue catalogue;
+    framework::rules::WelfareTaskRules::Catalogue catalogue;
     for (int i = 0; i < 12; ++i) {
         auto info = std::make_shared<WelfareActivityTaskVO_Info>();
         info->Taskid = 2001 + i;
@@ -43,21 +43,21 @@ TEST(WelfareTaskRules, EachTaskCompletesAtItsTargetAndAddsItsVitalityOnce) {
     const auto catalogue = Catalogue();
     for (const Case& c : cases) {
         WelfareActivityTaskVO record;
-        WelfareTaskRules::Counters counters{};
+        framework::rules::WelfareTaskRules::Counters counters{};
         for (int step = 1; step < c.target; ++step) {
-            EXPECT_EQ(WelfareTaskRules::Count(record, counters, catalogue, c.taskid), Outcome::Counted) << c.taskid;
+            EXPECT_EQ(framework::rules::WelfareTaskRules::Count(record, counters, catalogue, c.taskid), Outcome::Counted) << c.taskid;
         }
         EXPECT_EQ(record.Vitality_Day, 0) << c.taskid;
-        EXPECT_EQ(WelfareTaskRules::Count(record, counters, catalogue, c.taskid), Outcome::Completed) << c.taskid;
+        EXPECT_EQ(framework::rules::WelfareTaskRules::Count(record, counters, catalogue, c.taskid), Outcome::Completed) << c.taskid;
         EXPECT_EQ(record.Vitality_Day, c.vitality) << c.taskid;
         EXPECT_EQ(record.Vitality_Week, c.vitality) << c.taskid;
         // A repeat of a complete task counts nothing.
         const std::string text = record.TaskProgress;
-        EXPECT_EQ(WelfareTaskRules::Count(record, counters, catalogue, c.taskid), Outcome::AlreadyComplete) << c.taskid;
-        EXPECT_FALSE(WelfareTaskRules::Changed(Outcome::AlreadyComplete));
+        EXPECT_EQ(framework::rules::WelfareTaskRules::Count(record, counters, catalogue, c.taskid), Outcome::AlreadyComplete) << c.taskid;
+        EXPECT_FALSE(framework::rules::WelfareTaskRules::Changed(Outcome::AlreadyComplete));
         EXPECT_EQ(record.Vitality_Day, c.vitality) << c.taskid;
         EXPECT_EQ(record.TaskProgress, text) << c.taskid;
-        EXPECT_EQ(counters[static_cast<std::size_t>(WelfareTaskRules::IndexOf(c.taskid))], c.target) << c.taskid;
+        EXPECT_EQ(counters[static_cast<std::size_t>(framework::rules::WelfareTaskRules::IndexOf(c.taskid))], c.target) << c.taskid;
     }
 }
 
@@ -78,8 +78,8 @@ TEST(WelfareTaskRules, TheDayCapStopsCountingButTheCompletionThatCrossesItStands
         WelfareActivityTaskVO record;
         record.Vitality_Day = c.dayVitality;
         record.TaskProgress = "0;0;0;0;0;0;0;0;0;0;0;0";
-        WelfareTaskRules::Counters counters{};
-        EXPECT_EQ(WelfareTaskRules::Count(record, counters, catalogue, 2008), c.outcome) << c.dayVitality;
+        framework::rules::WelfareTaskRules::Counters counters{};
+        EXPECT_EQ(framework::rules::WelfareTaskRules::Count(record, counters, catalogue, 2008), c.outcome) << c.dayVitality;
         EXPECT_EQ(record.Vitality_Day, c.after) << c.dayVitality;
         if (c.outcome == Outcome::DayCapReached) {
             EXPECT_EQ(record.TaskProgress, "0;0;0;0;0;0;0;0;0;0;0;0");
@@ -90,28 +90,28 @@ TEST(WelfareTaskRules, TheDayCapStopsCountingButTheCompletionThatCrossesItStands
 TEST(WelfareTaskRules, UnknownTasksCountNothing) {
     auto catalogue = Catalogue();
     WelfareActivityTaskVO record;
-    WelfareTaskRules::Counters counters{};
+    framework::rules::WelfareTaskRules::Counters counters{};
     for (int taskid : {2000, 2013, 1015, 0}) {
-        EXPECT_EQ(WelfareTaskRules::Count(record, counters, catalogue, taskid), Outcome::UnknownTask) << taskid;
+        EXPECT_EQ(framework::rules::WelfareTaskRules::Count(record, counters, catalogue, taskid), Outcome::UnknownTask) << taskid;
     }
     // A task the catalogue lost is never complete and counts nothing.
-    WelfareTaskRules::Catalogue partial;
+    framework::rules::WelfareTaskRules::Catalogue partial;
     partial[2002] = catalogue.at(2002);
-    EXPECT_EQ(WelfareTaskRules::Count(record, counters, partial, 2010), Outcome::UnknownTask);
-    EXPECT_FALSE(WelfareTaskRules::TaskisComplete(counters, partial, 2010));
-    EXPECT_EQ(counters, WelfareTaskRules::Counters{});
+    EXPECT_EQ(framework::rules::WelfareTaskRules::Count(record, counters, partial, 2010), Outcome::UnknownTask);
+    EXPECT_FALSE(framework::rules::WelfareTaskRules::TaskisComplete(counters, partial, 2010));
+    EXPECT_EQ(counters, framework::rules::WelfareTaskRules::Counters{});
 }
 
 TEST(WelfareTaskRules, TheCounterTextIsWrittenWithoutATrailingSeparatorAndReadEitherWay) {
-    WelfareTaskRules::Counters counters{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    EXPECT_EQ(WelfareTaskRules::ProgressText(counters), "1;2;3;4;5;6;7;8;9;10;11;12");
-    EXPECT_EQ(WelfareTaskRules::ParseProgress("1;2;3;4;5;6;7;8;9;10;11;12"), counters);
-    EXPECT_EQ(WelfareTaskRules::ParseProgress("1;2;3;4;5;6;7;8;9;10;11;12;"), counters);
-    EXPECT_EQ(WelfareTaskRules::ParseProgress("0;0;0;0;0;0;0;0;0;0;0;0"), WelfareTaskRules::Counters{});
-    EXPECT_EQ(WelfareTaskRules::ParseProgress(""), WelfareTaskRules::Counters{});
+    framework::rules::WelfareTaskRules::Counters counters{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    EXPECT_EQ(framework::rules::WelfareTaskRules::ProgressText(counters), "1;2;3;4;5;6;7;8;9;10;11;12");
+    EXPECT_EQ(framework::rules::WelfareTaskRules::ParseProgress("1;2;3;4;5;6;7;8;9;10;11;12"), counters);
+    EXPECT_EQ(framework::rules::WelfareTaskRules::ParseProgress("1;2;3;4;5;6;7;8;9;10;11;12;"), counters);
+    EXPECT_EQ(framework::rules::WelfareTaskRules::ParseProgress("0;0;0;0;0;0;0;0;0;0;0;0"), framework::rules::WelfareTaskRules::Counters{});
+    EXPECT_EQ(framework::rules::WelfareTaskRules::ParseProgress(""), framework::rules::WelfareTaskRules::Counters{});
     // A shorter text (an older list) leaves the missing counters at 0.
-    EXPECT_EQ(WelfareTaskRules::ParseProgress("4;5"), (WelfareTaskRules::Counters{4, 5}));
-    EXPECT_THROW(WelfareTaskRules::ParseProgress("1;x;3"), model::FormatError);
+    EXPECT_EQ(framework::rules::WelfareTaskRules::ParseProgress("4;5"), (framework::rules::WelfareTaskRules::Counters{4, 5}));
+    EXPECT_THROW(framework::rules::WelfareTaskRules::ParseProgress("1;x;3"), model::FormatError);
 }
 
 TEST(WelfareTaskRules, ANewDayOrWeekOfTheNetworkDateResetsItsValues) {
@@ -132,7 +132,7 @@ TEST(WelfareTaskRules, ANewDayOrWeekOfTheNetworkDateResetsItsValues) {
         {"not a date", {2030, 1, 8, 9, 0, 0}, Reset::None},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WelfareTaskRules::DueReset(c.stored, c.now), c.reset) << c.stored << " -> " << c.now.ToString();
+        EXPECT_EQ(framework::rules::WelfareTaskRules::DueReset(c.stored, c.now), c.reset) << c.stored << " -> " << c.now.ToString();
     }
 }
 
@@ -161,21 +161,21 @@ TEST(WelfareTaskRules, AResetClearsTheDayOrTheWeekAndStampsTheNewDate) {
     };
     for (const Case& c : cases) {
         WelfareActivityTaskVO record = filled();
-        auto counters = WelfareTaskRules::ParseProgress(record.TaskProgress);
-        WelfareTaskRules::Apply(c.reset, record, counters, tomorrow);
+        auto counters = framework::rules::WelfareTaskRules::ParseProgress(record.TaskProgress);
+        framework::rules::WelfareTaskRules::Apply(c.reset, record, counters, tomorrow);
         EXPECT_EQ(record.Vitality_Day, c.day);
         EXPECT_EQ(record.Vitality_Week, c.week);
         EXPECT_EQ(record.DayStage, c.dayStage);
         EXPECT_EQ(record.WeekStage, c.weekStage);
         EXPECT_EQ(record.TaskProgress, c.progress);
-        EXPECT_EQ(WelfareTaskRules::ProgressText(counters), c.progress);
+        EXPECT_EQ(framework::rules::WelfareTaskRules::ProgressText(counters), c.progress);
         EXPECT_EQ(record.lasttime, c.stamp);
     }
     // A record without a day keeps its values and takes the network date.
     WelfareActivityTaskVO old = filled();
     old.lasttime.clear();
-    auto counters = WelfareTaskRules::ParseProgress(old.TaskProgress);
-    WelfareTaskRules::Apply(WelfareTaskRules::DueReset(old.lasttime, tomorrow), old, counters, tomorrow);
+    auto counters = framework::rules::WelfareTaskRules::ParseProgress(old.TaskProgress);
+    framework::rules::WelfareTaskRules::Apply(framework::rules::WelfareTaskRules::DueReset(old.lasttime, tomorrow), old, counters, tomorrow);
     EXPECT_EQ(old.Vitality_Day, 120);
     EXPECT_EQ(old.lasttime, "2030-01-09");
 }

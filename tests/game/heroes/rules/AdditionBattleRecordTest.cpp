@@ -170,6 +170,24 @@ TEST_F(BattleRecord, StrengthenedWeaponWithSuitAttack) {
     EXPECT_EQ(r->MaxMP, 60);
 }
 
+// A piece whose points all landed on the lower end of a range (the starter sword's magic 6 - 0):
+// the record's attack ranges read from the lower end up, with the same two ends.
+TEST_F(BattleRecord, RangesReadFromTheLowerEndUp) {
+    AddHero(2, 1);
+    const auto bare = Build();
+    auto& sword = Wear("Weapon", "新手剑");
+    sword.mc = 6;
+    sword.dc = 4;
+    sword.dc2 = 1;
+    const auto r = Build();
+    EXPECT_EQ(r->MagicAttackMin, std::min<std::int64_t>(bare->MagicAttackMin + 6, bare->MagicAttack));
+    EXPECT_EQ(r->MagicAttack, std::max<std::int64_t>(bare->MagicAttackMin + 6, bare->MagicAttack));
+    for (const auto& [low, high] : {std::pair{r->DamageMin, r->Damage}, std::pair{r->MagicAttackMin, r->MagicAttack},
+                                    std::pair{r->TaoismMin, r->Taoism}}) {
+        EXPECT_LE(low, high);
+    }
+}
+
 // Stored values far past the game's (a damaged row): the figures stop at the int range, never wrap.
 TEST_F(BattleRecord, StoredExtremesDoNotWrapTheFigures) {
     for (const int type : {1, 2, 3}) {

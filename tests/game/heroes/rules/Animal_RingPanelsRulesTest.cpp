@@ -14,7 +14,7 @@
 
 namespace {
 
-using R = Animal_RingPanelsRules;
+using R = heroes::rules::Animal_RingPanelsRules;
 using State = R::Slot::State;
 
 std::shared_ptr<Animal_Ring_VO> Ring(const std::string& hero, int pos, int age, int lv = 1, int lock = 0) {

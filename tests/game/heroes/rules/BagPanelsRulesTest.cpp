@@ -24,22 +24,22 @@ std::shared_ptr<Bag_Base_VO> Piece(const std::string& kind, int dc, int mc, int 
 }
 
 TEST(BagPanelsRules, CountTextShowsSixtyPlacesAPage) {
-    EXPECT_EQ(BagPanelsRules::CountText("装备", 12, 2), "装备 12/120");
-    EXPECT_EQ(BagPanelsRules::CountText("仓库", 0, 4), "仓库 0/240");
+    EXPECT_EQ(heroes::rules::BagPanelsRules::CountText("装备", 12, 2), "装备 12/120");
+    EXPECT_EQ(heroes::rules::BagPanelsRules::CountText("仓库", 0, 4), "仓库 0/240");
     // A stored page count far past the pages there are does not wrap.
-    EXPECT_EQ(BagPanelsRules::CountText("装备", 1, 2147483647), "装备 1/128849018820");
+    EXPECT_EQ(heroes::rules::BagPanelsRules::CountText("装备", 1, 2147483647), "装备 1/128849018820");
 }
 
 TEST(BagPanelsRules, TheSheetIsNamedAfterItsOpenTab) {
     const std::pair<int, const char*> cases[] = {{1, "背包"}, {2, "材料"}, {3, "仓库"}, {0, "背包"}, {4, "背包"}};
-    for (const auto& [tab, title] : cases) EXPECT_EQ(BagPanelsRules::TabTitle(tab), title) << tab;
+    for (const auto& [tab, title] : cases) EXPECT_EQ(heroes::rules::BagPanelsRules::TabTitle(tab), title) << tab;
 }
 
 TEST(BagPanelsRules, ExpansionPricesAndWhatCanBePaid) {
-    EXPECT_EQ(BagPanelsRules::ExpansionPriceText(1), "");
-    EXPECT_EQ(BagPanelsRules::ExpansionPriceText(2), "1000w金币扩容");
-    EXPECT_EQ(BagPanelsRules::ExpansionPriceText(3), "500元宝 扩容");
-    EXPECT_EQ(BagPanelsRules::ExpansionPriceText(4), std::nullopt);
+    EXPECT_EQ(heroes::rules::BagPanelsRules::ExpansionPriceText(1), "");
+    EXPECT_EQ(heroes::rules::BagPanelsRules::ExpansionPriceText(2), "1000w金币扩容");
+    EXPECT_EQ(heroes::rules::BagPanelsRules::ExpansionPriceText(3), "500元宝 扩容");
+    EXPECT_EQ(heroes::rules::BagPanelsRules::ExpansionPriceText(4), std::nullopt);
 
     struct Case {
         int pages, gold, silver;
@@ -53,7 +53,7 @@ TEST(BagPanelsRules, ExpansionPricesAndWhatCanBePaid) {
     for (const Case& c : cases) {
         SCOPED_TRACE("pages " + std::to_string(c.pages) + " gold " + std::to_string(c.gold) + " silver " +
                      std::to_string(c.silver));
-        const auto e = BagPanelsRules::ExpansionFor(c.pages, c.gold, c.silver);
+        const auto e = heroes::rules::BagPanelsRules::ExpansionFor(c.pages, c.gold, c.silver);
         ASSERT_EQ(e.has_value(), c.paid);
         if (!e) continue;
         EXPECT_EQ(e->nextPages, c.next);
@@ -74,18 +74,18 @@ TEST(BagPanelsRules, RecycleTakesUnlockedPiecesAndRewardsHighQuality) {
     auto lowGrade = Piece("Ring", 0, 0, 0);
     lowGrade->quality = 8;
     lowGrade->Shape = 4;  // five exploits
-    const auto r = BagPanelsRules::RecycleOf({locked, plain, highGrade, lowGrade});
+    const auto r = heroes::rules::BagPanelsRules::RecycleOf({locked, plain, highGrade, lowGrade});
     ASSERT_EQ(r.sold.size(), 3u);
     EXPECT_EQ(r.sold[0], plain);
     EXPECT_EQ(r.gold, 300 + 700 + 800);
     EXPECT_EQ(r.silver, 1);
     EXPECT_EQ(r.exploits, 5);
-    EXPECT_EQ(BagPanelsRules::RecycleText(r), "回收装备3件/n收获金币 * 1800\n收获Boss点 * 5\n收获元宝 * 1");
-    EXPECT_EQ(BagPanelsRules::RecycleOf({}).sold.size(), 0u);
+    EXPECT_EQ(heroes::rules::BagPanelsRules::RecycleText(r), "回收装备3件/n收获金币 * 1800\n收获Boss点 * 5\n收获元宝 * 1");
+    EXPECT_EQ(heroes::rules::BagPanelsRules::RecycleOf({}).sold.size(), 0u);
 }
 
 TEST(BagPanelsRules, APieceBeatsTheWornPieceOfItsKindForTheHeroClass) {
-    const BagPanelsRules::Items worn{Piece("Weapon", 10, 10, 10), nullptr, Piece("Helmet", 5, 5, 5)};
+    const heroes::rules::BagPanelsRules::Items worn{Piece("Weapon", 10, 10, 10), nullptr, Piece("Helmet", 5, 5, 5)};
     struct Case {
         const char* name;
         std::shared_ptr<Bag_Base_VO> piece;
@@ -102,7 +102,7 @@ TEST(BagPanelsRules, APieceBeatsTheWornPieceOfItsKindForTheHeroClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BagPanelsRules::BeatsWorn(*c.piece, worn, c.type), c.beats);
+        EXPECT_EQ(heroes::rules::BagPanelsRules::BeatsWorn(*c.piece, worn, c.type), c.beats);
     }
 }
 

@@ -55,7 +55,7 @@ protected:
     // The element part of a fashion item's text.
     static std::string FashionPart(const Bag_Base_VO& item) {
         const std::string text = EquipDescription::EquipBase(item);
-        const std::string before = kHead + kSuitHead + kElementHead;
+        const std::string before = kHead + kElementHead;
         EXPECT_EQ(text.substr(0, before.size()), before);
         return text.substr(before.size());
     }
@@ -155,7 +155,7 @@ TEST_F(EquipText, StrengthenedClothesTakeNoBonusOnAttackLines) {
     // attack pair and the rolled magic pair without it.
     EXPECT_EQ(EquipDescription::EquipBase(item),
               kHead + "物理防御 " + Green("13 - 29") + Yellow(" (+ 49)") + Green(" (+3 - 9)") + "\n物理攻击 5 - 8" +
-                  "\n魔法攻击 " + Green("0 - 6") + Orange(" (+0 - 6)") + kSuitHead + kElementHead);
+                  "\n魔法攻击 " + Green("0 - 6") + Orange(" (+0 - 6)"));
 }
 
 TEST_F(EquipText, BonusNeedsAnUpperValueAndSpecialShowsZero) {
@@ -163,14 +163,14 @@ TEST_F(EquipText, BonusNeedsAnUpperValueAndSpecialShowsZero) {
     item.Name = "特殊";
     item.StdMode = "Special";
     item.strengthenLv = 3;
-    item.ac = 5;  // lower value only: the line shows, without the bonus
+    item.ac = 5;  // lower value only: the line shows, from its lower end up, without the bonus
     item.dc2 = 4;
     item.sc = 1;
     item.baseSc2 = 2;
     EXPECT_EQ(EquipDescription::EquipBase(item),
-              kHead + "物理防御 " + Green("5 - 0") + Green(" (+5 - 0)") + "\n物理攻击 " + Green("0 - 4") +
+              kHead + "物理防御 " + Green("0 - 5") + Green(" (+0 - 5)") + "\n物理攻击 " + Green("0 - 4") +
                   Yellow(" (+ 0)") + Orange(" (+0 - 4)") + "\n道术攻击 " + Green("1 - 2") + Yellow(" (+ 0)") +
-                  Orange(" (+1 - 0)") + kSuitHead + kElementHead);
+                  Orange(" (+0 - 1)"));
 }
 
 TEST_F(EquipText, UnstrengthenedItemsShowNoBonus) {
@@ -181,7 +181,7 @@ TEST_F(EquipText, UnstrengthenedItemsShowNoBonus) {
     item.mc = 2;
     item.mc2 = 2;
     EXPECT_EQ(EquipDescription::EquipBase(item), kHead + "\n魔法防御 1 - 3" + "\n魔法攻击 " + Green("2 - 2") +
-                                                     Orange(" (+2 - 2)") + kSuitHead + kElementHead);
+                                                     Orange(" (+2 - 2)"));
 }
 
 TEST_F(EquipText, EveryElementValueInOrder) {
@@ -193,7 +193,7 @@ TEST_F(EquipText, EveryElementValueInOrder) {
     item.magicReduction = 4;
     item.addHealth = 5;
     EXPECT_EQ(EquipDescription::EquipBase(item),
-              kHead + kSuitHead + kElementHead + "\n" + Green("增加暴击几率 +1% ") + "\n" + Green("增加人物伤害 +2% ") +
+              kHead + kElementHead + "\n" + Green("增加暴击几率 +1% ") + "\n" + Green("增加人物伤害 +2% ") +
                   "\n" + Green("减少物理伤害 +3% ") + "\n" + Green("减少魔法伤害 +4% ") + "\n" +
                   Green("人物体力增加 +5% "));
 }
@@ -328,7 +328,7 @@ TEST_P(TopItem, LinesByNameAndLevel) {
     item.Name = GetParam().name;
     item.StdMode = "hat";
     item.strengthenLv = GetParam().lv;
-    EXPECT_EQ(EquipDescription::EquipBase(item), kHead + kSuitHead + kElementHead + GetParam().lines);
+    EXPECT_EQ(EquipDescription::EquipBase(item), kHead + GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,7 +35,7 @@ TEST(EquipPopupsRules, IdentifyPriceByKindGradeAndVip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " grade " + std::to_string(c.shape) + " vip " + std::to_string(c.vip));
-        EXPECT_EQ(EquipPopupsRules::IdentifyPrice(Piece(c.kind, c.shape, 1), c.vip), c.price);
+        EXPECT_EQ(heroes::rules::EquipPopupsRules::IdentifyPrice(Piece(c.kind, c.shape, 1), c.vip), c.price);
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(Identify, RollsTheSuitBonusAndTheSuitAsTheDrawsSay) {
         SCOPED_TRACE(c.name);
         for (int d : c.draws) script_->Ints({d});
         Bag_Base_VO piece = c.piece;
-        EXPECT_EQ(EquipPopupsRules::Identify(piece), c.toast);
+        EXPECT_EQ(heroes::rules::EquipPopupsRules::Identify(piece), c.toast);
         EXPECT_TRUE(script_->Exhausted());
         EXPECT_EQ(piece.suitequiptype, c.suitequiptype);
         EXPECT_EQ(piece.suitValue, c.suitValue);
@@ -90,13 +90,13 @@ TEST(EquipPopupsRules, RefusalsNameTheFirstReason) {
     Bag_Base_VO worn = free;
     worn.HeroUid = "hero-1";
 
-    EXPECT_EQ(EquipPopupsRules::SaleRefusal(free, uid), std::nullopt);
-    EXPECT_EQ(EquipPopupsRules::SaleRefusal(locked, uid), "当前物品已锁定");
-    EXPECT_EQ(EquipPopupsRules::SaleRefusal(stored, uid), "仓库物品不可出售");
-    EXPECT_EQ(EquipPopupsRules::SaleRefusal(worn, uid), "请先脱下装备");
+    EXPECT_EQ(heroes::rules::EquipPopupsRules::SaleRefusal(free, uid), std::nullopt);
+    EXPECT_EQ(heroes::rules::EquipPopupsRules::SaleRefusal(locked, uid), "当前物品已锁定");
+    EXPECT_EQ(heroes::rules::EquipPopupsRules::SaleRefusal(stored, uid), "仓库物品不可出售");
+    EXPECT_EQ(heroes::rules::EquipPopupsRules::SaleRefusal(worn, uid), "请先脱下装备");
 
-    EXPECT_EQ(EquipPopupsRules::EquipRefusal(free), std::nullopt);
-    EXPECT_EQ(EquipPopupsRules::EquipRefusal(stored), "请先取出仓库");
+    EXPECT_EQ(heroes::rules::EquipPopupsRules::EquipRefusal(free), std::nullopt);
+    EXPECT_EQ(heroes::rules::EquipPopupsRules::EquipRefusal(stored), "请先取出仓库");
 
     struct Case {
         const Bag_Base_VO* piece;
@@ -110,7 +110,7 @@ TEST(EquipPopupsRules, RefusalsNameTheFirstReason) {
     };
     for (const Case& c : moves) {
         SCOPED_TRACE("bag " + std::to_string(c.inBag) + " warehouse " + std::to_string(c.inHouse));
-        EXPECT_EQ(EquipPopupsRules::HouseRefusal(*c.piece, c.inBag, c.inHouse, c.pages), c.refusal);
+        EXPECT_EQ(heroes::rules::EquipPopupsRules::HouseRefusal(*c.piece, c.inBag, c.inHouse, c.pages), c.refusal);
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Change = GoToBattleRules::Change;
+using Change = heroes::rules::GoToBattleRules::Change;
 
 std::vector<std::shared_ptr<HeroVO>> Heroes(const std::vector<int>& slots) {
     std::vector<std::shared_ptr<HeroVO>> heroes;
@@ -45,16 +45,16 @@ TEST(GoToBattleRules, TheChosenHeroTakesTheSlotAndItsHolderLeaves) {
         {"slot 3 is no slot", {1, 0}, "h1", 3, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GoToBattleRules::Assign(Heroes(c.before), c.hero, c.slot), c.changes) << c.what;
+        EXPECT_EQ(heroes::rules::GoToBattleRules::Assign(Heroes(c.before), c.hero, c.slot), c.changes) << c.what;
     }
 }
 
 TEST(GoToBattleRules, LabelsNameTheLastHolderOrTheEmptySlot) {
     const auto heroes = Heroes({2, 0, 2, 1});
-    EXPECT_EQ(GoToBattleRules::SlotLabel(heroes, 1), "英雄3");
-    EXPECT_EQ(GoToBattleRules::SlotLabel(heroes, 2), "英雄2");
-    EXPECT_EQ(GoToBattleRules::SlotLabel(Heroes({0, 0}), 1), "空");
-    EXPECT_EQ(GoToBattleRules::SlotToast(2), "更换 2 号战斗位");
+    EXPECT_EQ(heroes::rules::GoToBattleRules::SlotLabel(heroes, 1), "英雄3");
+    EXPECT_EQ(heroes::rules::GoToBattleRules::SlotLabel(heroes, 2), "英雄2");
+    EXPECT_EQ(heroes::rules::GoToBattleRules::SlotLabel(Heroes({0, 0}), 1), "空");
+    EXPECT_EQ(heroes::rules::GoToBattleRules::SlotToast(2), "更换 2 号战斗位");
 }
 
 }  // namespace

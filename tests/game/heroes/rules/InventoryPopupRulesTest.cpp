@@ -36,14 +36,14 @@ TEST(InventoryPopupRules, DescriptionByKindGradeAndName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stack.name + " " + c.stack.stdMode + " " + std::to_string(c.stack.antoUse));
-        EXPECT_EQ(InventoryPopupRules::Description(c.stack), c.text);
+        EXPECT_EQ(heroes::rules::InventoryPopupRules::Description(c.stack), c.text);
     }
 }
 
 TEST(InventoryPopupRules, GoldBarsSellWholeBelowTheBatchElseOneBatch) {
-    EXPECT_EQ(InventoryPopupRules::SaleRefusal(Stack("金条", "Material", 1, 0)), "请还清透支后再出售");
-    EXPECT_EQ(InventoryPopupRules::SaleRefusal(Stack("金条", "Material", 1, -3)), "请还清透支后再出售");
-    EXPECT_EQ(InventoryPopupRules::SaleRefusal(Stack("金条", "Material", 1, 1)), std::nullopt);
+    EXPECT_EQ(heroes::rules::InventoryPopupRules::SaleRefusal(Stack("金条", "Material", 1, 0)), "请还清透支后再出售");
+    EXPECT_EQ(heroes::rules::InventoryPopupRules::SaleRefusal(Stack("金条", "Material", 1, -3)), "请还清透支后再出售");
+    EXPECT_EQ(heroes::rules::InventoryPopupRules::SaleRefusal(Stack("金条", "Material", 1, 1)), std::nullopt);
     const struct {
         int held, batch;
         bool whole;
@@ -52,7 +52,7 @@ TEST(InventoryPopupRules, GoldBarsSellWholeBelowTheBatchElseOneBatch) {
                  {80, 50, false, 50, 42500000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.held) + " of batch " + std::to_string(c.batch));
-        const auto sale = InventoryPopupRules::SaleOf(c.held, c.batch);
+        const auto sale = heroes::rules::InventoryPopupRules::SaleOf(c.held, c.batch);
         EXPECT_EQ(sale.wholeStack, c.whole);
         EXPECT_EQ(sale.bars, c.bars);
         EXPECT_EQ(sale.gold, c.gold);
@@ -62,9 +62,9 @@ TEST(InventoryPopupRules, GoldBarsSellWholeBelowTheBatchElseOneBatch) {
 TEST(InventoryPopupRules, RawStonesAreNotSold) {
     Gem_VO gem;
     gem.index = 0;
-    EXPECT_EQ(InventoryPopupRules::GemSaleRefusal(gem), "原石不可出售");
+    EXPECT_EQ(heroes::rules::InventoryPopupRules::GemSaleRefusal(gem), "原石不可出售");
     gem.index = 5;
-    EXPECT_EQ(InventoryPopupRules::GemSaleRefusal(gem), std::nullopt);
+    EXPECT_EQ(heroes::rules::InventoryPopupRules::GemSaleRefusal(gem), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "game/maps/rules/StageRules.h"
@@ -137,6 +139,37 @@ TEST(StageRules, WorldBossNumbers) {
     }
     // Silver is labelled as silver.
     EXPECT_EQ(rules::WorldBossSummaryHead(99999, 50), "本次对世界boss造成 99999 伤害\n攻击奖励 \n\n收益银币50");
+}
+
+// The spawn grid spreads card-sized cells evenly between the corners (either order); a cell a
+// standing unit covers is not free, a unit a card or more away in one direction leaves it free.
+TEST(StageRules, SpawnCellsAreCardSizedAndTakenCellsAreNotOffered) {
+    const auto grid = rules::SpawnGrid({290, -150}, {-100, 100});
+    ASSERT_EQ(grid.size(), 15u);  // five columns of three rows
+    EXPECT_FLOAT_EQ(grid.front().x, -100.0f);
+    EXPECT_FLOAT_EQ(grid.front().y, -150.0f);
+    EXPECT_FLOAT_EQ(grid.back().x, 290.0f);
+    EXPECT_FLOAT_EQ(grid.back().y, 100.0f);
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        for (std::size_t j = i + 1; j < grid.size(); ++j) {
+            EXPECT_TRUE(std::fabs(grid[i].x - grid[j].x) >= rules::kCardWidth ||
+                        std::fabs(grid[i].y - grid[j].y) >= rules::kCardHeight)
+                << i << " and " << j << " overlap";
+        }
+    }
+    EXPECT_EQ(rules::SpawnGrid({5, 5}, {5, 5}).size(), 1u);
+    struct Case {
+        rules::Spot unit;
+        std::size_t free;
+    };
+    for (const Case& c : std::vector<Case>{{{-100, -150}, 14},
+                                           {{-90, -140}, 11},  // near a corner of four cells
+                                           {{-100 + rules::kCardWidth, -150}, 14},  // on the next cell's edge
+                                           {{-50, -150}, 13},                       // between two cells
+                                           {{1000, 1000}, 15}}) {
+        EXPECT_EQ(rules::FreeSpots(grid, {c.unit}).size(), c.free) << c.unit.x << "," << c.unit.y;
+    }
+    EXPECT_TRUE(rules::FreeSpots(grid, grid).empty());
 }
 
 }  // namespace

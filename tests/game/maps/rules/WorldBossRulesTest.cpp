@@ -48,7 +48,7 @@ TEST(WorldBossRules, EntriesFollowTheVipLevel) {
     }
 }
 
-TEST(WorldBossRules, TheEntryTextShowsKindStageHPAndTheDaysFights) {
+TEST(WorldBossRules, TheEntryTextShowsKindStageHPTheLevelItAsksForAndTheDaysFights) {
     crtMaxHeroVO b;
     b.PetPos = 2;
     b.Lv = 5;
@@ -57,8 +57,19 @@ TEST(WorldBossRules, TheEntryTextShowsKindStageHPAndTheDaysFights) {
     b.DamageWorldBoss = 4200;
     b.GoWorldBossNumber = 1;
     EXPECT_EQ(rules::WorldBossInfo(b, 4),
-              "世界[boss] 白虎 5阶\nHP 800/1000\n获取物品 \n白虎碎片\n稀有技能书 特戒碎片\n每日进入4次\n累积伤害 4200\n"
+              "世界[boss] 白虎 5阶\nHP 800/1000\n建议英雄等级 28级以上\n获取物品 \n白虎碎片\n稀有技能书 特戒碎片\n每日进入4次\n累积伤害 4200\n"
               "今日可进入1/4");
+}
+
+// The scene's title names the boss and its stage, never a floor of the map list.
+TEST(WorldBossRules, TheFightsTitleIsTheBoss) {
+    crtMaxHeroVO b;
+    b.PetPos = 4;
+    b.Lv = 2;
+    EXPECT_EQ(rules::WorldBossTitle(&b), "世界Boss 玄武 2阶");
+    EXPECT_EQ(rules::WorldBossTitle(nullptr), "世界Boss");
+    b.PetPos = 0;
+    EXPECT_EQ(rules::WorldBossTitle(&b), "世界Boss");
 }
 
 // The leaving reward worked out by hand: ore steps (100 x 9, 500 x 10, 1000 x 10, 5000 x 10,

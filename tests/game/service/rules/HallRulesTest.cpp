@@ -42,7 +42,7 @@ TEST(GuildRules, SkillLevelFollowsTheContributionUpToTheGuildLevelsCap) {
     for (const Case& c : {Case{2, 25000, 15}, Case{5, 25000, 25}, Case{1, 999, 0}, Case{7, 1000000, 40}, Case{1, -5000, 0}}) {
         GHVO g;
         g.lv = c.lv;
-        service::guild::SkillBuff(g, c.contribution, {500, 1, 10, 10, 10, 10, 20});
+        service::rules::guild::SkillBuff(g, c.contribution, {500, 1, 10, 10, 10, 10, 20});
         EXPECT_EQ(g.skillbuff, c.skill) << c.lv << " " << c.contribution;
         EXPECT_EQ(g.hp, c.skill * 500);
         EXPECT_EQ(g.damage, c.skill * 20);
@@ -51,45 +51,45 @@ TEST(GuildRules, SkillLevelFollowsTheContributionUpToTheGuildLevelsCap) {
     GHVO odd;
     odd.lv = 8;
     odd.skillbuff = 3;
-    service::guild::SkillBuff(odd, 90000, {500, 1, 10, 10, 10, 10, 20});
+    service::rules::guild::SkillBuff(odd, 90000, {500, 1, 10, 10, 10, 10, 20});
     EXPECT_EQ(odd.skillbuff, 3);
     EXPECT_EQ(odd.hit, 3);
 }
 
 TEST(GuildRules, DonationsCostAndGainIn64BitsAndRefuseInOrder) {
     const Condition_VO row = Row(0, 1, 10000, 1, 10, 0);
-    const auto big = service::guild::DonationOf(row, 1, 1'000'000'000);
+    const auto big = service::rules::guild::DonationOf(row, 1, 1'000'000'000);
     EXPECT_EQ(big.cost, 10'000'000'000'000LL);
-    EXPECT_EQ(service::guild::DonationRefusal(1'000'000'000, 1, big, 2'000'000'000, 0), "金币不足");
-    EXPECT_EQ(service::guild::DonationRefusal(-1, 1, service::guild::DonationOf(row, 1, -1), 0, 0), "请输入正整数");
-    const auto silver = service::guild::DonationOf(row, 2, 3);
+    EXPECT_EQ(service::rules::guild::DonationRefusal(1'000'000'000, 1, big, 2'000'000'000, 0), "金币不足");
+    EXPECT_EQ(service::rules::guild::DonationRefusal(-1, 1, service::rules::guild::DonationOf(row, 1, -1), 0, 0), "请输入正整数");
+    const auto silver = service::rules::guild::DonationOf(row, 2, 3);
     EXPECT_EQ(silver.cost, 3);
     EXPECT_EQ(silver.gain, 30);
-    EXPECT_EQ(service::guild::DonationRefusal(3, 2, silver, 0, 2), "元宝不足");
-    EXPECT_EQ(service::guild::DonationRefusal(0, 1, service::guild::DonationOf(row, 1, 0), 0, 0), "");
-    EXPECT_FALSE(service::guild::Units("abc"));
-    EXPECT_FALSE(service::guild::Units(""));
-    EXPECT_EQ(service::guild::Units("12"), 12);
-    EXPECT_EQ(service::guild::Units("-3"), -1);
+    EXPECT_EQ(service::rules::guild::DonationRefusal(3, 2, silver, 0, 2), "元宝不足");
+    EXPECT_EQ(service::rules::guild::DonationRefusal(0, 1, service::rules::guild::DonationOf(row, 1, 0), 0, 0), "");
+    EXPECT_FALSE(service::rules::guild::Units("abc"));
+    EXPECT_FALSE(service::rules::guild::Units(""));
+    EXPECT_EQ(service::rules::guild::Units("12"), 12);
+    EXPECT_EQ(service::rules::guild::Units("-3"), -1);
 }
 
 TEST(GuildRules, EmptyPlacesWaitAndTheRankTextListsThree) {
     std::vector<std::shared_ptr<mysdVO>> members{std::make_shared<mysdVO>()};
     members[0]->name = "甲";
     members[0]->attack = 500;
-    EXPECT_EQ(service::guild::PlaceName(members, 1), "甲");
-    EXPECT_EQ(service::guild::PlaceName(members, 2), "虚位以待");
-    EXPECT_EQ(service::guild::PlaceName(members, 4), "");
-    const std::string text = service::guild::RankText(500, members);
+    EXPECT_EQ(service::rules::guild::PlaceName(members, 1), "甲");
+    EXPECT_EQ(service::rules::guild::PlaceName(members, 2), "虚位以待");
+    EXPECT_EQ(service::rules::guild::PlaceName(members, 4), "");
+    const std::string text = service::rules::guild::RankText(500, members);
     EXPECT_NE(text.find("当前 自己 500"), std::string::npos);
     EXPECT_NE(text.find("\n第二 虚位以待  0 \n"), std::string::npos);
-    EXPECT_EQ(service::guild::ExpNeed(1), 3000);
-    EXPECT_EQ(service::guild::ExpNeed(7), 999999999);
-    EXPECT_EQ(service::guild::ExpNeed(0), 0);
+    EXPECT_EQ(service::rules::guild::ExpNeed(1), 3000);
+    EXPECT_EQ(service::rules::guild::ExpNeed(7), 999999999);
+    EXPECT_EQ(service::rules::guild::ExpNeed(0), 0);
 }
 
 TEST(MaterialShopRules, TheDailyLimitTheStageAndThePurseRefuseInTheirOrder) {
-    namespace shop = service::materialshop;
+    namespace shop = service::rules::materialshop;
     const shop::Good& gu = *shop::Find("ItemGu");
     const Condition_VO row = Row(10, 3, 20000, 0, 0, 0);
     const shop::Balance rich{1'000'000'000, 0, false, true};
@@ -113,7 +113,7 @@ TEST(MaterialShopRules, TheDailyLimitTheStageAndThePurseRefuseInTheirOrder) {
 }
 
 TEST(TimeTitleRules, SevenDaysHaveTheirOwnPriceAndCodeEightNeedsNoPermanentBigSpender) {
-    namespace timed = service::timetitles;
+    namespace timed = service::rules::timetitles;
     EXPECT_EQ(timed::Total("2", 7, 30), 100);
     EXPECT_EQ(timed::Total("2", 6, 30), 180);
     EXPECT_EQ(timed::Total("4", 7, 40), 300);
@@ -127,7 +127,7 @@ TEST(TimeTitleRules, SevenDaysHaveTheirOwnPriceAndCodeEightNeedsNoPermanentBigSp
 }
 
 TEST(SkillTrainingRules, BreakthroughPricesBatchPointsAndCapRepair) {
-    namespace training = service::training;
+    namespace training = service::rules::training;
     SkillVO s;
     s.L4Train = 50;
     s.L6Train = 95;
@@ -160,7 +160,7 @@ TEST(SkillTrainingRules, BreakthroughPricesBatchPointsAndCapRepair) {
 }
 
 TEST(OfficeHallRules, CapCostsRingNeedsPetCostsAndTransferPrices) {
-    namespace office = service::office;
+    namespace office = service::rules::office;
     SkillVO s;
     s.Power = 40;
     s.MaxPower = 60;
@@ -192,13 +192,13 @@ TEST(OfficeHallRules, CapCostsRingNeedsPetCostsAndTransferPrices) {
 }
 
 TEST(ThroneAndFateRules, KeysRefusalsAndTexts) {
-    EXPECT_EQ(service::thrones::KeyOf(2), "第一法师");
-    EXPECT_EQ(service::thrones::KeyOf(4), "");
-    EXPECT_EQ(service::thrones::Shortfall(1), "攻击力不足");
-    const std::string text = service::thrones::Text({"甲", 30, 10}, {"乙", 0, 0}, {"丙", 5, 1});
+    EXPECT_EQ(service::rules::thrones::KeyOf(2), "第一法师");
+    EXPECT_EQ(service::rules::thrones::KeyOf(4), "");
+    EXPECT_EQ(service::rules::thrones::Shortfall(1), "攻击力不足");
+    const std::string text = service::rules::thrones::Text({"甲", 30, 10}, {"乙", 0, 0}, {"丙", 5, 1});
     EXPECT_NE(text.find("<color=yellow>甲</color>\n\n <color=red>攻击 10 - 30</color>"), std::string::npos);
-    EXPECT_EQ(service::fate::SeatTitle(2), "命运二号");
-    EXPECT_NE(service::fate::Text({"a", "b", "c"}).find("三号宝座：c "), std::string::npos);
+    EXPECT_EQ(service::rules::fate::SeatTitle(2), "命运二号");
+    EXPECT_NE(service::rules::fate::Text({"a", "b", "c"}).find("三号宝座：c "), std::string::npos);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace service;
+using namespace service::rules;
 
 user_pet_vo Pet(int lv, std::vector<int> addlittles = {}, int unspent = 0) {
     user_pet_vo pet;

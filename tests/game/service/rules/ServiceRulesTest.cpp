@@ -73,17 +73,17 @@ TEST(TitleDialogText, EachBonusHasItsLine) {
          "<color=orange>\n魔攻小于150时，将固定为150</color><color=green>\n还有 3 天到期</color>"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(service::TitleDialogText(*c.title, c.heroClass, c.daysLeft, c.accuracy, kCodes), c.text) << c.what;
+        EXPECT_EQ(service::rules::TitleDialogText(*c.title, c.heroClass, c.daysLeft, c.accuracy, kCodes), c.text) << c.what;
     }
 }
 
 TEST(TitleDialogText, DaysLeftCountWholeDaysAndNeverFallBelowOne) {
     const auto now = engine::DateTime::ParseOrThrow("2026-12-27 12:00:00");
-    EXPECT_EQ(service::DaysLeft("2026-12-25 12:00:00", "3", now), 1);
-    EXPECT_EQ(service::DaysLeft("2026-12-27 08:00:00", "3", now), 3);
-    EXPECT_EQ(service::DaysLeft("2026-12-20 12:00:00", "3", now), 1);
-    EXPECT_EQ(service::DaysLeft("", "3", now), std::nullopt);
-    EXPECT_EQ(service::DaysLeft("2026-12-25 12:00:00", "三", now), std::nullopt);
+    EXPECT_EQ(service::rules::DaysLeft("2026-12-25 12:00:00", "3", now), 1);
+    EXPECT_EQ(service::rules::DaysLeft("2026-12-27 08:00:00", "3", now), 3);
+    EXPECT_EQ(service::rules::DaysLeft("2026-12-20 12:00:00", "3", now), 1);
+    EXPECT_EQ(service::rules::DaysLeft("", "3", now), std::nullopt);
+    EXPECT_EQ(service::rules::DaysLeft("2026-12-25 12:00:00", "三", now), std::nullopt);
 }
 
 TEST(ReincarnationRules, StatusTextsAndStages) {
@@ -93,24 +93,24 @@ TEST(ReincarnationRules, StatusTextsAndStages) {
     next.money = 15000;
     next.BossPoint = 1600;
     next.Silver = 35;
-    const auto third = service::ZSStatus(3, next);
+    const auto third = service::rules::ZSStatus(3, next);
     EXPECT_EQ(third.one, "当前转生 三转\n转生加成 伤害 + 3%\n准确度+15");
     EXPECT_EQ(third.two,
               "下一阶段 四转\n转生加成 <color=red>伤害+4%\n攻魔道+4\n准确度+20</color>\n需要等级 55级\n需要转生神石 "
               "80\n需要金币 1w\n需要boss点 1600\n等级统一重置 35级");
-    EXPECT_NE(service::ZSStatus(1, next).two.find("伤害 + 2%"), std::string::npos);
-    EXPECT_EQ(service::ZSStatus(8, next).two, "<color=red>已达到最高转生等级</color>");
-    EXPECT_TRUE(service::ZSStatus(9, next).one.empty());
+    EXPECT_NE(service::rules::ZSStatus(1, next).two.find("伤害 + 2%"), std::string::npos);
+    EXPECT_EQ(service::rules::ZSStatus(8, next).two, "<color=red>已达到最高转生等级</color>");
+    EXPECT_TRUE(service::rules::ZSStatus(9, next).one.empty());
 
-    EXPECT_EQ(service::StageTitle(0), "");
-    EXPECT_EQ(service::StageTitle(9), "");
-    EXPECT_EQ(service::StageOf("七次转生"), 7);
+    EXPECT_EQ(service::rules::StageTitle(0), "");
+    EXPECT_EQ(service::rules::StageTitle(9), "");
+    EXPECT_EQ(service::rules::StageOf("七次转生"), 7);
     const auto owning = [](std::vector<std::string> owned) {
         return [owned](const std::string& t) { return std::find(owned.begin(), owned.end(), t) != owned.end(); };
     };
-    EXPECT_EQ(service::NextStage(owning({})), 1);
-    EXPECT_EQ(service::NextStage(owning({"三次转生"})), 4);
-    EXPECT_EQ(service::NextStage(owning({"八次转生"})), 0);
+    EXPECT_EQ(service::rules::NextStage(owning({})), 1);
+    EXPECT_EQ(service::rules::NextStage(owning({"三次转生"})), 4);
+    EXPECT_EQ(service::rules::NextStage(owning({"八次转生"})), 0);
 }
 
 TEST(ReincarnationRules, RequirementsInOrderAndExactAmountsPass) {
@@ -119,11 +119,11 @@ TEST(ReincarnationRules, RequirementsInOrderAndExactAmountsPass) {
     row.money = 1000000;
     row.BossPoint = 100;
     row.stone = 10;
-    EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 100, 10), "");
-    EXPECT_EQ(service::StageRefusal(row, 39, 0, 0, 0), "当前等级不足");
-    EXPECT_EQ(service::StageRefusal(row, 40, 999999, 0, 0), "当前金币不足");
-    EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 99, 0), "当前boss点不足");
-    EXPECT_EQ(service::StageRefusal(row, 40, 1000000, 100, 9), "当前转生神石不足");
+    EXPECT_EQ(service::rules::StageRefusal(row, 40, 1000000, 100, 10), "");
+    EXPECT_EQ(service::rules::StageRefusal(row, 39, 0, 0, 0), "当前等级不足");
+    EXPECT_EQ(service::rules::StageRefusal(row, 40, 999999, 0, 0), "当前金币不足");
+    EXPECT_EQ(service::rules::StageRefusal(row, 40, 1000000, 99, 0), "当前boss点不足");
+    EXPECT_EQ(service::rules::StageRefusal(row, 40, 1000000, 100, 9), "当前转生神石不足");
 }
 
 TEST(OfficialRankRules, StatusTextsPerStep) {
@@ -147,17 +147,17 @@ TEST(OfficialRankRules, StatusTextsPerStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        const auto status = service::GWStatus(c.step, next);
+        const auto status = service::rules::GWStatus(c.step, next);
         EXPECT_EQ(status.one, c.one);
         EXPECT_EQ(status.two, c.two);
     }
     // Gold is shown in whole ten-thousands.
     next.money = 19999;
-    EXPECT_EQ(service::GWStatus(2, next).two, "下一阶段 七品\n加成\n攻魔道 + 10\n需求 金币1w");
+    EXPECT_EQ(service::rules::GWStatus(2, next).two, "下一阶段 七品\n加成\n攻魔道 + 10\n需求 金币1w");
 }
 
 TEST(OfficialRankRules, TheButtonBuysTheStepAboveTheRankHeld) {
-    using service::RankMove;
+    using service::rules::RankMove;
     struct Case {
         std::vector<std::string> owned;
         RankMove::Kind kind;
@@ -174,15 +174,15 @@ TEST(OfficialRankRules, TheButtonBuysTheStepAboveTheRankHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owned.empty() ? "nothing" : c.owned.front());
-        const auto move = service::NextRank([&](const std::string& t) {
+        const auto move = service::rules::NextRank([&](const std::string& t) {
             return std::find(c.owned.begin(), c.owned.end(), t) != c.owned.end();
         });
         EXPECT_EQ(move.kind, c.kind);
         EXPECT_EQ(move.step, c.step);
     }
-    EXPECT_EQ(service::RankOf("将军"), 4);
-    EXPECT_EQ(service::RankOf("一次转生"), 0);
-    EXPECT_EQ(service::RankTitle(8), "");
+    EXPECT_EQ(service::rules::RankOf("将军"), 4);
+    EXPECT_EQ(service::rules::RankOf("一次转生"), 0);
+    EXPECT_EQ(service::rules::RankTitle(8), "");
 }
 
 TEST(OfficialRankRules, SilverBeforeGoldAndExactAmountsPass) {
@@ -197,9 +197,9 @@ TEST(OfficialRankRules, SilverBeforeGoldAndExactAmountsPass) {
         {99, 0, "当前元宝不足"},
         {100, 4999999, "当前金币不足"},
     };
-    for (const Case& c : cases) EXPECT_EQ(service::RankRefusal(row, c.silver, c.gold), c.refusal) << c.refusal;
+    for (const Case& c : cases) EXPECT_EQ(service::rules::RankRefusal(row, c.silver, c.gold), c.refusal) << c.refusal;
     row.Silver = 0;
-    EXPECT_EQ(service::RankRefusal(row, 0, 5000000), "");
+    EXPECT_EQ(service::rules::RankRefusal(row, 0, 5000000), "");
 }
 
 TEST(ClassChangeRules, NamesSkillsTextsAndRefusals) {
@@ -218,14 +218,14 @@ TEST(ClassChangeRules, NamesSkillsTextsAndRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        EXPECT_EQ(service::ClassName(c.type), c.name);
-        EXPECT_EQ(service::NumberOneTitle(c.type), c.numberOne);
-        EXPECT_EQ(service::ClassSkills(c.type).front(), c.first);
-        EXPECT_EQ(service::ClassSkills(c.type).back(), c.last);
+        EXPECT_EQ(service::rules::ClassName(c.type), c.name);
+        EXPECT_EQ(service::rules::NumberOneTitle(c.type), c.numberOne);
+        EXPECT_EQ(service::rules::ClassSkills(c.type).front(), c.first);
+        EXPECT_EQ(service::rules::ClassSkills(c.type).back(), c.last);
     }
-    EXPECT_EQ(service::ZZText(2, 1000000),
+    EXPECT_EQ(service::rules::ZZText(2, 1000000),
               "当前职业 法师\n\n<size=30><color=red>转职收取手续费1000000金币\n同时会失去天下第一称号</color></size>");
-    EXPECT_EQ(service::ZZText(5, 1000000), "");
+    EXPECT_EQ(service::rules::ZZText(5, 1000000), "");
 
     struct Refusal {
         int current, chosen;
@@ -238,7 +238,7 @@ TEST(ClassChangeRules, NamesSkillsTextsAndRefusals) {
         {3, 2, 5000000, ""},
     };
     for (const Refusal& r : refusals) {
-        EXPECT_EQ(service::ClassChangeRefusal(r.current, r.chosen, r.gold, 1000000), r.refusal) << r.refusal;
+        EXPECT_EQ(service::rules::ClassChangeRefusal(r.current, r.chosen, r.gold, 1000000), r.refusal) << r.refusal;
     }
 }
 
@@ -253,7 +253,7 @@ TEST(TitleShopRules, OwnedFirstThenTheBalance) {
         {false, 499, "元宝不足"},
         {false, 500, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(service::PermanentTitleRefusal(c.owned, c.balance, 500, "元宝不足"), c.refusal);
+    for (const Case& c : cases) EXPECT_EQ(service::rules::PermanentTitleRefusal(c.owned, c.balance, 500, "元宝不足"), c.refusal);
 }
 
 }  // namespace

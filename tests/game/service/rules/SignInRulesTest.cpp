@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace signin = service::signin;
+namespace signin = service::rules::signin;
 
 TEST(SignInRules, TheGatesInTheirOrder) {
     struct Case {

@@ -43,8 +43,8 @@ TEST(SkillRules, TheExperienceTableAndItsText) {
                          Case{12, 999999, "Max"}}) {
         SkillVO s = base;
         s.expLv = c.lv;
-        EXPECT_EQ(SkillRules::NeedExp(s), c.need) << c.lv;
-        EXPECT_EQ(SkillRules::NeedExpText(s), c.text) << c.lv;
+        EXPECT_EQ(service::rules::SkillRules::NeedExp(s), c.need) << c.lv;
+        EXPECT_EQ(service::rules::SkillRules::NeedExpText(s), c.text) << c.lv;
     }
 }
 
@@ -68,7 +68,7 @@ TEST(SkillRules, FeedingAWholeStack) {
     };
     for (const Case& c : cases) {
         SkillVO s = c.skill;
-        EXPECT_EQ(SkillRules::Feed(s, c.books), c.left) << c.what;
+        EXPECT_EQ(service::rules::SkillRules::Feed(s, c.books), c.left) << c.what;
         EXPECT_EQ(s.expLv, c.lv) << c.what;
         EXPECT_EQ(s.exp, c.exp) << c.what;
     }
@@ -76,17 +76,17 @@ TEST(SkillRules, FeedingAWholeStack) {
 
 TEST(SkillRules, TheBookStoreGainsAtMostOneLevelPerFeed) {
     SkillVO s = Skill(1, 10, 3, {100, 25});
-    SkillRules::FeedOneLevel(s, 30);
+    service::rules::SkillRules::FeedOneLevel(s, 30);
     EXPECT_EQ(s.expLv, 2);
     EXPECT_EQ(s.exp, 15);
 
     SkillVO t = Skill(0, 0, 3, {100, 150});
-    SkillRules::FeedOneLevel(t, 300);
+    service::rules::SkillRules::FeedOneLevel(t, 300);
     EXPECT_EQ(t.expLv, 1);
     EXPECT_EQ(t.exp, 200);
 
     SkillVO big = Skill(0, 0, 3, {5000});
-    SkillRules::FeedOneLevel(big, INT_MAX);
+    service::rules::SkillRules::FeedOneLevel(big, INT_MAX);
     EXPECT_EQ(big.exp, INT_MAX - 5000) << "the experience saturates instead of wrapping";
 }
 
@@ -94,12 +94,12 @@ TEST(SkillRules, BookGradesFollowTheLevel) {
     struct Case { int lv; int grade; bool fits; };
     for (const Case c : {Case{0, 0, true}, Case{3, 1, true}, Case{3, 2, false}, Case{4, 1, false}, Case{4, 2, true},
                          Case{7, 2, true}, Case{8, 2, false}, Case{8, 3, true}, Case{12, 3, true}}) {
-        EXPECT_EQ(SkillRules::GradeFits(c.lv, c.grade), c.fits) << c.lv << "/" << c.grade;
+        EXPECT_EQ(service::rules::SkillRules::GradeFits(c.lv, c.grade), c.fits) << c.lv << "/" << c.grade;
     }
     const SkillVO s = Skill(4, 0, 7, {});
-    EXPECT_EQ(SkillRules::FeedingStack(s, {Stack("横冲直撞", "Skill", 9, 1)}), nullptr);
+    EXPECT_EQ(service::rules::SkillRules::FeedingStack(s, {Stack("横冲直撞", "Skill", 9, 1)}), nullptr);
     const auto elite = Stack("横冲直撞", "Skill", 9, 2);
-    EXPECT_EQ(SkillRules::FeedingStack(s, {Stack("横冲直撞", "Skill", 9, 1), Stack("横冲直撞", "Skill", 0, 2), elite}), elite);
+    EXPECT_EQ(service::rules::SkillRules::FeedingStack(s, {Stack("横冲直撞", "Skill", 9, 1), Stack("横冲直撞", "Skill", 0, 2), elite}), elite);
 }
 
 TEST(SkillRules, TheCapRaiseCost) {
@@ -120,7 +120,7 @@ TEST(SkillRules, TheCapRaiseCost) {
         s.Power = c.power;
         s.MaxPower = c.maxPower;
         if (c.l1 >= 5000) s.L2Train = 5000;
-        const auto cost = SkillRules::CapRaiseCost(s);
+        const auto cost = service::rules::SkillRules::CapRaiseCost(s);
         EXPECT_EQ(cost.pages, c.pages) << c.what;
         EXPECT_EQ(cost.eliteBooks, c.elite) << c.what;
         EXPECT_EQ(cost.bossBooks, c.boss) << c.what;
@@ -128,18 +128,18 @@ TEST(SkillRules, TheCapRaiseCost) {
 }
 
 TEST(SkillRules, EveryCostNeedsAStackThatCoversIt) {
-    const SkillRules::Stacks costs = {Stack("书页", "Mineral", -50, 1), Stack("横冲直撞", "Skill", -200, 2)};
-    EXPECT_TRUE(SkillRules::Covers(costs, {Stack("书页", "Mineral", 50, 0), Stack("横冲直撞", "Skill", 200, 2)}));
-    EXPECT_FALSE(SkillRules::Covers(costs, {Stack("书页", "Mineral", 49, 0), Stack("横冲直撞", "Skill", 200, 2)}));
-    EXPECT_FALSE(SkillRules::Covers(costs, {Stack("书页", "Mineral", 50, 0), Stack("横冲直撞", "Skill", 900, 1)}))
+    const service::rules::SkillRules::Stacks costs = {Stack("书页", "Mineral", -50, 1), Stack("横冲直撞", "Skill", -200, 2)};
+    EXPECT_TRUE(service::rules::SkillRules::Covers(costs, {Stack("书页", "Mineral", 50, 0), Stack("横冲直撞", "Skill", 200, 2)}));
+    EXPECT_FALSE(service::rules::SkillRules::Covers(costs, {Stack("书页", "Mineral", 49, 0), Stack("横冲直撞", "Skill", 200, 2)}));
+    EXPECT_FALSE(service::rules::SkillRules::Covers(costs, {Stack("书页", "Mineral", 50, 0), Stack("横冲直撞", "Skill", 900, 1)}))
         << "ordinary books do not pay for elite ones";
     // Two stacks that cover the pages twice do not make up for the missing books.
-    EXPECT_FALSE(SkillRules::Covers(costs, {Stack("书页", "Mineral", 50, 0), Stack("书页", "Mineral", 60, 0)}));
+    EXPECT_FALSE(service::rules::SkillRules::Covers(costs, {Stack("书页", "Mineral", 50, 0), Stack("书页", "Mineral", 60, 0)}));
 }
 
 TEST(SkillRules, TheLowestFreeBattleSlot) {
     const auto slotted = [](std::vector<int> slots) {
-        SkillRules::Skills skills;
+        service::rules::SkillRules::Skills skills;
         for (int slot : slots) {
             auto s = std::make_shared<SkillVO>();
             s->isselet = slot;
@@ -147,11 +147,11 @@ TEST(SkillRules, TheLowestFreeBattleSlot) {
         }
         return skills;
     };
-    EXPECT_EQ(SkillRules::FirstFreeSlot(slotted({})), 1);
-    EXPECT_EQ(SkillRules::FirstFreeSlot(slotted({1, 2, 4, 0})), 3);
-    EXPECT_EQ(SkillRules::FirstFreeSlot(slotted({5, 4, 3, 2, 1})), 0);
-    EXPECT_EQ(SkillRules::FirstFreeSlot(slotted({1, 2, 3, 4}), 4), 0) << "the variant screen has four slots";
-    EXPECT_EQ(SkillRules::FirstFreeSlot(slotted({1, 2, 3, 4}), 5), 5);
+    EXPECT_EQ(service::rules::SkillRules::FirstFreeSlot(slotted({})), 1);
+    EXPECT_EQ(service::rules::SkillRules::FirstFreeSlot(slotted({1, 2, 4, 0})), 3);
+    EXPECT_EQ(service::rules::SkillRules::FirstFreeSlot(slotted({5, 4, 3, 2, 1})), 0);
+    EXPECT_EQ(service::rules::SkillRules::FirstFreeSlot(slotted({1, 2, 3, 4}), 4), 0) << "the variant screen has four slots";
+    EXPECT_EQ(service::rules::SkillRules::FirstFreeSlot(slotted({1, 2, 3, 4}), 5), 5);
 }
 
 TEST(SkillRules, TheNextHeroCycles) {
@@ -163,16 +163,16 @@ TEST(SkillRules, TheNextHeroCycles) {
     std::string current;
     std::string seen;
     for (int i = 0; i < 4; ++i) {
-        current = SkillRules::NextHero(heroes, current)->HeroID;
+        current = service::rules::SkillRules::NextHero(heroes, current)->HeroID;
         seen += current;
     }
     EXPECT_EQ(seen, "abca");
-    EXPECT_EQ(SkillRules::NextHero(heroes, "gone")->HeroID, "a");
-    EXPECT_EQ(SkillRules::NextHero({}, "a"), nullptr);
+    EXPECT_EQ(service::rules::SkillRules::NextHero(heroes, "gone")->HeroID, "a");
+    EXPECT_EQ(service::rules::SkillRules::NextHero({}, "a"), nullptr);
 }
 
 TEST(SkillRules, LearningFindsTheRightCatalogueEntryAndMakesAFreshRecord) {
-    SkillRules::Skills catalogue;
+    service::rules::SkillRules::Skills catalogue;
     for (int job : {0, 1, 99}) {
         auto s = std::make_shared<SkillVO>();
         s->magName = "火球";
@@ -180,25 +180,25 @@ TEST(SkillRules, LearningFindsTheRightCatalogueEntryAndMakesAFreshRecord) {
         s->MagID = job;
         catalogue.push_back(s);
     }
-    EXPECT_EQ(SkillRules::CatalogueSkill(catalogue, "火球", 2, false)->MagID, 99) << "the last that fits";
-    EXPECT_EQ(SkillRules::CatalogueSkill(catalogue, "火球", 1, true)->MagID, 99);
+    EXPECT_EQ(service::rules::SkillRules::CatalogueSkill(catalogue, "火球", 2, false)->MagID, 99) << "the last that fits";
+    EXPECT_EQ(service::rules::SkillRules::CatalogueSkill(catalogue, "火球", 1, true)->MagID, 99);
     catalogue.pop_back();
-    EXPECT_EQ(SkillRules::CatalogueSkill(catalogue, "火球", 3, false), nullptr);
+    EXPECT_EQ(service::rules::SkillRules::CatalogueSkill(catalogue, "火球", 3, false), nullptr);
 
     SkillVO base = *catalogue.front();
     base.exp = 7;
     base.expLv = 2;
     base.isselet = 3;
     base.maxUpgradeLv = 9;
-    const auto a = SkillRules::NewLearned(base, "hero-a");
-    const auto b = SkillRules::NewLearned(base, "hero-b");
+    const auto a = service::rules::SkillRules::NewLearned(base, "hero-a");
+    const auto b = service::rules::SkillRules::NewLearned(base, "hero-b");
     EXPECT_EQ((std::vector<int>{a->exp, a->expLv, a->isselet, a->maxUpgradeLv}), (std::vector<int>{0, 0, 0, 3}));
     EXPECT_EQ(a->HeroUid, "hero-a");
     EXPECT_EQ(a->uid.size(), 32u);
     EXPECT_NE(a->uid, b->uid);
     EXPECT_EQ(base.expLv, 2) << "the catalogue entry is not changed";
-    EXPECT_EQ(SkillRules::LearnedBy({a, b}, "hero-b", "火球"), b);
-    EXPECT_EQ(SkillRules::LearnedBy({a, b}, "hero-c", "火球"), nullptr);
+    EXPECT_EQ(service::rules::SkillRules::LearnedBy({a, b}, "hero-b", "火球"), b);
+    EXPECT_EQ(service::rules::SkillRules::LearnedBy({a, b}, "hero-c", "火球"), nullptr);
 }
 
 TEST(SkillRules, TheDescription) {
@@ -216,7 +216,7 @@ TEST(SkillRules, TheDescription) {
     s.Job = 0;
     s.Delay = 120;
     s.ZodiacCD = 10;
-    EXPECT_EQ(SkillRules::Descr(s, true),
+    EXPECT_EQ(service::rules::SkillRules::Descr(s, true),
               "随机对目标攻击 2 次,造成 260% - 400% <color=red>物理</color>伤害值; \n消耗 52 魔法。"
               "\n等级加成 <color=red>20 %</color><color=red>5%</color>概率造成<color=red>2倍</color>伤害"
               "\n时装共鸣 <color=red>技能效果 +25%</color>\nCD 10.8 s");
@@ -224,7 +224,7 @@ TEST(SkillRules, TheDescription) {
     SkillVO unknown;
     unknown.EffectType = 9;
     unknown.Delay = 25;
-    EXPECT_EQ(SkillRules::Descr(unknown, false), "可能漏了点啥\nCD 2.5 s");
+    EXPECT_EQ(service::rules::SkillRules::Descr(unknown, false), "可能漏了点啥\nCD 2.5 s");
 
     SkillVO sword;
     sword.magName = "基础战技";
@@ -233,7 +233,7 @@ TEST(SkillRules, TheDescription) {
     sword.Effect = 1;
     sword.expLv = 2;
     sword.Delay = 10;
-    EXPECT_EQ(SkillRules::Descr(sword, false), "基础战技\nCD 1.0 s\n额外增加人物5点准确");
+    EXPECT_EQ(service::rules::SkillRules::Descr(sword, false), "基础战技\nCD 1.0 s\n额外增加人物5点准确");
 
     SkillVO guard;
     guard.EffectType = 5;
@@ -241,7 +241,7 @@ TEST(SkillRules, TheDescription) {
     guard.Power = 5;
     guard.MaxPower = 10;
     guard.ZodiacDamage = 0.5f;
-    EXPECT_EQ(SkillRules::Descr(guard, false), "开启效果\n增加自身 5 - 10.5 点魔防\nCD 0.0 s");
+    EXPECT_EQ(service::rules::SkillRules::Descr(guard, false), "开启效果\n增加自身 5 - 10.5 点魔防\nCD 0.0 s");
 }
 
 TEST(SkillRules, TheFashionResonanceNeedsTheWholeSet) {
@@ -253,9 +253,9 @@ TEST(SkillRules, TheFashionResonanceNeedsTheWholeSet) {
     };
     std::vector<std::shared_ptr<Bag_Base_VO>> house;
     for (int n = 1; n <= 12; ++n) house.push_back(fashion(n));
-    EXPECT_TRUE(SkillRules::FashionResonance({fashion(13)}, house));
-    EXPECT_FALSE(SkillRules::FashionResonance({fashion(12)}, house));
-    EXPECT_FALSE(SkillRules::FashionResonance({}, house));
+    EXPECT_TRUE(service::rules::SkillRules::FashionResonance({fashion(13)}, house));
+    EXPECT_FALSE(service::rules::SkillRules::FashionResonance({fashion(12)}, house));
+    EXPECT_FALSE(service::rules::SkillRules::FashionResonance({}, house));
 }
 
 } // namespace

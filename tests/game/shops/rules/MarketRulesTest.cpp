@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace shops::market;
+using namespace shops::rules;
 
 TEST(MarketRules, WholeNumbers) {
     struct Case {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace shops::rules::vip;
+using namespace shops::rules;
 
 vip_store_vo Offer(const std::string& name, int price, int unit, int max, int type, int index = 0, int mode = 3) {
     vip_store_vo o;
