@@ -5,7 +5,8 @@
 // fights), a settlement's gold with its ledger, and a potion bought in the NPC shop.
 // With GUAJI_DB_HOSTS set the clients are spread over its nodes (client i starts at node i).
 // Reports statements per second of all clients together, the transactions the server refused and
-// the game ran again, the actions that failed ("网络链接失败"), and the wall time of the rounds.
+// the game ran again and the actions that failed ("网络链接失败") during the rounds (not the sign-ins),
+// and the wall time of the rounds.
 // Needs the private server (scripts/db start) or the cluster (scripts/db cluster start).
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,18 @@ std::shared_ptr<StoreVO> Potion() {
     return nullptr;
 }
 
+// The refused transactions run again and the failed actions the log holds so far.
+Tally Logged(const engine::LogCapture& log) {
+    Tally tally;
+    for (const std::string& line : log.Texts(engine::LogLevel::Warning)) {
+        if (line.find("gave up the transaction") != std::string::npos) ++tally.retries;
+    }
+    for (const std::string& line : log.Texts(engine::LogLevel::Error)) {
+        if (line.find("failed") != std::string::npos) ++tally.failures;
+    }
+    return tally;
+}
+
 int Client(int index, int rounds, bench::Crowd& crowd) {
     engine::LogCapture log;
     db::DbConnectionSetting setting = db::MysqlDbAccess::DefaultSetting();
@@ -68,6 +81,8 @@ int Client(int index, int rounds, bench::Crowd& crowd) {
     bench::Send(NotiList::HIDE_HERO_STAGE);
     bench::Send(NotiList::Read_Store);
     bench::Send(NotiList::Read_MySql_WorldBoss);
+    // What the sign-in and the hero's creation met (the zone's ranking row) is not the rounds'.
+    const Tally setUp = Logged(log);
     crowd.Ready();  // every client starts its rounds together
 
     std::atomic<long> statements{0};
@@ -87,12 +102,9 @@ int Client(int index, int rounds, bench::Crowd& crowd) {
     }
     db::StatementObserver::Set(nullptr);
     tally.statements = statements;
-    for (const std::string& line : log.Texts(engine::LogLevel::Warning)) {
-        if (line.find("gave up the transaction") != std::string::npos) ++tally.retries;
-    }
-    for (const std::string& line : log.Texts(engine::LogLevel::Error)) {
-        if (line.find("failed") != std::string::npos) ++tally.failures;
-    }
+    const Tally all = Logged(log);
+    tally.retries = all.retries - setUp.retries;
+    tally.failures = all.failures - setUp.failures;
     crowd.Report(std::to_string(tally.statements) + " " + std::to_string(tally.retries) + " " +
                  std::to_string(tally.failures) + " " + std::to_string(tally.rounds));
     return 0;

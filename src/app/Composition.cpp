@@ -1,3 +1,4 @@
+#include "engine/ProcessState.h"
 #include "app/Composition.h"
 
 #include <functional>
@@ -165,7 +166,6 @@ void ResetProcessState() {
     Panel_Risk::ResetStatics();
     Panel_Risks::ResetStatics();
     framework::ProgressHooks::Reset();
-    AdvertisingPanel::taptapBool = false;
     AdvertisingPanel::tapevent = nullptr;
     stand_in::Advertisement::Reset();
     stand_in::AndroidBridge::Reset();
@@ -177,6 +177,7 @@ void ResetProcessState() {
     engine::Guid::SetScript(nullptr);
     ui::TouchRouter::ForgetLastPress();
     engine::Application::ClearQuitRequest();
+    engine::ProcessState::ResetAll();
     Compose();
 }
 

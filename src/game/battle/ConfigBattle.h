@@ -14,11 +14,11 @@ class crtMaxHeroVO;
 // successful rolls; a golden boss's first equipment comes out at quality 7.
 class ConfigBattle {
 public:
-    inline static int Money = 0;
-    inline static std::map<std::string, std::vector<std::string>> CalculationBattle;
-    inline static std::vector<std::string> Calculations;
-    inline static int basenumber = 0;
-    inline static bool isDrop = true;
+    inline static int Money = 0;  // reset: ConfigBattle::Reset
+    inline static std::map<std::string, std::vector<std::string>> CalculationBattle;  // reset: ConfigBattle::Reset
+    inline static std::vector<std::string> Calculations;  // reset: ConfigBattle::Reset
+    inline static int basenumber = 0;  // reset: ConfigBattle::Reset
+    inline static bool isDrop = true;  // reset: ConfigBattle::Reset
 
     // A boss's rolls stop after this many attempts per wanted drop, so lines that almost never
     // succeed cannot hold the frame for ever.

@@ -31,7 +31,7 @@ public:
 private:
     // The idle record this process last wrote; a pending record that is not this one was
     // read at sign-in.
-    inline static std::weak_ptr<Hang_VO> written_;
+    inline static std::weak_ptr<Hang_VO> written_;  // reset: HangBook::Reset
 };
 
 // A screen's clock for HangBook: the first record at its first step in a region, then one every

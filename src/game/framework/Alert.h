@@ -31,7 +31,7 @@ public:
     Callback callback;    // after the confirm button
     Callback Nocallback;  // after the cancel button and on every change of the toggle
     std::any data;        // handed to both callbacks
-    inline static engine::Ref<Alert> instance;
+    inline static engine::Ref<Alert> instance;  // reset: a Ref, empty once its object is gone
 
     // Binds the widgets, draws over every screen, then hides without a sound.
     void OnCreated() override;

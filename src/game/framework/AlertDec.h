@@ -31,7 +31,7 @@ public:
     std::shared_ptr<engine::Template> TextPrefabs;
     std::string containerPath;
     std::string textPrefabsPath;
-    inline static engine::Ref<AlertDec> instance;
+    inline static engine::Ref<AlertDec> instance;  // reset: a Ref, empty once its object is gone
 
     void OnCreated() override;
 

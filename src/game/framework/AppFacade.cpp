@@ -20,7 +20,7 @@ AppFacade::Registration AppFacade::Registration::OfMediator(
 namespace {
 
 std::vector<AppFacade::Registration>& InstalledRegistrations() {
-    static std::vector<AppFacade::Registration> registrations;
+    static std::vector<AppFacade::Registration> registrations;  // reset: set again by app::Compose
     return registrations;
 }
 

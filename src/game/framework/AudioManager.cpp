@@ -3,12 +3,12 @@
 #include "engine/Preferences.h"
 
 std::map<std::string, std::shared_ptr<AudioClip>>& AudioManager::Clipdic() {
-    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    static std::map<std::string, std::shared_ptr<AudioClip>> clips;  // reset: app::ResetProcessState clears the tables
     return clips;
 }
 
 std::map<std::string, std::shared_ptr<AudioClip>>& AudioManager::BGMdic() {
-    static std::map<std::string, std::shared_ptr<AudioClip>> tracks;
+    static std::map<std::string, std::shared_ptr<AudioClip>> tracks;  // reset: app::ResetProcessState clears the tables
     return tracks;
 }
 

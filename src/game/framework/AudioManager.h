@@ -13,7 +13,7 @@
 // closing screen) and the music table by region. Effects and music share one source.
 class AudioManager : public engine::Component {
 public:
-    inline static engine::Ref<AudioManager> Instance;
+    inline static engine::Ref<AudioManager> Instance;  // reset: a Ref, empty once its object is gone
 
     // The source on the same object; null until the start hook.
     AudioSource* audioSource = nullptr;

@@ -4,7 +4,7 @@
 
 namespace {
 backend::Audio*& DeviceSlot() {
-    static backend::Audio* device = nullptr;
+    static backend::Audio* device = nullptr;  // reset: the program's audio device, set once by the program
     return device;
 }
 } // namespace

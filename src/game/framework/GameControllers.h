@@ -11,7 +11,7 @@
 class GameControllers : public engine::Component {
 public:
     // The running controller, set when it starts.
-    inline static engine::Ref<GameControllers> instance;
+    inline static engine::Ref<GameControllers> instance;  // reset: a Ref, empty once its object is gone
 
     std::string dbName = "data.db";
     std::string dbPath;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/ProcessState.h"
 #include "engine/Log.h"
 #include "game/framework/AlertDec.h"
 #include "game/model/SumSave.h"
@@ -21,7 +22,9 @@ struct LoginShared {
 };
 
 LoginShared& Shared() {
-    static LoginShared shared;
+    static LoginShared shared;  // reset: the settings are the process's own; the start button is cleared by the process reset
+    static const bool registered = engine::ProcessState::OnReset([] { shared.startButton = nullptr; });
+    (void)registered;
     return shared;
 }
 

@@ -7,7 +7,7 @@ namespace framework {
 
 namespace {
 std::optional<std::vector<HeldToasts::Show>>& Held() {
-    static std::optional<std::vector<HeldToasts::Show>> held;
+    static std::optional<std::vector<HeldToasts::Show>> held;  // reset: open only inside a running player action, which closes it
     return held;
 }
 } // namespace

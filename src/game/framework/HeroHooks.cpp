@@ -3,7 +3,7 @@
 namespace framework {
 
 HeroHooks::Handlers& HeroHooks::Get() {
-    static Handlers handlers;
+    static Handlers handlers;  // reset: app::ResetProcessState clears the handlers
     return handlers;
 }
 

@@ -49,7 +49,7 @@ protected:
 
 private:
     bool initialized = false;
-    inline static engine::Ref<T> instance;
+    inline static engine::Ref<T> instance;  // reset: a Ref, empty once its object is gone
 };
 
 } // namespace Common

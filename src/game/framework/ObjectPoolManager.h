@@ -13,7 +13,7 @@
 // pool holds objects of one template; a pool never shrinks until it is cleared.
 class ObjectPoolManager : public engine::Component {
 public:
-    inline static engine::Ref<ObjectPoolManager> instance;
+    inline static engine::Ref<ObjectPoolManager> instance;  // reset: a Ref, empty once its object is gone
 
     // Pool name to every object ever made for it, active or not, in creation order.
     model::OrderedMap<std::string, std::vector<engine::Ref<engine::Object>>> pool;

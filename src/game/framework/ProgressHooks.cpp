@@ -28,7 +28,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static State state;  // reset: ProgressHooks::Reset
     return state;
 }
 

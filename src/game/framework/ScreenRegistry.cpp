@@ -2,7 +2,7 @@
 
 namespace {
 std::vector<ScreenInfo>& Screens() {
-    static std::vector<ScreenInfo> screens;
+    static std::vector<ScreenInfo> screens;  // reset: filled by the type registration, the same in every run
     return screens;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ProcessState.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "game/framework/BasePanel.h"
@@ -34,7 +35,7 @@ public:
     std::shared_ptr<Bag_Base_VO> data;
     std::shared_ptr<Bag_Base_VO> tempBag;
     bool BagBool = false;
-    inline static bool isShow = false;
+    inline static engine::ProcessValue<bool> isShow{false};
     BagPanels* bag = nullptr;
 
     // Set in the screen template: the item-cell and star templates and the star row.

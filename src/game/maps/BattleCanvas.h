@@ -34,7 +34,7 @@ class Text;
 // the world-boss reward for the damage dealt, books the fight, settles and unloads the scene.
 class BattleCanvas : public BasePanel {
 public:
-    inline static engine::Ref<BattleCanvas> instance;
+    inline static engine::Ref<BattleCanvas> instance;  // reset: a Ref, empty once its object is gone
 
     engine::Object* PlayerPos2 = nullptr;  // the battle pet
     engine::Object* PlayerPos3 = nullptr;  // the first hero

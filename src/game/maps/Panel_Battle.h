@@ -173,7 +173,7 @@ private:
     long long kills_ = 0;
     // The hang records while the screen is in front (hidden, it fights on unseen).
     battle::HangTimer hang_;
-    inline static engine::Ref<Panel_Battle> front_;
+    inline static engine::Ref<Panel_Battle> front_;  // reset: a Ref, empty once its object is gone
 };
 
 // The card-map copy: no potion settings requested at creation.

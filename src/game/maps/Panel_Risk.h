@@ -26,9 +26,9 @@ class Text;
 // limit, no bosses of its own; a restart after every wipe. Only a scene that holds it runs it.
 class Panel_Risk : public BasePanel {
 public:
-    inline static std::shared_ptr<user_map_setting_state_vo> SceneIndex;
-    inline static int indexMap = 0;
-    inline static bool temp = false;
+    inline static std::shared_ptr<user_map_setting_state_vo> SceneIndex;  // reset: Panel_Risk::ResetStatics
+    inline static int indexMap = 0;  // reset: Panel_Risk::ResetStatics
+    inline static bool temp = false;  // reset: Panel_Risk::ResetStatics
 
     int SceneMaxRefresh = 1;
     int bag_Consumables_number = 0;

@@ -31,9 +31,9 @@ class Text;
 // restart and at every boss kill.
 class Zeph_Panel_Battle : public BasePanel {
 public:
-    inline static std::shared_ptr<user_map_setting_state_vo> SceneIndex;
-    inline static int indexMap = 0;
-    inline static bool temp = false;
+    inline static std::shared_ptr<user_map_setting_state_vo> SceneIndex;  // reset: Zeph_Panel_Battle::ResetStatics
+    inline static int indexMap = 0;  // reset: Zeph_Panel_Battle::ResetStatics
+    inline static bool temp = false;  // reset: Zeph_Panel_Battle::ResetStatics
 
     int MaxRefresh = 20;
     int SceneMaxRefresh = 1;
@@ -141,5 +141,5 @@ private:
     bool jumping_ = false;  // a paid jump is starting its new map
     // The hang records of the map being fought (its index names the region).
     battle::HangTimer hang_;
-    inline static engine::Ref<Zeph_Panel_Battle> shown_;
+    inline static engine::Ref<Zeph_Panel_Battle> shown_;  // reset: a Ref, empty once its object is gone
 };

@@ -154,7 +154,7 @@ struct SumSaveState {
 };
 
 SumSaveState& State() {
-    static SumSaveState state;
+    static SumSaveState state;  // reset: SumSave::ResetForTests
     return state;
 }
 

@@ -35,7 +35,8 @@ void SetText(ui::Text* text, const std::string& value) {
     if (text) text->SetText(value);
 }
 int& Exploits() {
-    static int none = 0;
+    static int none;  // reset: zero again on every use
+    none = 0;
     return SumSave::UserBase ? SumSave::UserBase->MilitaryExploits : none;
 }
 bool InBag(const std::shared_ptr<Bag_Base_VO>& item) {

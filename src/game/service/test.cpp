@@ -29,12 +29,12 @@ void test::TestTitle(std::function<void()> action) {
     // Without a running engine (no scene yet) the wait counts from the start of the clock.
     const engine::Engine* running = engine::Engine::TryCurrent();
     newTIme = running ? running->time() : 0.0f;
-    testTitleFunc.push_back(Action{++nextId, std::move(action), false});
+    testTitleFunc->push_back(Action{++nextId, std::move(action), false});
 }
 
-std::size_t test::PendingActions() { return testTitleFunc.size(); }
+std::size_t test::PendingActions() { return testTitleFunc->size(); }
 
-void test::Clear() { testTitleFunc.clear(); }
+void test::Clear() { testTitleFunc->clear(); }
 
 void test::OnCreated() {
     for (const Timer& t : kTimers) {
@@ -51,7 +51,7 @@ void test::OnCreated() {
 
 void test::OnFrame() {
     // One routine per registered action, started once.
-    for (Action& action : testTitleFunc) {
+    for (Action& action : testTitleFunc.get()) {
         if (action.started) continue;
         action.started = true;
         StartRoutine(TestTitleIE(action.id));
@@ -60,11 +60,11 @@ void test::OnFrame() {
 
 engine::Routine test::TestTitleIE(std::uint64_t id) {
     while (engine::Time::time() - newTIme < kSettle) co_await engine::NextFrame{};
-    const auto it = std::find_if(testTitleFunc.begin(), testTitleFunc.end(), [&](const Action& a) { return a.id == id; });
-    if (it == testTitleFunc.end()) co_return;
+    const auto it = std::find_if(testTitleFunc->begin(), testTitleFunc->end(), [&](const Action& a) { return a.id == id; });
+    if (it == testTitleFunc->end()) co_return;
     // Dropped before it runs: an action that registers another must not see itself again.
     std::function<void()> run = std::move(it->run);
-    testTitleFunc.erase(it);
+    testTitleFunc->erase(it);
     run();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ProcessState.h"
 #include "engine/Routine.h"
 #include "game/framework/BaseMono.h"
 
@@ -57,7 +58,7 @@ private:
     // Runs a timer's work; a failure is logged and the timer goes on.
     void Guarded(const char* method, const std::function<void()>& work);
 
-    inline static std::vector<Action> testTitleFunc;
-    inline static float newTIme = 0.0f;
-    inline static std::uint64_t nextId = 0;
+    inline static engine::ProcessValue<std::vector<Action>> testTitleFunc;
+    inline static engine::ProcessValue<float> newTIme{0.0f};
+    inline static engine::ProcessValue<std::uint64_t> nextId{0};
 };

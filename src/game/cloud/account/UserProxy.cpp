@@ -159,10 +159,7 @@ void UserProxy::Read_Par() {
     if (!OpenDB()) return;
     reader = db->ReadFullTable("user_par_test");
     SumSave::user_Pars.emplace();
-    while (reader->Read()) {
-        auto zone = std::make_shared<BasePar>();
-        if (cloud::TakeRow("user_par_test", [&] { ReadDb::Read(*reader, *zone); })) SumSave::user_Pars->push_back(zone);
-    }
+    cloud::ReadRecords<BasePar>("user_par_test", *reader, *SumSave::user_Pars);
     CloseDB();
 }
 

@@ -22,7 +22,7 @@ using Common::SumSave;
 
 namespace {
 BaseProxy::ConnectionFactory& Factory() {
-    static BaseProxy::ConnectionFactory factory;
+    static BaseProxy::ConnectionFactory factory;  // reset: SetConnectionFactory(nullptr) in app::ResetProcessState
     return factory;
 }
 } // namespace

@@ -44,7 +44,7 @@ namespace cloud {
 
 namespace {
 PlayerAction*& Running() {
-    static PlayerAction* running = nullptr;
+    static PlayerAction* running = nullptr;  // reset: set only while an action runs
     return running;
 }
 

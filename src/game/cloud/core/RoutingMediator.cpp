@@ -23,7 +23,7 @@ void RoutingMediator::HandleNotification(const std::string& name, const std::any
     }
     // A notification sent from inside an operation is part of that operation: its failure ends
     // the outer one too, at the outermost route or at the player action that runs it.
-    static int depth = 0;
+    static int depth = 0;  // reset: back to 0 when the outermost route returns
     struct Depth {
         Depth() { ++depth; }
         ~Depth() { --depth; }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "db/DbError.h"
 #include "engine/Log.h"
 #include "game/model/FormatError.h"
+#include "game/model/ReadDb.h"
 
 namespace cloud {
 
@@ -24,6 +26,30 @@ bool TakeRow(std::string_view table, Fill&& fill) {
         engine::Log::Warningf("{}: a malformed row is skipped: {}", table, e.Message());
     }
     return false;
+}
+
+// Reads the rows the reader still holds, each into a new Record through its ReadDb::Read, and
+// appends them to `list`; a row that does not convert is left out as TakeRow does.
+//
+//     cloud::ReadRecords<WingVO>("wing", *mysqlReader, *SumSave::CrtAllWing);
+template <class Record, class Reader, class List>
+void ReadRecords(std::string_view table, Reader& reader, List& list) {
+    while (reader.Read()) {
+        auto record = std::make_shared<Record>();
+        if (TakeRow(table, [&] { ReadDb::Read(reader, *record); })) list.push_back(record);
+    }
+}
+
+// Reads the rows the reader still holds and answers the last one that converts (the row that
+// counts where a table should hold one per player), or null when none does.
+template <class Record, class Reader>
+std::shared_ptr<Record> ReadLastRecord(std::string_view table, Reader& reader) {
+    std::shared_ptr<Record> last;
+    while (reader.Read()) {
+        auto record = std::make_shared<Record>();
+        if (TakeRow(table, [&] { ReadDb::Read(reader, *record); })) last = record;
+    }
+    return last;
 }
 
 } // namespace cloud

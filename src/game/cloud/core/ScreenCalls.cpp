@@ -18,7 +18,7 @@ namespace cloud {
 
 namespace {
 ScreenCalls::Handlers& Slot() {
-    static ScreenCalls::Handlers handlers;
+    static ScreenCalls::Handlers handlers;  // reset: ScreenCalls::Set({}) in app::ResetProcessState
     return handlers;
 }
 } // namespace

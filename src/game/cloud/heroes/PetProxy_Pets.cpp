@@ -36,18 +36,12 @@ void PetProxy::ReadPet() {
     // download, and a new pet would have been the only one shown.
     reader = db->Select("UserPet", "useuid", Uid());
     SumSave::List<UserPetVO> pets;
-    while (reader->Read()) {
-        auto pet = std::make_shared<UserPetVO>();
-        if (cloud::TakeRow("UserPet", [&] { ReadDb::Read(*reader, *pet); })) pets.push_back(pet);
-    }
+    cloud::ReadRecords<UserPetVO>("UserPet", *reader, pets);
     SumSave::CrtAllPet = std::move(pets);
     if (!SumSave::crtPetUpLvList) {
         reader = db->Select("petuplv", "userid", Uid());
         SumSave::List<PetLvVO> upgrades;
-        while (reader->Read()) {
-            auto row = std::make_shared<PetLvVO>();
-            if (cloud::TakeRow("petuplv", [&] { ReadDb::Read(*reader, *row); })) upgrades.push_back(row);
-        }
+        cloud::ReadRecords<PetLvVO>("petuplv", *reader, upgrades);
         SumSave::crtPetUpLvList = std::move(upgrades);
     }
     CloseDB();

@@ -369,6 +369,8 @@ private:
     // paid (a number field that does not parse, a reward kind this client has no operation for).
     // The payment returns whether the redemption log line follows.
     std::function<bool()> GiftBag(const ExchangeVO& exchange);
+    // The payments of each reward kind (MySqlProxy_Exchange.cpp).
+    struct RedeemReward;
     void PayGiftBag(const ExchangeVO& exchange, const std::function<bool()>& grant);
     // Rewards of the appointment rows whose Download is not above `threshold`.
     void AppointmentGift(int threshold);

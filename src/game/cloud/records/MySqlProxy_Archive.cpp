@@ -40,10 +40,7 @@ template <class T>
 std::optional<SumSave::List<T>> ReadList(db::MysqlDbAccess& db, const char* table, const std::string& uid) {
     SumSave::List<T> list;
     const auto reader = db.Select(table, "useuid", uid);
-    while (reader->Read()) {
-        auto record = std::make_shared<T>();
-        if (cloud::TakeRow(table, [&] { ReadDb::Read(*reader, *record); })) list.push_back(record);
-    }
+    cloud::ReadRecords<T>(table, *reader, list);
     return list;
 }
 

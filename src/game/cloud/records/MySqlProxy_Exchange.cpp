@@ -232,13 +232,18 @@ bool MySqlProxy::GrantTitleOnce(const std::string& name) {
     return true;
 }
 
-std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
-    const std::optional<int> n = Whole(e.ExchangeNumber);
-    auto drop = [](const std::string& name, int count, int kind) {
+// One payment per reward kind of a code row. Each checks the row's fields first and answers an
+// empty payment when they do not read, so the code is not taken; the payment itself returns
+// whether the redemption log line follows.
+struct MySqlProxy::RedeemReward {
+    using Payment = std::function<bool()>;
+
+    static void Drop(const std::string& name, int count, int kind) {
         SumSave::UserConsumables.clear();
         Addition::DropBag(name, count, kind, 1);
-    };
-    auto timedTitle = [](const std::string& name, int days) {
+    }
+
+    static bool GrantTimedTitle(const std::string& name, int days) {
         auto title = 称号中心::Instance().TimeTitle(name);
         if (!title) {
             engine::Log::Warningf("the title catalogue has no timed title {}; it is not granted", name);
@@ -246,225 +251,299 @@ std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
         }
         称号中心::Instance().AddTimeTitle(title, days);
         return true;
-    };
+    }
 
-    // The lines both tables share: gold, silver and military exploits of the integer of
-    // ExchangeNumber.
-    auto gold = [this, e, n]() -> std::function<bool()> {
+    // Gold of the integer of ExchangeNumber.
+    static Payment Gold(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto n = Whole(e.ExchangeNumber);
         if (!n) return {};
-        return [this, e, n] {
-            SendNotification(NotiList::Add_Money, *n);
+        return [&proxy, e, n] {
+            proxy.SendNotification(NotiList::Add_Money, *n);
             Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "金币 已完成");
             return true;
         };
-    };
-    auto silver = [this, e, n]() -> std::function<bool()> {
+    }
+
+    // Yuanbao of the integer of ExchangeNumber.
+    static Payment Yuanbao(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto n = Whole(e.ExchangeNumber);
         if (!n) return {};
-        return [this, e, n] {
-            SendNotification(NotiList::silverCoin, std::to_string(*n));
+        return [&proxy, e, n] {
+            proxy.SendNotification(NotiList::silverCoin, std::to_string(*n));
             Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "元宝 已完成");
             return true;
         };
-    };
-    auto exploits = [this, n](std::string toast) -> std::function<bool()> {
+    }
+
+    // Military exploits of the integer of ExchangeNumber, with the kind's own toast.
+    static Payment Exploits(MySqlProxy& proxy, const ExchangeVO& e, const std::string& toast) {
+        const auto n = Whole(e.ExchangeNumber);
         if (!n) return {};
-        return [this, n, toast] {
-            SendNotification(NotiList::MilitaryExploits, *n);
+        return [&proxy, n, toast] {
+            proxy.SendNotification(NotiList::MilitaryExploits, *n);
             Toast(toast);
             return true;
         };
-    };
-
-    if (e.type == kPerPlayer) {
-        const std::string& what = e.Exchange;
-        if (what == "金币") return gold();
-        if (what == "元宝") return silver();
-        if (what == "材料") {
-            const auto count = Whole(e.PropType);
-            if (!count) return {};
-            return [this, e, count, drop] {
-                drop(e.ExchangeNumber, *count, e.Download);
-                SendNotification(NotiList::RefreshConsumables);
-                Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "*" + e.PropType + " 已完成");
-                return true;
-            };
-        }
-        if (what == "boss点") return exploits("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "boss点 已完成");
-        if (what == "称号") return [this, e] { return GrantTitleOnce(e.ExchangeNumber); };
-        if (what == "限时称号") {
-            const auto days = Whole(e.PropType);
-            if (!days) return {};
-            return [e, days, timedTitle] {
-                if (!timedTitle(e.ExchangeNumber, *days)) return false;
-                Toast("已获得称号 " + e.ExchangeNumber);
-                return true;
-            };
-        }
-        if (what == "时装") {
-            return [this, e] {
-                SendNotification(NotiList::CrateEquip, CrateStditems::CrateStditem(e.ExchangeNumber, 1, false, 0, false));
-                Toast("获得时装 " + e.ExchangeNumber);
-                return true;
-            };
-        }
-        if (what == "新手剑") {
-            return [this] {
-                SendNotification(NotiList::CrateEquip, CrateStditems::CrateStditem("新手剑", 7, false, 0, false));
-                Toast("获得新手剑 * 1");
-                return true;
-            };
-        }
-        if (e.PropType == kTimedEvent && e.ExchangeNumber == "Quorvane守卫") {
-            return [this, e] { return GrantTitleOnce(e.ExchangeNumber); };
-        }
-        if (e.PropType == kTimedEvent) {
-            return [this, e] {
-                auto stack = std::make_shared<Bag_Consumables_VO>();
-                stack->name = e.ExchangeNumber;
-                stack->number = e.PropLv;
-                SumSave::UserConsumables.push_back(stack);
-                SendNotification(NotiList::RefreshConsumables);
-                Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "*" + std::to_string(e.PropLv) + " 已完成");
-                return true;
-            };
-        }
-        if (what == "物品") {
-            const auto parts = SplitBlanks(e.ExchangeNumber);
-            const std::string name = parts[0];
-            const std::string countText = parts.size() > 1 ? parts[1] : "";
-            const auto count = Whole(countText);
-            if (!count) return {};
-            return [this, e, name, countText, count, drop] {
-                drop(name, *count, e.Download);
-                Toast("领取物品 " + ShowColor::Red(name + " * " + countText) + " 已完成");
-                SendNotification(NotiList::RefreshConsumables);
-                return true;
-            };
-        }
-        if (what == "魂灵") {
-            if (!n) return {};
-            return [this, n] {
-                const int kind = HeroClass();
-                const int ring = kind == 3 ? 9 : kind == 2 ? 6 : kind == 1 ? 3 : 0;
-                if (ring != 0) SendNotification(NotiList::Crate_AnimalRings_Setting, CrateStditems::CrateZodiac(ring, *n, 2));
-                Toast("领取礼包 " + ShowColor::Red("满属性魂环") + " 已完成");
-                return true;
-            };
-        }
-        if (e.PropType == kAppointment) {
-            return [this, e] {
-                AppointmentGift(e.PropLv);
-                SendNotification(NotiList::RefreshConsumables);
-                return true;
-            };
-        }
-        if (what == "翅膀") {
-            if (!n) return {};
-            return [this, n] {
-                OpenWingOf(*n);
-                Toast("领取礼包 " + ShowColor::Red("翅膀") + " 已完成");
-                return true;
-            };
-        }
-        return [] { return true; };
     }
 
-    const std::string& type = e.type;
-    if (type == "物品") {
-        if (e.ExchangeNumber == "技能") {
-            return [this, drop] {
-                const int kind = HeroClass();
-                const std::string book = kind == 3 ? "召唤神兽" : kind == 2 ? "冰咆哮" : "烈火剑法";
-                drop(book, 1, 1);
-                SendNotification(NotiList::RefreshConsumables);
-                Toast("领取礼包 " + ShowColor::Red(book) + " 已完成");
-                return false;
-            };
-        }
-        if (!n) return {};
-        return [this, e, n, drop] {
-            drop(e.Exchange, *n, e.Download);
-            Toast("领取物品 " + ShowColor::Red(e.Exchange + " " + e.ExchangeNumber) + " 已完成");
-            SendNotification(NotiList::RefreshConsumables);
+    // A catalogue title, once.
+    static Payment Title(MySqlProxy& proxy, const std::string& name) {
+        return [&proxy, name] { return proxy.GrantTitleOnce(name); };
+    }
+
+    // ---- the per-player gift packages ("礼包")
+
+    // The material named by ExchangeNumber, PropType of them.
+    static Payment Materials(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto count = Whole(e.PropType);
+        if (!count) return {};
+        return [&proxy, e, count] {
+            Drop(e.ExchangeNumber, *count, e.Download);
+            proxy.SendNotification(NotiList::RefreshConsumables);
+            Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "*" + e.PropType + " 已完成");
             return true;
         };
     }
-    if (type == "魂环") {
+
+    // The timed title named by ExchangeNumber for PropType days.
+    static Payment TimedTitle(const ExchangeVO& e) {
+        const auto days = Whole(e.PropType);
+        if (!days) return {};
+        return [e, days] {
+            if (!GrantTimedTitle(e.ExchangeNumber, *days)) return false;
+            Toast("已获得称号 " + e.ExchangeNumber);
+            return true;
+        };
+    }
+
+    static Payment Fashion(MySqlProxy& proxy, const ExchangeVO& e) {
+        return [&proxy, e] {
+            proxy.SendNotification(NotiList::CrateEquip, CrateStditems::CrateStditem(e.ExchangeNumber, 1, false, 0, false));
+            Toast("获得时装 " + e.ExchangeNumber);
+            return true;
+        };
+    }
+
+    static Payment NoviceSword(MySqlProxy& proxy) {
+        return [&proxy] {
+            proxy.SendNotification(NotiList::CrateEquip, CrateStditems::CrateStditem("新手剑", 7, false, 0, false));
+            Toast("获得新手剑 * 1");
+            return true;
+        };
+    }
+
+    // A timed event's stack: PropLv of the material named by ExchangeNumber.
+    static Payment TimedEventStack(MySqlProxy& proxy, const ExchangeVO& e) {
+        return [&proxy, e] {
+            auto stack = std::make_shared<Bag_Consumables_VO>();
+            stack->name = e.ExchangeNumber;
+            stack->number = e.PropLv;
+            SumSave::UserConsumables.push_back(stack);
+            proxy.SendNotification(NotiList::RefreshConsumables);
+            Toast("领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "*" + std::to_string(e.PropLv) + " 已完成");
+            return true;
+        };
+    }
+
+    // ExchangeNumber "name count".
+    static Payment NamedItem(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto parts = SplitBlanks(e.ExchangeNumber);
+        const std::string name = parts[0];
+        const std::string countText = parts.size() > 1 ? parts[1] : "";
+        const auto count = Whole(countText);
+        if (!count) return {};
+        return [&proxy, e, name, countText, count] {
+            Drop(name, *count, e.Download);
+            Toast("领取物品 " + ShowColor::Red(name + " * " + countText) + " 已完成");
+            proxy.SendNotification(NotiList::RefreshConsumables);
+            return true;
+        };
+    }
+
+    // A full-attribute soul ring of the current hero's class, of the integer of ExchangeNumber.
+    static Payment ClassSoulRing(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto n = Whole(e.ExchangeNumber);
+        if (!n) return {};
+        return [&proxy, n] {
+            const int kind = HeroClass();
+            const int ring = kind == 3 ? 9 : kind == 2 ? 6 : kind == 1 ? 3 : 0;
+            if (ring != 0) proxy.SendNotification(NotiList::Crate_AnimalRings_Setting, CrateStditems::CrateZodiac(ring, *n, 2));
+            Toast("领取礼包 " + ShowColor::Red("满属性魂环") + " 已完成");
+            return true;
+        };
+    }
+
+    // The appointment rewards up to PropLv.
+    static Payment Appointment(MySqlProxy& proxy, const ExchangeVO& e) {
+        return [&proxy, e] {
+            proxy.AppointmentGift(e.PropLv);
+            proxy.SendNotification(NotiList::RefreshConsumables);
+            return true;
+        };
+    }
+
+    static Payment Wing(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto n = Whole(e.ExchangeNumber);
+        if (!n) return {};
+        return [&proxy, n] {
+            proxy.OpenWingOf(*n);
+            Toast("领取礼包 " + ShowColor::Red("翅膀") + " 已完成");
+            return true;
+        };
+    }
+
+    static Payment PerPlayer(MySqlProxy& proxy, const ExchangeVO& e) {
+        const std::string& what = e.Exchange;
+        if (what == "金币") return Gold(proxy, e);
+        if (what == "元宝") return Yuanbao(proxy, e);
+        if (what == "材料") return Materials(proxy, e);
+        if (what == "boss点") return Exploits(proxy, e, "领取礼包 " + ShowColor::Red(e.ExchangeNumber) + "boss点 已完成");
+        if (what == "称号") return Title(proxy, e.ExchangeNumber);
+        if (what == "限时称号") return TimedTitle(e);
+        if (what == "时装") return Fashion(proxy, e);
+        if (what == "新手剑") return NoviceSword(proxy);
+        if (e.PropType == kTimedEvent && e.ExchangeNumber == "Quorvane守卫") return Title(proxy, e.ExchangeNumber);
+        if (e.PropType == kTimedEvent) return TimedEventStack(proxy, e);
+        if (what == "物品") return NamedItem(proxy, e);
+        if (what == "魂灵") return ClassSoulRing(proxy, e);
+        if (e.PropType == kAppointment) return Appointment(proxy, e);
+        if (what == "翅膀") return Wing(proxy, e);
+        return [] { return true; };
+    }
+
+    // ---- the shared codes, by their type
+
+    // The skill book of the current hero's class; the log line does not follow.
+    static Payment ClassSkillBook(MySqlProxy& proxy) {
+        return [&proxy] {
+            const int kind = HeroClass();
+            const std::string book = kind == 3 ? "召唤神兽" : kind == 2 ? "冰咆哮" : "烈火剑法";
+            Drop(book, 1, 1);
+            proxy.SendNotification(NotiList::RefreshConsumables);
+            Toast("领取礼包 " + ShowColor::Red(book) + " 已完成");
+            return false;
+        };
+    }
+
+    // The item named by Exchange, the integer of ExchangeNumber of it.
+    static Payment Item(MySqlProxy& proxy, const ExchangeVO& e) {
+        if (e.ExchangeNumber == "技能") return ClassSkillBook(proxy);
+        const auto n = Whole(e.ExchangeNumber);
+        if (!n) return {};
+        return [&proxy, e, n] {
+            Drop(e.Exchange, *n, e.Download);
+            Toast("领取物品 " + ShowColor::Red(e.Exchange + " " + e.ExchangeNumber) + " 已完成");
+            proxy.SendNotification(NotiList::RefreshConsumables);
+            return true;
+        };
+    }
+
+    // The soul ring of kind Exchange, of the integer of ExchangeNumber.
+    static Payment SoulRing(MySqlProxy& proxy, const ExchangeVO& e) {
         const auto ring = Whole(e.Exchange);
+        const auto n = Whole(e.ExchangeNumber);
         if (!ring || !n) return {};
-        return [this, e, ring, n] {
-            SendNotification(NotiList::Crate_AnimalRings_Setting, CrateStditems::CrateZodiac(*ring, *n, e.Download));
+        return [&proxy, e, ring, n] {
+            proxy.SendNotification(NotiList::Crate_AnimalRings_Setting, CrateStditems::CrateZodiac(*ring, *n, e.Download));
             Toast("获得魂环");
             return true;
         };
     }
-    if (type == "战功") return exploits("获得战功" + (n ? std::to_string(*n) : std::string()));
-    if (type == "等级") {
+
+    // Every hero at the level of ExchangeNumber.
+    static Payment HeroLevel(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto n = Whole(e.ExchangeNumber);
         if (!n) return {};
-        return [this, n] {
+        return [&proxy, n] {
             if (SumSave::CrtAllHero) {
                 for (const auto& hero : *SumSave::CrtAllHero) {
                     if (hero) hero->Lv = *n;
                 }
             }
-            SendNotification(NotiList::Add_Exp, std::int64_t{0});
+            proxy.SendNotification(NotiList::Add_Exp, std::int64_t{0});
             Toast("等级调整" + std::to_string(*n) + ",重启生效");
             return true;
         };
     }
-    if (type == "第一神豪") return [this] { return GrantTitleOnce("第一神豪"); };
-    if (type == "称号") {
-        if (e.Exchange == "免广告") {
-            const auto days = Whole(e.PropType);
-            if (!days) return {};
-            return [e, days, timedTitle] {
-                if (!timedTitle("Buff免广告", *days)) return false;
-                SumSave::isMian = true;
-                cloud::ScreenCalls::PlayAudio(kClipTitle);
-                Toast("已获得称号 " + e.ExchangeNumber);
-                return true;
-            };
-        }
-        return [this, e] { return GrantTitleOnce(e.ExchangeNumber); };
-    }
-    if (type == "天下第一") {
-        return [this] {
-            const int kind = HeroClass();
-            return GrantTitleOnce(kind == 3 ? "第一道士" : kind == 2 ? "第一法师" : "第一战士");
+
+    // The timed title that removes advertisements, for PropType days.
+    static Payment AdFreeTitle(const ExchangeVO& e) {
+        const auto days = Whole(e.PropType);
+        if (!days) return {};
+        return [e, days] {
+            if (!GrantTimedTitle("Buff免广告", *days)) return false;
+            SumSave::isMian = true;
+            cloud::ScreenCalls::PlayAudio(kClipTitle);
+            Toast("已获得称号 " + e.ExchangeNumber);
+            return true;
         };
     }
-    if (type == "元宝") return silver();
-    if (type == "装备") {
+
+    // The first-of-class title of the current hero's class.
+    static Payment FirstOfClass(MySqlProxy& proxy) {
+        return [&proxy] {
+            const int kind = HeroClass();
+            return proxy.GrantTitleOnce(kind == 3 ? "第一道士" : kind == 2 ? "第一法师" : "第一战士");
+        };
+    }
+
+    // The equipment named by ExchangeNumber, of quality Exchange.
+    static Payment Equipment(MySqlProxy& proxy, const ExchangeVO& e) {
         const auto quality = Whole(e.Exchange);
         if (!quality) return {};
-        return [this, e, quality] {
-            SendNotification(NotiList::CrateEquip, CrateStditems::CrateStditem(e.ExchangeNumber, *quality, false, 0, false));
+        return [&proxy, e, quality] {
+            proxy.SendNotification(NotiList::CrateEquip, CrateStditems::CrateStditem(e.ExchangeNumber, *quality, false, 0, false));
             Toast("获取装备 * " + ShowColor::Red(e.ExchangeNumber));
             return true;
         };
     }
-    if (type == "金币") return gold();
-    if (type == "首冲" || type == "月卡" || type == "累充" || type == "翅膀") {
+
+    // A recharge of the integer of ExchangeNumber: the first recharge, a month card, a total
+    // recharge stage or a wing.
+    static Payment Recharge(MySqlProxy& proxy, const ExchangeVO& e) {
+        const auto n = Whole(e.ExchangeNumber);
         if (!n) return {};
-        return [this, type, n] {
+        return [&proxy, type = e.type, n] {
             const std::string count = ShowColor::Red(std::to_string(*n));
             if (type == "首冲") {
-                RechargeDiamonds(*n, 1);
+                proxy.RechargeDiamonds(*n, 1);
                 Toast("充值 " + count + " 已完成");
             } else if (type == "月卡") {
-                Monthly_Card(*n);
+                proxy.Monthly_Card(*n);
                 Toast("充值 月卡 * " + count + " 已完成");
             } else if (type == "累充") {
-                ActivityReceiveEquity(*n);
+                proxy.ActivityReceiveEquity(*n);
             } else {
-                OpenWingOf(*n);
+                proxy.OpenWingOf(*n);
             }
             return true;
         };
     }
-    // The gift packages are paid by an operation this client does not have yet.
-    if (type == "日月周礼包") return {};
-    return [] { return true; };
+
+    static Payment Shared(MySqlProxy& proxy, const ExchangeVO& e) {
+        const std::string& type = e.type;
+        if (type == "物品") return Item(proxy, e);
+        if (type == "魂环") return SoulRing(proxy, e);
+        if (type == "战功") {
+            const auto n = Whole(e.ExchangeNumber);
+            return Exploits(proxy, e, "获得战功" + (n ? std::to_string(*n) : std::string()));
+        }
+        if (type == "等级") return HeroLevel(proxy, e);
+        if (type == "第一神豪") return Title(proxy, "第一神豪");
+        if (type == "称号") return e.Exchange == "免广告" ? AdFreeTitle(e) : Title(proxy, e.ExchangeNumber);
+        if (type == "天下第一") return FirstOfClass(proxy);
+        if (type == "元宝") return Yuanbao(proxy, e);
+        if (type == "装备") return Equipment(proxy, e);
+        if (type == "金币") return Gold(proxy, e);
+        if (type == "首冲" || type == "月卡" || type == "累充" || type == "翅膀") return Recharge(proxy, e);
+        // The gift packages are paid by an operation the client does not have.
+        if (type == "日月周礼包") return {};
+        return [] { return true; };
+    }
+};
+
+std::function<bool()> MySqlProxy::GiftBag(const ExchangeVO& e) {
+    return e.type == kPerPlayer ? RedeemReward::PerPlayer(*this, e) : RedeemReward::Shared(*this, e);
 }
 
 bool MySqlProxy::AppointmentTreasure(int level) {

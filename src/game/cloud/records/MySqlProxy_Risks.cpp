@@ -42,10 +42,7 @@ void MySqlProxy::Read_Risks() {
     std::optional<SumSave::List<base_risks_vo>> maps;
     maps.emplace();
     mysqlReader = MysqlDb->ReadFullTable("db_base_risks");
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<base_risks_vo>();
-        if (cloud::TakeRow("db_base_risks", [&] { ReadDb::Read(*mysqlReader, *row); })) maps->push_back(row);
-    }
+    cloud::ReadRecords<base_risks_vo>("db_base_risks", *mysqlReader, *maps);
     SumSave::All_Db_Risk = std::move(maps);
     CloseMySqlDB();
 }
@@ -56,10 +53,7 @@ void MySqlProxy::ReadUserRisks(const std::shared_ptr<base_risks_vo>& data) {
     const auto readRows = [&] {
         SumSave::List<user_risk_list_vo> rows;
         mysqlReader = MysqlDb->SelectWhere(kEntries, {"risk_type", "risk_par"}, {"=", "="}, {type, Zone()});
-        while (mysqlReader->Read()) {
-            auto row = std::make_shared<user_risk_list_vo>();
-            if (cloud::TakeRow(kEntries, [&] { ReadDb::Read(*mysqlReader, *row); })) rows.push_back(row);
-        }
+        cloud::ReadRecords<user_risk_list_vo>(kEntries, *mysqlReader, rows);
         return rows;
     };
     SumSave::List<user_risk_list_vo> rows = readRows();

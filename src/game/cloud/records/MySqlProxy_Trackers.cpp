@@ -34,10 +34,7 @@ void MySqlProxy::Guide_CurTaskProgress() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("user_greentasknew", "useruid", Uid());
     std::shared_ptr<GreenhandGuide_UserVO> user;
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<GreenhandGuide_UserVO>();
-        if (cloud::TakeRow("user_greentasknew", [&] { ReadDb::Read(*mysqlReader, *row); })) user = row;
-    }
+    if (auto row = cloud::ReadLastRecord<GreenhandGuide_UserVO>("user_greentasknew", *mysqlReader)) user = row;
     if (!user) {
         // A new player starts at the first task: its id goes into the row with the order, so that
         // the record's task always matches its order.
@@ -101,10 +98,7 @@ void MySqlProxy::WelfareActivityTask_Read() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("welfareactivitytask", "useruid", Uid());
     std::shared_ptr<WelfareActivityTaskVO> record;
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<WelfareActivityTaskVO>();
-        if (cloud::TakeRow("welfareactivitytask", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
-    }
+    if (auto row = cloud::ReadLastRecord<WelfareActivityTaskVO>("welfareactivitytask", *mysqlReader)) record = row;
     if (!record) {
         record = std::make_shared<WelfareActivityTaskVO>();
         record->useruid = Uid();
@@ -147,10 +141,7 @@ void MySqlProxy::ReadAdvertising() {
         mysqlReader = MysqlDb->Select("advertising", "useruid", Uid());
     }
     std::shared_ptr<Advertising_VO> record;
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<Advertising_VO>();
-        if (cloud::TakeRow("advertising", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
-    }
+    if (auto row = cloud::ReadLastRecord<Advertising_VO>("advertising", *mysqlReader)) record = row;
     if (record) SumSave::advertising = record;
 }
 
@@ -171,10 +162,7 @@ void MySqlProxy::SevenDaySign_Read() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("sevendaysignactivity", "useruid", Uid());
     std::shared_ptr<SevenDaySignVO> record;
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<SevenDaySignVO>();
-        if (cloud::TakeRow("sevendaysignactivity", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
-    }
+    if (auto row = cloud::ReadLastRecord<SevenDaySignVO>("sevendaysignactivity", *mysqlReader)) record = row;
     if (!record) {
         record = std::make_shared<SevenDaySignVO>();
         record->useruid = Uid();
@@ -200,10 +188,7 @@ void MySqlProxy::TreeDayGitf_Read() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("threedayluxurygift", "useruid", Uid());
     std::shared_ptr<ThreeDayLuxuryGIftVO> record;
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<ThreeDayLuxuryGIftVO>();
-        if (cloud::TakeRow("threedayluxurygift", [&] { ReadDb::Read(*mysqlReader, *row); })) record = row;
-    }
+    if (auto row = cloud::ReadLastRecord<ThreeDayLuxuryGIftVO>("threedayluxurygift", *mysqlReader)) record = row;
     if (!record) {
         record = std::make_shared<ThreeDayLuxuryGIftVO>();
         mysqlReader = MysqlDb->InsertInto("threedayluxurygift", record->InitDefaultValue());

@@ -35,10 +35,7 @@ void MySqlProxy::Read_vip_Store() {
     std::shared_ptr<store_state_vo> state;
     if (!Uid().empty()) {
         mysqlReader = MysqlDb->Select("user_store_state", "useruid", Uid());
-        while (mysqlReader->Read()) {
-            auto row = std::make_shared<store_state_vo>();
-            if (cloud::TakeRow("user_store_state", [&] { ReadDb::Read(*mysqlReader, *row); })) state = row;
-        }
+        if (auto row = cloud::ReadLastRecord<store_state_vo>("user_store_state", *mysqlReader)) state = row;
         if (!state) {
             state = std::make_shared<store_state_vo>();
             const auto stock = rules::PersonalStock(engine::Random::Source());

@@ -33,10 +33,7 @@ void MySqlProxy::CrateWing(const std::shared_ptr<WingVO>& wing) {
 void MySqlProxy::ReadWing() {
     mysqlReader = MysqlDb->Select("wing", "uid", Uid());
     SumSave::CrtAllWing.emplace();
-    while (mysqlReader->Read()) {
-        auto wing = std::make_shared<WingVO>();
-        if (cloud::TakeRow("wing", [&] { ReadDb::Read(*mysqlReader, *wing); })) SumSave::CrtAllWing->push_back(wing);
-    }
+    cloud::ReadRecords<WingVO>("wing", *mysqlReader, *SumSave::CrtAllWing);
 }
 
 void MySqlProxy::RefreshWing(const std::shared_ptr<WingVO>& wing) {
@@ -102,10 +99,7 @@ void MySqlProxy::SaleOnlyEquipSuite(const std::shared_ptr<Bag_Base_VO>& equip) {
 void MySqlProxy::ReadBagSuits() {
     mysqlReader = MysqlDb->Select("bag_suits", "uid", Uid());
     SumSave::AllbagSuits.clear();
-    while (mysqlReader->Read()) {
-        auto suit = std::make_shared<BagSuitVO>();
-        if (cloud::TakeRow("bag_suits", [&] { ReadDb::Read(*mysqlReader, *suit); })) SumSave::AllbagSuits.push_back(suit);
-    }
+    cloud::ReadRecords<BagSuitVO>("bag_suits", *mysqlReader, SumSave::AllbagSuits);
 }
 
 void MySqlProxy::CrateGems(const std::vector<std::shared_ptr<Gem_VO>>& gems) {
@@ -153,20 +147,14 @@ void MySqlProxy::SaleGemOnlyEquip(const std::shared_ptr<Gem_VO>& gem) {
 void MySqlProxy::ReadGems() {
     mysqlReader = MysqlDb->Select("user_gem", "useruid", Uid());
     SumSave::CrtGems.emplace();
-    while (mysqlReader->Read()) {
-        auto gem = std::make_shared<Gem_VO>();
-        if (cloud::TakeRow("user_gem", [&] { ReadDb::Read(*mysqlReader, *gem); })) SumSave::CrtGems->push_back(gem);
-    }
+    cloud::ReadRecords<Gem_VO>("user_gem", *mysqlReader, *SumSave::CrtGems);
 }
 
 void MySqlProxy::ReadPetUpLv() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("petuplv", "userid", Uid());
     SumSave::List<PetLvVO> upgrades;
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<PetLvVO>();
-        if (cloud::TakeRow("petuplv", [&] { ReadDb::Read(*mysqlReader, *row); })) upgrades.push_back(row);
-    }
+    cloud::ReadRecords<PetLvVO>("petuplv", *mysqlReader, upgrades);
     SumSave::crtPetUpLvList = std::move(upgrades);
     CloseMySqlDB();
 }

@@ -10,7 +10,7 @@ using Common::SumSave;
 
 namespace {
 std::shared_ptr<称号中心>& Shared() {
-    static std::shared_ptr<称号中心> instance;
+    static std::shared_ptr<称号中心> instance;  // reset: 称号中心::SetInstance(nullptr) in app::ResetProcessState
     return instance;
 }
 } // namespace

@@ -31,10 +31,7 @@ void StoreProxy::UpdateData() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->SelectOrderASC("Store", "ID");
     SumSave::List<StoreVO> entries;
-    while (mysqlReader->Read()) {
-        auto entry = std::make_shared<StoreVO>();
-        if (cloud::TakeRow("Store", [&] { ReadDb::Read(*mysqlReader, *entry); })) entries.push_back(entry);
-    }
+    cloud::ReadRecords<StoreVO>("Store", *mysqlReader, entries);
     SumSave::AllStore = std::move(entries);
     CloseMySqlDB();
 }

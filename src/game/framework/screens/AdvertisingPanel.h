@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ProcessState.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -32,7 +33,7 @@ public:
     bool isSign = false;
     // A watched video waiting for its reward on the next frame (the video service may answer from
     // elsewhere than the frame loop).
-    inline static bool taptapBool = false;
+    inline static engine::ProcessValue<bool> taptapBool{false};
     // The reward of the last created screen.
     inline static std::function<void()> tapevent;
 

@@ -23,7 +23,7 @@ namespace {
 // The menu whose counters follow the currency hook, so that a second menu going away does not
 // take it. Held weakly: a scene may go away without its destruction hooks.
 engine::Ref<MenuPanel>& HookOwner() {
-    static engine::Ref<MenuPanel> owner;
+    static engine::Ref<MenuPanel> owner;  // reset: a Ref, empty once its object is gone
     return owner;
 }
 

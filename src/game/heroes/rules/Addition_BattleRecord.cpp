@@ -41,7 +41,7 @@ std::int64_t ScalePercent64(std::int64_t value, int percent) { return value * (1
 } // namespace
 
 Addition::TitleCentreHooks& Addition::TitleCentre() {
-    static TitleCentreHooks hooks;
+    static TitleCentreHooks hooks;  // reset: app::ResetProcessState clears the hooks
     return hooks;
 }
 

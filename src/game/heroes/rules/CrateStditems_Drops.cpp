@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ProcessState.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/rules/ZodiacBaseMaterial1.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -150,17 +151,27 @@ int CrateStditems::state(std::string_view /*titleName*/) {
 }
 
 int CrateStditems::classification(const std::string& name) {
-    static std::unordered_map<std::string, int> kinds;
-    if (const auto it = kinds.find(name); it != kinds.end()) return it->second;
+    // The kinds found in one catalogue. A catalogue read again (or another one in the same
+    // process) is known by its first entry, which the memory holds so that its address cannot
+    // come back for a different entry; it starts a new memory.
+    struct Memory {
+        std::shared_ptr<StditemsVO> first;
+        std::unordered_map<std::string, int> kinds;
+    };
+    static engine::ProcessValue<Memory> memory;
     // Before the catalogue is read every name would be remembered as a material for good, and
     // equipment drops of that name would never come again.
     if (!SumSave::AllDbStditems) return 3;
+    const auto& catalogue = *SumSave::AllDbStditems;
+    const std::shared_ptr<StditemsVO> first = catalogue.empty() ? nullptr : catalogue.front();
+    if (memory->first != first) memory = Memory{first, {}};
+    if (const auto it = memory->kinds.find(name); it != memory->kinds.end()) return it->second;
     int kind = 3;
-    for (const auto& item : *SumSave::AllDbStditems) {
+    for (const auto& item : catalogue) {
         if (!item || item->Looks != name) continue;
         kind = item->StdMode == "Consume" || item->StdMode == "Mineral" ? 3 : 2;
     }
-    kinds.emplace(name, kind);
+    memory->kinds.emplace(name, kind);
     return kind;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Guid.h"
+#include "engine/ProcessState.h"
 #include "engine/Random.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Consumables_VO.h"
@@ -349,7 +350,7 @@ TEST_F(MapEntry, UnknownMapsAndMissingHeroesRefuse) {
 
 // ---- loot kinds ---------------------------------------------------------------------------------
 
-// The kinds are remembered for the life of the process, so each test asks for names of its own.
+// The kinds are remembered for the life of a catalogue; each test asks for names of its own.
 class LootKind : public MapDrops {
 protected:
     static void Catalogue(const std::string& looks, const std::string& kind) {
@@ -385,6 +386,19 @@ TEST_F(LootKind, AnUnknownNameIsAMaterialForTheRestOfTheProcess) {
     EXPECT_EQ(CrateStditems::classification("kind-unknown"), 3);
     SumSave::ResetForTests();
     EXPECT_EQ(CrateStditems::classification("kind-unknown"), 3);
+}
+
+TEST_F(LootKind, ASecondCatalogueGetsItsOwnAnswers) {
+    Catalogue("kind-moved", "Consume");
+    EXPECT_EQ(CrateStditems::classification("kind-moved"), 3);
+    // The same process reads another catalogue, where the name is a piece of equipment.
+    SumSave::AllDbStditems.reset();
+    Catalogue("kind-moved", "Weapon");
+    EXPECT_EQ(CrateStditems::classification("kind-moved"), 2);
+    // And the process reset forgets what the last catalogue said.
+    engine::ProcessState::ResetAll();
+    SumSave::AllDbStditems->front()->StdMode = "Mineral";
+    EXPECT_EQ(CrateStditems::classification("kind-moved"), 3);
 }
 
 TEST_F(LootKind, NamesAskedBeforeTheCatalogueIsReadAreNotRemembered) {
