@@ -180,9 +180,9 @@ void BagProxy::Refresh_bag_Consumables(const std::string& dec) {
 
 const BagProxy::ItemTables& BagProxy::ItemTables::Current() {
     // The lists the tables were built from, held so that their records (and addresses) stay.
-    static SumSave::List<StditemsVO> builtItems;
-    static SumSave::List<Bag_Base_VO> builtSuits;
-    static ItemTables tables;
+    static SumSave::List<StditemsVO> builtItems;  // reset: built again whenever the lists differ
+    static SumSave::List<Bag_Base_VO> builtSuits;  // reset: with builtItems
+    static ItemTables tables;                     // reset: with builtItems
     static const SumSave::List<StditemsVO> noItems;
     static const SumSave::List<Bag_Base_VO> noSuits;
     const auto& items = SumSave::AllDbStditems ? *SumSave::AllDbStditems : noItems;

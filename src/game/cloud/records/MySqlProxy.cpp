@@ -90,7 +90,7 @@ struct MySqlProxy::Catalogue {
 };
 
 MySqlProxy::Catalogue& MySqlProxy::LastCatalogue() {
-    static Catalogue catalogue;
+    static Catalogue catalogue;  // reset: app::ResetProcessState through MySqlProxy::ForgetCatalogue
     return catalogue;
 }
 
