@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Log.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/FormatError.h"
@@ -178,6 +179,9 @@ void ReadConversions(std::string_view text) {
 // Some record texts carry the signed-in account's uid (a learned skill without a hero of its own):
 // the readers run as they do in the game, after a sign-in.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The readers log each field they take as its default; millions of such lines would only slow
+    // the run (errors still show).
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     auto account = std::make_shared<UserBaseVO>();
     account->uid = "0123456789abcdef0123456789abcdef";
     Common::SumSave::UserBase = account;

@@ -477,6 +477,11 @@ MysqlDbAccess::Statement& MysqlDbAccess::Prepare(const std::string& sql) {
     return *link_->statements.emplace(sql, std::move(st)).first->second;
 }
 
+std::size_t MysqlDbAccess::PrepareStatement(std::string_view sqlQuery) {
+    CheckUsable();
+    return Prepare(std::string(sqlQuery)).paramCount;
+}
+
 std::shared_ptr<DbReader> MysqlDbAccess::Run(const std::string& sql, const std::string_view* values,
                                              std::size_t count) {
     DisposeReader();

@@ -88,6 +88,10 @@ public:
     // Runs one statement made of program constants with its bound values ("?" placeholders) and
     // returns its reader. All statement shapes below end here.
     std::shared_ptr<DbReader> ExecuteQuery(std::string_view sqlQuery, const Values& values = {});
+    // Prepares a statement on this connection as its first run would, without running it, and
+    // answers how many values it takes: a statement the server refuses (an unknown table or
+    // column, a syntax error) raises DbError here. The prepared statement is kept for its runs.
+    std::size_t PrepareStatement(std::string_view sqlQuery);
 
     // One row, one column `now`: the server's current date and time.
     std::shared_ptr<DbReader> QueryTime();

@@ -30,4 +30,18 @@ inline void HoldExploits(long long value) {
           {std::to_string(value), Common::SumSave::UserBase->uid});
 }
 
+// The silver points of the player's `user_silvercoin` row of the zone (its total kept), the same
+// in memory: the game adds to the row and then takes what it holds.
+inline void HoldSilverPoints(int points) {
+    using Common::SumSave;
+    const std::string uid = SumSave::UserBase->uid;
+    const std::string zone = std::to_string(SumSave::Tap_server);
+    if (Query("SELECT `id` FROM `user_silvercoin` WHERE `uid` = ? AND `par` = ?", {uid, zone}).empty()) {
+        Query("INSERT INTO `user_silvercoin` (`uid`, `par`) VALUES (?, ?)", {uid, zone});
+    }
+    Query("UPDATE `user_silvercoin` SET `SilverCount` = ? WHERE `uid` = ? AND `par` = ?",
+          {std::to_string(points), uid, zone});
+    SumSave::UserSilverCount = points;
+}
+
 } // namespace testsupport

@@ -550,8 +550,7 @@ void RedsmithPanels::DetermineBless(const std::shared_ptr<Bag_Base_VO>& item) {
         case crafting::rules::BlessOutcome::Jump:
             CountAchievement("幸运终结者");
             item->Anicount = 2;
-            SumSave::UserSilverCount -= crafting::rules::kSilverPointsJump;
-            称号中心::Instance().AddSliverCount(0);
+            称号中心::Instance().SpendSilverPoints(crafting::rules::kSilverPointsJump);
             SendNotification(NotiList::RefreshEquip, item);
             Select(cell);
             return;

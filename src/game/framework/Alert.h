@@ -32,6 +32,8 @@ public:
     Callback Nocallback;  // after the cancel button and on every change of the toggle
     std::any data;        // handed to both callbacks
     inline static engine::Ref<Alert> instance;  // reset: a Ref, empty once its object is gone
+    // The bar of the dialog's buttons (toasts keep clear of it).
+    static constexpr const char* kButtonBarPath = "bg/ButtonBar";
 
     // Binds the widgets, draws over every screen, then hides without a sound.
     void OnCreated() override;

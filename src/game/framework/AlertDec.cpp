@@ -1,9 +1,12 @@
 #include "game/framework/AlertDec.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/framework/Alert.h"
 #include "game/framework/HeldToasts.h"
 #include "game/framework/TextController.h"
 #include "game/framework/ToastPlacement.h"
@@ -103,12 +106,18 @@ void AlertDec::StackBelowRisingLabels(engine::Object& label) {
     }
 }
 
-// While no label rises, the next ones may start elsewhere: clear of the control just pressed.
+// While no label rises, the next ones may start elsewhere: clear of the control just pressed and
+// of the buttons of an open dialog, which the player is about to press.
 void AlertDec::KeepClearOfLastPress() {
     if (!container->Children().empty()) return;
     auto* rect = container->GetComponent<ui::RectTransform>();
     if (!rect) return;
-    const float start = framework::ToastStart(ui::TouchRouter::LastPressedRect());
+    std::vector<ui::Rect> keepClear;
+    if (const std::optional<ui::Rect> pressed = ui::TouchRouter::LastPressedRect()) keepClear.push_back(*pressed);
+    if (Alert* dialog = Alert::instance.get(); dialog != nullptr && dialog->object()->activeInHierarchy()) {
+        if (engine::Object* buttons = dialog->object()->Find(Alert::kButtonBarPath)) keepClear.push_back(ui::WorldRect(buttons));
+    }
+    const float start = framework::ToastStart(keepClear);
     rect->SetAnchoredPosition({rect->anchoredPosition().x, start});
 }
 

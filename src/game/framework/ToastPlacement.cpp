@@ -21,12 +21,19 @@ bool Overlaps(const ui::Rect& a, const ui::Rect& b) { return a.y < b.yMax() && b
 
 float ToastStart(const std::optional<ui::Rect>& pressed, const ToastBand& band) {
     if (!pressed) return kToastUsualStart;
+    return ToastStart(std::vector<ui::Rect>{*pressed}, band);
+}
+
+float ToastStart(const std::vector<ui::Rect>& keepClear, const ToastBand& band) {
     // Below the middle as usual, low on the screen, high on the screen.
     const float half = band.canvasHeight * 0.5f;
     const std::array<float, 3> starts{kToastUsualStart, half - band.labelHeight * (1.5f + band.stacked),
                                       -half + band.rise + band.labelHeight};
     for (float start : starts) {
-        if (!Overlaps(Swept(start, band), *pressed)) return start;
+        const ui::Rect swept = Swept(start, band);
+        if (std::none_of(keepClear.begin(), keepClear.end(), [&](const ui::Rect& r) { return Overlaps(swept, r); })) {
+            return start;
+        }
     }
     return kToastUsualStart;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "ui/Geometry.h"
 
@@ -21,5 +22,8 @@ struct ToastBand {
 inline constexpr float kToastUsualStart = 200.0f;
 
 float ToastStart(const std::optional<ui::Rect>& pressed, const ToastBand& band = {});
+// The same, clear of every rect of `keepClear` (the control just pressed and the buttons of an
+// open dialog); the usual place when none is clear of them all.
+float ToastStart(const std::vector<ui::Rect>& keepClear, const ToastBand& band = {});
 
 } // namespace framework

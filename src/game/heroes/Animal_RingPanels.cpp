@@ -90,10 +90,19 @@ void Animal_RingPanels::OnCreated() {
 void Animal_RingPanels::Show() {
     BasePanel::Show();
     Redraw();
-    // Said when the screen opens, not again on every redraw after an action.
-    if (SumSave::GreenhandGuide_User && SumSave::GreenhandGuide_User->taskorder < 16) {
+    // Said when the screen opens, not again on every redraw after an action; and only while no
+    // slot is open to the hero, or it would contradict the open slot's own requirement.
+    if (SumSave::GreenhandGuide_User && SumSave::GreenhandGuide_User->taskorder < 16 && !AnySlotOpen()) {
         AlertDec::Show("等待到达10级，开启神环");
     }
+}
+
+bool Animal_RingPanels::AnySlotOpen() const {
+    if (!hero) return false;
+    const Rules::Rings* worn = SumSave::CrtAllAnimalRings ? &*SumSave::CrtAllAnimalRings : nullptr;
+    const Rules::SlotRow row = Rules::Slots(hero->HeroID, hero->Lv, worn);
+    return std::any_of(row.slots.begin(), row.slots.end(),
+                       [](const Rules::Slot& slot) { return slot.state == Rules::Slot::State::Open; });
 }
 
 void Animal_RingPanels::Redraw() {

@@ -54,6 +54,8 @@ public:
     void Show() override;
     // Both lists from SumSave, the popup closed; the redraw after every action and the chooser's.
     void Redraw();
+    // Whether the hero may put a ring into a slot now.
+    bool AnySlotOpen() const;
     void Hide() override;
     void GetPlayerList();
     void GetList();

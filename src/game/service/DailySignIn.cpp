@@ -73,7 +73,9 @@ void ResetTheDay() {
     centre.ReadHeroTitles();
     if (const auto& ad = SumSave::advertising) {
         ad->advertisingCount = ad->maxCount;
+        SumSave::advertising_Reset = true;
         Send(NotiList::advertising_Update);
+        SumSave::advertising_Reset = false;
     }
 }
 

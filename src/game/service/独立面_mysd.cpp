@@ -68,8 +68,6 @@ void 独立面::mysd功能逻辑() {
         SendNotification(NotiList::silverCoin, std::to_string(-fee));
         const std::string title = fate::SeatTitle(seat);
         if (!称号中心::CheckTitle(title)) centre.AddMyTitle(title);
-        centre.ReadUsermysdCount(SumSave::UserBase->uid);
-        SumSave::mysdCount += 1;
         centre.CheckMysdCount();
         if (!centre.CheckMysd(seat)) cloud::PlayerAction::Refuse("功能暂未开放");
         if (SumSave::mysdCount >= fate::kChildRolls && !称号中心::CheckTitle("命运之子")) centre.AddMyTitle("命运之子");

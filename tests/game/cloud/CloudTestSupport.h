@@ -89,10 +89,12 @@ inline WrittenTables TraceWrites(const std::string& name, const std::function<vo
     return written;
 }
 
-// Every row of the tables, sorted within each table, as one text to compare.
+// Every row of the tables, sorted within each table, as one text to compare. The `user` table (the
+// login check's row, which every sign-in rewrites, a test's own restarts included) is left out.
 inline std::string TableRows(const std::set<std::string>& tables) {
     std::string text;
     for (const std::string& table : tables) {
+        if (table == "user") continue;
         std::vector<std::string> rows;
         for (const auto& row : Query("SELECT * FROM `" + table + "`")) {
             std::string line;

@@ -329,14 +329,18 @@ TEST_F(Currency, SilverGainSpendAndZero) {
 }
 
 TEST_F(Currency, SilverCounterRowKeepsTheTotalWhenTheSmithyLoweredTheCounter) {
-    SumSave::UserSilverCount = 10;   // the smithy spent part of the counter
-    SumSave::DBSilverCount = 400;
+    // The smithy spent part of the counter; memory holds a stale copy, the row decides.
+    Query("INSERT INTO `user_silvercoin` (`uid`, `par`, `SilverCount`, `silverCoin`) VALUES (?, 3, 10, 400)", {uid});
+    SumSave::UserSilverCount = 1000;
+    SumSave::DBSilverCount = 1000;
     SetBalance("Silver", 5);
     Send(NotiList::silverCoin, -5);
     const auto counters = Query("SELECT * FROM `user_silvercoin` WHERE `uid` = ?", {uid});
     ASSERT_EQ(counters.size(), 1u);
     EXPECT_EQ(counters[0].at("SilverCount"), "15");
     EXPECT_EQ(counters[0].at("silverCoin"), "405");
+    EXPECT_EQ(SumSave::UserSilverCount, 15);
+    EXPECT_EQ(SumSave::DBSilverCount, 405);
 }
 
 TEST_F(Currency, BagPagesAreStored) {

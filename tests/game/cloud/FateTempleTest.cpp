@@ -61,9 +61,8 @@ TEST_F(FateTemple, RollCountsAreKeptPerZone) {
     };
     Query("INSERT INTO `mysd_count` (`name`, `uid`, `par`, `count`) VALUES ('x', ?, 2, 40)", {uid});
     for (int roll = 1; roll <= 3; ++roll) {
-        centre().ReadUsermysdCount(uid);
-        ++SumSave::mysdCount;
         centre().CheckMysdCount();
+        EXPECT_EQ(SumSave::mysdCount, roll);
     }
     EXPECT_EQ(counts(1), (std::vector<std::string>{"3"}));
     EXPECT_EQ(counts(2), (std::vector<std::string>{"40"}));
@@ -71,10 +70,11 @@ TEST_F(FateTemple, RollCountsAreKeptPerZone) {
     centre().ReadUsermysdCount(uid);
     EXPECT_EQ(SumSave::mysdCount, 3);
 
-    // A count that failed to read and so starts at 1 again does not make a second row.
+    // A count in memory that failed to read (1 again) is not what is stored: the roll adds to the row.
     SumSave::mysdCount = 1;
     centre().CheckMysdCount();
-    EXPECT_EQ(counts(1), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(counts(1), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(SumSave::mysdCount, 4);
 }
 
 TEST(FateTempleBonuses, HitBonusOfTitles) {

@@ -7,6 +7,7 @@
 
 #include "db/StatementObserver.h"
 #include "game/cloud/core/PlayerAction.h"
+#include "game/cloud/core/Statements.h"
 #include "game/framework/AlertDec.h"
 #include "game/model/usermilitaryexploitstaskVO.h"
 #include "game/model/MilitaryExploitsVO.h"
@@ -301,7 +302,7 @@ TEST_F(PlayerActionTest, ACurrencyWriteHoldsTheSingleLogin) {
         const auto before = stored();
         bool signedIn = false;
         db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
-            if (signedIn || sql.find("LOCK IN SHARE MODE") == std::string_view::npos) return;
+            if (signedIn || sql != cloud::statements::kHoldLogin.text) return;
             signedIn = true;
             killer->ExecuteQuery("UPDATE `user` SET `Cheating` = `Cheating` + 1 WHERE `uid` = ?", {uid});
         });

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "db/StatementObserver.h"
+#include "game/cloud/core/Statements.h"
 #include "game/framework/screens/LoginPanelsRules.h"
 #include "game/model/BasePar.h"
 #include "game/model/ValueText.h"
@@ -93,8 +94,8 @@ TEST_F(SecondDevice, ASignInInsideAWearLeavesEveryPieceInOnePlace) {
         bool wearLands;
     };
     const Case cases[] = {
-        {"before the check", "SELECT `Cheating` FROM `user` WHERE `uid` = ? LOCK IN SHARE MODE", false},
-        {"between the check and the writes", "UPDATE", true},
+        {"before the check", cloud::statements::kHoldLogin.text.c_str(), false},
+        {"between the check and the writes", "UPDATE `lao_", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,7 +227,7 @@ TEST_F(LoginNumberWrite, ASignInWhoseNumberDidNotLandNeverReachesTheMenu) {
         bool fired = false;
         std::unique_ptr<db::MysqlDbAccess> holder;
         if (c.fault == Fault::KillBeforeTheWrite) {
-            const std::string_view before = c.returning ? "UPDATE `user` SET" : "INSERT INTO `user` VALUES";
+            const std::string_view before = c.returning ? "UPDATE `user` SET `Cheating`" : "INSERT INTO `user`";
             db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
                 if (fired || !sql.starts_with(before)) return;
                 fired = true;
@@ -236,7 +237,8 @@ TEST_F(LoginNumberWrite, ASignInWhoseNumberDidNotLandNeverReachesTheMenu) {
             // The first device is inside a move: its single-login read holds the `user` row.
             holder = testsupport::Database().Connect();
             holder->Begin();
-            holder->ExecuteQuery("SELECT `Cheating` FROM `user` WHERE `uid` = ? LOCK IN SHARE MODE", {uid});
+            const std::string number = Query("SELECT `Cheating` FROM `user` WHERE `uid` = ?", {uid}).at(0).at("Cheating");
+            ASSERT_EQ(holder->ExecuteQuery(cloud::statements::kHoldLogin, {uid, number})->RecordsAffected(), 1);
             fired = true;
         }
         const auto start = std::chrono::steady_clock::now();

@@ -3,9 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 
+#include "db/StatementObserver.h"
+#include "game/cloud/core/PlayerAction.h"
+#include "game/cloud/core/Statements.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/model/Bag_Base_VO.h"
 #include "CloudTestSupport.h"
@@ -22,7 +27,7 @@ const std::pair<std::string, std::string> kWarning{"警告", "游戏已经在其
 std::string PlayerWithLoginNumber(int number) {
     const std::string uid = engine::Guid::NewText();
     if (number >= 0) {
-        Query("INSERT INTO `user` VALUES (0, 1, ?, ?)", {uid, std::to_string(number)});
+        Query("INSERT INTO `user` (`par`, `uid`, `Cheating`) VALUES (1, ?, ?)", {uid, std::to_string(number)});
     }
     return uid;
 }
@@ -236,6 +241,74 @@ TEST_F(SingleLogin, TwoClientsOnOneAccount) {
     // The second client's number stays.
     EXPECT_EQ(Query("SELECT `Cheating` FROM `user` WHERE `uid` = ?", {uid})[0].at("Cheating"),
               std::to_string(secondNumber));
+}
+
+// A second device signs in (on another node of a cluster, where no lock of this one reaches) right
+// after this client's move passed its login check. On one server the sign-in waits for the move,
+// which lands; on a cluster the sign-in lands at once and the move, whose check wrote the same
+// `user` row, is refused at commit and finds the new number on its retry: it never lands after
+// the other sign-in.
+TEST_F(SingleLogin, ASignInRightAfterTheCheckNeverLetsTheMoveLandAfterIt) {
+    const std::string tapid = FreshTapid();
+    Bootstrap();
+    EnterZone(tapid);
+    Send(NotiList::CREATE_HERO, NewHero("守门人", 2, 1));
+    Send(NotiList::HIDE_HERO_STAGE);
+    const std::string uid = SumSave::AccountUid();
+    const auto bag = [&] { return Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid}).at(0).at("value"); };
+    const std::string bagBefore = bag();
+    screens->alerts.clear();
+
+    std::atomic<bool> signedIn{false};
+    std::thread other;
+    bool checked = false;
+    bool fired = false;
+    bool signInFirst = false;
+    const std::thread::id game = std::this_thread::get_id();
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        if (std::this_thread::get_id() != game || fired) return;
+        if (!checked) {
+            checked = sql == cloud::statements::kHoldLogin.text;
+            return;
+        }
+        fired = true;
+        other = std::thread([&] {
+            auto device = testsupport::Database().ConnectAsAnotherClient();
+            device->ExecuteQuery("UPDATE `user` SET `Cheating` = ? WHERE `uid` = ?", {"77777", uid});
+            signedIn = true;
+        });
+        // Until the sign-in landed, or it waits on this server for the row the check wrote.
+        auto probe = testsupport::Database().Connect();
+        while (!signedIn) {
+            auto r = probe->ExecuteQuery(
+                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `ID` <> CONNECTION_ID() AND `DB` = ? AND "
+                "`INFO` LIKE 'UPDATE `user` SET `Cheating`%'",
+                {testsupport::Database().Name()});
+            int waiting = 0;
+            while (r->Read()) waiting = r->GetInt32(0);
+            if (waiting > 0) break;
+        }
+        signInFirst = signedIn;
+    });
+    cloud::PlayerAction move("入包");
+    const auto outcome = move.Run([&] {
+        Send(NotiList::CrateEquip, Common::CrateStditems::CrateStditem("新手剑", 1, false, 0, false));
+    });
+    db::StatementObserver::Set(nullptr);
+    other.join();
+    ASSERT_TRUE(fired);
+    std::printf("sign-in %s the move; the move %s\n", signInFirst ? "landed before" : "waited for",
+                outcome.Landed() ? "landed" : "did not land");
+    if (signInFirst) {
+        EXPECT_FALSE(outcome.Landed());
+        EXPECT_EQ(bag(), bagBefore) << "nothing written after the other sign-in";
+        ASSERT_FALSE(screens->alerts.empty());
+        EXPECT_EQ(screens->alerts.back(), kWarning);
+    } else {
+        EXPECT_TRUE(outcome.Landed());
+        EXPECT_NE(bag(), bagBefore);
+    }
+    EXPECT_EQ(Query("SELECT `Cheating` FROM `user` WHERE `uid` = ?", {uid})[0].at("Cheating"), "77777");
 }
 
 } // namespace

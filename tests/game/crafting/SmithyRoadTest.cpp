@@ -329,7 +329,7 @@ TEST_F(SmithyRoad, BlessingTableOneToastPerOutcome) {
     for (const BlessCase& c : cases) {
         SCOPED_TRACE(c.what);
         Shape(0, 1, 3, c.kind, c.luck);
-        SumSave::UserSilverCount = c.silverPoints;
+        testsupport::HoldSilverPoints(c.silverPoints);
         OpenOnSword("zf");
         EXPECT_EQ(ShownGold(), c.gold) << TextAt(kInfo);
         const std::int64_t before = Money();

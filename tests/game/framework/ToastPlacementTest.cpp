@@ -1,5 +1,7 @@
 #include "game/framework/ToastPlacement.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,30 @@ TEST(ToastPlacement, WithoutAPressOrAClearPlaceTheUsualPlace) {
     EXPECT_FLOAT_EQ(ToastStart(std::nullopt), framework::kToastUsualStart);
     // A press as tall as the screen leaves no clear place.
     EXPECT_FLOAT_EQ(ToastStart(ui::Rect{0, 0, 720, 1280}), framework::kToastUsualStart);
+}
+
+// An open dialog's buttons are kept clear as well as the control just pressed: the toast takes
+// the first place clear of them all.
+TEST(ToastPlacement, TheToastStaysClearOfAnOpenDialogsButtons) {
+    const ui::Rect dialogButtons{110, 700, 500, 80};
+    const struct {
+        const char* what;
+        std::vector<ui::Rect> keepClear;
+        float start;
+    } cases[] = {
+        {"the dialog's buttons alone", {dialogButtons}, -184.0f},
+        {"a cell just above the dialog's buttons pressed", {ui::Rect{40, 610, 100, 60}, dialogButtons}, -184.0f},
+        {"the dialog's buttons and a press near the top: no clear place", {ui::Rect{40, 20, 100, 60}, dialogButtons},
+         framework::kToastUsualStart},
+        {"nothing to keep clear of", {}, framework::kToastUsualStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float start = ToastStart(c.keepClear);
+        EXPECT_FLOAT_EQ(start, c.start);
+        if (start == framework::kToastUsualStart) continue;
+        for (const ui::Rect& r : c.keepClear) EXPECT_TRUE(Clear(start, r));
+    }
 }
 
 } // namespace

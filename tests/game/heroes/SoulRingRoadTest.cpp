@@ -18,6 +18,7 @@
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
+#include "game/model/GreenhandGuide_UserVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 
@@ -196,6 +197,17 @@ TEST_F(SoulRingRoad, WearLockRecycleAndRecycleAllAreKeptAfterARestart) {
     Tap(kPopup + "/Function/lock");
     EXPECT_TRUE(Toasted("已解锁"));
     EXPECT_EQ(RowsOf("Bag_Animal_Ring", "uid", b->uid).at(0).at("OverLap"), "0");
+}
+
+// A new player early in the guide, whose first slot is open: no toast tells them to wait for
+// level 10 beside the open slot (the guide's next task is to wear a ring).
+TEST_F(SoulRingRoad, NoWaitingToastBesideAnOpenSlot) {
+    ASSERT_TRUE(SumSave::GreenhandGuide_User);
+    ASSERT_LT(SumSave::GreenhandGuide_User->taskorder, 16);
+    Open();
+    ASSERT_NE(Cell(kSlots + "0"), nullptr);
+    EXPECT_EQ(Cell(kSlots + "0")->index, 1) << "the first slot is open to a new hero";
+    EXPECT_FALSE(Toasted("等待到达10级，开启神环"));
 }
 
 TEST_F(SoulRingRoad, RingsGoIntoTheOpenSlotOrReplaceAWornOneNeverBelowTheirLevel) {

@@ -158,7 +158,7 @@ const std::string kUserTitleRow[] = {"0", kUid, "7", "第一战士", "第一战�
 const WrittenRow kWrittenRows[] = {
     {"AccountLink", "user_tap", {"0", "7", "tap-object-id", kUid, "ab3cd"}, "Tapid", "tap-object-id",
      {{"par", "7"}, {"Uid", kUid}}},
-    {"LoginNumber", "user", {"0", "7", kUid, "4242"}, "uid", kUid, {{"par", "7"}, {"Cheating", "4242"}}},
+    {"LoginNumber", "user", {"0", "7", kUid, "4242", "0"}, "uid", kUid, {{"par", "7"}, {"Cheating", "4242"}}},
     {"BagList", "lao_bag_equip", {"0", "7", kUid, "1", ""}, "userid", kUid, {{"par", "7"}, {"value", ""}}},
     {"WarehouseList", "lao_house_equip", {"0", "7", kUid, "1", ""}, "userid", kUid, {{"value", ""}}},
     {"ConsumablesList", "lao_bag_consumables", {"0", "7", kUid, "1", ""}, "userid", kUid, {{"value", ""}}},

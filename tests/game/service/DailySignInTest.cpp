@@ -60,9 +60,10 @@ protected:
         SumSave::UserSignIn->UseExp = 40;
         Send(NotiList::Refresh_User_SignIn);
         Send(NotiList::advertising_Read);
+        Query("UPDATE `advertising` SET `advertisingCount` = 0 WHERE `useruid` = ?", {SumSave::AccountUid()});
+        Send(NotiList::advertising_Read);
         ASSERT_TRUE(SumSave::advertising);
-        SumSave::advertising->advertisingCount = 0;
-        Send(NotiList::advertising_Update);
+        ASSERT_EQ(SumSave::advertising->advertisingCount, 0);
     }
     Row SignInRow() {
         return Query("SELECT * FROM `usersignininfo` WHERE `useuid` = ?", {SumSave::AccountUid()}).at(0);

@@ -113,7 +113,7 @@ bool UserProxy::StoreLoginNumber(const std::string& uid) {
     if (hasRow) {
         reader = db->UpdateInto("user", {"Cheating"}, {std::to_string(number)}, "uid", uid);
     } else {
-        reader = db->InsertInto("user", {"0", Zone(), uid, std::to_string(number)});
+        reader = db->InsertIntoSpecific("user", {"par", "uid", "Cheating"}, {Zone(), uid, std::to_string(number)});
     }
     if (reader->RecordsAffected() < 1) {
         engine::Log::Warningf("sign-in of {}: the login number was not stored; the sign-in screen stays", uid);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,7 @@ namespace cloud {
 // The player's balances in `User_Base`. Two processes of one account may change them at once, so a
 // balance changes only by one additive statement whose bound is part of its WHERE, never by a
 // value computed in memory.
+// (statements::kBalanceRead and its kin follow this order.)
 enum class Balance { Money, Silver, VIPDiamonds, MilitaryExploits };
 
 // Adds `delta` to the balance of `uid` and answers the balance stored afterwards (read back on the
@@ -20,12 +20,6 @@ enum class Balance { Money, Silver, VIPDiamonds, MilitaryExploits };
 // above it. A gain stops at `cap`. A delta of 0 only reads.
 std::optional<double> AddToBalance(::db::MysqlDbAccess& access, Balance balance, double delta, double cap,
                                    const std::string& uid);
-
-// One additive statement over counters of `table` (INT columns) found by `key`, each sum held
-// inside the column's range: "c = GREATEST(LEAST(c + d, INT_MAX), INT_MIN)"; bound values: one
-// delta per column, then the key. Another process's change between a read and this write stays
-// counted.
-std::string AddToCounters(const char* table, std::initializer_list<const char*> columns, const char* key);
 
 // The stored balance of `uid`, or nothing without a row.
 std::optional<double> StoredBalance(::db::MysqlDbAccess& access, Balance balance, const std::string& uid);

@@ -14,6 +14,7 @@
 #include "engine/TextFormat.h"
 #include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/core/Statements.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/ValueText.h"
@@ -121,12 +122,18 @@ bool BaseProxy::LoginNumberMatches(std::unique_ptr<::db::MysqlDbAccess>& connect
 
 bool BaseProxy::HoldLogin(::db::MysqlDbAccess& connection) {
     if (!SumSave::UserBase || LoginHeldInOpenTransaction(connection)) return true;
-    auto row = connection.ExecuteQuery("SELECT `Cheating` FROM `user` WHERE `uid` = ? LOCK IN SHARE MODE",
-                                       {SumSave::UserBase->uid});
-    int number = SumSave::Cheating;
-    while (row->Read()) number = row->GetInt32("Cheating");
-    row.reset();
-    if (number != SumSave::Cheating) return false;
+    const std::string& uid = SumSave::UserBase->uid;
+    // A write, not a locked read: a cluster's nodes share no locks, but two transactions that
+    // write one row conflict at commit there, as a second device's sign-in and this move do.
+    auto held = connection.ExecuteQuery(cloud::statements::kHoldLogin, {uid, std::to_string(SumSave::Cheating)});
+    if (held->RecordsAffected() < 1) {
+        // No row with this client's number: another number, or no `user` row at all (nothing to compare).
+        auto row = connection.ExecuteQuery(cloud::statements::kLoginNumber, {uid});
+        const bool noRow = !row->HasRows();
+        row.reset();
+        if (!noRow) return false;
+    }
+    held.reset();
     g_loginHeldIn = connection.OpenTransaction();
     return true;
 }

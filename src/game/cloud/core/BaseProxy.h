@@ -44,10 +44,12 @@ public:
     // operation may use it; an operation sends no statement when this is false.
     bool OpenMySqlDB();
     bool OpenDB();
-    // The single-login check inside the operation's transaction, as its first statement: reads
-    // this client's login number with a shared lock on the player's `user` row, so a second
-    // device's sign-in (which writes that row) waits until the transaction ends, or the operation
-    // sees the new number and stops this proxy ("游戏已经在其他地方登陆") before writing anything.
+    // The single-login check inside the operation's transaction, as its first statement: a write
+    // of the player's `user` row conditional on this client's login number
+    // (statements::kHoldLogin), so a second device's sign-in (which writes that row) waits until
+    // the transaction ends on one server and conflicts with it at commit on a cluster, or the
+    // operation finds the new number and stops this proxy ("游戏已经在其他地方登陆") before writing
+    // anything.
     // Call right after opening the db::Transaction on `connection`; false: write nothing.
     // Once it held in a transaction, later opens and checks inside the same transaction reuse
     // that read: nothing can change the row before the commit.

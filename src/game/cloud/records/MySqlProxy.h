@@ -260,8 +260,10 @@ public:
     // "更新七天签到活动的数据" and "更新三日豪礼": the claims and last claim time of the records.
     void SevenDaySign_Updata();
     void TreeDayGitf_Update();
-    // "初始化新账号的广告数据", "读取广告的数据", "更新广告的数据" (advertisingCount, or maxCount
-    // while SumSave::advertising_Reset is set).
+    // "初始化新账号的广告数据", "读取广告的数据", "更新广告的数据": the update takes one reward
+    // from the stored count while one is left (refused "今日剩余次数不足,通过签到获取次数!"
+    // otherwise), or puts maxCount back while SumSave::advertising_Reset is set; memory then holds
+    // the stored row.
     void advertising_InitData();
     void advertising_Read();
     void advertising_Update();

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "game/framework/HeroHooks.h"
 #include "game/cloud/core/Balances.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/records/MySqlProxy.h"
 #include "game/cloud/core/ScreenCalls.h"
 #include "game/cloud/service/称号中心.h"
@@ -93,7 +94,7 @@ std::optional<float> MySqlProxy::WriteDiamondsSpend(int amount, const std::strin
     }
     mysqlReader = MysqlDb->InsertInto(
         "journal", {"0", Uid(), engine::DeviceClock::LocalNow().ToString(), reason, "0", amountText});
-    mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("sumjournal", {"expenditure", "balance", "number"}, "uid"),
+    mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kLedgerSpend,
                                         {std::to_string(amount), std::to_string(-std::int64_t{amount}), "1", Uid()});
     return static_cast<float>(*diamonds);
 }
@@ -118,10 +119,10 @@ void MySqlProxy::GetSilverCoin(const std::string& payload) {
             mysqlReader = MysqlDb->InsertInto("silvercoinstatistics", stats.SetInstaceString());
         }
         if (amount <= 0) {
-            mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("silvercoinstatistics", {"expenditure"}, "uid"),
+            mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kSilverStatisticsSpend,
                                                 {std::to_string(-std::int64_t{amount}), Uid()});
         } else {
-            mysqlReader = MysqlDb->ExecuteQuery(cloud::AddToCounters("silvercoinstatistics", {"overBlance", "balance"}, "uid"),
+            mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kSilverStatisticsGain,
                                                 {std::to_string(amount), std::to_string(amount), Uid()});
         }
         const auto silver = cloud::AddToBalance(*MysqlDb, cloud::Balance::Silver, amount, kBalanceCap, Uid());

@@ -24,6 +24,7 @@
 #include "game/model/ValueText.h"
 #include "game/model/WingVO.h"
 #include "game/cloud/core/Balances.h"
+#include "game/cloud/core/Statements.h"
 #include "game/shops/rules/RechargeRules.h"
 
 using Common::SumSave;
@@ -48,7 +49,7 @@ float MySqlProxy::WriteRecharge(float value, float credited, const std::string& 
     // Added, each held in its INT column: another process's recharge between the read and this
     // write stays counted, and a huge market income cannot overflow the totals.
     mysqlReader = MysqlDb->ExecuteQuery(
-        cloud::AddToCounters("sumjournal", {"SumRecharge", "balance", "Rechargenumber", "amount"}, "uid"),
+        cloud::statements::kLedgerRecharge,
         {Whole(credited), Whole(credited), "1", Whole(value), Uid()});
     mysqlReader = MysqlDb->UpdateAdd("User_Base", "VIPDiamonds", model::ValueText(credited), "uid", Uid());
     return journal->amount;

@@ -4,6 +4,8 @@
 // and the advertisement counters (`advertising`). A player's missing row is made on its first read.
 #include "engine/Log.h"
 #include "game/cloud/records/MySqlProxy.h"
+#include "game/cloud/core/Statements.h"
+#include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/core/RowReads.h"
 #include "game/framework/rules/GreenhandGuideRules.h"
 #include "game/model/Advertising_VO.h"
@@ -152,9 +154,20 @@ void MySqlProxy::advertising_Update() {
         CloseMySqlDB();
         return;
     }
-    const auto& ad = *SumSave::advertising;
-    const int count = SumSave::advertising_Reset ? ad.maxCount : ad.advertisingCount;
-    mysqlReader = MysqlDb->UpdateInto("advertising", {"advertisingCount"}, model::ValueList(count), "useruid", Uid());
+    // The stored count changes, never a count from memory: of two processes watching at once, each
+    // takes a reward only while one is left.
+    if (SumSave::advertising_Reset) {
+        mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kAdvertisementReset, {Uid()});
+    } else {
+        mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kAdvertisementTake, {Uid()});
+        if (mysqlReader->RecordsAffected() != 1) cloud::PlayerAction::Refuse("今日剩余次数不足,通过签到获取次数!");
+    }
+    // Memory takes what the row holds now, in the record the screens hold.
+    mysqlReader = MysqlDb->Select("advertising", "useruid", Uid());
+    while (mysqlReader->Read()) {
+        Advertising_VO row;
+        if (cloud::TakeRow("advertising", [&] { ReadDb::Read(*mysqlReader, row); })) *SumSave::advertising = row;
+    }
     CloseMySqlDB();
 }
 

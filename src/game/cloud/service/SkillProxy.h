@@ -99,7 +99,8 @@ public:
     // ---- fate temple, hit bonuses, code batches (SkillProxy_FateTemple.cpp) ----
     // Takes seat 1..3 of this zone for the current hero. False when the seat row is missing.
     bool CheckMysd(int seat);
-    // Stores SumSave::mysdCount as the player's roll count of this zone (making the row first).
+    // Adds one roll to the player's roll count of this zone (making the row first); memory
+    // (SumSave::mysdCount) then holds the stored count.
     void CheckMysdCount();
     // The seats of this zone into SumSave::mysdList, in table order.
     void ReadUsermysd();
@@ -147,11 +148,16 @@ public:
     void txdyUpdate(const std::string& key);
 
     // ---- silver counters (SkillProxy_Silver.cpp) ----
-    // Adds the magnitude of `count` to both silver-spending counters and stores them in the
-    // player's `user_silvercoin` row of this zone (making the row first). Run on the title centre.
+    // Adds the magnitude of `count` to both silver-spending counters of the player's
+    // `user_silvercoin` row of this zone (making the row first); memory then holds the row's
+    // values. Run on the title centre.
     void AddSliverCount(int count);
+    // Takes `points` off the player's silver points of that row (the bless's jump spends them).
+    void SpendSilverPoints(int points);
 
 private:
+    // Adds both deltas to the row (one additive statement), then reads it into memory.
+    void AddSilverCounters(int points, int total);
     void SaveCounters(const char* table, const char* column, const std::string& text);
     void ResetCounters(const char* table, const char* column, const std::string& zeros);
     void ReadCounters(const char* table, const char* column, std::vector<int>& counters);

@@ -6,6 +6,7 @@
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "game/cloud/core/RowReads.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/service/SkillProxy.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
@@ -45,16 +46,22 @@ bool SkillProxy::CheckMysd(int seat) {
 
 void SkillProxy::CheckMysdCount() {
     if (!OpenMySqlDB()) return;
-    // The row is made when this zone has none (not merely when the count reads 1, which a failed
-    // count read also gives), and only this zone's row takes this zone's count.
+    // One roll added to what this zone's row holds (another process of the account may roll at
+    // the same time); the row is made when this zone has none. Memory takes the stored count.
+    mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kFateRollsAdd, {"1", Uid(), Zone()});
+    if (mysqlReader->RecordsAffected() < 1) {
+        mysqlReader = MysqlDb->SelectWhere("mysd_count", {"uid", "par"}, {"=", "="}, {Uid(), Zone()});
+        if (!mysqlReader->HasRows()) {
+            mysqlReader =
+                MysqlDb->InsertInto("mysd_count", model::ValueList("0", HeroName(), Uid(), SumSave::Tap_server, 1));
+        }
+    }
     mysqlReader = MysqlDb->SelectWhere("mysd_count", {"uid", "par"}, {"=", "="}, {Uid(), Zone()});
-    if (!mysqlReader->HasRows()) {
-        mysqlReader = MysqlDb->InsertInto("mysd_count",
-                                          model::ValueList("0", HeroName(), Uid(), SumSave::Tap_server,
-                                                           SumSave::mysdCount));
-    } else {
-        mysqlReader = MysqlDb->UpdateIntoMYSD("mysd_count", {"count"}, {std::to_string(SumSave::mysdCount)}, "uid",
-                                              Uid(), "par", Zone());
+    while (mysqlReader->Read()) {
+        mysdVO row;
+        if (cloud::TakeRow("mysd_count", [&] { ReadDb::ReadUsermysdCount(*mysqlReader, row); })) {
+            SumSave::mysdCount = row.count;
+        }
     }
     CloseMySqlDB();
 }

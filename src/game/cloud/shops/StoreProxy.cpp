@@ -7,6 +7,7 @@
 
 #include "db/Transaction.h"
 #include "engine/Log.h"
+#include "game/cloud/core/Balances.h"
 #include "game/cloud/core/RowReads.h"
 #include "game/cloud/core/ScreenCalls.h"
 #include "game/cloud/core/UndoOnFailure.h"
@@ -75,29 +76,28 @@ void StoreProxy::Buy(const std::shared_ptr<StoreOrder>& order) {
     undo.Save(SumSave::CrtAllBag);
     db::Transaction both(*MysqlDb);
     if (!LoginHeld(*MysqlDb)) return;
-    // The stored gold decides (another grant may be on its way): read it under a lock, so the
-    // price is taken from it once.
-    std::int64_t stored = 0;
-    {
-        auto row = MysqlDb->ExecuteQuery("SELECT `Money` FROM `User_Base` WHERE `uid` = ? FOR UPDATE", {Uid()});
-        bool found = false;
-        while (row->Read()) {
-            stored = row->GetInt64("Money");
-            found = true;
-        }
-        if (!found) {
-            engine::Log::Warningf("购买商店物品: no User_Base row of {}: nothing is bought", Uid());
-            return;
-        }
+    // The stored gold decides (another grant may be on its way); the spend is conditional on it
+    // covering the price, so a purchase elsewhere between the read and the write is never erased
+    // (a cluster's nodes share no locks).
+    const auto stored = cloud::StoredBalance(*MysqlDb, cloud::Balance::Money, Uid());
+    if (!stored) {
+        engine::Log::Warningf("购买商店物品: no User_Base row of {}: nothing is bought", Uid());
+        return;
     }
-    if (std::string why = shops::rules::Refusal(entry, number, stored); !why.empty()) {
-        SumSave::UserBase->Money = static_cast<int>(stored);
+    if (std::string why = shops::rules::Refusal(entry, number, static_cast<std::int64_t>(*stored)); !why.empty()) {
+        SumSave::UserBase->Money = static_cast<int>(*stored);
         undo.Keep();
         cloud::ScreenCalls::Toast(why);
         return;
     }
-    const std::int64_t left = stored - shops::rules::Cost(entry, number);
-    mysqlReader = MysqlDb->UpdateInto("User_Base", {"Money"}, {std::to_string(left)}, "uid", Uid());
+    const auto paid = cloud::AddToBalance(*MysqlDb, cloud::Balance::Money,
+                                          -static_cast<double>(shops::rules::Cost(entry, number)), 0, Uid());
+    if (!paid) {
+        engine::Log::Warningf("购买商店物品: the gold of {} no longer covers the price: nothing is bought", Uid());
+        cloud::ScreenCalls::Toast("金币不足");
+        return;
+    }
+    const auto left = static_cast<std::int64_t>(*paid);
     LogList(shops::rules::LedgerText(entry, number, left));
     SumSave::UserBase->Money = static_cast<int>(left);
 

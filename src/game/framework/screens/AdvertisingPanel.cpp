@@ -86,7 +86,7 @@ void AdvertisingPanel::RewardWatched() {
     action.Save(SumSave::advertising_Reset);
     action.Run([&] {
         if (!SumSave::advertising || SumSave::advertising->advertisingCount <= 0) return;
-        --SumSave::advertising->advertisingCount;
+        // The update takes the reward from the stored count (refused when none is left there).
         SumSave::advertising_Reset = false;
         SendNotification(NotiList::advertising_Update);
         WriteCount();

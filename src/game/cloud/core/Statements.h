@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The game's hand-written statements, each named, in one place: the shapes of db::MysqlDbAccess
+// build the rest. A statement is prepared once per connection (its first run) and kept there; the
+// catalogue test prepares every one against the test schema and checks that each table it names
+// has a primary key and a replicating engine, so a renamed column or a statement a cluster would
+// refuse fails at once.
+namespace cloud {
+
+struct Statement {
+    std::string name;
+    std::string text;
+
+    operator std::string_view() const { return text; }
+};
+
+// Every statement below, for the catalogue test.
+std::span<const Statement* const> AllStatements();
+
+namespace statements {
+
+// ---- the single login (BaseProxy)
+// The check of a move: one changed `user` row while the row holds this client's login number. It
+// writes the row, so a second device's sign-in waits for the move (one server) or the two writes
+// conflict at commit (a cluster certifies writes, not reads); 0 rows: signed in elsewhere.
+extern const Statement kHoldLogin;
+extern const Statement kLoginNumber;
+
+// ---- balances of `User_Base` (cloud::AddToBalance), indexed by cloud::Balance
+extern const Statement kBalanceRead[4];
+extern const Statement kBalanceGain[4];   // bound values: delta, cap, uid, cap
+extern const Statement kBalanceSpend[4];  // bound values: delta (negative), uid, delta
+
+// ---- counters added to, each held inside its INT column (bound values: the deltas, then the keys)
+extern const Statement kLedgerRecharge;
+extern const Statement kLedgerSpend;
+extern const Statement kSilverStatisticsSpend;
+extern const Statement kSilverStatisticsGain;
+extern const Statement kSilverPointsAdd;   // `user_silvercoin` of one zone
+extern const Statement kFateRollsAdd;      // `mysd_count` of one zone
+// One advertisement reward taken while one is left (0 rows: none left); the day's reset.
+extern const Statement kAdvertisementTake;
+extern const Statement kAdvertisementReset;
+
+} // namespace statements
+} // namespace cloud
