@@ -104,15 +104,18 @@ TEST_F(SignInScript, ANewPlayerSeesTheFirstTaskAndTheRecycleCountsForTheDay) {
 }
 
 // The new-player script: a warrior as created kills and levels in the menu's idle battle, then
-// follows the guide onto stage 1 for its first two tasks and reaches the third.
-TEST_F(SignInScript, ANewPlayerFollowsTheGuideToItsThirdTask) {
+// follows the guide onto stage 1 for its first two tasks, onto stage 2 for the third, and
+// reaches the fourth.
+TEST_F(SignInScript, ANewPlayerFollowsTheGuideToItsFourthTask) {
     const fs::path data = folder / "data";
     const Outcome run = RunScript(Script("newplayer.script"), folder, data);
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* text : {"(10/10)", "小试牛刀：击杀5只鸡 (5/5)", "已经完成当前的任务", "书页*20"}) {
+    for (const char* text : {"(10/10)", "小试牛刀：击杀5只鸡 (5/5)", "已经完成当前的任务", "书页*20",
+                             "骷髅猎手：前往骷髅洞击杀10只骷髅 (10/10)", "铁剑*1"}) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
     }
-    for (const char* shot : {"newplayer-menu.png", "newplayer-stage.png", "newplayer-task3.png"}) {
+    for (const char* shot : {"newplayer-menu.png", "newplayer-stage.png", "newplayer-task3.png", "newplayer-stage2.png",
+                             "newplayer-task4.png"}) {
         EXPECT_TRUE(fs::exists(folder / shot)) << shot;
     }
 }

@@ -137,12 +137,8 @@ bool BattleAttack::HeroSide() const {
 
 bool BattleAttack::HasScreen(int depth) const { return screen.get() != nullptr || object()->Ancestor(depth) != nullptr; }
 
-void BattleAttack::SendToScreen(int depth, std::string_view name, const std::any& arg) const {
-    if (engine::Object* s = screen.get()) {
-        s->SendMessage(name, arg);
-        return;
-    }
-    SendMessageToAncestor(depth, name, arg);
+battle::BattleScreen* BattleAttack::Screen(int depth) const {
+    return battle::FindBattleScreen(screen.get(), *object(), depth);
 }
 
 void BattleAttack::OnAuto() {
@@ -208,7 +204,7 @@ void BattleAttack::Find_Terget() {
     } else {
         const std::vector<BattleHealth*>& heroes = OnField(SumSave::battleHealths);
         if (heroes.empty() && HasScreen(3) && SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty()) {
-            SendToScreen(4, "Game_Over");
+            if (battle::BattleScreen* s = Screen(4)) s->Game_Over();
             return;
         }
         Terget = Nearest(heroes);
@@ -238,7 +234,7 @@ void BattleAttack::RedrawLabel() {
 }
 
 void BattleAttack::Show_Info(const std::string& dec) {
-    if (HasScreen(4)) SendToScreen(4, "show_info", dec);
+    if (battle::BattleScreen* s = Screen(4)) s->show_info(dec);
 }
 
 void BattleAttack::newValueClear() {

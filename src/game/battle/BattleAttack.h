@@ -1,15 +1,14 @@
 #pragma once
 
-#include <any>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/battle/BattleScreen.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/Bindings.h"
 
@@ -97,9 +96,11 @@ public:
     // The pool the unit goes back to (the record's Name; wild-map units add "risk").
     virtual std::string PoolName() const;
 
-    // Whether a message of that depth reaches anyone, and the message itself.
+    // Whether the unit has a screen to report to: the one that placed it, else (a unit placed
+    // without a screen) the ancestor `depth` levels up.
     bool HasScreen(int depth) const;
-    void SendToScreen(int depth, std::string_view name, const std::any& arg = {}) const;
+    // That screen's battle interface; null when there is none or it is no battle screen.
+    battle::BattleScreen* Screen(int depth) const;
 
     // The units of a shared unit list that stand on this unit's field (placed by the same screen):
     // the menu's idle battle fights on behind a stage in the same lists, and no unit reaches into

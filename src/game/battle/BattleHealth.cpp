@@ -110,8 +110,8 @@ void BattleHealth::TakeDamage(float damage, MonsterBattleAttack& monster, int aM
     }
     HP -= damage;
     isDead = false;
-    if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing && monster.HasScreen(4)) {
-        monster.SendToScreen(4, "ShowBossSlider", &monster);
+    if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing) {
+        if (battle::BattleScreen* s = monster.Screen(4)) s->ShowBossSlider(monster);
     }
     if (OpenShow() != 2) Hurt(skill + KindName(aMAGE) + " -" + Whole(damage), 1);
     if (HP > 0.0f) return;
@@ -132,8 +132,8 @@ void BattleHealth::TakeDamage(float damage, riskplayerBattleAttack& hero, int aM
 void BattleHealth::TakeDamage(float damage, RiskMonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
     if (HP <= 0.0f) return;
     HP -= damage;
-    if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing && monster.HasScreen(3)) {
-        monster.SendToScreen(3, "ShowBossSlider", &monster);
+    if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing) {
+        if (battle::BattleScreen* s = monster.Screen(3)) s->ShowBossSlider(monster);
     }
     if (OpenShow() != 2) Hurt(skill + KindName(aMAGE) + " -" + Whole(damage), 1);
     if (HP > 0.0f) return;
@@ -174,7 +174,7 @@ void BattleHealth::WaitAndDestory(MonsterBattleAttack& monster) {
         const std::string& goal = SumSave::crtTask->target;
         if (goal == record->Name || goal == MapListName(SumSave::LoadScene)) {
             SumSave::crtTask->progressState += 1;
-            monster.SendToScreen(2, "ShowprogressState");
+            if (battle::BattleScreen* s = monster.Screen(2)) s->ShowprogressState();
         }
     }
     if (!monster.isDrop) return;

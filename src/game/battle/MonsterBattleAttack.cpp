@@ -115,5 +115,5 @@ void MonsterBattleAttack::StateMonster(float value, float defValue, float hpValu
 
 void MonsterBattleAttack::OnDestroyed() {
     if (auto* button = GetComponent<ui::Button>()) button->SetEnabled(false);
-    if (HasScreen(4)) SendToScreen(4, "RefreshPos", this);
+    if (battle::BattleScreen* s = Screen(4)) s->RefreshPos(*this);
 }

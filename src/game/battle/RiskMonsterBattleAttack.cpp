@@ -62,7 +62,8 @@ void RiskMonsterBattleAttack::CloseTerget() {
 
 void RiskMonsterBattleAttack::Find_Terget() {
     if (SumSave::battleRiskHealths.empty()) {
-        if (HasScreen(3) && SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty()) SendToScreen(3, "Game_Over");
+        battle::BattleScreen* s = Screen(3);
+        if (s != nullptr && SumSave::crtHeroMaxs && !SumSave::crtHeroMaxs->empty()) s->Game_Over();
         return;
     }
     Terget = Nearest(SumSave::battleRiskHealths);
@@ -97,5 +98,4 @@ void RiskMonsterBattleAttack::StateMonster(float value) {
 
 void RiskMonsterBattleAttack::OnDestroyed() {
     if (auto* button = GetComponent<ui::Button>()) button->SetEnabled(false);
-    if (HasScreen(3)) SendToScreen(3, "RefreshPos", this);
 }

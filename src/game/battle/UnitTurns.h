@@ -12,11 +12,11 @@
 namespace battle {
 
 // The victim of an enemy's turn: a uniform pick of `victims`. With none left the screen hears
-// "Game_Over"; a paralysed unit loses the turn. Null in both cases.
+// Game_Over; a paralysed unit loses the turn. Null in both cases.
 template <class Victim>
 Victim* TurnVictim(BattleAttack& unit, std::vector<Victim*>& victims) {
     if (victims.empty()) {
-        unit.SendToScreen(3, "Game_Over");
+        if (BattleScreen* s = unit.Screen(3)) s->Game_Over();
         return nullptr;
     }
     if (unit.paralysis > 0) {

@@ -250,7 +250,8 @@ void playerBattleAttack::CallPet(const std::shared_ptr<SkillVO>& skill) {
         n -= 1;
         if (unit->Data()->Name == skill->magName) h->RegainHP(h->maxHP / 20.0f);
     }
-    for (int i = 0; i < n; ++i) SendToScreen(3, "CrateCallSkill", skill);
+    battle::BattleScreen* field = Screen(3);
+    for (int i = 0; i < n && field != nullptr; ++i) field->CrateCallSkill(skill);
 }
 
 void playerBattleAttack::StateMonsterSZ(const SkillVO& skill) {

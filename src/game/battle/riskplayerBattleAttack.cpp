@@ -136,7 +136,7 @@ void riskplayerBattleAttack::BaseAttack(RiskMonsterBattleAttack& m, const SkillV
     const int kind = static_cast<int>(hit.kind == battle::rules::HitKind::Critical ? DamageList::暴击 : DamageList::伤害);
     const bool boss = m.Data()->monsterTypes == MonsterTypes::Boss;
     m.target->TakeDamage(hit.damage, m, kind, text);
-    if (boss && HasScreen(3)) SendToScreen(3, "ShowBossDamage", static_cast<double>(hit.damage));
+    if (battle::BattleScreen* s = boss ? Screen(3) : nullptr) s->ShowBossDamage(static_cast<double>(hit.damage));
 }
 
 void riskplayerBattleAttack::TreatmentSkill(const SkillVO& skill) {

@@ -181,27 +181,6 @@ void BattleCanvas::OnCreated() {
     heroTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kPlayerTemplate);
     monsterTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kMonsterTemplate);
     skillTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kSkillTemplate);
-    RegisterMethod("RefreshPos", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            RefreshPos((*unit)->pos.get());
-            battle::Trackers::GuideKill(**unit);
-        }
-    });
-    // Hits redraw the boss bar with the unit's own health.
-    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
-        const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg);
-        if (unit == nullptr || *unit == nullptr || !(*unit)->Data() || (*unit)->target == nullptr) return;
-        const crtMaxHeroVO& r = *(*unit)->Data();
-        if (r.monsterTypes == MonsterTypes::Nothing) return;
-        // The world boss's health is too large for the unit's single-precision HP to show every
-        // hit; the fight's damage counter is exact.
-        const long long hp = r.monsterTypes == MonsterTypes::WorldBoss
-                                 ? std::max<long long>(0, r.MaxHP - SumSave::WorldBossDamage)
-                                 : static_cast<long long>(std::max(0.0f, (*unit)->target->HP));
-        ShowBossSlider(r.Name, hp, r.MaxHP);
-    });
-    RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
-    maps::RegisterSummonMessage(*this);
     GetUserMonsterList();
     GetBattleSettingList();
 
@@ -412,6 +391,23 @@ void BattleCanvas::RefreshPos(engine::Object* pos) {
         RefreshBoss();
         ShowMapBg(false);
     }
+}
+
+void BattleCanvas::RefreshPos(MonsterBattleAttack& unit) {
+    RefreshPos(unit.pos.get());
+    battle::Trackers::GuideKill(unit);
+}
+
+void BattleCanvas::ShowBossSlider(MonsterBattleAttack& unit) {
+    if (!unit.Data() || unit.target == nullptr) return;
+    const crtMaxHeroVO& r = *unit.Data();
+    if (r.monsterTypes == MonsterTypes::Nothing) return;
+    // The world boss's health is too large for the unit's single-precision HP to show every
+    // hit; the fight's damage counter is exact.
+    const long long hp = r.monsterTypes == MonsterTypes::WorldBoss
+                             ? std::max<long long>(0, r.MaxHP - SumSave::WorldBossDamage)
+                             : static_cast<long long>(std::max(0.0f, unit.target->HP));
+    ShowBossSlider(r.Name, hp, r.MaxHP);
 }
 
 void BattleCanvas::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {

@@ -7,6 +7,7 @@
 
 #include "engine/FixedStep.h"
 #include "engine/Object.h"
+#include "game/battle/BattleScreen.h"
 #include "game/battle/PotionSlots.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
@@ -32,7 +33,7 @@ class Text;
 // anchors, waves refill the free ones, the kill census climbs the mode's floors and asks for the
 // boss at each quota (one boss per visit); modes 77 and 88 end after 300 s. Leaving (`Hide`) pays
 // the world-boss reward for the damage dealt, books the fight, settles and unloads the scene.
-class BattleCanvas : public BasePanel {
+class BattleCanvas : public BasePanel, public battle::BattleScreen {
 public:
     inline static engine::Ref<BattleCanvas> instance;  // reset: a Ref, empty once its object is gone
 
@@ -91,10 +92,13 @@ public:
 
     void ShowMapBg(bool exist);
     void RefreshPos(engine::Object* pos);
-    void RefreshBoss();
+    void RefreshPos(MonsterBattleAttack& unit) override;
+    void RefreshBoss() override;
     void ShowBossSlider(const std::string& name, long long hp, long long maxhp);
-    void ShowprogressState();
-    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
+    // Hits redraw the boss bar with the unit's own health.
+    void ShowBossSlider(MonsterBattleAttack& unit) override;
+    void ShowprogressState() override;
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill) override;
     void ReadOffLineSetting();
     // Every 300 s: in the regions the kills of the period go to the hang bookkeeping (modes 77
     // and 88 keep none).

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,16 +59,6 @@ std::shared_ptr<crtMaxHeroVO> FormationSummon(const SkillVO& skill, battle::rule
 // pool hands the unit out again. Returns the button.
 ui::Button* SetMonsterClick(MonsterBattleAttack& monster, std::function<void(MonsterBattleAttack&)> action);
 
-// "CrateCallSkill" from a unit's summon skill calls the screen's summon.
-template <class Screen>
-void RegisterSummonMessage(Screen& screen) {
-    screen.RegisterMethod("CrateCallSkill", [&screen](const std::any& arg) {
-        if (const auto* skill = std::any_cast<std::shared_ptr<SkillVO>>(&arg); skill != nullptr && *skill) {
-            screen.CrateCallSkill(*skill);
-        }
-    });
-}
-
 // The reward of a world-boss fight (or a sweep of one) with damage d, sent by `sender`: the fight
 // is booked ("刷新世界boss"), then skill books, silver, a wing, the boss kind's fragments, a special
 // fragment, exploits and ore. Materials still pending are written first; a write that fails keeps
@@ -82,26 +71,5 @@ std::string PayWorldBossReward(MVC::BaseMono& sender, std::int64_t damage);
 // memory is as before, the fight's pending gains and the boss's record included, and the player
 // was told once. Returns the report `reward` made, nullopt when it did not land.
 std::optional<std::string> RunWorldBossReward(const std::string& name, const std::function<std::string()>& reward);
-
-// The unit messages a map-battle screen answers, registered on it by name.
-template <class Screen>
-void RegisterUnitMessages(Screen& screen) {
-    screen.RegisterMethod("RefreshPos", [&screen](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            screen.RefreshPos(**unit);
-        }
-    });
-    screen.RegisterMethod("Game_Over", [&screen] { screen.Game_Over(); });
-    screen.RegisterMethod("show_info", [&screen](const std::any& arg) {
-        if (const auto* text = std::any_cast<std::string>(&arg)) screen.show_info(*text);
-    });
-    screen.RegisterMethod("RefreshBoss", [&screen] { screen.RefreshBoss(); });
-    screen.RegisterMethod("ShowBossSlider", [&screen](const std::any& arg) {
-        if (const auto* unit = std::any_cast<MonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            screen.ShowBossSlider(**unit);
-        }
-    });
-    RegisterSummonMessage(screen);
-}
 
 }  // namespace maps

@@ -174,8 +174,6 @@ void Panel_Battle::OnCreated() {
     heroTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kPlayerTemplate);
     monsterTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kMonsterTemplate);
     skillTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kSkillTemplate);
-    maps::RegisterUnitMessages(*this);
-    RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
     RegisterMethod("Select_Arrow_Number", [this] { Select_Arrow_Number(); });
 
     ConfigBattle::Instance();

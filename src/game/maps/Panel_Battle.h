@@ -8,6 +8,7 @@
 #include "engine/FixedStep.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/battle/BattleScreen.h"
 #include "game/battle/PotionSlots.h"
 #include "game/framework/BasePanel.h"
 #include "game/battle/HangBook.h"
@@ -35,7 +36,7 @@ class Text;
 // stand; the gains are settled every tenth wave, on hiding and when a timed mode ends. Potion slots
 // heal the hero in place 1 (also by themselves under their thresholds) and soul arrows fly at the
 // monsters once a second of wave wait and at every tap.
-class Panel_Battle : public BasePanel {
+class Panel_Battle : public BasePanel, public battle::BattleScreen {
 public:
     // The entry of a stage region: pays (index - 1) x 500 gold, sets the mode, shows the screen
     // and opens the map; "金币不足" when the gold does not reach. The map hub, the debug path and
@@ -99,15 +100,15 @@ public:
     void ReadOffLineSetting();
     void HangUpSelet();
     void Settlement();
-    void Game_Over();
-    void RefreshPos(MonsterBattleAttack& battle);
-    void RefreshBoss();
+    void Game_Over() override;
+    void RefreshPos(MonsterBattleAttack& battle) override;
+    void RefreshBoss() override;
     void RefreshBossState();
-    void ShowBossSlider(MonsterBattleAttack& monster);
-    void ShowprogressState();
+    void ShowBossSlider(MonsterBattleAttack& monster) override;
+    void ShowprogressState() override;
     void ShowMapBg(bool exist);
-    void show_info(const std::string& text);
-    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
+    void show_info(const std::string& text) override;
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill) override;
 
     // Battle pet.
     void InstancePet();

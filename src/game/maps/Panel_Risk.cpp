@@ -56,8 +56,6 @@ void Panel_Risk::OnCreated() {
     ConfigBattle::Instance();
     SumSave::WorldBossDamage = 0;
     if (!SumSave::CrtBattleSetting) SendNotification(NotiList::Read_Battle_Setting);
-    maps::RegisterUnitMessages(*this);
-    RegisterMethod("ShowprogressState", [this] { ShowprogressState(); });
     // The screen's timed routines stop, and the wave routine starts.
     routine_ = true;
     routineLeft_ = SumSave::WaitTime;

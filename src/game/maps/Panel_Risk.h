@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/battle/BattleScreen.h"
 #include "game/framework/BasePanel.h"
 #include "game/model/OrderedMap.h"
 
@@ -24,7 +25,7 @@ class Text;
 // The older quota battle: the map battle's quota state and monster lines with a simpler fight.
 // One monster a wave from the first map state, chosen without refusal, no anchors, no field
 // limit, no bosses of its own; a restart after every wipe. Only a scene that holds it runs it.
-class Panel_Risk : public BasePanel {
+class Panel_Risk : public BasePanel, public battle::BattleScreen {
 public:
     inline static std::shared_ptr<user_map_setting_state_vo> SceneIndex;  // reset: Panel_Risk::ResetStatics
     inline static int indexMap = 0;  // reset: Panel_Risk::ResetStatics
@@ -58,14 +59,14 @@ public:
     void GetUserMonsterList();
     void Get_Pos_Show_Monster();
     void Settlement();
-    void Game_Over();
-    void RefreshPos(MonsterBattleAttack& unit);
-    void show_info(const std::string& name);
-    void RefreshBoss() {}
+    void Game_Over() override;
+    void RefreshPos(MonsterBattleAttack& unit) override;
+    void show_info(const std::string& name) override;
+    void RefreshBoss() override {}
     void RefreshBossState();
-    void ShowBossSlider(MonsterBattleAttack& monster);
-    void ShowprogressState();
-    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
+    void ShowBossSlider(MonsterBattleAttack& monster) override;
+    void ShowprogressState() override;
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill) override;
     static void ResetStatics();
 
     long long waves() const { return waves_; }

@@ -111,17 +111,6 @@ void Panel_Risks::OnCreated() {
     skillTemplate_ = engine::Resources::Load<engine::Template>(BattleField::kSkillTemplate);
     lineTemplate_ = engine::Resources::Load<engine::Template>("PanelPrefab/Item/risk_battle_info_item");
     if (!heroTemplate_ || !monsterTemplate_ || !lineTemplate_) engine::Log::Error("Panel_Risks: a unit or line template is missing");
-    RegisterMethod("Game_Over", [this] { Game_Over(); });
-    RegisterMethod("RefreshPos", [](const std::any&) {});
-    RegisterMethod("ShowBossSlider", [this](const std::any& arg) {
-        if (const auto* unit = std::any_cast<RiskMonsterBattleAttack*>(&arg); unit != nullptr && *unit != nullptr) {
-            ShowBossSlider(**unit);
-        }
-    });
-    RegisterMethod("ShowBossDamage", [this](const std::any& arg) {
-        if (const auto* damage = std::any_cast<double>(&arg)) ShowBossDamage(*damage);
-    });
-    maps::RegisterSummonMessage(*this);
     ConfigBattle::Instance();
 }
 

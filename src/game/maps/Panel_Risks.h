@@ -7,6 +7,7 @@
 
 #include "engine/FixedStep.h"
 #include "engine/Object.h"
+#include "game/battle/BattleScreen.h"
 #include "game/framework/BaseMono.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
@@ -40,7 +41,7 @@ public:
 // and, by the map's kind, materials; the zone's 30 best damage totals are shown and refreshed every
 // 5 s, and a tap on a line places that player's shadow on the enemy side. The entry and the gold
 // and materials won are written when the fight ends (time, no hero left) and when it is closed.
-class Panel_Risks : public BasePanel {
+class Panel_Risks : public BasePanel, public battle::BattleScreen {
 public:
     // The wild map being fought, shared by every instance of the screen.
     static std::shared_ptr<base_risks_vo> SceneIndex;
@@ -74,11 +75,11 @@ public:
     void Hide() override;
 
     void Open_Map(const std::shared_ptr<base_risks_vo>& map);
-    void RefreshBoss();
-    void ShowBossSlider(RiskMonsterBattleAttack& monster);
-    void ShowBossDamage(double damage);
-    void Game_Over();
-    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
+    void RefreshBoss() override;
+    void ShowBossSlider(RiskMonsterBattleAttack& monster) override;
+    void ShowBossDamage(double damage) override;
+    void Game_Over() override;
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill) override;
     // The ranking: the entry written, the map's entries read, the lines drawn.
     void RefreshRanking();
     // The shadow of a ranking entry on the enemy side.

@@ -168,7 +168,6 @@ void Zeph_Panel_Battle::OnCreated() {
     }
     SumSave::IsOpenAutoMap2 = true;
     ConfigBattle::Instance();
-    maps::RegisterUnitMessages(*this);
     RegisterMethod("Show", [this] { Show(); });
     shown_ = this;
 }

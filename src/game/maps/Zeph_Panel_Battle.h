@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/battle/BattleScreen.h"
 #include "game/battle/HangBook.h"
 #include "game/framework/BasePanel.h"
 #include "game/model/OrderedMap.h"
@@ -29,7 +30,7 @@ class Text;
 // map's monster kinds under their quotas (or freely), a wave every SumSave::WaitTime seconds on a
 // 0.1-second tick, kills counted against the quotas, the gains settled every ten waves, at every
 // restart and at every boss kill.
-class Zeph_Panel_Battle : public BasePanel {
+class Zeph_Panel_Battle : public BasePanel, public battle::BattleScreen {
 public:
     inline static std::shared_ptr<user_map_setting_state_vo> SceneIndex;  // reset: Zeph_Panel_Battle::ResetStatics
     inline static int indexMap = 0;  // reset: Zeph_Panel_Battle::ResetStatics
@@ -83,8 +84,8 @@ public:
     void Get_Pos_Show_Monster();
     void Monster_State();
     void Settlement();
-    void Game_Over();
-    void RefreshPos(MonsterBattleAttack& unit);
+    void Game_Over() override;
+    void RefreshPos(MonsterBattleAttack& unit) override;
     // The experience bar: the current hero's experience of its level, and what the level needs.
     void UpdateEXP();
     // A boss called by the player: the golden boss when the pet's boss progress is full (300 s
@@ -92,13 +93,13 @@ public:
     void Select_BossRefresh();
     // Boss progress of the pet: -1 redraws; any other value counts a boss kill.
     void Show_Boss_State(int state);
-    void show_info(const std::string& name);
-    void RefreshBoss();
+    void show_info(const std::string& name) override;
+    void RefreshBoss() override;
     // One summoned creature of a Taoist summon skill, beside the heroes.
-    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill);
+    void CrateCallSkill(const std::shared_ptr<SkillVO>& skill) override;
     void RefreshBossState();
     // The boss bar: "[黄金级]" in red for a golden boss, the name, HP / maximum HP.
-    void ShowBossSlider(MonsterBattleAttack& monster);
+    void ShowBossSlider(MonsterBattleAttack& monster) override;
     // The golden boss of a boss record: stronger, ten times the HP, Age 99.
     std::shared_ptr<crtMaxHeroVO> Obtian_Super_Boss(const crtMaxHeroVO& b, int age) const;
     // The map's quota clock starts again at a map-boss spawn; the kill counts go back to 0.

@@ -1,6 +1,7 @@
 #include "game/maps/zeph_battle_info_item.h"
 
 #include "engine/Engine.h"
+#include "game/battle/BattleScreen.h"
 #include "game/framework/AlertDec.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/model/SumSave.h"
@@ -49,11 +50,7 @@ void zeph_battle_info_item::Clear(int number) {
 }
 
 void zeph_battle_info_item::SendRefreshBoss() {
-    if (engine::Object* s = screen.get()) {
-        s->SendMessage("RefreshBoss");
-        return;
-    }
-    SendMessageToAncestor(5, "RefreshBoss");
+    if (battle::BattleScreen* field = battle::FindBattleScreen(screen.get(), *object(), 5)) field->RefreshBoss();
 }
 
 void zeph_battle_info_item::StartAutoSummon() {

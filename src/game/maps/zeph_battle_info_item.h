@@ -14,7 +14,7 @@ class Text;
 
 // One line of the map battle's monster list: what the quota still allows of its kind, how many
 // of the kind stand on the field, and for the boss kind the summon button with the automatic
-// summon every 3 seconds. "RefreshBoss" goes to the map battle that made the line.
+// summon every 3 seconds. RefreshBoss goes to the map battle that made the line.
 class zeph_battle_info_item : public MVC::BaseMono {
 public:
     ui::Text* base_info = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/Template.h"
 #include "game/battle/BattleField.h"
 #include "game/battle/BattleHealth.h"
+#include "game/battle/BattleScreen.h"
 #include "game/battle/ConfigBattle.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/SkillBar.h"
@@ -32,8 +33,26 @@ namespace battletest {
 
 using Common::SumSave;
 
+// A battle screen that writes down the name of every call it hears, in order, into `log`.
+class RecordingScreen : public engine::Component, public battle::BattleScreen {
+public:
+    explicit RecordingScreen(std::vector<std::string>& into) : log(into) {}
+
+    void RefreshPos(MonsterBattleAttack&) override { log.push_back("RefreshPos"); }
+    void Game_Over() override { log.push_back("Game_Over"); }
+    void ShowBossSlider(MonsterBattleAttack&) override { log.push_back("ShowBossSlider"); }
+    void ShowBossSlider(RiskMonsterBattleAttack&) override { log.push_back("ShowBossSlider"); }
+    void ShowBossDamage(double) override { log.push_back("ShowBossDamage"); }
+    void ShowprogressState() override { log.push_back("ShowprogressState"); }
+    void CrateCallSkill(const std::shared_ptr<SkillVO>&) override { log.push_back("CrateCallSkill"); }
+    void show_info(const std::string&) override { log.push_back("show_info"); }
+    void RefreshBoss() override { log.push_back("RefreshBoss"); }
+
+    std::vector<std::string>& log;
+};
+
 // A headless engine with the game's types, a fresh game state of one signed-in player, and the
-// unit templates; the screen object receives the units' messages.
+// unit templates; the screen object is a battle screen that records what the units tell it.
 class BattleFixture {
 public:
     BattleFixture() : game(testsupport::GameHarness::Options{.loadMainScene = false}) {
@@ -52,15 +71,7 @@ public:
         screen = engine::Object::Create("screen");
         playerTemplate = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kPlayerTemplate);
         monsterTemplate = engine::Resources::LoadOrThrow<engine::Template>(BattleField::kMonsterTemplate);
-        for (const char* name : {"Game_Over", "RefreshPos", "ShowBossSlider", "show_info", "CrateCallSkill",
-                                 "ShowprogressState"}) {
-            screenRecorder().RegisterMethod(name, [this, n = std::string(name)](const std::any&) { messages.push_back(n); });
-        }
-    }
-
-    engine::Component& screenRecorder() {
-        if (recorder == nullptr) recorder = screen->AddComponent<engine::Component>();
-        return *recorder;
+        recorder = screen->AddComponent<RecordingScreen>(messages);
     }
 
     void UseRandom(std::shared_ptr<engine::RandomSource> source) { engine::Random::SetSource(std::move(source)); }
@@ -134,7 +145,7 @@ public:
 
     testsupport::GameHarness game;
     engine::Object* screen = nullptr;
-    engine::Component* recorder = nullptr;
+    RecordingScreen* recorder = nullptr;
     std::shared_ptr<engine::Template> playerTemplate;
     std::shared_ptr<engine::Template> monsterTemplate;
     std::vector<std::string> messages;

@@ -16,6 +16,7 @@
 namespace {
 
 using battletest::BattleFixture;
+using battletest::RecordingScreen;
 using Common::SumSave;
 
 class BattleUnitsTest : public ::testing::Test, public BattleFixture {
@@ -282,8 +283,7 @@ TEST_F(BattleUnitsTest, DestroyedUnitsLeaveTheListsAndWorldBossHitsCountAsItsDam
 TEST_F(BattleUnitsTest, EachFieldFightsOnlyItsOwnUnits) {
     engine::Object* behind = engine::Object::Create("behind");
     std::vector<std::string> behindMessages;
-    behind->AddComponent<engine::Component>()->RegisterMethod(
-        "Game_Over", [&](const std::any&) { behindMessages.push_back("Game_Over"); });
+    behind->AddComponent<RecordingScreen>(behindMessages);
     const auto placeBehind = [&](std::shared_ptr<crtMaxHeroVO> r, engine::Vec3 at) {
         BattleField::Placement p{behind, r->Name, monsterTemplate.get(), behind, at, 1, {}};
         return BattleField::PlaceMonster(p, std::move(r), true);
@@ -302,5 +302,6 @@ TEST_F(BattleUnitsTest, EachFieldFightsOnlyItsOwnUnits) {
     EXPECT_LT(own->target->HP, own->target->maxHP) << "the hero hits its own field's monster";
     EXPECT_FLOAT_EQ(far->target->HP, far->target->maxHP) << "and never the other field's";
     EXPECT_FLOAT_EQ(hero->target->HP, heroHp) << "the other field's monster never strikes it";
-    EXPECT_GE(behindMessages.size(), 1u) << "the field without heroes ends its fight";
+    EXPECT_GE(std::count(behindMessages.begin(), behindMessages.end(), "Game_Over"), 1)
+        << "the field without heroes ends its fight";
 }

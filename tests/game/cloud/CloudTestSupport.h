@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <any>
+#include <atomic>
+#include <thread>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -87,6 +89,22 @@ inline WrittenTables TraceWrites(const std::string& name, const std::function<vo
     });
     db::StatementObserver::Set(nullptr);
     return written;
+}
+
+// Waits (without sleeping) until `done`, or until a second device's sign-in (its write of the
+// login number) is on the server, where it can only wait for the lock of a row this client holds.
+// This test's database only: other test processes share the server and wait on their own rows.
+inline void UntilDoneOrSignInWaiting(const std::atomic<bool>& done) {
+    auto probe = testsupport::Database().Connect();
+    while (!done) {
+        auto r = probe->ExecuteQuery(
+            "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `ID` <> CONNECTION_ID() AND `DB` = ? AND "
+            "`INFO` LIKE 'UPDATE `user` SET `Cheating`%'",
+            {testsupport::Database().Name()});
+        int waiting = 0;
+        while (r->Read()) waiting = r->GetInt32(0);
+        if (waiting > 0) return;
+    }
 }
 
 // Every row of the tables, sorted within each table, as one text to compare. The `user` table (the

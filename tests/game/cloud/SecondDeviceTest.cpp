@@ -58,17 +58,7 @@ protected:
             while (!done) std::this_thread::yield();
             return;
         }
-        auto probe = testsupport::Database().Connect();
-        while (!done) {
-            // This test's database only: other test processes share the server and wait on their own rows.
-            auto r = probe->ExecuteQuery(
-                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `ID` <> CONNECTION_ID() AND `DB` = ? AND "
-                "`INFO` LIKE 'UPDATE `user` SET `Cheating`%'",
-                {testsupport::Database().Name()});
-            int waiting = 0;
-            while (r->Read()) waiting = r->GetInt32(0);
-            if (waiting > 0) return;
-        }
+        UntilDoneOrSignInWaiting(done);
     }
 
     std::multiset<std::string> StoredPieces() {

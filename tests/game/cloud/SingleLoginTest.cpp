@@ -278,16 +278,7 @@ TEST_F(SingleLogin, ASignInRightAfterTheCheckNeverLetsTheMoveLandAfterIt) {
             signedIn = true;
         });
         // Until the sign-in landed, or it waits on this server for the row the check wrote.
-        auto probe = testsupport::Database().Connect();
-        while (!signedIn) {
-            auto r = probe->ExecuteQuery(
-                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `ID` <> CONNECTION_ID() AND `DB` = ? AND "
-                "`INFO` LIKE 'UPDATE `user` SET `Cheating`%'",
-                {testsupport::Database().Name()});
-            int waiting = 0;
-            while (r->Read()) waiting = r->GetInt32(0);
-            if (waiting > 0) break;
-        }
+        UntilDoneOrSignInWaiting(signedIn);
         signInFirst = signedIn;
     });
     cloud::PlayerAction move("入包");

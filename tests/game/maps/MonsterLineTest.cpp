@@ -7,6 +7,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "game/battle/BattleScreen.h"
 #include "game/maps/zeph_battle_info_item.h"
 #include "game/model/SumSave.h"
 #include "game/model/user_map_setting_state_vo.h"
@@ -19,12 +20,19 @@ namespace {
 
 using Common::SumSave;
 
+// The map battle's side of a line: it counts the boss summons the line asks for.
+class BossCounter : public engine::Component, public battle::BattleScreen {
+public:
+    explicit BossCounter(int& into) : count(into) {}
+    void RefreshBoss() override { ++count; }
+    int& count;
+};
+
 class MonsterLineTest : public ::testing::Test {
 protected:
     MonsterLineTest() {
         screen = engine::Object::Create("zeph_Panel_battle");
-        auto* recorder = screen->AddComponent<engine::Component>();
-        recorder->RegisterMethod("RefreshBoss", [this] { ++refreshBoss; });
+        screen->AddComponent<BossCounter>(refreshBoss);
         state = std::make_shared<user_map_setting_state_vo>();
         state->monster_names = {"骷髅", "骷髅精灵"};
         state->monster_numbers = {10, 1};

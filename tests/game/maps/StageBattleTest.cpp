@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "engine/Random.h"
 #include "game/battle/BattleHealth.h"
+#include "game/battle/BattleScreen.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/SkillBattleItem.h"
 #include "game/battle/StageKit.h"
@@ -230,7 +231,7 @@ TEST_F(StageBattle, AHeroDeathRestartsAtFloorOneAndKeepsTheQuotaClocks) {
     ASSERT_TRUE(Panel_Battle::Enter(s, 3));
     s.mapCount = 4;
     s.KillNumber = 31;
-    s.object()->SendMessage("Game_Over");
+    s.object()->GetComponent<battle::BattleScreen>()->Game_Over();
     EXPECT_EQ(SumSave::LoadScene, 3);
     EXPECT_EQ(s.mapCount, 0);
     EXPECT_EQ(s.KillNumber, SumSave::BattleState->Number);
@@ -321,7 +322,7 @@ TEST_F(StageBattle, TheDemonTowerEndsOnceAndItsEighthFloorHasAName) {
     s.Open_Map(88);
     EXPECT_EQ(FloorLine(), "困魔塔八层(8/7) (0/50)");
     game.StepSeconds(100.0f);
-    s.object()->SendMessage("Game_Over");
+    s.object()->GetComponent<battle::BattleScreen>()->Game_Over();
     EXPECT_EQ(s.gameOvers(), 1);
     EXPECT_EQ(SumSave::LoadScene, 1);
     game.StepSeconds(320.0f);

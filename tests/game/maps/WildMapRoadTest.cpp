@@ -30,6 +30,7 @@
 #include "game/model/user_risk_list_vo.h"
 #include "support/GameHarness.h"
 #include "ui/Button.h"
+#include "ui/Slider.h"
 #include "ui/Text.h"
 
 namespace {
@@ -252,9 +253,12 @@ TEST_F(WildMapRoad, AFightRanksPaysAndWritesItsDamageWhenItEnds) {
     ASSERT_EQ(SumSave::battleRiskHealths.size(), 1u);
     ASSERT_EQ(SumSave::battleRiskMonsterHealths.size(), 1u);
 
-    // Three seconds: hits on the boss collect damage; the row is not yet refreshed.
+    // Three seconds: hits on the boss collect damage and draw its bar; the row is not yet refreshed.
     game.StepSeconds(3.0f);
     ASSERT_GT(fight->crt_risk->risk_damage, 0);
+    ASSERT_NE(fight->bossSlider, nullptr);
+    EXPECT_TRUE(fight->bossSlider->object()->activeSelf());
+    EXPECT_LT(fight->bossSlider->value(), fight->bossSlider->maxValue()) << "the bar follows the hits";
     EXPECT_EQ(StoredDamage(uid, 1), 0);
     // The ranking refresh at 5 s writes the damage and shows it.
     game.StepSeconds(2.2f);

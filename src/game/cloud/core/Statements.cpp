@@ -74,6 +74,27 @@ const Statement kAdvertisementTake{
 const Statement kAdvertisementReset{"advertisement reset",
                                     "UPDATE `advertising` SET `advertisingCount` = `maxCount` WHERE `useruid` = ?"};
 
+const Statement kLastInsertId{"last insert id", "SELECT LAST_INSERT_ID()"};
+const Statement kTakeBoardTask{"take board task", "UPDATE `usermilitaryexploitstask` SET `stateuid` = ?, `complete` = 1 WHERE `id` = ? AND `complete` = 0"};
+const Statement kSettleBoardTask{"settle board task", "DELETE FROM `usermilitaryexploitstask` WHERE `id` = ? AND `stateuid` = ?"};
+const Statement kReleaseBoardTask{"release board task", "UPDATE `usermilitaryexploitstask` SET `stateuid` = '', `complete` = 0 WHERE `id` = ? AND `stateuid` = ?"};
+const Statement kTakeCardDay{"take card day", "UPDATE `user_card_claim` SET `day` = ? WHERE `uid` = ? AND `kind` = ? AND `day` <> ?"};
+const Statement kBuyVipLevel{"buy vip level", "UPDATE `sumjournal` SET `EquityNumber` = ? WHERE `uid` = ? AND `EquityNumber` = ?"};
+const Statement kCodesOfType{"codes of type", "SELECT * FROM `Exchange` WHERE `type` = ? ORDER BY `id`"};
+const Statement kTakeRedeemCode{"take redeem code", "UPDATE `Exchange` SET `Download` = 0 WHERE `inputvalue` = ? AND `Download` > 0"};
+const Statement kWriteSpecialGoods{"write special goods", "UPDATE `lao_specialgoods_bag` SET `value` = ? WHERE `id` = ? AND `value` = ?"};
+const Statement kReadSpecialGoods{"read special goods", "SELECT `value` FROM `lao_specialgoods_bag` WHERE `id` = ? FOR UPDATE"};
+const Statement kReadPurse{"read purse", "SELECT `Money`, `MilitaryExploits` FROM `User_Base` WHERE `uid` = ? FOR UPDATE"};
+const Statement kSpendPurse{"spend purse", "UPDATE `User_Base` SET `Money` = `Money` - ?, `MilitaryExploits` = `MilitaryExploits` - ? WHERE `uid` = ? AND `Money` >= ? AND `MilitaryExploits` >= ?"};
+const Statement kMarketListing{"market listing", "SELECT * FROM `onlinestores1` WHERE `id` = ? FOR UPDATE"};
+const Statement kMarketBuy{"market buy", "UPDATE `onlinestores1` SET `purchaser` = ?, `sale` = 1 WHERE `id` = ? AND `sale` = 0"};
+const Statement kMarketOwnListing{"market own listing", "SELECT * FROM `onlinestores1` WHERE `id` = ? AND `uid` = ? FOR UPDATE"};
+const Statement kMarketWithdraw{"market withdraw", "DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 0"};
+const Statement kMarketOwnUnsold{"market own unsold", "SELECT * FROM `onlinestores1` WHERE `uid` = ? AND `sale` = 0 ORDER BY `id` FOR UPDATE"};
+const Statement kMarketOwnSold{"market own sold", "SELECT * FROM `onlinestores1` WHERE `uid` = ? AND `sale` = 1 ORDER BY `id` FOR UPDATE"};
+const Statement kMarketSettle{"market settle", "DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 1"};
+const Statement kTakeSignInDay{"take sign-in day", "UPDATE `usersignininfo` SET `time` = ?, `ReceiveDay` = ?, `ConsecutiveDay` = ?, `UseExp` = ? WHERE `useuid` = ? AND `par` = ? AND `time` = ?"};
+
 } // namespace statements
 
 std::span<const Statement* const> AllStatements() {
@@ -83,6 +104,7 @@ std::span<const Statement* const> AllStatements() {
             &kHoldLogin, &kLoginNumber,
             &kLedgerRecharge, &kLedgerSpend, &kSilverStatisticsSpend, &kSilverStatisticsGain, &kSilverPointsAdd,
             &kFateRollsAdd, &kAdvertisementTake, &kAdvertisementReset,
+            &kLastInsertId, &kTakeBoardTask, &kSettleBoardTask, &kReleaseBoardTask, &kTakeCardDay, &kBuyVipLevel, &kCodesOfType, &kTakeRedeemCode, &kWriteSpecialGoods, &kReadSpecialGoods, &kReadPurse, &kSpendPurse, &kMarketListing, &kMarketBuy, &kMarketOwnListing, &kMarketWithdraw, &kMarketOwnUnsold, &kMarketOwnSold, &kMarketSettle, &kTakeSignInDay,
         };
         for (const auto* table : {kBalanceRead, kBalanceGain, kBalanceSpend}) {
             for (int i = 0; i < 4; ++i) list.push_back(&table[i]);

@@ -46,5 +46,28 @@ extern const Statement kFateRollsAdd;      // `mysd_count` of one zone
 extern const Statement kAdvertisementTake;
 extern const Statement kAdvertisementReset;
 
+// ---- the other proxies' reads and conditional writes (a write is conditional on the state it
+// was read in; its caller checks the rows changed)
+extern const Statement kLastInsertId;
+extern const Statement kTakeBoardTask;
+extern const Statement kSettleBoardTask;
+extern const Statement kReleaseBoardTask;
+extern const Statement kTakeCardDay;
+extern const Statement kBuyVipLevel;
+extern const Statement kCodesOfType;
+extern const Statement kTakeRedeemCode;
+extern const Statement kWriteSpecialGoods;
+extern const Statement kReadSpecialGoods;
+extern const Statement kReadPurse;
+extern const Statement kSpendPurse;
+extern const Statement kMarketListing;
+extern const Statement kMarketBuy;
+extern const Statement kMarketOwnListing;
+extern const Statement kMarketWithdraw;
+extern const Statement kMarketOwnUnsold;
+extern const Statement kMarketOwnSold;
+extern const Statement kMarketSettle;
+extern const Statement kTakeSignInDay;
+
 } // namespace statements
 } // namespace cloud

@@ -4,6 +4,7 @@
 
 #include "db/Transaction.h"
 #include "engine/Log.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/core/ScreenCalls.h"
 #include "game/cloud/core/UndoOnFailure.h"
 #include "game/framework/HeroHooks.h"
@@ -76,7 +77,7 @@ void WorkshopProxy::Pay(const std::shared_ptr<WorkshopOrder>& order) {
     std::int64_t exploits = 0;
     {
         auto row = MysqlDb->ExecuteQuery(
-            "SELECT `Money`, `MilitaryExploits` FROM `User_Base` WHERE `uid` = ? FOR UPDATE", {Uid()});
+            cloud::statements::kReadPurse, {Uid()});
         bool found = false;
         while (row->Read()) {
             gold = row->GetInt64("Money");
@@ -99,8 +100,7 @@ void WorkshopProxy::Pay(const std::shared_ptr<WorkshopOrder>& order) {
         const std::string g = std::to_string(order->gold);
         const std::string e = std::to_string(order->exploits);
         mysqlReader = MysqlDb->ExecuteQuery(
-            "UPDATE `User_Base` SET `Money` = `Money` - ?, `MilitaryExploits` = `MilitaryExploits` - ? "
-            "WHERE `uid` = ? AND `Money` >= ? AND `MilitaryExploits` >= ?",
+            cloud::statements::kSpendPurse,
             {g, e, Uid(), g, e});
         if (mysqlReader->RecordsAffected() != 1) {
             engine::Log::Warningf("工坊付款: the purse of {} did not change: nothing is paid", Uid());

@@ -13,6 +13,7 @@
 #include "db/SharedRow.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/core/PlayerAction.h"
 #include "game/cloud/records/MySqlProxy.h"
 #include "game/cloud/core/ScreenCalls.h"
@@ -135,7 +136,7 @@ bool MySqlProxy::Show_Exchanges(const std::string& v) {
 std::vector<std::shared_ptr<ExchangeVO>> MySqlProxy::ReadAppointmentGift() {
     std::vector<std::shared_ptr<ExchangeVO>> rows;
     if (!OpenDB()) return rows;
-    reader = db->ExecuteQuery("SELECT * FROM `Exchange` WHERE `type` = ? ORDER BY `id`", {kAppointment});
+    reader = db->ExecuteQuery(cloud::statements::kCodesOfType, {kAppointment});
     while (reader->Read()) {
         auto row = std::make_shared<ExchangeVO>();
         ReadDb::Read(*reader, *row);
@@ -193,7 +194,7 @@ void MySqlProxy::Exchange(const std::string& v) {
             }
         } else {
             if (!OpenDB()) return;
-            reader = db->ExecuteQuery("UPDATE `Exchange` SET `Download` = 0 WHERE `inputvalue` = ? AND `Download` > 0", {v});
+            reader = db->ExecuteQuery(cloud::statements::kTakeRedeemCode, {v});
             const auto claimed = reader->RecordsAffected();
             CloseDB();
             if (claimed <= 0) {

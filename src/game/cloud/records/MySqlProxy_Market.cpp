@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "game/cloud/records/MySqlProxy.h"
 #include "game/shops/rules/RechargeRules.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/core/RowReads.h"
 #include "game/cloud/core/ScreenCalls.h"
 #include "game/cloud/core/UndoOnFailure.h"
@@ -83,8 +84,8 @@ void MySqlProxy::PutOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) {
     if (!LoginHeld(*MysqlDb)) return;
     mysqlReader = MysqlDb->InsertInto(kTable, listing->SetMySqlInstaceString());
     {
-        auto id = MysqlDb->ExecuteQuery("SELECT LAST_INSERT_ID() AS `id`");
-        while (id->Read()) listing->id = static_cast<int>(id->GetInt64("id"));
+        auto id = MysqlDb->ExecuteQuery(cloud::statements::kLastInsertId);
+        while (id->Read()) listing->id = static_cast<int>(id->GetInt64(0));
     }
     const int goldBefore = SumSave::UserBase->Money;
     SendNotification(NotiList::Add_Money, -shops::rules::kListingFee);
@@ -108,7 +109,7 @@ void MySqlProxy::Inquiry(const std::shared_ptr<OnlinStoreVO>& listing) {
     db::Transaction all(*MysqlDb);
     if (!LoginHeld(*MysqlDb)) return;
     // The stored row decides what is bought and for how much, not this client's last read.
-    mysqlReader = MysqlDb->ExecuteQuery("SELECT * FROM `onlinestores1` WHERE `id` = ? FOR UPDATE",
+    mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kMarketListing,
                                         {std::to_string(listing->id)});
     const auto rows = Rows(*mysqlReader);
     if (rows.empty() || rows.front()->sale != 0) {
@@ -128,7 +129,7 @@ void MySqlProxy::Inquiry(const std::shared_ptr<OnlinStoreVO>& listing) {
     }
     const std::string buyer = SumSave::crtHero->Name;
     mysqlReader = MysqlDb->ExecuteQuery(
-        "UPDATE `onlinestores1` SET `purchaser` = ?, `sale` = 1 WHERE `id` = ? AND `sale` = 0",
+        cloud::statements::kMarketBuy,
         {buyer, std::to_string(row.id)});
     if (mysqlReader->RecordsAffected() != 1) {
         cloud::ScreenCalls::Toast("物品已出售");
@@ -163,7 +164,7 @@ void MySqlProxy::DeleteOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) 
     undo.Save(SumSave::UserConsumables).Save(SumSave::CrtAllConsumables);
     db::Transaction all(*MysqlDb);
     if (!LoginHeld(*MysqlDb)) return;
-    mysqlReader = MysqlDb->ExecuteQuery("SELECT * FROM `onlinestores1` WHERE `id` = ? AND `uid` = ? FOR UPDATE",
+    mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kMarketOwnListing,
                                         {std::to_string(listing->id), Uid()});
     const auto rows = Rows(*mysqlReader);
     // Bought meanwhile: the goods are the buyer's and the price waits for the settlement.
@@ -172,7 +173,7 @@ void MySqlProxy::DeleteOnlinStore(const std::shared_ptr<OnlinStoreVO>& listing) 
         return;
     }
     const OnlinStoreVO& row = *rows.front();
-    mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 0",
+    mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kMarketWithdraw,
                                         {std::to_string(row.id)});
     if (mysqlReader->RecordsAffected() != 1) {
         cloud::ScreenCalls::Toast("物品已出售");
@@ -194,12 +195,12 @@ void MySqlProxy::RemoveAllOnlinStore() {
     db::Transaction all(*MysqlDb);
     if (!LoginHeld(*MysqlDb)) return;
     mysqlReader = MysqlDb->ExecuteQuery(
-        "SELECT * FROM `onlinestores1` WHERE `uid` = ? AND `sale` = 0 ORDER BY `id` FOR UPDATE", {Uid()});
+        cloud::statements::kMarketOwnUnsold, {Uid()});
     const auto rows = Rows(*mysqlReader);
     SumSave::UserConsumables.clear();
     std::vector<int> gone;
     for (const auto& row : rows) {
-        mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 0",
+        mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kMarketWithdraw,
                                             {std::to_string(row->id)});
         if (mysqlReader->RecordsAffected() != 1) continue;
         Addition::DropBag(row->name, row->number, row->type, 1);
@@ -223,12 +224,12 @@ void MySqlProxy::AllOnlinSettlement() {
     db::Transaction all(*MysqlDb);
     if (!LoginHeld(*MysqlDb)) return;
     mysqlReader = MysqlDb->ExecuteQuery(
-        "SELECT * FROM `onlinestores1` WHERE `uid` = ? AND `sale` = 1 ORDER BY `id` FOR UPDATE", {Uid()});
+        cloud::statements::kMarketOwnSold, {Uid()});
     const auto rows = Rows(*mysqlReader);
     long long income = 0;
     for (const auto& row : rows) {
         // Each sold row pays once: only the client whose delete removed it counts its price.
-        mysqlReader = MysqlDb->ExecuteQuery("DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 1",
+        mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kMarketSettle,
                                             {std::to_string(row->id)});
         if (mysqlReader->RecordsAffected() != 1) continue;
         // A row no player could have listed pays nothing; the sum runs in 64 bits and the

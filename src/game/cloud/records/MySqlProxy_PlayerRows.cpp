@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/records/MySqlProxy.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/core/PlayerAction.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/rules/Addition.h"
@@ -93,8 +94,7 @@ void MySqlProxy::Read_Crate_SignIn(const std::shared_ptr<SignInVO>& next) {
     // The day is taken only from the row as this client read it: of two clients signing in at
     // once, the second finds the date changed and takes nothing.
     mysqlReader = MysqlDb->ExecuteQuery(
-        "UPDATE `usersignininfo` SET `time` = ?, `ReceiveDay` = ?, `ConsecutiveDay` = ?, `UseExp` = ? "
-        "WHERE `useuid` = ? AND `par` = ? AND `time` = ?",
+        cloud::statements::kTakeSignInDay,
         {next->time, std::to_string(next->ReceiveDay), std::to_string(next->ConsecutiveDay),
          std::to_string(next->UseExp), Uid(), Zone(), held->time});
     if (mysqlReader->RecordsAffected() != 1) {

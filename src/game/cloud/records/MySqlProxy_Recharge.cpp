@@ -102,7 +102,7 @@ bool MySqlProxy::TakeCardDay(int kind) {
     // One row per player and card; the day moves on only from another day, so of two clients
     // claiming at once the second changes nothing.
     mysqlReader = MysqlDb->ExecuteQuery(
-        "UPDATE `user_card_claim` SET `day` = ? WHERE `uid` = ? AND `kind` = ? AND `day` <> ?",
+        cloud::statements::kTakeCardDay,
         {today, Uid(), std::to_string(kind), today});
     if (mysqlReader->RecordsAffected() == 1) return true;
     mysqlReader = MysqlDb->InsertIgnore("user_card_claim", {"0", Uid(), std::to_string(kind), today});
@@ -167,7 +167,7 @@ void MySqlProxy::GrantEquity(int lv, bool bought) {
         if (bought) {
             // A level is bought once: only from the level below it, as the row holds it.
             mysqlReader = MysqlDb->ExecuteQuery(
-                "UPDATE `sumjournal` SET `EquityNumber` = ? WHERE `uid` = ? AND `EquityNumber` = ?",
+                cloud::statements::kBuyVipLevel,
                 {std::to_string(lv), Uid(), std::to_string(lv - 1)});
             if (mysqlReader->RecordsAffected() != 1) cloud::PlayerAction::Refuse("VIP等级已购买");
         } else {

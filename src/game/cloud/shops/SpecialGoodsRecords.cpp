@@ -1,4 +1,5 @@
 #include "game/cloud/shops/SpecialGoodsRecords.h"
+#include "game/cloud/core/Statements.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ const std::string kRow = std::to_string(kPoolRow);
 constexpr int kAttempts = 100;
 
 bool Write(db::MysqlDbAccess& access, const std::string& base, const std::string& text) {
-    auto reader = access.ExecuteQuery("UPDATE `lao_specialgoods_bag` SET `value` = ? WHERE `id` = ? AND `value` = ?",
+    auto reader = access.ExecuteQuery(cloud::statements::kWriteSpecialGoods,
                                       {text, kRow, base});
     return reader->RecordsAffected() == 1 || base == text;
 }
@@ -42,7 +43,7 @@ std::string Join(const std::vector<std::string>& pieces) {
 }
 
 std::optional<std::string> LockPool(db::MysqlDbAccess& access) {
-    auto reader = access.ExecuteQuery("SELECT `value` FROM `lao_specialgoods_bag` WHERE `id` = ? FOR UPDATE", {kRow});
+    auto reader = access.ExecuteQuery(cloud::statements::kReadSpecialGoods, {kRow});
     std::optional<std::string> value;
     while (reader->Read()) value = reader->GetString("value");
     return value;
