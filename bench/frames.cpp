@@ -18,50 +18,40 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "app/GameHost.h"
-#include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
-#include "game/framework/GameLogin.h"
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagScreensTestSupport.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/SumSave.h"
 #include "support/TestDatabase.h"
-#include "ui/driver/ScriptRunner.h"
 
+#include "GameRun.h"
 #include "Goal.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Common::SumSave;
+using bench::CpuSeconds;
+using bench::Game;
 
 const bench::Goal goal{
     "headless frames of the real game: main menu at most 1 ms, bag, equipment, stage battle and world boss at most 2 ms, "
     "the first bag opening at most 30 ms; in the window (software driver): the main menu at most 5 % of a core, the "
     "sign-in screen at most 2 %, resident memory at the main menu at most 80 MB and flat over an hour of drawing"};
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 double ResidentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -69,6 +59,32 @@ double ResidentMb() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// With GUAJI_BENCH_MEMORY set: the mappings holding the most resident memory, largest first.
+void PrintResidentMappings(const char* when) {
+    if (std::getenv("GUAJI_BENCH_MEMORY") == nullptr) return;
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, long> kb;
+    std::string line;
+    std::string name;
+    while (std::getline(smaps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            std::istringstream fields(line);
+            std::string range, perms, offset, dev, inode;
+            fields >> range >> perms >> offset >> dev >> inode;
+            std::getline(fields, name);
+            name.erase(0, name.find_first_not_of(' '));
+            if (name.empty()) name = "[anonymous]";
+        } else if (line.rfind("Rss:", 0) == 0) {
+            kb[name] += std::atol(line.c_str() + 4);
+        }
+    }
+    std::vector<std::pair<long, std::string>> order;
+    for (const auto& [n, k] : kb) order.emplace_back(k, n);
+    std::sort(order.rbegin(), order.rend());
+    fmt::print("resident memory {}:\n", when);
+    for (std::size_t i = 0; i < order.size() && i < 12; ++i) fmt::print("  {:8.1f} MB  {}\n", order[i].first / 1024.0, order[i].second);
 }
 
 struct Figure {
@@ -101,77 +117,6 @@ void PrintFigures() {
                    mid, hi, f.unit, lo / f.goal, mid / f.goal, hi / f.goal, f.goal, f.unit, f.runs.size());
     }
 }
-
-// A run of the game as the program makes it, in a data folder and working folder of its own.
-class Game {
-public:
-    explicit Game(bool headless) : folder_(MakeFolder()) {
-        app::ResetProcessState();
-        engine::Application::SetPersistentDataPath(folder_);
-        engine::Preferences::Reload();
-        engine::Random::SetSource(std::make_shared<engine::SeededRandomSource>(20261228));
-        GameLogin::UseSettings(testsupport::Database().Settings());
-        fs::current_path(folder_);
-        app::HostOptions options;
-        options.headless = headless;
-        options.sound = false;
-        host_ = std::make_unique<app::GameHost>(options);
-        host_->LoadScene();
-    }
-    ~Game() {
-        host_.reset();
-        app::ResetProcessState();
-        engine::Random::SetSource(nullptr);
-        engine::Application::SetPersistentDataPath({});
-        std::error_code ignored;
-        fs::current_path(fs::temp_directory_path(), ignored);
-        fs::remove_all(folder_, ignored);
-    }
-
-    app::GameHost& host() { return *host_; }
-
-    // The sign-in road of a new player to the main menu.
-    void SignIn() {
-        std::ostringstream out;
-        std::ostringstream err;
-        ui::ScriptRunner runner(host_->driver(), out, err);
-        const fs::path script = testsupport::Database().SourceDir() / "tests" / "app" / "signin.script";
-        if (runner.RunFile(script) != 0) throw std::runtime_error("the sign-in script failed:\n" + err.str());
-    }
-
-    void Tap(const std::string& path) {
-        host_->driver().Tap(path);
-        host_->driver().StepFrames(2);
-    }
-
-    // CPU milliseconds per frame of `frames` frames of the program's loop, unpaced.
-    double FrameMs(int frames) {
-        host_->Run(app::GameHost::Loop{30, false, true});  // what the last change left to draw
-        const double cpu0 = CpuSeconds();
-        host_->Run(app::GameHost::Loop{frames, false, true});
-        return (CpuSeconds() - cpu0) * 1e3 / frames;
-    }
-
-    // The share of a core the paced loop takes over `seconds`.
-    double CoreShare(double seconds) {
-        host_->Run(app::GameHost::Loop{15, true, true});
-        const auto start = std::chrono::steady_clock::now();
-        const double cpu0 = CpuSeconds();
-        host_->Run(app::GameHost::Loop{static_cast<long long>(seconds * host_->engine().frameRate()), true, true});
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return (CpuSeconds() - cpu0) / wall;
-    }
-
-private:
-    static fs::path MakeFolder() {
-        std::string pattern = (fs::temp_directory_path() / "guaji-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        return pattern;
-    }
-
-    fs::path folder_;
-    std::unique_ptr<app::GameHost> host_;
-};
 
 const char* const kNames[] = {"新手剑", "木剑", "青铜剑", "铁剑", "短剑", "古铜戒指", "六角戒指", "蓝色水晶戒指",
                               "布衣(男)", "轻型盔甲(男)", "青铜头盔", "Tarvesh腰牌"};
@@ -233,6 +178,7 @@ void WindowRun(double seconds, bool hour) {
     game.SignIn();
     Record("main menu in the window", "core", 0.05, game.CoreShare(seconds));
     Record("resident memory at the main menu", "MB", 80.0, ResidentMb());
+    PrintResidentMappings("at the main menu");
     if (!hour) return;
     // An hour of frames drawn as fast as they come; the memory then.
     const double before = ResidentMb();

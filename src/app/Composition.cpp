@@ -149,6 +149,7 @@ void Compose() {
 void ResetProcessState() {
     Unregister();
     Common::SumSave::ResetForTests();
+    MySqlProxy::ForgetCatalogue();
     AddLv::ResetTables();
     称号中心::SetInstance(nullptr);
     BaseProxy::SetConnectionFactory(nullptr);

@@ -22,9 +22,10 @@ std::optional<std::string> SharedRow::Read(MysqlDbAccess& access, const Row& row
     return ReadValue(access, row);
 }
 
-std::optional<std::string> SharedRow::Update(MysqlDbAccess& access, const Row& row, const Change& change) {
+std::optional<std::string> SharedRow::Update(MysqlDbAccess& access, const Row& row, const Change& change,
+                                             std::optional<std::string> lastRead) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const auto stored = Read(access, row);
+        const auto stored = attempt == 0 && lastRead ? std::move(lastRead) : Read(access, row);
         if (!stored) return std::nullopt;
         const auto next = change(*stored);
         if (!next || *next == *stored) return stored;

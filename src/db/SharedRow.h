@@ -32,8 +32,11 @@ public:
     };
 
     // The stored value after the change (or the value read when there was nothing to write);
-    // nullopt when the row is missing and not made, or the bound was reached.
-    static std::optional<std::string> Update(MysqlDbAccess& access, const Row& row, const Change& change);
+    // nullopt when the row is missing and not made, or the bound was reached. `lastRead`, the
+    // value this client last read or wrote, saves the first read: the write is conditional on
+    // it all the same, so a row changed since is read and the change applied again.
+    static std::optional<std::string> Update(MysqlDbAccess& access, const Row& row, const Change& change,
+                                             std::optional<std::string> lastRead = std::nullopt);
 
     // The stored value of the row; nullopt when it is missing (made first when `row.missing`).
     static std::optional<std::string> Read(MysqlDbAccess& access, const Row& row);

@@ -93,6 +93,9 @@ void Engine::Step(int frames) {
         ++frameCount_;
         time_ += deltaTime();
         unscaledTime_ += unscaledDeltaTime();
+        const std::int64_t step = Time::motionStep();
+        motionStepBegan_ = step != motionStep_;
+        motionStep_ = step;
         RunFixedSteps();
         RunStarts();
         RunFrameHooks();
@@ -504,6 +507,7 @@ float Time::timeScale() { return Engine::Current().timeScale(); }
 void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
 float Time::fixedDeltaTime() { return Engine::Current().fixedDeltaTime(); }
 std::int64_t Time::frameCount() { return Engine::Current().frameCount(); }
+bool Time::motionStepBegan() { return Engine::Current().motionStepBegan(); }
 std::int64_t Time::motionStep() {
     // Frame times are sums of floats: a hair below the next step still counts as in it.
     return static_cast<std::int64_t>(std::floor(static_cast<double>(Engine::Current().unscaledTime()) * kMotionStepsPerSecond + 1e-4));

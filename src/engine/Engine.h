@@ -70,6 +70,8 @@ public:
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
     // Frames run so far; during a frame, the number of that frame (1 for the first).
     std::int64_t frameCount() const { return frameCount_; }
+    // Whether this frame is the first of its motion step (Time::motionStep).
+    bool motionStepBegan() const { return motionStepBegan_; }
     bool inFrame() const { return inFrame_; }
 
     // ---- application events (the backend calls these between frames)
@@ -203,6 +205,8 @@ private:
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     std::int64_t frameCount_ = 0;
+    std::int64_t motionStep_ = -1;
+    bool motionStepBegan_ = false;
     bool inFrame_ = false;
     bool backPressed_ = false;
     bool changed_ = true;
@@ -227,6 +231,8 @@ public:
     // ten times a second for it, however many frames run. The step of this frame.
     static constexpr int kMotionStepsPerSecond = 10;
     static std::int64_t motionStep();
+    // True in the first frame of each motion step: what shows a decoration's state changes then.
+    static bool motionStepBegan();
 };
 
 } // namespace engine

@@ -20,8 +20,12 @@ namespace {
 
 std::filesystem::path FindSourceDir() {
     if (const char* dir = std::getenv("GUAJI_SOURCE_DIR"); dir != nullptr && *dir != '\0') return dir;
+#ifdef GUAJI_SOURCE_ROOT
+    return GUAJI_SOURCE_ROOT;
+#else
     // This file is tests/support/TestDatabase.cpp below the source folder.
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+#endif
 }
 
 std::string TestName() {

@@ -142,7 +142,7 @@ battle::BattleScreen* BattleAttack::Screen(int depth) const {
 }
 
 void BattleAttack::OnAuto() {
-    if (frame != nullptr) frame->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    frameRed_ = true;
     if (play_move != nullptr) play_move->anto_State();
     StartWhiten();
 }
@@ -164,7 +164,7 @@ void BattleAttack::RunWhitening() {
         Whiten w = whitening_[static_cast<std::size_t>(i)];
         if (now > w.armed) w.elapsed += dt;
         if (w.elapsed >= 0.5f) {
-            if (frame != nullptr) frame->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+            frameRed_ = false;
             continue;
         }
         whitening_[static_cast<std::size_t>(kept++)] = w;
@@ -174,11 +174,21 @@ void BattleAttack::RunWhitening() {
 
 void BattleAttack::OnFrame() {
     RunWhitening();
-    if (!data) return;
-    if (play_move != nullptr && play_move->Battle_state) OnAuto();
-    BattleHealth* t = Terget.get();
-    if (t == nullptr || t->HP <= 0.0f || !t->object()->activeInHierarchy()) Find_Terget();
-    RedrawLabel();
+    if (data) {
+        if (play_move != nullptr && play_move->Battle_state) OnAuto();
+        BattleHealth* t = Terget.get();
+        if (t == nullptr || t->HP <= 0.0f || !t->object()->activeInHierarchy()) Find_Terget();
+    }
+    ShowStepped();
+}
+
+void BattleAttack::ShowStepped() {
+    if (!engine::Time::motionStepBegan()) return;
+    if (frame != nullptr && frameRed_) {
+        frame->SetColor(*frameRed_ ? ui::Color{1.0f, 0.0f, 0.0f, 1.0f} : ui::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    frameRed_.reset();
+    if (data) RedrawLabel();
 }
 
 void BattleAttack::Find_Terget() {

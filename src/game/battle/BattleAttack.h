@@ -131,6 +131,10 @@ private:
     };
     std::array<Whiten, 4> whitening_{};
     int whiteningCount_ = 0;
+    // The frame's colour to show, red from a turn step until its whitening ends; shown, like the
+    // label, in the engine's motion steps (engine::Time::motionStepBegan).
+    std::optional<bool> frameRed_;
+    void ShowStepped();
     // What the label shows, so an unchanged label is not rebuilt every frame.
     std::array<long long, 5> labelShown_{-1, -1, -1, -1, -1};
     std::string labelBuffer_;

@@ -55,7 +55,8 @@ void BattleHealth::OnHidden() {
 void BattleHealth::OnFrame() {
     if (!pooling_ || engine::Time::frameCount() <= poolArmed_) return;
     poolElapsed_ += engine::Time::deltaTime();
-    if (poolElapsed_ < 0.3f) return;
+    // A fallen unit leaves the field at a motion step, with the numbers and labels.
+    if (poolElapsed_ < 0.3f || !engine::Time::motionStepBegan()) return;
     pooling_ = false;
     if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) {
         pools->PushObjectToPool(poolName_, object());

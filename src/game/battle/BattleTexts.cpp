@@ -88,18 +88,22 @@ void DamageAnimiton::Init() {
     drawn_ = 0.0f;
     step_ = engine::Time::motionStep();
     isStart = true;
+    // A number of a hit between two steps shows from the next step on, with the others.
+    if (textComponent != nullptr) textComponent->SetEnabled(false);
 }
 
 void DamageAnimiton::OnFrame() {
     if (!isStart) return;
     shown_ += engine::Time::unscaledDeltaTime();
+    const std::int64_t step = engine::Time::motionStep();
+    if (step == step_) return;
+    step_ = step;
+    // Its second over, it leaves at a step as well.
     if (shown_ >= 1.0f) {
         Finish();
         return;
     }
-    const std::int64_t step = engine::Time::motionStep();
-    if (step == step_) return;
-    step_ = step;
+    if (textComponent != nullptr) textComponent->SetEnabled(true);
     const float moved = shown_ - drawn_;
     drawn_ = shown_;
     engine::Vec3 p = object()->localPosition();
@@ -138,18 +142,21 @@ void Hurt::Show(const std::string& news, int type) {
     if (Text != nullptr) {
         Text->SetText(std::move(text));
         Text->SetFontSize(size_);
+        Text->SetEnabled(false);  // shown from the next step on
     }
     timer = 0.0f;
 }
 
 void Hurt::OnFrame() {
-    if (timer > 1.0f) return;
     const float dt = engine::Time::deltaTime();
     const float r = HP / MaxHP;
     const float a = r < 0.0f ? 4.0f : 4.0f - 2.0f * std::min(r, 1.0f);
     rise_ += speed * dt + a;
     timer += dt;
     size_ -= 1;
+    const std::int64_t step = engine::Time::motionStep();
+    if (step == step_) return;
+    step_ = step;
     if (timer >= 1.0f) {
         rise_ = 0.0f;
         if (ObjectPoolManager* pools = ObjectPoolManager::instance.get()) {
@@ -159,14 +166,12 @@ void Hurt::OnFrame() {
         }
         return;
     }
-    const std::int64_t step = engine::Time::motionStep();
-    if (step == step_) return;
-    step_ = step;
     engine::Vec3 p = object()->localPosition();
     p.y += rise_;
     rise_ = 0.0f;
     object()->SetLocalPosition(p);
     if (Text != nullptr) {
+        Text->SetEnabled(true);
         Text->SetFontSize(size_);
         Text->SetColor({color[0], color[1], color[2], 1.0f - timer});
     }

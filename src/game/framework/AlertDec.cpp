@@ -58,9 +58,12 @@ void AlertDec::Info(const std::string& dec) {
     if (TextPrefabs && container) {
         KeepClearOfLastPress();
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
-        if (auto* controller = label->GetComponent<TextController>()) controller->Info = dec;
         FitPlateToText(*label, dec);
         StackBelowRisingLabels(*label);
+        if (auto* controller = label->GetComponent<TextController>()) {
+            controller->Info = dec;
+            controller->ShowFromNextStep();
+        }
     }
     Show();
     StartRoutine(close());

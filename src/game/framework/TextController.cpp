@@ -1,6 +1,7 @@
 #include "game/framework/TextController.h"
 
 #include "engine/Engine.h"
+#include "ui/Graphic.h"
 #include "ui/Text.h"
 
 const engine::Properties<TextController>& TextController::TemplateProperties() {
@@ -13,10 +14,25 @@ const engine::Properties<TextController>& TextController::TemplateProperties() {
 
 void TextController::OnStarted() { object()->Destroy(2.0f); }
 
+void TextController::ShowFromNextStep() {
+    for (ui::Graphic* graphic : object()->GetComponentsInChildren<ui::Graphic>(true)) {
+        if (!graphic->enabled()) continue;
+        graphic->SetEnabled(false);
+        hidden_.emplace_back(graphic);
+    }
+}
+
 void TextController::OnFrame() {
     if (auto* text = object()->GetComponentInChildren<ui::Text>()) text->SetText(Info);
+    risen_ += engine::Time::deltaTime();
+    if (!engine::Time::motionStepBegan()) return;
+    for (const auto& graphic : hidden_) {
+        if (graphic) graphic->SetEnabled(true);
+    }
+    hidden_.clear();
     // Up the screen: y grows downwards on the canvas.
     engine::Vec3 p = object()->localPosition();
-    p.y -= engine::Time::deltaTime() * speed * 20.0f;
+    p.y -= risen_ * speed * 20.0f;
+    risen_ = 0.0f;
     object()->SetLocalPosition(p);
 }

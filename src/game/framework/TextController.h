@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Properties.h"
 
 // A rising toast label: shows Info and rises by 20 x speed canvas pixels a second until it is
-// destroyed, 2 seconds after its start.
+// destroyed, 2 seconds after its start. It rises in the engine's motion steps
+// (engine::Time::motionStepBegan), on the frames the battle's numbers move.
 class TextController : public engine::Component {
 public:
     float speed = 10;
@@ -15,4 +17,10 @@ public:
 
     void OnStarted() override;
     void OnFrame() override;
+    // A label made between two steps shows from the next one on.
+    void ShowFromNextStep();
+
+private:
+    float risen_ = 0.0f;  // of the time since the start, what the position does not show yet
+    std::vector<engine::Ref<engine::Component>> hidden_;
 };

@@ -524,10 +524,10 @@ void Zeph_Panel_Battle::OnFrame() {
     if (battle::rules::KeepsHang(region) && SumSave::UserBase) {
         hang_.Step(engine::Time::deltaTime(), region, !Panel_Battle::RecordsIdle());
     }
-    StateTime -= engine::Time::deltaTime();
-    if (StateTime > 0.0f) return;
+    // The waves' clock ticks a tenth of a second in the first frame of each motion step, so the
+    // countdown and the monsters it brings change the screen with the moving numbers.
+    if (!engine::Time::motionStepBegan()) return;
     Monster_State();
-    StateTime = basetime;
 }
 
 void Zeph_Panel_Battle::Monster_State() {

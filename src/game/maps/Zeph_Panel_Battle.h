@@ -39,8 +39,6 @@ public:
     int MaxRefresh = 20;
     int SceneMaxRefresh = 1;
     int crtRefresh = 0;
-    float StateTime = 0.1f;
-    float basetime = 0.1f;
     float crt_time = 0.0f;
     float valuetime = 0.0f;
     int bag_Consumables_number = 0;

@@ -22,6 +22,7 @@ struct SumSaveState {
     std::shared_ptr<User_Console> UserConsole;
     std::optional<SumSave::List<BasePar>> user_Pars;
     std::shared_ptr<OpenBoolVO> OpenBoolData;
+    std::int64_t OpenBoolReadAt = -1;
     std::optional<std::vector<std::string>> Exchanges;
     std::shared_ptr<UserBaseVO> UserBase;
     int MonthlyCard = 0;
@@ -169,6 +170,7 @@ std::shared_ptr<UserVO>& SumSave::MysqlUser = State().MysqlUser;
 std::shared_ptr<User_Console>& SumSave::UserConsole = State().UserConsole;
 std::optional<SumSave::List<BasePar>>& SumSave::user_Pars = State().user_Pars;
 std::shared_ptr<OpenBoolVO>& SumSave::OpenBoolData = State().OpenBoolData;
+std::int64_t& SumSave::OpenBoolReadAt = State().OpenBoolReadAt;
 std::optional<std::vector<std::string>>& SumSave::Exchanges = State().Exchanges;
 std::shared_ptr<UserBaseVO>& SumSave::UserBase = State().UserBase;
 int& SumSave::MonthlyCard = State().MonthlyCard;
@@ -315,6 +317,12 @@ std::string SumSave::GetAccountKey() {
 const std::string& SumSave::AccountUid() {
     if (!UserBase) throw std::logic_error("no account record is loaded (SumSave.UserBase is empty)");
     return UserBase->uid;
+}
+
+bool SumSave::OpenBoolFresh() {
+    if (!OpenBoolData || OpenBoolReadAt < 0) return false;
+    const std::int64_t age = engine::DeviceClock::Current().UnixMilliseconds() - OpenBoolReadAt;
+    return age >= 0 && age < kOpenBoolFreshMilliseconds;
 }
 
 void SumSave::ResetForTests() { State() = SumSaveState{}; }

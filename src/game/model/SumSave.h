@@ -102,6 +102,11 @@ public:
     static std::shared_ptr<User_Console>& UserConsole;
     static std::optional<List<BasePar>>& user_Pars;
     static std::shared_ptr<OpenBoolVO>& OpenBoolData;
+    static std::int64_t& OpenBoolReadAt;  // engine::DeviceClock milliseconds of that read; -1 never
+    // The switches change by hand on the server: a read younger than this serves a computation
+    // that would read them again (the sign-in reads them, and its heroes' figures would at once).
+    static constexpr std::int64_t kOpenBoolFreshMilliseconds = 60'000;
+    static bool OpenBoolFresh();
     static std::optional<std::vector<std::string>>& Exchanges;  // redeem codes already used
 
     // Currencies, account and shops.

@@ -9,6 +9,7 @@
 #include "game/model/TitleVO.h"
 #include "game/model/db_map_lists.h"
 #include "game/model/mysdVO.h"
+#include "game/cloud/records/MySqlProxy.h"
 #include "CloudTestSupport.h"
 
 namespace {
@@ -31,6 +32,8 @@ TEST_F(BaseTables, MalformedBaseRowsAreSkippedAndTheRestLoads) {
         "INSERT INTO `db_map_base_list` VALUES (9001, '坏地图', '');"
         "INSERT INTO `db_lv` VALUES (0, '100', '1'), (200, '5', '5'), (95, 'x', '1'), (96, '5,40', '1');"
         "UPDATE `db_lv` SET `heroEXP` = '7' WHERE `lv` = 6;");
+    // The base tables changed without a new `versions` row: the kept catalogue no longer holds.
+    MySqlProxy::ForgetCatalogue();
     engine::LogCapture log;
     Send(NotiList::MySql_Base_Db);
     EnterZone(FreshTapid());

@@ -170,6 +170,21 @@ TEST_F(Ranking, ARewriteByAnotherClientIsNotLost) {
     EXPECT_EQ(SumSave::user_ranks->lists.size(), 3u);
 }
 
+// The row read to find the player's place is the one the rewrite is conditional on: no second
+// read between them.
+TEST_F(Ranking, ARaiseReadsTheRowOnceAndWritesIt) {
+    Store(Entry("a" + std::string(31, '1'), 1, "甲", 60, 3000) + Mine(1000));
+    std::vector<std::string> statements;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        if (sql.find("user_ranking") != std::string_view::npos) statements.emplace_back(sql.substr(0, sql.find(' ')));
+    });
+    SumSave::totalPower = 4000;
+    Send(NotiList::Read_User_Ranks);
+    db::StatementObserver::Set(nullptr);
+    EXPECT_EQ(statements, (std::vector<std::string>{"SELECT", "UPDATE"}));
+    EXPECT_EQ(Stored(), Mine(4000) + Entry("a" + std::string(31, '1'), 1, "甲", 60, 3000));
+}
+
 TEST_F(Ranking, TwoClientsTakeTurnsOnTheSameRow) {
     // Two players of the zone, each with a client that read the row before either wrote.
     Store("");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backend/headless/HeadlessRenderer.h"
+#include "game/framework/AlertDec.h"
 #include "game/framework/Panels.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/framework/UIManager.h"
@@ -66,6 +67,32 @@ protected:
     std::unique_ptr<backend::HeadlessRenderer> full;
 };
 
+// What only decorates the idle main menu (the battle's numbers, bars, labels, countdown, waves and
+// fallen units, the rising kill toasts) changes in the engine's motion steps: the screen changes at
+// most ten times a second, in the first frame of a step. Only a toast's end keeps its own time
+// (two seconds after its message, exactly), so a frame in which one ends may come between.
+TEST_F(DrawnDamageRoad, TheIdleMainMenuChangesAtMostTenTimesASecond) {
+    game->host().Run(app::GameHost::Loop{60, false, true});
+    const int frames = 10 * game->engine().frameRate();
+    const auto before = game->backend().drawStats().frames;
+    AlertDec* toast = AlertDec::instance.get();
+    ASSERT_NE(toast, nullptr);
+    const auto toastsShown = [&] { return toast->object()->activeSelf() ? toast->container->childCount() : 0; };
+    int offStep = 0;
+    int toastEnds = 0;
+    for (int i = 0; i < frames; ++i) {
+        const int shown = toastsShown();
+        game->host().Step();
+        const bool ended = toastsShown() < shown;
+        toastEnds += ended ? 1 : 0;
+        if (game->backend().DrawChangedFrame(game->engine()) && !game->engine().motionStepBegan() && !ended) ++offStep;
+    }
+    const auto drawn = game->backend().drawStats().frames - before;
+    EXPECT_GT(drawn, 20u);  // the battle runs
+    EXPECT_LE(drawn, 10u * 10u + static_cast<unsigned>(toastEnds));
+    EXPECT_EQ(offStep, 0);
+}
+
 TEST_F(DrawnDamageRoad, EveryFrameDrawnBoxByBoxMatchesTheWholeScene) {
     FramesMatch(240, "the main menu with its battle");
     const auto& stats = game->backend().drawStats();
@@ -81,3 +108,4 @@ TEST_F(DrawnDamageRoad, EveryFrameDrawnBoxByBoxMatchesTheWholeScene) {
 }
 
 }  // namespace
+

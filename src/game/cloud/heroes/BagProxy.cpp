@@ -60,7 +60,7 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
         mysqlReader = MysqlDb->SelectWhere(table, {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
     }
     SumSave::List<Bag_Base_VO> items;
-    const ItemTables tables = ItemTables::Current();
+    const ItemTables& tables = ItemTables::Current();
     bool any = false;
     // What was read replaces what an earlier read kept of this list.
     for (auto it = unreadable_.begin(); it != unreadable_.end();) {
@@ -178,17 +178,24 @@ void BagProxy::Refresh_bag_Consumables(const std::string& dec) {
     CloseDB();
 }
 
-BagProxy::ItemTables BagProxy::ItemTables::Current() {
-    ItemTables tables;
-    if (SumSave::AllDbStditems) {
-        for (const auto& entry : *SumSave::AllDbStditems) {
-            if (entry) tables.items.insert_or_assign(entry->Name, entry.get());
-        }
+const BagProxy::ItemTables& BagProxy::ItemTables::Current() {
+    // The lists the tables were built from, held so that their records (and addresses) stay.
+    static SumSave::List<StditemsVO> builtItems;  // reset: built again whenever the lists differ
+    static SumSave::List<Bag_Base_VO> builtSuits;  // reset: with builtItems
+    static ItemTables tables;                     // reset: with builtItems
+    static const SumSave::List<StditemsVO> noItems;
+    static const SumSave::List<Bag_Base_VO> noSuits;
+    const auto& items = SumSave::AllDbStditems ? *SumSave::AllDbStditems : noItems;
+    const auto& suits = SumSave::AllDBtz ? *SumSave::AllDBtz : noSuits;
+    if (items == builtItems && suits == builtSuits) return tables;
+    builtItems = items;
+    builtSuits = suits;
+    tables = {};
+    for (const auto& entry : items) {
+        if (entry) tables.items.insert_or_assign(entry->Name, entry.get());
     }
-    if (SumSave::AllDBtz) {
-        for (const auto& suit : *SumSave::AllDBtz) {
-            if (suit) tables.suits.insert_or_assign(suit->Name, suit.get());
-        }
+    for (const auto& suit : suits) {
+        if (suit) tables.suits.insert_or_assign(suit->Name, suit.get());
     }
     return tables;
 }
@@ -247,7 +254,7 @@ void BagProxy::CrateEquip(const std::shared_ptr<Bag_Base_VO>& bag) {
 
 void BagProxy::CrateEquips(const std::vector<std::shared_ptr<Bag_Base_VO>>& bags) {
     if (!SumSave::CrtAllBag) SumSave::CrtAllBag.emplace();
-    const ItemTables tables = ItemTables::Current();
+    const ItemTables& tables = ItemTables::Current();
     for (const auto& bag : bags) {
         if (!bag) continue;
         Machining(*bag, tables);

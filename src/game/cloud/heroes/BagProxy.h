@@ -49,8 +49,9 @@ public:
     struct ItemTables {
         std::unordered_map<std::string, const StditemsVO*> items;
         std::unordered_map<std::string, const Bag_Base_VO*> suits;
-        // From SumSave::AllDbStditems and SumSave::AllDBtz as they are now.
-        static ItemTables Current();
+        // From SumSave::AllDbStditems and SumSave::AllDBtz as they are now: built again only when
+        // either list holds other records (a new catalogue), so once per catalogue load.
+        static const ItemTables& Current();
     };
     static Bag_Base_VO& Machining(Bag_Base_VO& item, const ItemTables& tables);
     static int Quality_Value(int value, int quality, int type);

@@ -139,7 +139,8 @@ void HeroProxy::Refresh_Rank() {
             });
             // The same text already stored needs no write (the entry may lie past the cut).
             return Instance_Wirte(lists, RankStoredEntries);
-        });
+        },
+        ranks->Ranking_value);  // what was read or written last: no second read right after the first
     mysqlReader.reset();
     if (stored) ranks->Ranking_value = *stored;
 }

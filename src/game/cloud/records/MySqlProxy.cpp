@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/Application.h"
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
+#include "db/MysqlDbAccess.h"
 #include "game/cloud/core/RowReads.h"
 #include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/core/Switches.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/model/Bag_Base_VO.h"
@@ -56,9 +60,42 @@ void LoadTable(::db::MysqlDbAccess& connection, std::shared_ptr<::db::DbReader>&
     }
 }
 
+// Empty when the server time and versions were not read: then nothing is kept.
+std::string CatalogueKey() {
+    if (!SumSave::OpenDateTime || !SumSave::MysqlUser) return {};
+    const auto s = ::db::MysqlDbAccess::DefaultSetting();
+    return fmt::format("{}:{}:{}:{}\n{}\n{}", s.host, s.port, s.unixSocket, s.database, SumSave::MysqlUser->Dispose.version,
+                       SumSave::MysqlUser->Dispose.Activity);
+}
+
 } // namespace
 
 MySqlProxy::MySqlProxy() : BaseProxy(NAME) {}
+
+// The base tables every player shares, as mapped at the last bootstrap of this process, with what
+// they were read under: the database and the server's `versions` row. New game data comes with a
+// new `versions` row, so while the row and the database stay the same the mapped lists serve the
+// next bootstrap (a sign-in after a sign-out, the application regaining focus) without a read.
+struct MySqlProxy::Catalogue {
+    std::string key;
+    std::optional<SumSave::List<StditemsVO>> items;
+    std::optional<SumSave::List<db_achieve_VO>> achieves;
+    std::optional<SumSave::List<SkillVO>> skills;
+    std::optional<SumSave::List<MonsterVO>> monsters;
+    std::optional<SumSave::List<::db_map_lists>> maps;
+    std::optional<SumSave::List<base_map_vo>> mapSettings;
+    std::optional<SumSave::List<TitleVO>> titles;
+    std::optional<SumSave::List<Bag_Base_VO>> suits;
+    std::optional<SumSave::List<Condition_VO>> reincarnations;
+};
+
+MySqlProxy::Catalogue& MySqlProxy::LastCatalogue() {
+    static Catalogue catalogue;  // reset: app::ResetProcessState through MySqlProxy::ForgetCatalogue
+    return catalogue;
+}
+
+
+void MySqlProxy::ForgetCatalogue() { LastCatalogue() = {}; }
 
 bool MySqlProxy::IsAcceptedVersion(const std::string& version) const {
     return std::find(versions.begin(), versions.end(), version) != versions.end();
@@ -108,13 +145,23 @@ void MySqlProxy::QueryTime(bool state) {
 }
 
 void MySqlProxy::BaseReadDB() {
-    ReadDBStidems();
-    ReadDBAchieve();
-    ReadDbSkill();
-    ReadDbMonster();
-    ReadDBTitles();
-    ReadDBtz();
-    ReadDbReincarnation();
+    const std::string key = CatalogueKey();
+    Catalogue& last = LastCatalogue();
+    if (key.empty() || key != last.key) {
+        ReadDBStidems();
+        ReadDBAchieve();
+        ReadDbSkill();
+        ReadDbMonster();
+        ReadDBTitles();
+        ReadDBtz();
+        ReadDbReincarnation();
+        last = {key,           SumSave::AllDbStditems, SumSave::AllDbAchieves, SumSave::AllDbSkills,
+                SumSave::monsters, SumSave::db_map_lists, SumSave::db_map_setting, SumSave::AllDbTitles,
+                SumSave::AllDBtz,  SumSave::AllDbReincarnation};
+        if (key.empty()) last = {};
+    } else {
+        TakeCatalogue(last);
+    }
     ReadUsermysd();
     ReadUsermysdCount();
     ReadmysdCount();
@@ -125,16 +172,31 @@ void MySqlProxy::BaseReadDB() {
     ReadSliverCount();
 }
 
+// The lists are shared with the kept catalogue, except the titles: a timed title granted to a
+// player becomes that player's record (SkillProxy::AddTimeTitle), so each bootstrap has copies.
+void MySqlProxy::TakeCatalogue(const Catalogue& catalogue) {
+    SumSave::AllDbStditems = catalogue.items;
+    SumSave::AllDbAchieves = catalogue.achieves;
+    SumSave::AllDbSkills = catalogue.skills;
+    SumSave::monsters = catalogue.monsters;
+    SumSave::db_map_lists = catalogue.maps;
+    SumSave::db_map_setting = catalogue.mapSettings;
+    SumSave::AllDBtz = catalogue.suits;
+    SumSave::AllDbReincarnation = catalogue.reincarnations;
+    auto& centre = 称号中心::Instance();
+    centre.timeTitleDic.emplace();
+    SumSave::AllDbTitles.emplace();
+    if (!catalogue.titles) return;
+    for (const auto& kept : *catalogue.titles) {
+        auto title = std::make_shared<TitleVO>(*kept);
+        if (title->stdmode == "20") centre.timeTitleDic->insert(title->show_name, title);
+        SumSave::AllDbTitles->push_back(title);
+    }
+}
+
 void MySqlProxy::ReadOpenBool() {
     if (!OpenMySqlDB()) return;
-    SumSave::OpenBoolData = std::make_shared<OpenBoolVO>();
-    mysqlReader = MysqlDb->ReadFullTable("base_openbool");
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<OpenBoolVO>();
-        if (cloud::TakeRow("base_openbool", [&] { ReadDb::ReadOpenBool(*mysqlReader, *row); })) {
-            SumSave::OpenBoolData = row;
-        }
-    }
+    cloud::ReadSwitches(*MysqlDb);
     CloseMySqlDB();
 }
 

@@ -52,6 +52,9 @@ public:
     void QueryTime(bool state);
     // The fifteen base-table loaders, in their fixed order.
     void BaseReadDB();
+    // Forgets the base tables kept from the last bootstrap: the next one reads them again (a new
+    // process, or a test that changed them without a new `versions` row).
+    static void ForgetCatalogue();
     void ReadOpenBool();
 
     // "登录网络数据": the records of this login.
@@ -363,6 +366,9 @@ public:
     bool IsAcceptedVersion(const std::string& version) const;
 
 private:
+    struct Catalogue;
+    static Catalogue& LastCatalogue();
+    void TakeCatalogue(const Catalogue& catalogue);
     // Appends the pieces of a pool text to SumSave::Crt_Specials, each the player's.
     void LoadPoolText(const std::string& text);
     // Pays a price with silver first and yuanbao for the rest, inside the caller's operation; false

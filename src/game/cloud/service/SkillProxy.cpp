@@ -6,6 +6,7 @@
 #include "game/cloud/core/UndoOnFailure.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/core/Switches.h"
 #include "game/framework/NotiList.h"
 #include "game/model/FormatError.h"
 #include "game/model/HeroVO.h"
@@ -38,9 +39,11 @@ void SkillProxy::Read_Skill() {
     SumSave::AllHeroSkills.emplace();
     auto& skills = *SumSave::AllHeroSkills;
     unreadable_.clear();
+    std::vector<std::string> stored;
     while (mysqlReader->Read()) {
         SkillVO row;
         ReadDb::Base_Skill_Read(*mysqlReader, row);
+        stored.push_back(row.base_value);
         for (const std::string& piece : model::Split(row.base_value, ';')) {
             if (piece.empty()) continue;
             auto skill = std::make_shared<SkillVO>();
@@ -60,7 +63,7 @@ void SkillProxy::Read_Skill() {
     }
     CloseMySqlDB();
     if (!OpenMySqlDB()) return;
-    Refresh();
+    Refresh(&stored);
     CloseMySqlDB();
     // The skills in battle slots count in the power figure from the sign-in on.
     SendNotification(NotiList::UpdateSkillPower);
@@ -126,20 +129,24 @@ void SkillProxy::RefreshTitle(const std::shared_ptr<TitleVO>& title) {
     }
 }
 
-void SkillProxy::Refresh() {
+void SkillProxy::Refresh(const std::vector<std::string>* stored) {
     const std::string text =
         (SumSave::AllHeroSkills ? Instance_Wirte(*SumSave::AllHeroSkills, kListLimit) : "") + unreadable_;
     // The list is this zone's: the player's rows of other zones keep their own skills. A zone
     // without its row gets one, so that a learned skill is not lost with the write.
-    mysqlReader = MysqlDb->SelectWhere("lao_hero_skill", {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
-    if (!mysqlReader->HasRows()) {
+    std::vector<std::string> read;
+    if (stored == nullptr) {
+        mysqlReader = MysqlDb->SelectWhere("lao_hero_skill", {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
+        while (mysqlReader->Read()) read.push_back(mysqlReader->GetValueText("value"));
+        stored = &read;
+    }
+    if (stored->empty()) {
         if (text.empty()) return;
         mysqlReader = MysqlDb->InsertInto("lao_hero_skill", {"0", Zone(), Uid(), Uid(), "1", text});
         return;
     }
     // A list that reads back as it is stored needs no write.
-    bool unchanged = true;
-    while (mysqlReader->Read()) unchanged = unchanged && mysqlReader->GetValueText("value") == text;
+    const bool unchanged = std::all_of(stored->begin(), stored->end(), [&](const std::string& v) { return v == text; });
     if (unchanged) return;
     mysqlReader = MysqlDb->UpdateIntoMYSD("lao_hero_skill", {"value"}, {text}, "userid", Uid(), "par", Zone());
 }
@@ -211,13 +218,7 @@ void SkillProxy::Refresh_achieve() { SendNotification(NotiList::Refresh_achieve,
 
 void SkillProxy::ReadOpenBool() {
     if (!OpenMySqlDB()) return;
-    SumSave::OpenBoolData = std::make_shared<OpenBoolVO>();
-    mysqlReader = MysqlDb->ReadFullTable("base_openbool");
-    while (mysqlReader->Read()) {
-        auto row = std::make_shared<OpenBoolVO>();
-        ReadDb::ReadOpenBool(*mysqlReader, *row);
-        SumSave::OpenBoolData = row;
-    }
+    cloud::ReadSwitches(*MysqlDb);
     CloseMySqlDB();
 }
 

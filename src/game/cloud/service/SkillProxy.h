@@ -43,8 +43,9 @@ public:
     // "刷新单个称号": replaces the first owned title of the same magName in memory; writes nothing.
     void RefreshTitle(const std::shared_ptr<TitleVO>& title);
     // Writes the owned skills (lao_hero_skill) or titles (lao_hero_Title) of the player; the caller
-    // has opened the connection.
-    void Refresh();
+    // has opened the connection. `stored`: the values of the zone's rows just read (empty when
+    // it has none), so that a write right after the read does not read them again.
+    void Refresh(const std::vector<std::string>* stored = nullptr);
     void Refresh1();
     // Fills a skill (title) from the first catalogue entry with the same magName.
     static SkillVO& Machining(SkillVO& skill);

@@ -65,7 +65,9 @@ public:
     // switches (the switches already in SumSave::OpenBoolData count), no title-name accuracy, no
     // coded-title bonuses.
     struct TitleCentreHooks {
-        std::function<void()> ReadOpenBool;  // re-reads SumSave::OpenBoolData from the server
+        // Re-reads SumSave::OpenBoolData from the server; AdditionText skips it while the last read
+        // is fresh (SumSave::OpenBoolFresh).
+        std::function<void()> ReadOpenBool;
         std::function<int(const std::string&)> MzAdd3;  // accuracy bonus of a title name
         std::vector<int> titleShapeList;  // Shape codes of permanent titles with battle bonuses
     };

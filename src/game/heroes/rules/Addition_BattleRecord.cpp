@@ -201,7 +201,8 @@ std::shared_ptr<crtMaxHeroVO> Addition::AdditionText(std::shared_ptr<crtMaxHeroV
     if (!result) return result;
     const auto& state = SumSave::BattleState;
 
-    if (const auto& readOpenBool = TitleCentre().ReadOpenBool) readOpenBool();
+    // Switches read a moment ago (at the sign-in, by the last record) are not read again.
+    if (const auto& readOpenBool = TitleCentre().ReadOpenBool; readOpenBool && !SumSave::OpenBoolFresh()) readOpenBool();
     if (SumSave::OpenBoolData && SumSave::OpenBoolData->shuang == 1 && state) state->exp += 100;
 
     if (SumSave::AllHeroTitles) {

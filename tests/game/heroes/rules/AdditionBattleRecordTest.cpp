@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DeviceClock.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/HeroVO.h"
@@ -482,6 +483,30 @@ TEST_F(BattleRecord, AccountBonusesOnTopOfAnEmptyHeroList) {
     EXPECT_EQ(SumSave::BattleState->moeny, 200);
     EXPECT_EQ(SumSave::BattleState->drop, 80);
     EXPECT_EQ(SumSave::Reference->HPHeal, 40);
+}
+
+// The switches read a moment ago serve the record; a read older than a minute is renewed.
+TEST_F(BattleRecord, TheSwitchesAreReadAgainOnlyWhenTheLastReadIsOld) {
+    auto clock = std::make_shared<engine::FixedDeviceClock>(engine::DateTime{2026, 12, 28, 3, 0, 0});
+    engine::DeviceClock::Set(clock);
+    int reads = 0;
+    Addition::TitleCentre().ReadOpenBool = [&] {
+        ++reads;
+        SumSave::OpenBoolReadAt = clock->UnixMilliseconds();
+    };
+    SumSave::BattleState = std::make_shared<StateVO>();
+    SumSave::OpenBoolData = std::make_shared<OpenBoolVO>();
+    SumSave::OpenBoolReadAt = clock->UnixMilliseconds();
+    struct Step {
+        std::int64_t laterSeconds;
+        int reads;  // after the record
+    };
+    for (const Step step : {Step{0, 0}, Step{59, 0}, Step{1, 1}, Step{30, 1}, Step{61, 2}}) {
+        clock->AdvanceSeconds(step.laterSeconds);
+        Addition::AdditionText(std::make_shared<crtMaxHeroVO>());
+        EXPECT_EQ(reads, step.reads) << "after " << step.laterSeconds << " s more";
+    }
+    engine::DeviceClock::Set(nullptr);
 }
 
 TEST_F(BattleRecord, NewAccountBonusOnlyInTheFirstWeek) {
