@@ -395,6 +395,9 @@ void MySqlProxy::DayOpen() {
     ReadGems();
     ReadBagSuits();
     ReadUserBooks();
+    // Worn treasures strengthen the soul arrow from the first fight, not only once the exploits
+    // hub has been opened.
+    ReadUserExploits();
     CloseMySqlDB();
 }
 
