@@ -173,12 +173,20 @@ Settings Settings::FromToml(std::string_view text, std::string_view sourceName) 
         ReadString(*t, "taptap", "server_url", sourceName, s.taptap.serverUrl);
     }
     if (const toml::table* t = Table(root, "chat", sourceName)) {
-        CheckKeys(*t, "chat", {"app_id", "app_secret"}, sourceName);
+        CheckKeys(*t, "chat", {"app_id", "app_secret", "api_host"}, sourceName);
         ReadString(*t, "chat", "app_id", sourceName, s.chat.appId);
         ReadSecret(*t, "chat", "app_secret", sourceName, s.chat.appSecret);
+        ReadString(*t, "chat", "api_host", sourceName, s.chat.apiHost);
     }
     if (const toml::table* t = Table(root, "game", sourceName)) {
-        CheckKeys(*t, "game", {"login_mode", "font_path", "assets_dir"}, sourceName);
+        CheckKeys(*t, "game", {"login_mode", "font_path", "assets_dir", "dev_screens"}, sourceName);
+        if (const toml::node* dev = t->get("dev_screens")) {
+            const auto* value = dev->as_boolean();
+            if (value == nullptr) {
+                throw SettingsError(fmt::format("{}: setting game.dev_screens must be true or false", Where(sourceName, *dev)));
+            }
+            s.devScreens = value->get();
+        }
         if (t->get("login_mode") != nullptr) {
             std::string mode;
             ReadString(*t, "game", "login_mode", sourceName, mode);
@@ -229,6 +237,11 @@ void Settings::ApplyEnvironment(const Environment& env) {
     if (auto v = get("GUAJI_TAPTAP_SERVER_URL")) taptap.serverUrl = *v;
     if (auto v = get("GUAJI_CHAT_APP_ID")) chat.appId = *v;
     if (auto v = get("GUAJI_CHAT_APP_SECRET")) chat.appSecret = Secret(*v);
+    if (auto v = get("GUAJI_CHAT_API_HOST")) chat.apiHost = *v;
+    if (auto v = get("GUAJI_DEV_SCREENS")) {
+        if (*v != "0" && *v != "1") throw SettingsError(fmt::format("GUAJI_DEV_SCREENS=\"{}\" must be 0 or 1", *v));
+        devScreens = *v == "1";
+    }
     if (auto v = get("GUAJI_LOGIN_MODE")) {
         const auto mode = ParseLoginMode(*v);
         if (!mode) {
@@ -313,9 +326,11 @@ std::string Settings::Describe() const {
     out += fmt::format("taptap.server_url = {}\n", text(taptap.serverUrl));
     out += fmt::format("chat.app_id = {}\n", text(chat.appId));
     out += fmt::format("chat.app_secret = {}\n", secret(chat.appSecret));
+    out += fmt::format("chat.api_host = {}\n", text(chat.apiHost));
     out += fmt::format("game.login_mode = {}\n", ToString(loginMode));
     out += fmt::format("game.font_path = {}\n", path(fontPath));
     out += fmt::format("game.assets_dir = {}\n", path(assetsDir));
+    out += fmt::format("game.dev_screens = {}\n", devScreens);
     return out;
 }
 

@@ -79,6 +79,8 @@ struct AccountServiceSettings {
 struct ChatPlatformSettings {
     std::string appId;
     Secret appSecret;
+    // The platform's API host ("https://..."); a plain-http host is refused where it is used.
+    std::string apiHost;
 };
 
 // Everything the program is configured with. Read from one TOML file, then overridden by the
@@ -87,8 +89,9 @@ struct ChatPlatformSettings {
 //   [database]  host, port, hosts, name, user, password
 //                                  GUAJI_DB_HOST, _PORT, _HOSTS, _NAME, _USER, _PASSWORD
 //   [taptap]    client_id, client_token, server_url  GUAJI_TAPTAP_CLIENT_ID, _CLIENT_TOKEN, _SERVER_URL
-//   [chat]      app_id, app_secret                   GUAJI_CHAT_APP_ID, GUAJI_CHAT_APP_SECRET
-//   [game]      login_mode, font_path, assets_dir    GUAJI_LOGIN_MODE
+//   [chat]      app_id, app_secret, api_host         GUAJI_CHAT_APP_ID, _APP_SECRET, _API_HOST
+//   [game]      login_mode, font_path, assets_dir, dev_screens
+//                                                    GUAJI_LOGIN_MODE, GUAJI_DEV_SCREENS
 struct Settings {
     DatabaseSettings database;
     AccountServiceSettings taptap;
@@ -96,6 +99,7 @@ struct Settings {
     LoginMode loginMode = LoginMode::TapTap;
     std::optional<std::filesystem::path> fontPath;   // empty: the system's CJK font
     std::optional<std::filesystem::path> assetsDir;  // empty: the assets folder next to the program
+    bool devScreens = false;  // the developers' test screens behind a corner button
     std::optional<std::filesystem::path> sourceFile; // the file these settings were read from
 
     // Looks a variable up; empty optional when it is not set. Tests pass their own.

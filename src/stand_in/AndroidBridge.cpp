@@ -12,11 +12,19 @@ struct BridgeState {
     std::function<bool(const std::string&)> answer;
     std::string serial = "unknown";
     AndroidBridge::Activity activity{"guaji"};
+    std::vector<AndroidBridge::JavaCall> javaCalls;
+    std::set<std::string> failing;
 };
 
 BridgeState& State() {
     static BridgeState state;
     return state;
+}
+
+void Record(std::string target, const std::string& method, std::vector<std::string> args) {
+    BridgeState& state = State();
+    state.javaCalls.push_back({std::move(target), method, std::move(args)});
+    if (state.failing.contains(method)) throw AndroidBridge::JavaError("java method " + method + " failed");
 }
 
 } // namespace
@@ -33,6 +41,23 @@ void AndroidBridge::RequestUserPermission(const std::string& permission) {
 }
 
 const AndroidBridge::Activity& AndroidBridge::CurrentActivity() { return State().activity; }
+
+const AndroidBridge::Activity* AndroidBridge::GetStatic(const std::string& className, const std::string& field) {
+    if (className == kPlayerClass && field == "currentActivity") return &State().activity;
+    return nullptr;
+}
+
+void AndroidBridge::CallStatic(const std::string& className, const std::string& method, std::vector<std::string> args) {
+    Record(className, method, std::move(args));
+}
+
+void AndroidBridge::Call(const Activity& on, const std::string& method, std::vector<std::string> args) {
+    Record(on.name, method, std::move(args));
+}
+
+const std::vector<AndroidBridge::JavaCall>& AndroidBridge::JavaCalls() { return State().javaCalls; }
+
+void AndroidBridge::FailJavaMethod(std::string method) { State().failing.insert(std::move(method)); }
 
 std::string AndroidBridge::GetDeviceSerial(const Activity&) { return State().serial; }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,26 @@ public:
     static void RequestUserPermission(const std::string& permission);
 
     static const Activity& CurrentActivity();
+
+    // The Java side: the engine's player class, its static field "currentActivity" and the
+    // plugin methods called on it. Nothing runs them here; each call is recorded in order, and a
+    // method a test makes fail throws JavaError as a failing Java call would.
+    static constexpr const char* kPlayerClass = "com.guaji.player.GamePlayer";
+    struct JavaCall {
+        std::string target;  // the class of a static call, else the activity's name
+        std::string method;
+        std::vector<std::string> args;
+    };
+    struct JavaError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    // The object a static field of a class holds: the current activity for the player class's
+    // "currentActivity", none for any other.
+    static const Activity* GetStatic(const std::string& className, const std::string& field);
+    static void CallStatic(const std::string& className, const std::string& method, std::vector<std::string> args = {});
+    static void Call(const Activity& on, const std::string& method, std::vector<std::string> args = {});
+    static const std::vector<JavaCall>& JavaCalls();
+    static void FailJavaMethod(std::string method);
     // The device serial that the helper plugin reports for the activity; "unknown" unless set.
     static std::string GetDeviceSerial(const Activity& activity);
 
@@ -35,7 +56,8 @@ public:
     // Every permission requested so far, in order.
     static const std::vector<std::string>& PermissionRequests();
     static void SetDeviceSerial(std::string serial);
-    // Back to the start state: everything granted, no requests, no handler, serial "unknown".
+    // Back to the start state: everything granted, no requests, no handler, serial "unknown",
+    // no Java calls and none failing.
     static void Reset();
 };
 

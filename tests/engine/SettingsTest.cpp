@@ -63,9 +63,11 @@ server_url = "https://accounts.example"
 [chat]
 app_id = "wx1"
 app_secret = "file-secret"
+api_host = "https://chat.example"
 
 [game]
 login_mode = "tester"
+dev_screens = true
 font_path = "/fonts/cjk.ttc"
 assets_dir = "/opt/assets"
 )";
@@ -80,6 +82,8 @@ TEST(Settings, DefaultsReachThePrivateServer) {
     EXPECT_EQ(s.loginMode, engine::LoginMode::TapTap);
     EXPECT_FALSE(s.fontPath);
     EXPECT_FALSE(s.assetsDir);
+    EXPECT_FALSE(s.devScreens);
+    EXPECT_TRUE(s.chat.apiHost.empty());
 }
 
 TEST(Settings, TheExampleFileHoldsExactlyTheDefaults) {
@@ -95,6 +99,8 @@ TEST(Settings, TheExampleFileHoldsExactlyTheDefaults) {
     EXPECT_EQ(example.loginMode, defaults.loginMode);
     EXPECT_FALSE(example.fontPath);
     EXPECT_FALSE(example.assetsDir);
+    EXPECT_EQ(example.devScreens, defaults.devScreens);
+    EXPECT_EQ(example.chat.apiHost, defaults.chat.apiHost);
 }
 
 TEST(Settings, FileValuesReplaceDefaultsAndTheEnvironmentReplacesFileValues) {
@@ -104,6 +110,8 @@ TEST(Settings, FileValuesReplaceDefaultsAndTheEnvironmentReplacesFileValues) {
     EXPECT_EQ(s.taptap.clientToken.Reveal(), "file-token");
     EXPECT_EQ(s.loginMode, engine::LoginMode::Tester);
     EXPECT_EQ(s.fontPath, fs::path("/fonts/cjk.ttc"));
+    EXPECT_EQ(s.chat.apiHost, "https://chat.example");
+    EXPECT_TRUE(s.devScreens);
 
     s.ApplyEnvironment(Env({
         {"GUAJI_DB_HOST", "env-host"},
@@ -116,8 +124,14 @@ TEST(Settings, FileValuesReplaceDefaultsAndTheEnvironmentReplacesFileValues) {
         {"GUAJI_TAPTAP_SERVER_URL", "https://env.example"},
         {"GUAJI_CHAT_APP_ID", "env-app"},
         {"GUAJI_CHAT_APP_SECRET", "env-secret"},
+        {"GUAJI_CHAT_API_HOST", "https://env-chat.example"},
+        {"GUAJI_DEV_SCREENS", "0"},
         {"GUAJI_LOGIN_MODE", "TapTap"},
     }));
+    EXPECT_EQ(s.chat.apiHost, "https://env-chat.example");
+    EXPECT_FALSE(s.devScreens);
+    EXPECT_THROW(Settings().ApplyEnvironment(Env({{"GUAJI_DEV_SCREENS", "yes"}})), engine::SettingsError);
+    EXPECT_THROW(Settings::FromToml("[game]\ndev_screens = \"yes\"\n"), engine::SettingsError);
     EXPECT_EQ(s.database.host, "env-host");
     EXPECT_EQ(s.database.port, 4000);
     EXPECT_EQ(s.database.name, "envdb");

@@ -13,6 +13,7 @@
 #include "game/framework/AudioSource.h"
 #include "game/framework/BasePanel.h"
 #include "game/framework/GameControllers.h"
+#include "game/framework/dev/DevScreenTypes.h"
 #include "game/framework/Loadings.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/framework/Panels.h"
@@ -80,4 +81,5 @@ void RegisterFrameworkTypes() {
     ui::RegisterWidgetTypes();
     RegisterComponents();
     RegisterScreens();
+    RegisterDevScreenTypes();
 }
