@@ -14,6 +14,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
+#include "game/model/Reference.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/UserExtractVO.h"
@@ -220,6 +221,27 @@ TEST_F(TreasureBagRoad, FeedingPaysFragmentsForExperienceInOneOperation) {
     t->lv = 5;
     Press("UpLv");
     EXPECT_EQ(LastToast(), "已满级");
+}
+
+TEST_F(TreasureBagRoad, WornTreasuresStrengthenTheArrowFromTheSignIn) {
+    auto t = Give("破军符", 2, 1, 0);
+    OpenBag();
+    const int bare = SumSave::Reference->Damage;
+    Popup(kCells + "/MilitaryExtractItem0");
+    WearOnTheHero();
+    ASSERT_EQ(LastToast(), "装备秘宝成功");
+    const int worn = SumSave::Reference->Damage;
+    EXPECT_EQ(worn, bare + 2 * (3 * 1 + 5));
+
+    // A restart that never opens the exploits hub has the treasures and their bonus all the same.
+    ReturningPlayer();
+    ASSERT_TRUE(Shown(kMenu));
+    EXPECT_FALSE(Shown(kHub));
+    ASSERT_TRUE(SumSave::CrtAllExtracts);
+    ASSERT_EQ(SumSave::CrtAllExtracts->size(), 1u);
+    EXPECT_EQ(SumSave::CrtAllExtracts->front()->herouid, SumSave::crtHero->HeroID);
+    EXPECT_EQ(SumSave::CrtAllExtracts->front()->needLv, 2);  // completed from the catalogue
+    EXPECT_EQ(SumSave::Reference->Damage, worn);
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+#pragma once
+
+// The fault table over the player actions that pay and grant. A row is one action as its screen
+// sends it: the set-up of the player (funds, materials, records), the records the screen reads
+// when it opens, the screen's notifications, and the checks of a landed run. The table runs each
+// row inside one cloud::PlayerAction, first with every table the action writes refused once (a
+// trigger), then with the connection killed before each of its statements. After each fault the
+// rows of the written tables and the player in memory are exactly as before, and so is the player
+// a restarted game reads; the clean run after the faults lands exactly once.
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "db/StatementObserver.h"
+#include "game/cloud/core/PlayerAction.h"
+#include "game/heroes/rules/Addition.h"
+#include "game/model/Records.h"
+#include "game/model/SevenDaySignVO.h"
+#include "game/model/WelfareActivityTaskVO.h"
+#include "game/model/crtMaxHeroVO.h"
+#include "game/model/store_state_vo.h"
+#include "game/model/user_pet_vo.h"
+#include "game/model/usermilitaryexploitstaskVO.h"
+#include "BagTestSupport.h"
+
+namespace paidaction {
+
+using namespace bagtest;
+
+struct PaidAction {
+    const char* name;
+    std::function<void()> setUp;  // once per player, before the faults
+    std::function<void()> open;   // what the screen reads when it opens (again after each restart)
+    std::function<void()> act;    // the screen's notifications
+    std::function<void()> landed; // checks of the clean run
+};
+
+// How many of a consumable the player holds.
+inline int Held(const std::string& name) {
+    int n = 0;
+    if (SumSave::CrtAllConsumables) {
+        for (const auto& s : *SumSave::CrtAllConsumables) n += s && s->name == name ? s->number : 0;
+    }
+    return n;
+}
+
+class PaidActionTable : public BagTest {
+protected:
+    void TearDown() override {
+        db::StatementObserver::Set(nullptr);
+        BagTest::TearDown();
+    }
+
+    // Money and exploits enough for any row; read back as a restart would.
+    void Fund(std::int64_t gold = 3000000, int exploits = 5000, int yuanbao = 0, int silver = 0) {
+        Sql("UPDATE `User_Base` SET `Money` = " + std::to_string(gold) + ", `MilitaryExploits` = " +
+            std::to_string(exploits) + ", `VIPDiamonds` = " + std::to_string(yuanbao) + ", `Silver` = " +
+            std::to_string(silver) + " WHERE `uid` = '" + uid + "'");
+        Restart();
+    }
+    // At least `number` of a consumable in the bag, stored.
+    void Materials(const std::string& name, int number) {
+        if (Held(name) >= number) return;
+        Common::Addition::DropBag(name, number - Held(name), 3, 1);
+        Send(NotiList::RefreshConsumables);
+    }
+
+    // The player's records in memory: what a failed action must leave as it was, and what a
+    // restarted game reads back.
+    static std::string Memory() {
+        std::string text;
+        if (const auto& b = SumSave::UserBase) {
+            text += "gold " + std::to_string(b->Money) + " silver " + std::to_string(b->Silver) + " yuanbao " +
+                    std::to_string(b->VIPDiamonds) + " exploits " + std::to_string(b->MilitaryExploits) + "\n";
+        }
+        text += "stacks " + List(SumSave::CrtAllConsumables) + "\n";
+        text += "pending " + BaseProxy::Instance_Wirte(SumSave::UserConsumables, 9999) + "\n";
+        text += "bag " + List(SumSave::CrtAllBag) + "\n";
+        text += "worn " + BaseProxy::Instance_Wirte(SumSave::CrtAllEquip, 9999) + "\n";
+        text += "house " + List(SumSave::CrtAllHouse) + "\n";
+        text += "drops " + BaseProxy::Instance_Wirte(SumSave::AllDropBags, 9999) + "\n";
+        text += "heroes " + List(SumSave::CrtAllHero) + "\n";
+        text += "gems " + List(SumSave::CrtGems) + "\n";
+        text += "wings " + List(SumSave::CrtAllWing) + "\n";
+        text += "rings " + List(SumSave::BagAnimalRings) + " worn " + List(SumSave::CrtAllAnimalRings) + "\n";
+        text += "skills " + List(SumSave::AllHeroSkills) + "\n";
+        text += "titles " + List(SumSave::AllHeroTitles) + "\n";
+        text += "pets " + List(SumSave::CrtAllPet) + "\n";
+        text += "treasures " + List(SumSave::CrtAllExtracts) + "\n";
+        text += "sign-in " + Record(SumSave::UserSignIn) + "\n";
+        text += "advertising " + Record(SumSave::advertising) + "\n";
+        text += "achievements " + Record(SumSave::user_achieve) + "\n";
+        text += "welfare " + Record(SumSave::WelfareActivityTask_User) + "\n";
+        text += "task " + Record(SumSave::crtTask) + "\n";
+        text += "rank " + std::to_string(SumSave::MilitaryExploits ? SumSave::MilitaryExploits->lv : -1) + "\n";
+        text += "day " + std::to_string(SumSave::SevenDaySignVO_User ? SumSave::SevenDaySignVO_User->progress : -1) + "\n";
+        return text;
+    }
+
+    void RunTable(const std::vector<PaidAction>& rows) {
+        auto killer = testsupport::Database().Connect();
+        for (const PaidAction& row : rows) {
+            SCOPED_TRACE(row.name);
+            NewPlayer();
+            row.setUp();
+            // Every state compared is one a restarted game read.
+            Restart();
+            row.open();
+            ++figures.actions;
+            const auto [statements, tables] = TraceWrites(row.name, row.act);
+            ASSERT_FALSE(tables.empty());
+            const std::string before = TableRows(tables);
+            const std::string memoryBefore = Memory();
+            const auto check = [&](const std::string& fault, const cloud::Outcome& outcome) {
+                SCOPED_TRACE(fault);
+                EXPECT_TRUE(outcome.Failed());
+                EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+                const bool same = TableRows(tables) == before && Memory() == memoryBefore;
+                EXPECT_EQ(TableRows(tables), before);
+                EXPECT_EQ(Memory(), memoryBefore);
+                Restart();
+                row.open();
+                EXPECT_EQ(Memory(), memoryBefore) << "after a restart";
+                figures.unchanged += same ? 1 : 0;
+            };
+            for (const std::string& table : tables) {
+                screens->toasts.clear();
+                RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+                const cloud::Outcome outcome = cloud::PlayerAction(row.name).Run(row.act);
+                AllowWrites({"INSERT", "UPDATE", "DELETE"});
+                ++figures.refusals;
+                check("refused " + table, outcome);
+            }
+            for (int n = 1; n <= statements; ++n) {
+                screens->toasts.clear();
+                bool fired = false;
+                KillBefore(n, *killer, fired);
+                const cloud::Outcome outcome = cloud::PlayerAction(row.name).Run(row.act);
+                db::StatementObserver::Set(nullptr);
+                if (!fired) break;
+                ++figures.kills;
+                check("killed before statement " + std::to_string(n), outcome);
+            }
+            // The retry lands, once, and what it stored is what memory holds.
+            screens->toasts.clear();
+            EXPECT_TRUE(cloud::PlayerAction(row.name).Run(row.act).Landed());
+            EXPECT_NE(TableRows(tables), before);
+            row.landed();
+            const std::string memoryLanded = Memory();
+            Restart();
+            row.open();
+            EXPECT_EQ(Memory(), memoryLanded) << "the landed run after a restart";
+        }
+        EXPECT_EQ(figures.unchanged, figures.refusals + figures.kills);
+        RecordProperty("actions", figures.actions);
+        RecordProperty("faults", figures.refusals + figures.kills);
+        std::printf("paid-action faults: %d actions, %d refused writes, %d lost connections, %d left everything as before\n",
+                    figures.actions, figures.refusals, figures.kills, figures.unchanged);
+    }
+
+private:
+    template <class R>
+    static std::string Record(const std::shared_ptr<R>& record) {
+        if constexpr (std::is_base_of_v<BaseVO, R>) {
+            return record ? record->GetPropertyValue() : std::string("none");
+        } else {
+            return record ? std::string("some") : std::string("none");
+        }
+    }
+    template <class R>
+    static std::string List(const std::optional<std::vector<std::shared_ptr<R>>>& list) {
+        return list ? BaseProxy::Instance_Wirte(*list, 9999) : std::string("none");
+    }
+
+    // A new process and a new account with one hero.
+    void NewPlayer() {
+        Unregister();
+        SumSave::ResetForTests();
+        AddLv::ResetTables();
+        Register();
+        SignedInWithHero();
+    }
+
+    static void KillBefore(int n, db::MysqlDbAccess& killer, bool& fired) {
+        fired = false;
+        db::StatementObserver::Set([&killer, &fired, n, seen = 0](std::string_view, const std::string_view*, std::size_t) mutable {
+            if (fired || ++seen != n) return;
+            fired = true;
+            KillGameConnections(killer);
+        });
+    }
+
+    struct Figures {
+        int actions = 0, refusals = 0, kills = 0, unchanged = 0;
+    } figures;
+};
+
+} // namespace paidaction
