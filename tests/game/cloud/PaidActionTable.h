@@ -22,6 +22,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Records.h"
 #include "game/model/SevenDaySignVO.h"
+#include "game/model/ThreeDayLuxuryGIftVO.h"
 #include "game/model/WelfareActivityTaskVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/store_state_vo.h"
@@ -79,6 +80,8 @@ protected:
             text += "gold " + std::to_string(b->Money) + " silver " + std::to_string(b->Silver) + " yuanbao " +
                     std::to_string(b->VIPDiamonds) + " exploits " + std::to_string(b->MilitaryExploits) + "\n";
         }
+        text += "account " + Record(SumSave::UserBase) + "\n";
+        text += "cards " + std::to_string(SumSave::MonthlyCard) + " " + std::to_string(SumSave::SuperMonthlyCard) + "\n";
         text += "stacks " + List(SumSave::CrtAllConsumables) + "\n";
         text += "pending " + BaseProxy::Instance_Wirte(SumSave::UserConsumables, 9999) + "\n";
         text += "bag " + List(SumSave::CrtAllBag) + "\n";
@@ -98,6 +101,8 @@ protected:
         text += "achievements " + Record(SumSave::user_achieve) + "\n";
         text += "welfare " + Record(SumSave::WelfareActivityTask_User) + "\n";
         text += "task " + Record(SumSave::crtTask) + "\n";
+        text += "three-day " + Record(SumSave::ThreeDayLuxuryGIftData) + "\n";
+        text += "store " + Record(SumSave::crt_Store_State) + "\n";
         text += "rank " + std::to_string(SumSave::MilitaryExploits ? SumSave::MilitaryExploits->lv : -1) + "\n";
         text += "day " + std::to_string(SumSave::SevenDaySignVO_User ? SumSave::SevenDaySignVO_User->progress : -1) + "\n";
         return text;
