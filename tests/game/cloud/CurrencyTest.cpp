@@ -195,6 +195,8 @@ TEST_F(Currency, ExperienceShares) {
         {{10, 12, 15}, 1000, 333, 3},
         {{120}, 1000, 200, 1},  // divisor 5 from level 100
         {{1, 1}, 7, 3, 1},      // the remainder is lost; both heroes in one statement
+        {{2, 2, 2}, 9, 3, 1},   // three in the statement's four places
+        {{3, 3, 3, 3, 3}, 10, 2, 2},  // five: four places, then one
         {{39}, 1000, 1000, 1},
         {{59, 2}, 1000, 500, 2},
         {{80, 1}, 1000, 250, 2},  // level 80: divisor 4

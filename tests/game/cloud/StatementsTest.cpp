@@ -13,7 +13,10 @@
 
 namespace {
 
-std::set<std::string> TablesNamed(const std::string& sql) {
+std::set<std::string> TablesNamed(std::string sql) {
+    // The columns an upsert sets follow "UPDATE" too; they name no table.
+    static const std::regex upsert(R"(\s+ON\s+DUPLICATE\s+KEY\s+UPDATE\s.*)", std::regex::icase);
+    sql = std::regex_replace(sql, upsert, "");
     static const std::regex table(R"((?:FROM|UPDATE|INTO|JOIN)\s+`([^`]+)`)", std::regex::icase);
     std::set<std::string> names;
     for (auto it = std::sregex_iterator(sql.begin(), sql.end(), table); it != std::sregex_iterator(); ++it) {
@@ -52,6 +55,8 @@ TEST(StatementCatalogue, APreparedStatementNamesAMissingColumnAtOnce) {
     EXPECT_EQ(TablesNamed("UPDATE `a` SET x = (SELECT y FROM `b` JOIN `c`) WHERE 1"),
               (std::set<std::string>{"a", "b", "c"}));
     EXPECT_EQ(TablesNamed("INSERT INTO `boss_list` VALUES (0)"), (std::set<std::string>{"boss_list"}));
+    EXPECT_EQ(TablesNamed("INSERT INTO `boss_list` VALUES (0) ON DUPLICATE KEY UPDATE `damage` = 1"),
+              (std::set<std::string>{"boss_list"}));
 }
 
 } // namespace

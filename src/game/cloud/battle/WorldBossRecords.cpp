@@ -2,26 +2,21 @@
 
 #include "db/MysqlDbAccess.h"
 #include "db/Transaction.h"
+#include "game/cloud/core/Statements.h"
 
 namespace cloud::worldboss {
 
 namespace {
 
-// The boss with what is left of its life's HP. A plain read: fights insert their damage rows
-// beside it all the time, and a locking read of them would queue every fight behind the others.
-constexpr const char* kReadBoss =
-    "SELECT b.`type`, CAST(b.`HP` - COALESCE((SELECT SUM(d.`damage`) FROM `boss_damage` d WHERE d.`life` = b.`life`), 0) "
-    "AS SIGNED) AS `HP`, b.`time`, b.`lv`, b.`life` FROM `boss_copy1` b WHERE b.`id` = 1";
-
 // The damage rows of the lives before the boss's current one, which no read counts any more.
 void DropEndedLives(db::MysqlDbAccess& access) {
-    access.ExecuteQuery("DELETE FROM `boss_damage` WHERE `life` < (SELECT `life` FROM `boss_copy1` WHERE `id` = 1)");
+    access.ExecuteQuery(statements::kBossDropEndedLives);
 }
 
 }  // namespace
 
 std::optional<BossRow> ReadBoss(db::MysqlDbAccess& access) {
-    auto reader = access.ExecuteQuery(kReadBoss);
+    auto reader = access.ExecuteQuery(statements::kBossRead);
     std::optional<BossRow> row;
     while (reader->Read()) {
         row = BossRow{reader->GetInt32("type"), reader->GetInt64("HP"), reader->GetValueText("time"),
@@ -34,8 +29,7 @@ bool StartDay(db::MysqlDbAccess& access, const std::string& readDay, const std::
               std::int64_t hp, int lv) {
     db::Transaction rows(access);
     auto changed = access.ExecuteQuery(
-        "UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = ?, `lv` = ?, `life` = `life` + 1 "
-        "WHERE `id` = 1 AND `time` = ?",
+        statements::kBossStartDay,
         {std::to_string(type), std::to_string(hp), day, std::to_string(lv), readDay});
     if (changed->RecordsAffected() != 1) return false;
     DropEndedLives(access);
@@ -50,7 +44,7 @@ bool Refill(db::MysqlDbAccess& access, const BossRow& dead, std::int64_t hp, int
     db::Transaction rows(access);
     // Fights only lower the HP, so the life seen dead is dead until someone starts a new one.
     auto changed = access.ExecuteQuery(
-        "UPDATE `boss_copy1` SET `HP` = ?, `lv` = ?, `life` = `life` + 1 WHERE `id` = 1 AND `life` = ?",
+        statements::kBossRefill,
         {std::to_string(hp), std::to_string(lv), std::to_string(dead.life)});
     if (changed->RecordsAffected() != 1) return false;
     DropEndedLives(access);
@@ -71,14 +65,12 @@ std::optional<Booked> BookFight(db::MysqlDbAccess& access, const Fight& fight) {
     // A shared lock on the boss row: fights book side by side, while a day change or a refill
     // (the only writes of that row) waits for the fights that read its life, and they for it.
     std::optional<int> life;
-    auto boss = access.ExecuteQuery("SELECT `life` FROM `boss_copy1` WHERE `id` = 1 LOCK IN SHARE MODE");
+    auto boss = access.ExecuteQuery(statements::kBossLife);
     while (boss->Read()) life = boss->GetInt32(0);
     if (!life) return std::nullopt;
-    access.ExecuteQuery("INSERT INTO `boss_damage` (`life`, `uid`, `damage`) VALUES (?, ?, ?)",
-                        {std::to_string(*life), fight.uid, damage});
+    access.ExecuteQuery(statements::kBossBookDamage, {std::to_string(*life), fight.uid, damage});
     access.ExecuteQuery(
-        "INSERT INTO `boss_list` VALUES (0, ?, ?, ?, ?, 1) ON DUPLICATE KEY UPDATE "
-        "`damage` = `damage` + VALUES(`damage`), `time` = VALUES(`time`), `number` = `number` + 1",
+        statements::kBossDayTotal,
         {fight.uid, fight.name, damage, fight.stamp});
     Booked booked;
     booked.day = ReadDayDamage(access, fight.uid).value_or(DayDamage{});

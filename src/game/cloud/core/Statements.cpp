@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/service/rules/GuildRules.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -44,6 +46,19 @@ Statement AddToCounters(const char* name, const char* table, std::initializer_li
         separator = " AND ";
     }
     return {name, std::move(sql)};
+}
+
+// The experience each stored guild level needs, as the statement computes it.
+std::string GuildExpNeed() {
+    std::string t = "CASE `lv`";
+    for (int lv = 1; lv <= 7; ++lv) t += fmt::format(" WHEN {} THEN {}", lv, service::rules::guild::ExpNeed(lv));
+    return t + " ELSE 0 END";
+}
+
+std::string HeroLevelText() {
+    std::string places;
+    for (std::size_t i = 0; i < statements::kHeroLevelIds; ++i) places += i == 0 ? "?" : ", ?";
+    return fmt::format("UPDATE `user_base_hero` SET `Lv` = ?, `Exp` = ? WHERE `HeroID` IN ({})", places);
 }
 
 } // namespace
@@ -95,6 +110,63 @@ const Statement kMarketOwnSold{"market own sold", "SELECT * FROM `onlinestores1`
 const Statement kMarketSettle{"market settle", "DELETE FROM `onlinestores1` WHERE `id` = ? AND `sale` = 1"};
 const Statement kTakeSignInDay{"take sign-in day", "UPDATE `usersignininfo` SET `time` = ?, `ReceiveDay` = ?, `ConsecutiveDay` = ?, `UseExp` = ? WHERE `useuid` = ? AND `par` = ? AND `time` = ?"};
 
+
+// `lv` is set first, from the experience before this gain (MariaDB assigns left to right), so one
+// donation raises the guild one level at most; 7 is the top level.
+const Statement kGuildAddExp{
+    "guild add exp",
+    "UPDATE `db_gh` SET `lv` = IF(`lv` BETWEEN 1 AND 6 AND LEAST(`exp` + ?, 2147483647) >= " + GuildExpNeed() +
+        ", `lv` + 1, `lv`), `exp` = LEAST(`exp` + ?, 2147483647) WHERE `par` = ?"};
+const Statement kGuildOfZone{"guild of zone", "SELECT `par` FROM `db_gh` WHERE `par` = ?"};
+const Statement kGuildRename{"guild rename", "UPDATE `db_gh` SET `name` = ? WHERE `par` = ?"};
+const Statement kGuildName{"guild name", "SELECT `name` FROM `db_gh` WHERE `par` = ?"};
+const Statement kMemberAddContribution{
+    "member add contribution", "UPDATE `user_gh` SET `attack` = LEAST(`attack` + ?, 2147483647), `check` = ? WHERE `uid` = ?"};
+const Statement kMemberRow{"member row", "SELECT `id` FROM `user_gh` WHERE `uid` = ?"};
+const Statement kMemberContribution{"member contribution",
+                                    "SELECT `attack` FROM `user_gh` WHERE `uid` = ? ORDER BY `id` LIMIT 1"};
+const Statement kMemberDonated{"member donated", "UPDATE `user_gh` SET `attack2` = ? WHERE `uid` = ?"};
+const Statement kThroneRead{"throne read",
+                            "SELECT `name`, `uid`, `attack`, `attack2` FROM `txdy_db` WHERE `id` = ? AND `par` = ?"};
+const Statement kThroneClaim{"throne claim",
+                             "UPDATE `txdy_db` SET `name` = ?, `uid` = ?, `attack` = ?, `attack2` = ? "
+                             "WHERE `id` = ? AND `par` = ? AND `attack` < ?"};
+const Statement kThroneRelease{"throne release",
+                               "UPDATE `txdy_db` SET `name` = ?, `uid` = '1', `attack` = 0, `attack2` = 0 "
+                               "WHERE `check` = ? AND `par` = ? AND (`uid` = ? OR `uid` = ?)"};
+const Statement kTitleDays{"title days",
+                           "UPDATE `user_title` SET `Shape` = ?, `Quality` = ? WHERE `uid` = ? AND `par` = ? AND `show_name` = ?"};
+
+const Statement kWildMapDamageById{
+    "wild map damage by id",
+    "UPDATE `user_base_risk_values` SET `risk_damage` = `risk_damage` + ?, `risk_attacked` = `risk_attacked` + ? "
+    "WHERE `id` = ? AND `risk_uid` = ?"};
+const Statement kWildMapDamageByKey{
+    "wild map damage by key",
+    "UPDATE `user_base_risk_values` SET `risk_damage` = `risk_damage` + ?, `risk_attacked` = `risk_attacked` + ? "
+    "WHERE `risk_uid` = ? AND `risk_type` = ? AND `risk_par` = ?"};
+
+const Statement kHeroLevel{"hero level", HeroLevelText()};
+
+// A plain read: fights insert their damage rows beside it all the time, and a locking read of them
+// would queue every fight behind the others.
+const Statement kBossRead{
+    "boss read",
+    "SELECT b.`type`, CAST(b.`HP` - COALESCE((SELECT SUM(d.`damage`) FROM `boss_damage` d WHERE d.`life` = b.`life`), 0) "
+    "AS SIGNED) AS `HP`, b.`time`, b.`lv`, b.`life` FROM `boss_copy1` b WHERE b.`id` = 1"};
+const Statement kBossDropEndedLives{
+    "boss drop ended lives", "DELETE FROM `boss_damage` WHERE `life` < (SELECT `life` FROM `boss_copy1` WHERE `id` = 1)"};
+const Statement kBossStartDay{"boss start day",
+                              "UPDATE `boss_copy1` SET `type` = ?, `HP` = ?, `time` = ?, `lv` = ?, `life` = `life` + 1 "
+                              "WHERE `id` = 1 AND `time` = ?"};
+const Statement kBossRefill{"boss refill",
+                            "UPDATE `boss_copy1` SET `HP` = ?, `lv` = ?, `life` = `life` + 1 WHERE `id` = 1 AND `life` = ?"};
+const Statement kBossLife{"boss life", "SELECT `life` FROM `boss_copy1` WHERE `id` = 1 LOCK IN SHARE MODE"};
+const Statement kBossBookDamage{"boss book damage", "INSERT INTO `boss_damage` (`life`, `uid`, `damage`) VALUES (?, ?, ?)"};
+const Statement kBossDayTotal{"boss day total",
+                              "INSERT INTO `boss_list` VALUES (0, ?, ?, ?, ?, 1) ON DUPLICATE KEY UPDATE "
+                              "`damage` = `damage` + VALUES(`damage`), `time` = VALUES(`time`), `number` = `number` + 1"};
+
 } // namespace statements
 
 std::span<const Statement* const> AllStatements() {
@@ -105,6 +177,10 @@ std::span<const Statement* const> AllStatements() {
             &kLedgerRecharge, &kLedgerSpend, &kSilverStatisticsSpend, &kSilverStatisticsGain, &kSilverPointsAdd,
             &kFateRollsAdd, &kAdvertisementTake, &kAdvertisementReset,
             &kLastInsertId, &kTakeBoardTask, &kSettleBoardTask, &kReleaseBoardTask, &kTakeCardDay, &kBuyVipLevel, &kCodesOfType, &kTakeRedeemCode, &kWriteSpecialGoods, &kReadSpecialGoods, &kReadPurse, &kSpendPurse, &kMarketListing, &kMarketBuy, &kMarketOwnListing, &kMarketWithdraw, &kMarketOwnUnsold, &kMarketOwnSold, &kMarketSettle, &kTakeSignInDay,
+            &kGuildAddExp, &kGuildOfZone, &kGuildRename, &kGuildName, &kMemberAddContribution, &kMemberRow,
+            &kMemberContribution, &kMemberDonated, &kThroneRead, &kThroneClaim, &kThroneRelease, &kTitleDays,
+            &kWildMapDamageById, &kWildMapDamageByKey, &kHeroLevel,
+            &kBossRead, &kBossDropEndedLives, &kBossStartDay, &kBossRefill, &kBossLife, &kBossBookDamage, &kBossDayTotal,
         };
         for (const auto* table : {kBalanceRead, kBalanceGain, kBalanceSpend}) {
             for (int i = 0; i < 4; ++i) list.push_back(&table[i]);

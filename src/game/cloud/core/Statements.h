@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,44 @@ extern const Statement kMarketOwnUnsold;
 extern const Statement kMarketOwnSold;
 extern const Statement kMarketSettle;
 extern const Statement kTakeSignInDay;
+
+// ---- the guild hall of a zone (`db_gh`) and its members (`user_gh`); the throne titles (`txdy_db`)
+// A donation's experience, raising the guild one level at most (bound values: gain, gain, zone).
+extern const Statement kGuildAddExp;
+extern const Statement kGuildOfZone;
+extern const Statement kGuildRename;
+extern const Statement kGuildName;
+extern const Statement kMemberAddContribution;  // bound values: gain, check, uid
+extern const Statement kMemberRow;
+extern const Statement kMemberContribution;
+extern const Statement kMemberDonated;
+extern const Statement kThroneRead;
+// The throne taken when the claimant's attack beats the holder's (0 rows: it does not).
+extern const Statement kThroneClaim;
+// The caller's own throne given up (bound values: the vacated name, title, zone, uid, hero id).
+extern const Statement kThroneRelease;
+// A timed title's start and length, of one zone's row.
+extern const Statement kTitleDays;
+
+// ---- the wild maps: the gain since the entry was last read or written, added to what it holds
+// now (every client of the zone reads the entries, and a stale copy never takes back damage stored
+// meanwhile)
+extern const Statement kWildMapDamageById;
+extern const Statement kWildMapDamageByKey;
+
+// ---- heroes: level and experience of up to kHeroLevelIds heroes; a shorter list repeats its
+// last id in the places left (IN holds each id once whatever its repeats)
+inline constexpr std::size_t kHeroLevelIds = 4;
+extern const Statement kHeroLevel;
+
+// ---- the world boss (`boss_copy1`, one row) and the damage booked against its current life
+extern const Statement kBossRead;
+extern const Statement kBossDropEndedLives;
+extern const Statement kBossStartDay;
+extern const Statement kBossRefill;
+extern const Statement kBossLife;
+extern const Statement kBossBookDamage;
+extern const Statement kBossDayTotal;
 
 } // namespace statements
 } // namespace cloud

@@ -12,6 +12,7 @@
 #include "game/cloud/heroes/HeroProxy.h"
 #include "game/framework/HeroHooks.h"
 #include "game/cloud/core/ScreenCalls.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/core/UndoOnFailure.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/model/HeroVO.h"
@@ -78,19 +79,14 @@ void HeroProxy::MilitaryExploits(int delta) {
 }
 
 void HeroProxy::WriteLevelAndExp(int lv, std::int64_t exp, const std::vector<std::string>& heroIds) {
-    if (heroIds.size() == 1) {
-        mysqlReader = MysqlDb->UpdateInto("user_base_hero", {"Lv", "Exp"}, {std::to_string(lv), std::to_string(exp)},
-                                          "HeroID", heroIds.front());
-        return;
+    // One prepared shape for any number of heroes: a list of kHeroLevelIds ids at a time, the
+    // last id repeated in the places a shorter list leaves.
+    constexpr std::size_t places = cloud::statements::kHeroLevelIds;
+    for (std::size_t first = 0; first < heroIds.size(); first += places) {
+        ::db::MysqlDbAccess::Values values{std::to_string(lv), std::to_string(exp)};
+        for (std::size_t i = 0; i < places; ++i) values.push_back(heroIds[std::min(first + i, heroIds.size() - 1)]);
+        mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kHeroLevel, values);
     }
-    std::string sql = "UPDATE `user_base_hero` SET `Lv` = ?, `Exp` = ? WHERE `HeroID` IN (";
-    ::db::MysqlDbAccess::Values values{std::to_string(lv), std::to_string(exp)};
-    for (const std::string& id : heroIds) {
-        sql += values.size() == 2 ? "?" : ", ?";
-        values.push_back(id);
-    }
-    sql += ")";
-    mysqlReader = MysqlDb->ExecuteQuery(sql, values);
 }
 
 void HeroProxy::AddExp(std::int64_t v) {

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/core/RowReads.h"
+#include "game/cloud/core/Statements.h"
 #include "game/framework/ArrayHelper.h"
 #include "game/maps/rules/WildMapRules.h"
 #include "game/model/ReadDb.h"
@@ -19,16 +20,6 @@ using Common::SumSave;
 namespace {
 
 constexpr const char* kEntries = "user_base_risk_values";
-
-// Only the gain since the row was last read or written is sent, and it is added to what the row
-// holds now: the entries of a zone are read by every client of the zone, and a stale copy must
-// never take back damage that was stored meanwhile.
-constexpr const char* kAddById =
-    "UPDATE `user_base_risk_values` SET `risk_damage` = `risk_damage` + ?, `risk_attacked` = `risk_attacked` + ? "
-    "WHERE `id` = ? AND `risk_uid` = ?";
-constexpr const char* kAddByKey =
-    "UPDATE `user_base_risk_values` SET `risk_damage` = `risk_damage` + ?, `risk_attacked` = `risk_attacked` + ? "
-    "WHERE `risk_uid` = ? AND `risk_type` = ? AND `risk_par` = ?";
 
 }  // namespace
 
@@ -92,9 +83,9 @@ void MySqlProxy::Refresh_User_Risks(const std::shared_ptr<user_risk_list_vo>& da
     if (!OpenMySqlDB()) return;
     if (data->id != 0) {
         mysqlReader = MysqlDb->ExecuteQuery(
-            kAddById, {std::to_string(damage), std::to_string(attacked), std::to_string(data->id), uid});
+            cloud::statements::kWildMapDamageById, {std::to_string(damage), std::to_string(attacked), std::to_string(data->id), uid});
     } else {
-        mysqlReader = MysqlDb->ExecuteQuery(kAddByKey, {std::to_string(damage), std::to_string(attacked), uid,
+        mysqlReader = MysqlDb->ExecuteQuery(cloud::statements::kWildMapDamageByKey, {std::to_string(damage), std::to_string(attacked), uid,
                                                         std::to_string(data->risk_type), Zone()});
     }
     if (mysqlReader->RecordsAffected() == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/core/UndoOnFailure.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/cloud/core/ScreenCalls.h"
@@ -336,7 +337,7 @@ void SkillProxy::AddTimeTitle(const std::shared_ptr<TitleVO>& title, int number)
         const std::int64_t newDays = remaining < 0 ? number : number + remaining;
         // This zone's row only: the same title of another zone runs on its own days.
         mysqlReader = MysqlDb->ExecuteQuery(
-            "UPDATE `user_title` SET `Shape` = ?, `Quality` = ? WHERE `uid` = ? AND `par` = ? AND `show_name` = ?",
+            cloud::statements::kTitleDays,
             {SumSave::nowTime.ToString(), std::to_string(newDays), Uid(), Zone(), title->show_name});
     }
     undo.Keep();

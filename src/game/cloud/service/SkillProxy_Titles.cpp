@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/core/RowReads.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/service/SkillProxy.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/framework/NotiList.h"
@@ -127,8 +128,7 @@ void SkillProxy::txdyRemove(const std::string& title) {
     const auto ownedHere = [&](const std::string& uid) { return uid == Uid() || uid == heroId; };
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->ExecuteQuery(
-        "UPDATE `txdy_db` SET `name` = ?, `uid` = '1', `attack` = 0, `attack2` = 0 "
-        "WHERE `check` = ? AND `par` = ? AND (`uid` = ? OR `uid` = ?)",
+        cloud::statements::kThroneRelease,
         {kVacated, title, Zone(), Uid(), heroId});
     const bool released = mysqlReader->RecordsAffected() > 0;
     CloseMySqlDB();
