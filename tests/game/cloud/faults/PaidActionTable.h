@@ -28,7 +28,7 @@
 #include "game/model/store_state_vo.h"
 #include "game/model/user_pet_vo.h"
 #include "game/model/usermilitaryexploitstaskVO.h"
-#include "BagTestSupport.h"
+#include "game/cloud/BagTestSupport.h"
 
 namespace paidaction {
 
