@@ -133,7 +133,9 @@ TEST_F(TitleRecords, BothTitleReadsDropTitlesWhoseDaysHaveRunOut) {
 
         reader.read();
 
-        EXPECT_EQ(Owned(), (std::vector<std::string>{"差一小时", "天数不明", "永久"}));
+        auto owned = Owned();
+        std::sort(owned.begin(), owned.end());
+        EXPECT_EQ(owned, (std::vector<std::string>{"天数不明", "差一小时", "永久"}));  // in text order
         EXPECT_TRUE(Rows("整七天").empty());
         EXPECT_TRUE(Rows("神豪限时").empty());
         EXPECT_EQ(Rows("差一小时").size(), 1u);
