@@ -4,6 +4,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "game/framework/screens/FilePanels.h"
+#include "game/framework/screens/MainPanel.h"
 #include "game/framework/screens/LoginGameInfos.h"
 #include "game/framework/screens/LoginPanels.h"
 #include "game/framework/screens/MenuPanel.h"
@@ -21,6 +22,8 @@ void RegisterSignInTypes() {
     ComponentTypes::Register<MenuPanel>("MenuPanel");
     ComponentTypes::Register<ResourcesItem>("ResourcesItem");
     ComponentTypes::Register<FilePanels>("FilePanels");
+    ComponentTypes::Register<MainPanel>("MainPanel");
+    ComponentTypes::Register<Three_days>("Three_days");
     ScreenRegistry::Add(Screen<FilePanels>(FilePanels::kTemplatePath, "MainCanvas/FilePanels"));
 
     ScreenRegistry::Add(Screen<LoginPanels>("PanelPrefab/LoginPanels", "MainCanvas/LoginPanels"));
