@@ -180,11 +180,10 @@ void HangPanels::Settlement(std::int64_t moenyValue, std::int64_t expValue, int 
     ClosePeriod();
     // The result is told and the screen closes only once the reward landed (as toasts wait for
     // the action): a reward that did not land stays on the screen to be taken again.
-    const auto landed = [this, result] {
+    framework::HeldToasts::WhenLanded([this, result] {
         Alert::Show("离线收益", result, {}, {}, {}, true);
         BasePanel::Hide();
-    };
-    if (!framework::HeldToasts::Keep(landed)) landed();
+    });
 }
 
 void HangPanels::ClosePeriod() {
