@@ -8,10 +8,9 @@
 namespace {
 
 // The features of the screens that still stand in for one (the scene's Placeholder screens the
-// hero screen and the exploits hub can open), in the words of their buttons.
+// hero screen can open), in the words of their buttons.
 constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
     {"HandBookPanels", "图鉴"},
-    {"MilitaryExploitsPanel", "战功"},
 };
 
 }  // namespace

@@ -86,9 +86,8 @@ TEST(ScreenKitScreensTest, OnlyTheScreensStillStandingInNameTheirFeature) {
             named.insert(std::string(name));
         }
     }
-    EXPECT_EQ(named, (std::set<std::string>{"HandBookPanels", "MilitaryExploitsPanel"}));
+    EXPECT_EQ(named, (std::set<std::string>{"HandBookPanels"}));
     EXPECT_EQ(PlaceholderPanel::Text("HandBookPanels"), "图鉴 即将开放");
-    EXPECT_EQ(PlaceholderPanel::Text("MilitaryExploitsPanel"), "战功 即将开放");
 }
 
 TEST(ScreenKitScreensTest, TheToastTemplateNamesItsContainerAndLabel) {
