@@ -2,9 +2,6 @@
 // for (its need_list), with the kit the guide has brought by then (the starter sword, from 僵尸洞 on
 // the guide's iron sword, the starter skills slotted): the region's stage is fought for three
 // minutes (fixed seed, fixed frame time); the hero kills at least ten and does not fall.
-// 火龙洞 (16) is not in the table: there every monster's hit may paralyse and the boss's always does,
-// and a lone mage of level 45 falls there even against monsters that hit for 5 (it lives only when
-// they hit for 1 or 2); its numbers follow the same curve as the regions before it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -87,7 +84,7 @@ TEST_P(RegionBalance, TheStageOfTheRegionIsWonAtItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegionAndClass, RegionBalance,
-                         testing::Combine(testing::Range(1, 16), testing::Values(1, 2, 3)),
+                         testing::Combine(testing::Range(1, 17), testing::Values(1, 2, 3)),
                          [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
                              const int t = std::get<1>(info.param);
                              return "Region" + std::to_string(std::get<0>(info.param)) +
