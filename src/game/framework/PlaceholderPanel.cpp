@@ -7,16 +7,10 @@
 
 namespace {
 
-// The features by the screen names the menu and the hero screen open, in the words of their
-// buttons.
+// The features of the screens that still stand in for one (the scene's Placeholder screens the
+// hero screen can open), in the words of their buttons.
 constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
-    {"SkillPanels", "技能"},     {"titlePanels", "称号"},      {"AchievePanels", "成就"},
-    {"PetPanels", "宠物"},       {"MapSelects", "地图"},
-    {"Store", "商店"},           {"WelfareActivity", "福利"},
-    {"HandBookPanels", "图鉴"},  {"WingPanels", "翅膀"},       {"Settings", "设置"},
-    {"Animal_RingPanels", "魂环"},
-    {"MilitaryExploitsPanel", "战功"}, {"MilitaryExploitsTask2", "战功任务"}, {"MilitaryExploitsBag2", "秘宝背包"},
-    {"MilitaryExploitsStore2", "战功商店"}, {"MilitaryExploitsCollectionStore2", "秘宝抽取"},
+    {"HandBookPanels", "图鉴"},
 };
 
 }  // namespace

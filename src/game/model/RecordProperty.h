@@ -24,7 +24,22 @@ struct BasicRecordProperty {
     PropertyType type;
     PropertyValue (*get)(const Base& record);
     void (*set)(Base& record, PropertyValue value);
+    // Optional direct forms of get and set for a plain field, without a PropertyValue between: the
+    // record texts of a bag are read and written by the hundred.
+    void (*read)(Base& record, std::string_view part, std::string_view propertyName) = nullptr;
+    void (*append)(const Base& record, std::string& text) = nullptr;
 };
+
+// One part of a record text read into a field of its kind (the rules of ParseProperty), and a
+// field's text form appended (PropertyText); defined beside them in RecordText.cpp.
+void ReadPart(std::string& field, std::string_view part, std::string_view propertyName);
+void ReadPart(int& field, std::string_view part, std::string_view propertyName);
+void ReadPart(float& field, std::string_view part, std::string_view propertyName);
+void ReadPart(bool& field, std::string_view part, std::string_view propertyName);
+void AppendPart(const std::string& field, std::string& text);
+void AppendPart(int field, std::string& text);
+void AppendPart(float field, std::string& text);
+void AppendPart(bool field, std::string& text);
 
 template <class T>
 struct PropertyTypeOf;
@@ -57,6 +72,8 @@ struct MemberPointerTraits<F C::*> {
 // (a property table only describes its own class and the classes derived from it).
 template <class C, class Base>
 C& RecordAs(Base& record) {
+    // Most records are of exactly the declaring class: that needs no walk of the class graph.
+    if (typeid(record) == typeid(C)) return static_cast<C&>(record);
     if (auto* typed = dynamic_cast<C*>(&record)) return *typed;
     throw std::invalid_argument(std::string("record of class ") + typeid(record).name() +
                                 " does not have the properties of " + typeid(C).name());
@@ -73,6 +90,10 @@ constexpr BasicRecordProperty<Base> FieldProperty(std::string_view name) {
         PropertyTypeOf<F>::value,
         [](const Base& record) -> PropertyValue { return RecordAs<const C>(record).*Member; },
         [](Base& record, PropertyValue value) { RecordAs<C>(record).*Member = std::get<F>(std::move(value)); },
+        [](Base& record, std::string_view part, std::string_view propertyName) {
+            ReadPart(RecordAs<C>(record).*Member, part, propertyName);
+        },
+        [](const Base& record, std::string& text) { AppendPart(RecordAs<const C>(record).*Member, text); },
     };
 }
 

@@ -1,5 +1,7 @@
 #include "game/model/RecordText.h"
 
+#include <charconv>
+
 namespace model {
 
 std::string PropertyText(const PropertyValue& value) {
@@ -39,5 +41,57 @@ PropertyValue ParseProperty(PropertyType type, std::string_view part, std::strin
     }
     return ParseAs(type, part, "record property " + std::string(propertyName));
 }
+
+namespace {
+
+template <class T>
+T ParsePart(PropertyType type, std::string_view part, std::string_view propertyName) {
+    return std::get<T>(ParseProperty(type, part, propertyName));
+}
+
+} // namespace
+
+void ReadPart(std::string& field, std::string_view part, std::string_view) { field.assign(part); }
+
+void ReadPart(int& field, std::string_view part, std::string_view propertyName) {
+    // Plain digits (what the game writes) need no checks beyond their count; anything else goes the
+    // long way with its messages.
+    if (!part.empty() && part.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (const char c : part) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (digits) {
+            field = value;
+            return;
+        }
+    }
+    field = ParsePart<int>(PropertyType::Int32, part, propertyName);
+}
+
+void ReadPart(float& field, std::string_view part, std::string_view propertyName) {
+    field = ParsePart<float>(PropertyType::Float, part, propertyName);
+}
+
+void ReadPart(bool& field, std::string_view part, std::string_view propertyName) {
+    field = ParsePart<bool>(PropertyType::Bool, part, propertyName);
+}
+
+void AppendPart(const std::string& field, std::string& text) { text += field; }
+
+void AppendPart(int field, std::string& text) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, field);
+    text.append(digits, end);
+}
+
+void AppendPart(float field, std::string& text) { text += ValueText(field); }
+
+void AppendPart(bool field, std::string& text) { text += FormatBool(field); }
 
 } // namespace model

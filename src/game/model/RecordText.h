@@ -22,7 +22,11 @@ std::string WriteRecordText(std::span<const BasicRecordProperty<Base>> propertie
     std::string text;
     for (std::size_t i = 0; i < properties.size(); ++i) {
         if (i > 0) text += ',';
-        text += PropertyText(properties[i].get(record));
+        if (properties[i].append != nullptr) {
+            properties[i].append(record, text);
+        } else {
+            text += PropertyText(properties[i].get(record));
+        }
     }
     return text;
 }
@@ -33,15 +37,25 @@ std::string WriteRecordText(std::span<const BasicRecordProperty<Base>> propertie
 template <class Base>
 void ReadRecordText(std::span<const BasicRecordProperty<Base>> properties, Base& record, std::string_view text,
                     bool keepMissingIntegers) {
-    const std::vector<std::string_view> parts = SplitViews(text, ',');
+    // The parts are taken one by one as the properties ask for them (SplitViews' parts).
+    std::size_t start = 0;
+    bool partsLeft = true;
     for (std::size_t i = 0; i < properties.size(); ++i) {
         const BasicRecordProperty<Base>& property = properties[i];
-        if (i >= parts.size()) {
+        if (!partsLeft) {
             if (keepMissingIntegers && property.type == PropertyType::Int32) continue;
             throw FormatError("record text \"" + std::string(text) + "\" has no part for property " +
                               std::string(property.name) + " (part " + std::to_string(i + 1) + ")");
         }
-        property.set(record, ParseProperty(property.type, parts[i], property.name));
+        const std::size_t end = text.find(',', start);
+        const std::string_view part = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        partsLeft = end != std::string_view::npos;
+        start = end + 1;
+        if (property.read != nullptr) {
+            property.read(record, part, property.name);
+        } else {
+            property.set(record, ParseProperty(property.type, part, property.name));
+        }
     }
 }
 

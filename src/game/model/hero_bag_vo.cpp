@@ -13,6 +13,8 @@ constexpr RecordProperty OnceProperty(std::string_view name) {
         [](BaseVO& record, model::PropertyValue value) {
             (model::RecordAs<hero_bag_vo>(record).*Set)(std::get<int>(value));
         },
+        nullptr,
+        nullptr,
     };
 }
 

@@ -57,6 +57,11 @@ void MilitaryRaisePanels::ShowInfo() {
 }
 
 void MilitaryRaisePanels::UpRank() {
+    shops::RaiseRank(*this, true, [this] { Show(); }, [this] { ShowInfo(); });
+}
+
+namespace shops {
+void RaiseRank(BasePanel& screen, bool countsGuide, const std::function<void()>& raised, const std::function<void()>& redraw) {
     cloud::PlayerAction action("军衔升级");
     const cloud::Outcome outcome = action.Run([&] {
         auto& record = SumSave::MilitaryExploits;
@@ -66,13 +71,14 @@ void MilitaryRaisePanels::UpRank() {
             case rules::RankUp::Short: AlertDec::Show("战功不足"); return;
             case rules::RankUp::Raise: break;
         }
-        SendNotification(NotiList::MilitaryExploits, -rules::RankCost(record->lv));
+        screen.SendNotification(NotiList::MilitaryExploits, -rules::RankCost(record->lv));
         record->lv += 1;
-        SendNotification(NotiList::RefreshMilitaryExploits);
+        screen.SendNotification(NotiList::RefreshMilitaryExploits);
         AlertDec::Show("升级军衔成功");
-        Show();
-        framework::ProgressHooks::GuideTask(1018);
+        raised();
+        if (countsGuide) framework::ProgressHooks::GuideTask(1018);
     });
     // The rank as the rows hold it, also when the action failed after the screen was drawn.
-    if (!outcome.Landed()) ShowInfo();
+    if (!outcome.Landed()) redraw();
 }
+}  // namespace shops

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/framework/BasePanel.h"
 #include "game/framework/Bindings.h"
 
@@ -30,3 +32,9 @@ public:
     void ShowInfo();
     void UpRank();
 };
+
+namespace shops {
+// Buys the next rank with exploits as one operation; `raised` redraws once it is bought,
+// `redraw` when it did not land.
+void RaiseRank(BasePanel& screen, bool countsGuide, const std::function<void()>& raised, const std::function<void()>& redraw);
+}  // namespace shops

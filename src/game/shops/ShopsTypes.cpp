@@ -8,8 +8,10 @@
 #include "game/shops/FestivalActivityPanels.h"
 #include "game/shops/MilitaryExploitsBag2.h"
 #include "game/shops/MilitaryExploitsCollectionStore2.h"
+#include "game/shops/MilitaryExploitsPanel.h"
 #include "game/shops/MilitaryExploitsPanel2.h"
 #include "game/shops/MilitaryExploitsStore2.h"
+#include "game/shops/MilitaryExploitsTask.h"
 #include "game/shops/MilitaryExploitsTask2.h"
 #include "game/shops/MilitaryRaisePanels.h"
 #include "game/shops/OnlinStoreItem.h"
@@ -24,6 +26,26 @@
 #include "game/shops/packageOffect.h"
 
 using engine::ComponentTypes;
+
+namespace {
+// The first military exploits hub with the four child screens of its template.
+void RegisterFirstExploitsLayout() {
+    ComponentTypes::Register<MilitaryExploitsTaskItem>("MilitaryExploitsTaskItem");
+    ComponentTypes::Register<MilitaryExploitsTask>("MilitaryExploitsTask", MilitaryExploitsTask::TemplateProperties());
+    ComponentTypes::Register<MilitaryExploitsStore>("MilitaryExploitsStore", MilitaryExploitsStore::TemplateProperties());
+    ComponentTypes::Register<MilitaryExploitsCollectionStore>("MilitaryExploitsCollectionStore",
+                                                              MilitaryExploitsCollectionStore::TemplateProperties());
+    ComponentTypes::Register<MilitaryExtractPanel>("MilitaryExtractPanel", MilitaryExtractPanel::TemplateProperties());
+    ComponentTypes::Register<MilitaryExploitsPanel>("MilitaryExploitsPanel");
+    const std::string hub = "MainCanvas/MilitaryExploitsPanel";
+    ScreenRegistry::Add(Screen<MilitaryExploitsPanel>(MilitaryExploitsPanel::kTemplatePath, hub));
+    ScreenRegistry::Add(Screen<MilitaryExploitsTask>(MilitaryExploitsTask::kTemplatePath, hub + "/Function/MilitaryExploitsTask"));
+    ScreenRegistry::Add(Screen<MilitaryExploitsStore>(MilitaryExploitsStore::kTemplatePath, hub + "/Function/MilitaryExploitsStore"));
+    ScreenRegistry::Add(Screen<MilitaryExploitsCollectionStore>(MilitaryExploitsCollectionStore::kTemplatePath,
+                                                                hub + "/Function/MilitaryExploitsCollectionStore"));
+    ScreenRegistry::Add(Screen<MilitaryExtractPanel>(MilitaryExtractPanel::kTemplatePath, hub + "/Function/MilitaryExtractPanel"));
+}
+}  // namespace
 
 void RegisterShopsTypes() {
     ComponentTypes::Register<StoreItem>("StoreItem");
@@ -78,6 +100,7 @@ void RegisterShopsTypes() {
     ComponentTypes::Register<ExtractShowOffect>("ExtractShowOffect", ExtractShowOffect::TemplateProperties());
     ComponentTypes::Register<MilitaryExploitsBag2>("MilitaryExploitsBag2", MilitaryExploitsBag2::TemplateProperties());
     ScreenRegistry::Add(Screen<MilitaryExploitsBag2>(MilitaryExploitsBag2::kTemplatePath, "MainCanvas/MilitaryExploitsBag2"));
+    RegisterFirstExploitsLayout();
     ComponentTypes::Register<ThreedayLuxuryGift>("ThreedayLuxuryGift", ThreedayLuxuryGift::TemplateProperties());
     ScreenRegistry::Add(Screen<ThreedayLuxuryGift>(ThreedayLuxuryGift::kTemplatePath, "MainCanvas/ThreedayLuxuryGift"));
     ComponentTypes::Register<FestivalItem>("FestivalItem");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cloud/CloudTestSupport.h"
+#include "game/cloud/PayingPlayerTestSupport.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Gem_VO.h"
@@ -23,33 +23,12 @@ using MVC::NotiList;
 using cloudtest::Query;
 using cloudtest::Sql;
 
-class GiftPackage : public cloudtest::CloudTest {
+class GiftPackage : public cloudtest::PayingPlayer {
 protected:
-    void SetUp() override {
-        CloudTest::SetUp();
-        tapid = FreshTapid();
-        Bootstrap();
-        EnterZone(tapid);
-        Send(NotiList::CREATE_HERO, NewHero("礼包战士", 1, 1));
-        Send(NotiList::Refresh);
-        ASSERT_TRUE(SumSave::UserBase);
-        uid = SumSave::UserBase->uid;
-    }
+    GiftPackage() : PayingPlayer("礼包战士") {}
+
     // A single-use code of the package `number`.
-    std::string Code(const std::string& number) {
-        const std::string code = "pkg-" + number + "-" + uid.substr(0, 8) + std::to_string(++codes);
-        Query("INSERT INTO `Exchange` VALUES (0, '日月周礼包', ?, '', ?, 1, 0, '')", {code, number});
-        return code;
-    }
-    std::string Download(const std::string& code) {
-        return Query("SELECT `Download` FROM `Exchange` WHERE `inputvalue` = ?", {code}).at(0).at("Download");
-    }
-    double Diamonds() {
-        return std::stod(Query("SELECT `VIPDiamonds` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0).at("VIPDiamonds"));
-    }
-    int StoredExploits() {
-        return std::stoi(Query("SELECT `MilitaryExploits` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0).at("MilitaryExploits"));
-    }
+    std::string Code(const std::string& number) { return SingleUseCode("日月周礼包", number); }
     int Held(const std::string& name) {
         int count = 0;
         if (SumSave::CrtAllConsumables) {
@@ -67,28 +46,22 @@ protected:
         const auto kind = bag.find(',', at + name.size() + 1);
         return std::stoi(bag.substr(kind + 1));
     }
-    std::size_t Count(const char* table, const char* owner) {
-        return Query(std::string("SELECT * FROM `") + table + "` WHERE `" + owner + "` = ?", {uid}).size();
-    }
     std::size_t Gems() { return SumSave::CrtGems ? SumSave::CrtGems->size() : 0; }
     std::size_t Treasures() { return SumSave::CrtAllExtracts ? SumSave::CrtAllExtracts->size() : 0; }
-    // The medal of the one-time packages in the item catalogue, as a copy of another medal.
-    void CatalogueHoldsTheMedal() {
-        ASSERT_TRUE(SumSave::AllDbStditems);
-        for (const auto& item : *SumSave::AllDbStditems) {
-            if (item && item->show_name == "荣誉勋章") {
-                auto medal = std::make_shared<StditemsVO>(*item);
-                medal->show_name = medal->Name = "极速勋章";
-                SumSave::AllDbStditems->push_back(medal);
-                return;
-            }
+    // The medals in the stored equipment bag (one list text per player).
+    std::size_t StoredMedals() {
+        std::size_t n = 0;
+        for (const auto& row : Query("SELECT `value` FROM `lao_bag_equip` WHERE `userid` = ?", {uid})) {
+            const std::string& text = row.at("value");
+            for (auto at = text.find("极速勋章"); at != std::string::npos; at = text.find("极速勋章", at + 1)) ++n;
         }
-        FAIL() << "no medal in the catalogue";
+        return n;
     }
-
-    std::string tapid;
-    std::string uid;
-    int codes = 0;
+    std::size_t Medals() {
+        if (!SumSave::CrtAllBag) return 0;
+        return static_cast<std::size_t>(std::count_if(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(),
+                                                       [](const auto& b) { return b && b->Name == "极速勋章"; }));
+    }
 };
 
 TEST_F(GiftPackage, ADayPackagePaysEachRewardOnceAndHoldsAfterARestart) {
@@ -153,24 +126,68 @@ TEST_F(GiftPackage, AWeekPackageMakesGemsAndDrawsTreasuresOfItsLevel) {
     EXPECT_NE(text.find("级"), std::string::npos);
 }
 
-TEST_F(GiftPackage, AOneTimePackageGivesTheWingAndTheMedal) {
-    CatalogueHoldsTheMedal();
-    Send(NotiList::MySql_Exchange, Code("11"));
-    ASSERT_TRUE(SumSave::CrtAllWing);
-    ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
-    EXPECT_EQ(SumSave::CrtAllWing->front()->name, "月神羽翼");
-    EXPECT_EQ(Count("wing", "uid"), 1u);
-    ASSERT_TRUE(SumSave::CrtAllBag);
-    EXPECT_TRUE(std::any_of(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(),
-                            [](const auto& b) { return b && b->Name == "极速勋章"; }));
-    EXPECT_EQ(StoredExploits(), 2000);
-    EXPECT_EQ(screens->alerts.back().second,
-              "\n 获得 元宝 * 9800\n获取 <color=red>月神羽翼 * 1</color>\n 获得 装备 * 极速勋章\n获取 战功 2000");
+TEST_F(GiftPackage, EachOneTimePackagePaysItsMedalOnce) {
+    struct Case {
+        const char* package;
+        double yuanbao;
+        int exploits;
+        std::size_t wings;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"9", 1000, 1000, 0, "\n 获得 元宝 * 1000\n 获得 装备 * 极速勋章\n获取 战功 1000"},
+        {"10", 3800, 2000, 0, "\n 获得 元宝 * 3800\n任选4阶秘宝\n 获得 装备 * 极速勋章\n获取 战功 2000"},
+        {"11", 9800, 2000, 1, "\n 获得 元宝 * 9800\n获取 <color=red>月神羽翼 * 1</color>\n 获得 装备 * 极速勋章\n获取 战功 2000"},
+    };
+    const char* titles[] = {"唯一礼包60推广", "唯一礼包128推广", "唯一礼包328推广"};
+    double yuanbao = 0;
+    int exploits = 0;
+    std::size_t medals = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.package);
+        const std::string code = Code(c.package);
+        Send(NotiList::MySql_Exchange, code);
+        yuanbao += c.yuanbao;
+        exploits += c.exploits;
+        ++medals;
+        EXPECT_EQ(Download(code), "0");
+        ASSERT_FALSE(screens->alerts.empty());
+        EXPECT_EQ(screens->alerts.back(), (std::pair<std::string, std::string>{titles[i], c.text}));
+        EXPECT_EQ(Medals(), medals);
+        EXPECT_EQ(StoredMedals(), medals);
+        EXPECT_DOUBLE_EQ(Diamonds(), yuanbao);
+        EXPECT_EQ(StoredExploits(), exploits);
+        if (c.wings > 0) {
+            ASSERT_TRUE(SumSave::CrtAllWing);
+            ASSERT_EQ(SumSave::CrtAllWing->size(), c.wings);
+            EXPECT_EQ(SumSave::CrtAllWing->front()->name, "月神羽翼");
+            EXPECT_EQ(Count("wing", "uid"), c.wings);
+        }
+        // Taken once: the same code again pays nothing.
+        const auto alerts = screens->alerts.size();
+        Send(NotiList::MySql_Exchange, code);
+        EXPECT_EQ(screens->toasts.back(), "礼包已失效");
+        EXPECT_EQ(screens->alerts.size(), alerts);
+        EXPECT_EQ(Medals(), medals);
+    }
+    // The medals are stored pieces of the top quality, read back at the next sign-in.
+    SignInAgain(tapid);
+    Send(NotiList::Bag_Instance);
+    EXPECT_EQ(Medals(), 3u);
+    for (const auto& piece : *SumSave::CrtAllBag) {
+        if (piece && piece->Name == "极速勋章") {
+            EXPECT_EQ(piece->quality, 7);
+        }
+    }
+    EXPECT_DOUBLE_EQ(SumSave::UserBase->VIPDiamonds, yuanbao);
+    EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits);
 }
 
 TEST_F(GiftPackage, APackageThisClientCannotMakeKeepsItsCode) {
-    // 11 holds a medal the item catalogue lacks; 13 and "x" are no packages.
-    for (const char* number : {"11", "13", "x"}) {
+    // 13 and "x" are no packages; 9 holds a medal this catalogue has lost.
+    std::erase_if(*SumSave::AllDbStditems, [](const auto& item) { return item && item->Name == "极速勋章"; });
+    for (const char* number : {"13", "x", "9"}) {
         SCOPED_TRACE(number);
         const std::string code = Code(number);
         Send(NotiList::MySql_Exchange, code);
@@ -178,12 +195,11 @@ TEST_F(GiftPackage, APackageThisClientCannotMakeKeepsItsCode) {
         EXPECT_EQ(Download(code), "1");
     }
     EXPECT_DOUBLE_EQ(Diamonds(), 0);
-    EXPECT_EQ(Count("wing", "uid"), 0u);
+    EXPECT_EQ(Medals(), 0u);
     EXPECT_TRUE(screens->alerts.empty());
 }
 
 TEST_F(GiftPackage, ARefusedWriteOfAnyTableLandsNothingAndKeepsTheCode) {
-    CatalogueHoldsTheMedal();
     struct Case {
         const char* package;
         const char* table;
@@ -213,6 +229,8 @@ TEST_F(GiftPackage, ARefusedWriteOfAnyTableLandsNothingAndKeepsTheCode) {
         EXPECT_EQ(Count("user_extract", "useuid"), 0u);
         EXPECT_EQ(Count("wing", "uid"), 0u);
         EXPECT_TRUE(!SumSave::CrtAllWing || SumSave::CrtAllWing->empty());
+        EXPECT_EQ(Medals(), 0u);
+        EXPECT_EQ(StoredMedals(), 0u);
         EXPECT_EQ(screens->alerts.size(), alerts);
     }
 }

@@ -2,10 +2,13 @@
 // redeem codes that pay them, against the server.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/cloud/CloudTestSupport.h"
+#include "db/StatementObserver.h"
+#include "game/cloud/PayingPlayerTestSupport.h"
 #include "game/model/User_Console.h"
 #include "game/model/WingVO.h"
 
@@ -16,27 +19,9 @@ using MVC::NotiList;
 using cloudtest::Query;
 using cloudtest::Sql;
 
-class Recharge : public cloudtest::CloudTest {
+class Recharge : public cloudtest::PayingPlayer {
 protected:
-    void SetUp() override {
-        CloudTest::SetUp();
-        tapid = FreshTapid();
-        Bootstrap();
-        EnterZone(tapid);
-        Send(NotiList::CREATE_HERO, NewHero("充值战士", 1, 1));
-        Send(NotiList::Refresh);
-        ASSERT_TRUE(SumSave::UserBase);
-        uid = SumSave::UserBase->uid;
-    }
-    testsupport::Row Journal() { return Query("SELECT * FROM `sumjournal` WHERE `uid` = ?", {uid}).at(0); }
-    double Diamonds() {
-        return std::stod(Query("SELECT `VIPDiamonds` FROM `User_Base` WHERE `uid` = ?", {uid}).at(0).at("VIPDiamonds"));
-    }
-    std::size_t JournalLines(const std::string& reason) {
-        return Query("SELECT * FROM `journal` WHERE `uid` = ? AND `reason` = ?", {uid, reason}).size();
-    }
-    std::string tapid;
-    std::string uid;
+    Recharge() : PayingPlayer("充值战士") {}
 };
 
 TEST_F(Recharge, ARechargeCreditsOnceBooksItsLedgerAndTheLevelFollows) {
@@ -116,6 +101,49 @@ TEST_F(Recharge, TheMonthCardPaysOncePerDayAlsoWhenAnotherClientClaimedFirst) {
     EXPECT_GE(SumSave::MonthlyCard, 29);
 }
 
+TEST_F(Recharge, OfTwoClientsClaimingTheMonthCardDayAtOnceOnlyTheFirstIsPaid) {
+    // The other client writes just before this one's first statement on the claim row. (Between
+    // this client's two statements the other's insert would wait for this one's gap lock: the
+    // server resolves that as a deadlock, and the operation's next attempt sees the other's row.)
+    struct Case {
+        const char* name;
+        bool claimedBefore;  // a claim of an earlier day exists
+    };
+    const Case cases[] = {
+        {"the first claim: the other client makes the row", false},
+        {"a later day: the other client moves the day on", true},
+    };
+    Send(NotiList::OpenMonthlyCard, 1);
+    ASSERT_EQ(SumSave::MonthlyCard, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query("DELETE FROM `user_card_claim` WHERE `uid` = ?", {uid});
+        if (c.claimedBefore) {
+            Query("INSERT INTO `user_card_claim` VALUES (0, ?, 1, ?)", {uid, SumSave::nowTime.AddDays(-1).DateText()});
+        }
+        const std::string today = SumSave::nowTime.DateText();
+        auto fired = std::make_shared<bool>(false);
+        db::StatementObserver::Set([&, fired](std::string_view sql, const std::string_view*, std::size_t) {
+            if (*fired || sql.find("UPDATE `user_card_claim`") == std::string_view::npos) return;
+            *fired = true;
+            if (c.claimedBefore) {
+                Query("UPDATE `user_card_claim` SET `day` = ? WHERE `uid` = ?", {today, uid});
+            } else {
+                Query("INSERT INTO `user_card_claim` VALUES (0, ?, 1, ?)", {uid, today});
+            }
+        });
+        const double before = Diamonds();
+        const float held = SumSave::UserBase->VIPDiamonds;
+        Send(NotiList::SignInMonthlyCard);
+        db::StatementObserver::Set(nullptr);
+        EXPECT_TRUE(*fired);
+        EXPECT_EQ(screens->toasts.back(), "今日奖励已领取");
+        EXPECT_DOUBLE_EQ(Diamonds(), before);
+        EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, held);
+        EXPECT_EQ(Query("SELECT * FROM `user_card_claim` WHERE `uid` = ?", {uid}).size(), 1u);
+    }
+}
+
 TEST_F(Recharge, AMarketSaleRaisesTheRechargeTotalAndLevelAtOnce) {
     Query("INSERT INTO `onlinestores1` VALUES (0, ?, '强化石', 3, 10, 5560, '', '买家', '充值战士', 1)", {uid});
     Send(NotiList::AllOnlinSettlement);
@@ -129,25 +157,42 @@ TEST_F(Recharge, AMarketSaleRaisesTheRechargeTotalAndLevelAtOnce) {
 TEST_F(Recharge, EachRedeemCodeKindThatWasRefusedNowPaysOnce) {
     struct Case {
         const char* type;
+        const char* reward;  // the reward column of a per-player code
         const char* number;
+        const char* toast;   // the second use
     };
-    const Case cases[] = {{"首冲", "6"}, {"月卡", "1"}, {"累充", "2"}, {"翅膀", "3"}};
+    const Case cases[] = {
+        {"首冲", "", "6", "礼包已失效"},       {"月卡", "", "1", "礼包已失效"},
+        {"累充", "", "2", "礼包已失效"},       {"翅膀", "", "3", "礼包已失效"},
+        {"日月周礼包", "", "9", "礼包已失效"}, {"礼包", "翅膀", "1", "礼包已领取"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        const std::string code = std::string("code-") + c.type + uid.substr(0, 6);
-        Query("INSERT INTO `Exchange` VALUES (0, ?, ?, '', ?, 1, 0, '')", {c.type, code, c.number});
+        std::string code;
+        if (std::string(c.reward).empty()) {
+            code = SingleUseCode(c.type, c.number);
+        } else {
+            code = std::string("every-") + c.reward + uid.substr(0, 6);
+            Query("INSERT INTO `Exchange` VALUES (0, ?, ?, ?, ?, 0, 0, '')", {c.type, code, c.reward, c.number});
+        }
         Send(NotiList::MySql_Exchange, code);
-        EXPECT_EQ(Query("SELECT `Download` FROM `Exchange` WHERE `inputvalue` = ?", {code}).at(0).at("Download"), "0");
+        if (std::string(c.reward).empty()) {
+            EXPECT_EQ(Download(code), "0");
+        }
         Send(NotiList::MySql_Exchange, code);
-        EXPECT_EQ(screens->toasts.back(), "礼包已失效");
+        EXPECT_EQ(screens->toasts.back(), c.toast);
     }
-    EXPECT_DOUBLE_EQ(Diamonds(), 600);
+    // 600 from the first recharge, 1000 from package 9 (booked as market income).
+    EXPECT_DOUBLE_EQ(Diamonds(), 1600);
+    EXPECT_EQ(Journal().at("Rechargenumber"), "2");  // the recharge and the yuanbao of package 9
     EXPECT_EQ(SumSave::MonthlyCard, 30);
     EXPECT_EQ(SumSave::UserBase->EquityNumberLv, 2);
+    EXPECT_EQ(StoredExploits(), 1000);
     ASSERT_TRUE(SumSave::CrtAllWing);
-    ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
+    ASSERT_EQ(SumSave::CrtAllWing->size(), 2u);
     EXPECT_EQ(SumSave::CrtAllWing->front()->name, "月神羽翼");
-    EXPECT_EQ(Query("SELECT * FROM `wing` WHERE `uid` = ?", {uid}).size(), 1u);
+    EXPECT_EQ(SumSave::CrtAllWing->back()->name, "Velmir羽");
+    EXPECT_EQ(Count("wing", "uid"), 2u);
 }
 
 }  // namespace

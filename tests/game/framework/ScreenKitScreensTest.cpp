@@ -13,6 +13,7 @@
 #include "engine/Template.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/Panels.h"
+#include "game/framework/PlaceholderPanel.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/framework/Tags.h"
 #include "game/framework/TextController.h"
@@ -64,6 +65,29 @@ TEST(ScreenKitScreensTest, TheMainSceneHoldsEveryScreenUnderTheTaggedCanvas) {
     // The dialog and the toast draw over every screen, the toast last.
     EXPECT_EQ(canvas->LastChild()->name(), "AlertDec");
     EXPECT_EQ(canvas->GetChild(canvas->childCount() - 2)->name(), "Alert");
+}
+
+// A screen standing in for a feature says which one, and only such a screen has a feature's name:
+// once a screen is built it no longer appears in the stand-in's table.
+TEST(ScreenKitScreensTest, OnlyTheScreensStillStandingInNameTheirFeature) {
+    testsupport::GameHarness game;
+    game.Step();
+    engine::Object* canvas = engine::Object::FindWithTag(static_cast<int>(Tags::MainCanvas));
+    ASSERT_NE(canvas, nullptr);
+    std::set<std::string> named;
+    for (std::string_view name : kPanelNames) {
+        SCOPED_TRACE(std::string(name));
+        engine::Object* screen = canvas->Find(name);
+        ASSERT_NE(screen, nullptr);
+        const std::string line = PlaceholderPanel::Text(name);
+        if (screen->GetComponent<PlaceholderPanel>() == nullptr) {
+            EXPECT_EQ(line, "即将开放") << "a built screen in the stand-in's table";
+        } else if (line != "即将开放") {
+            named.insert(std::string(name));
+        }
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"HandBookPanels"}));
+    EXPECT_EQ(PlaceholderPanel::Text("HandBookPanels"), "图鉴 即将开放");
 }
 
 TEST(ScreenKitScreensTest, TheToastTemplateNamesItsContainerAndLabel) {

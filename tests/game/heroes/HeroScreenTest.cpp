@@ -9,7 +9,6 @@
 #include "BagScreensTestSupport.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/Panels.h"
-#include "game/framework/PlaceholderPanel.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/EquipPopups.h"
 #include "game/heroes/EquipUIItem.h"
@@ -232,9 +231,7 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     EXPECT_FALSE(popup->object()->activeSelf());
 }
 
-// The built pages (skills, titles) open inside the hero screen; a page not built yet (the
-// achievements, tapped on the road against the server) opens the screen standing in for it, named
-// after its feature.
+// The pages (skills, titles) open inside the hero screen.
 TEST_F(HeroScreenTest, ThePageButtonsOpenTheirPagesInsideTheHeroScreen) {
     UIManager::I()->TogglePanel(Panels::HeroPanels, true);
     game.Step();
@@ -248,10 +245,6 @@ TEST_F(HeroScreenTest, ThePageButtonsOpenTheirPagesInsideTheHeroScreen) {
         EXPECT_TRUE(shown->activeInHierarchy());
         EXPECT_TRUE(game.Find("MainCanvas/HeroPanels")->activeInHierarchy());
     }
-    EXPECT_EQ(PlaceholderPanel::Text("SkillPanels"), "技能 即将开放");
-    EXPECT_EQ(PlaceholderPanel::Text("titlePanels"), "称号 即将开放");
-    EXPECT_EQ(PlaceholderPanel::Text("AchievePanels"), "成就 即将开放");
-    EXPECT_EQ(PlaceholderPanel::Text("OfficeHall"), "即将开放");
 }
 
 }  // namespace

@@ -174,6 +174,34 @@ TEST_F(WelfareRoad, DaySevenGivesTheLevelFourTreasureOfTheHerosClass) {
     }
 }
 
+TEST_F(WelfareRoad, ARefusedWriteOfDaySevenKeepsTheTreasureOutOfTheBag) {
+    ServerTime("2026-12-27 10:00:00");
+    OpenHub();
+    auto& record = *SumSave::SevenDaySignVO_User;
+    for (const char* table : {"user_extract", "sevendaysignactivity", "User_Base"}) {
+        SCOPED_TRACE(table);
+        record.progress = 6;
+        record.lastTime = "2026-12-26 10:00:00";
+        game->Get<SevenDaySignItem>(kDays + "7")->Init(7);
+        const std::size_t owned = SumSave::CrtAllExtracts ? SumSave::CrtAllExtracts->size() : 0;
+        const int silver = Silver();
+        for (const char* kind : {"INSERT", "UPDATE"}) {
+            testsupport::Database().RunSql(std::string("CREATE TRIGGER `seven_refuse_") + kind + "` BEFORE " + kind +
+                                           " ON `" + table + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        }
+        Press(7);
+        for (const char* kind : {"INSERT", "UPDATE"}) {
+            testsupport::Database().RunSql(std::string("DROP TRIGGER `seven_refuse_") + kind + "`");
+        }
+        EXPECT_TRUE(Toasted("网络链接失败"));
+        EXPECT_EQ(SumSave::CrtAllExtracts ? SumSave::CrtAllExtracts->size() : 0, owned);
+        EXPECT_TRUE(RowsOf("user_extract", "useuid", uid).empty());
+        EXPECT_EQ(record.progress, 6);
+        EXPECT_EQ(Silver(), silver);
+        EXPECT_FALSE(Claimed(7));
+    }
+}
+
 TEST_F(WelfareRoad, WithoutServerTimeNoDayIsClaimed) {
     OpenHub();
     SumSave::OpenDateTime = false;

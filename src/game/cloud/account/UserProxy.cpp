@@ -279,10 +279,10 @@ void UserProxy::RefreshMapSetting() {
 user_map_setting_state_vo& UserProxy::Machining(user_map_setting_state_vo& item) {
     item.monster_names.clear();
     item.crt_numbers.clear();
-    for (const std::string& piece : model::Split(item.basevalue, '&')) {
-        const std::vector<std::string> parts = model::Split(piece, ' ');
+    for (const std::string_view piece : model::SplitViews(item.basevalue, '&')) {
+        const std::vector<std::string_view> parts = model::SplitViews(piece, ' ');
         if (parts.size() < 2) continue;
-        item.monster_names.push_back(parts[0]);
+        item.monster_names.emplace_back(parts[0]);
         item.crt_numbers.push_back(model::ParseInt32(parts[1], "monster count"));
     }
     item.monster_numbers.assign(item.monster_names.size(), 0);

@@ -271,10 +271,11 @@ void MySqlProxy::ReadUsermysdCount() {
 }
 
 void MySqlProxy::ReadmysdCount() {
+    if (!SumSave::UserBase) return;  // before sign-in there is no player to read
     try {
         mysqlReader = MysqlDb->Select("mysd_count", "uid", Uid());
     } catch (const std::exception&) {
-        return;  // before sign-in there is no player to read
+        return;
     }
     while (mysqlReader->Read()) {
         mysdVO row;

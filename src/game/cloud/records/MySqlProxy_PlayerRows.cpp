@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/cloud/records/MySqlProxy.h"
+#include "game/cloud/heroes/BagProxy.h"
 #include "game/cloud/core/Statements.h"
 #include "game/cloud/core/PlayerAction.h"
 #include "game/framework/NotiList.h"
@@ -162,14 +163,14 @@ void MySqlProxy::Read_base_books() {
     books.keyValuePairs = {};
     books.list_bags.clear();
     heroes::rules::ReadBookLevels(books.books_lv, books.keyValuePairs);
-    static const std::vector<std::shared_ptr<StditemsVO>> kNone;
-    const auto& catalogue = SumSave::AllDbStditems ? *SumSave::AllDbStditems : kNone;
-    for (const std::string& part : model::Split(books.books_value, ';')) {
+    const auto& catalogue = BagProxy::ItemTables::Current().items;
+    for (const std::string_view part : model::SplitViews(books.books_value, ';')) {
         if (part.empty()) continue;
         auto item = std::make_shared<Bag_Base_VO>();
         item->SetPropertyValue(part);
         item->quality = 7;
-        heroes::rules::MachiningBook(*item, catalogue, SumSave::AllbagSuits);
+        const auto entry = catalogue.find(item->Name);
+        heroes::rules::MachiningBook(*item, entry == catalogue.end() ? nullptr : entry->second, SumSave::AllbagSuits);
         books.list_bags.push_back(item);
     }
 }

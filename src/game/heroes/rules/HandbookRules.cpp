@@ -39,9 +39,16 @@ void TakeCatalogueValues(Bag_Base_VO& item, const StditemsVO& entry) {
 Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const std::vector<std::shared_ptr<StditemsVO>>& catalogue,
                            const std::vector<std::shared_ptr<BagSuitVO>>& suits) {
     // The last matching entry wins.
+    const StditemsVO* last = nullptr;
     for (const auto& entry : catalogue) {
-        if (entry && entry->Name == item.Name) TakeCatalogueValues(item, *entry);
+        if (entry && entry->Name == item.Name) last = entry.get();
     }
+    return MachiningBook(item, last, suits);
+}
+
+Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const StditemsVO* entry,
+                           const std::vector<std::shared_ptr<BagSuitVO>>& suits) {
+    if (entry != nullptr) TakeCatalogueValues(item, *entry);
     const int n = item.strengthenLv;
     const bool rising = n <= 9;
     if (item.Looks == "麻痹戒指") {

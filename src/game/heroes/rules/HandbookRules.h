@@ -22,6 +22,10 @@ void TakeCatalogueValues(Bag_Base_VO& item, const StditemsVO& entry);
 // the player's suit records of the item's holder. Changes and returns `item`.
 Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const std::vector<std::shared_ptr<StditemsVO>>& catalogue,
                            const std::vector<std::shared_ptr<BagSuitVO>>& suits);
+// The same with the item's catalogue entry already found (the last entry of its name; null for none),
+// for completing a whole handbook from one name index.
+Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const StditemsVO* entry,
+                           const std::vector<std::shared_ptr<BagSuitVO>>& suits);
 
 // The levels text "name level;name level" into `levels`; the first level of a name wins. A part
 // without a blank or with a level that is no number throws model::FormatError.
