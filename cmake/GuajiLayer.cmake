@@ -35,11 +35,12 @@ function(guaji_layer target folder)
   endif()
 endfunction()
 
-# guaji_test(<name> <folder> [EXCLUDE <subfolders>...] [LINKS <libs>...]): one GoogleTest binary made
-# of every source below tests/<folder> (but its EXCLUDE subfolders), registered with CTest as one
-# test with a time limit. Database tests get their own database per binary.
+# guaji_test(<name> <folder> [EXCLUDE <subfolders>...] [LINKS <libs>...] [SHARDS <suites>...]): one
+# GoogleTest binary made of every source below tests/<folder> (but its EXCLUDE subfolders),
+# registered with CTest as one test with a time limit (or one per suite of SHARDS). Database tests
+# get their own database per CTest test.
 function(guaji_test name folder)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINKS;SHARDS" ${ARGN})
   guaji_sources(sources tests/${folder} ${ARG_EXCLUDE})
   if(NOT sources)
     return()
@@ -49,10 +50,24 @@ function(guaji_test name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "GUAJI_SOURCE_DIR=${CMAKE_SOURCE_DIR};GUAJI_TEST_NAME=${name}"
-    TIMEOUT ${GUAJI_TEST_TIMEOUT})
+  # With SHARDS (test suite names), one CTest test per suite, each with a database of its own, so
+  # that the suites of one long binary run side by side.
+  set(tests ${name})
+  if(ARG_SHARDS)
+    list(TRANSFORM ARG_SHARDS PREPEND ${name}. OUTPUT_VARIABLE tests)
+  endif()
+  foreach(test IN LISTS tests)
+    string(REPLACE "." "_" test_name ${test})
+    set(filter "")
+    if(ARG_SHARDS)
+      string(REPLACE "${name}." "" suite ${test})
+      set(filter --gtest_filter=${suite}.*)
+    endif()
+    add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1 ${filter})
+    set_tests_properties(${test_name} PROPERTIES
+      ENVIRONMENT "GUAJI_SOURCE_DIR=${CMAKE_SOURCE_DIR};GUAJI_TEST_NAME=${test_name}"
+      TIMEOUT ${GUAJI_TEST_TIMEOUT})
+  endforeach()
 endfunction()
 
 # guaji_bench(<name> <sources...> [LINKS <libs>...]): one Google Benchmark program in bin/.

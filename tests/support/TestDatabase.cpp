@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -101,7 +102,15 @@ TestDatabase::TestDatabase() : sourceDir_(FindSourceDir()) {
             }
         }
     }
-    for (const auto& db : stale) admin_->ExecuteQuery("DROP DATABASE IF EXISTS " + db::MysqlDbAccess::QuoteIdentifier(db));
+    for (const auto& db : stale) {
+        try {
+            admin_->ExecuteQuery("DROP DATABASE IF EXISTS " + db::MysqlDbAccess::QuoteIdentifier(db));
+        } catch (const db::DbError& e) {
+            // A folder the server cannot remove (1010: a trigger file's backup left behind by a busy
+            // server) stays; this run's database has a name of its own.
+            std::fprintf(stderr, "test database: %s stays: %s\n", db.c_str(), e.what());
+        }
+    }
 
     settings_.database.name = name_;
     connection_ = db::DbConnectionSetting::FromSettings(settings_);

@@ -70,9 +70,9 @@ std::string BattleAttack::PoolName() const { return data ? data->Name : std::str
 
 int BattleAttack::RefreshHeroSide(int speedBarMax) {
     const crtMaxHeroVO& r = *data;
-    target->maxHP = static_cast<float>(r.MaxHP);
+    target->maxHP = static_cast<double>(r.MaxHP);
     target->HP = target->maxHP;
-    target->maxMP = static_cast<float>(r.MaxMP);
+    target->maxMP = r.MaxMP;
     target->MP = target->maxMP;
     if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(speedBarMax));
     if (Name != nullptr) Name->SetText(r.Name + MVC::ShowColor::Red(" Lv." + std::to_string(r.Lv)));

@@ -29,7 +29,7 @@ int OpenShow() { return SumSave::user_OffLine ? SumSave::user_OffLine->OpenShow 
 
 std::string KindName(int aMAGE) { return std::string(EnumName(static_cast<DamageList>(aMAGE))); }
 
-std::string Whole(float value) { return std::to_string(static_cast<long long>(value)); }
+std::string Whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -75,37 +75,37 @@ void BattleHealth::Clear() {
     WaitAndDestory(unit != nullptr ? unit->PoolName() : std::string());
 }
 
-void BattleHealth::UseMp(float value) { MP = std::max(0.0f, MP - std::fabs(value)); }
+void BattleHealth::UseMp(double value) { MP = std::max(0.0, MP - std::fabs(value)); }
 
-void BattleHealth::HealConsumables(float value, int type, const std::string&) {
+void BattleHealth::HealConsumables(double value, int type, const std::string&) {
     if (type == 1 || type == 3) HP = std::min(maxHP, HP + value);
     if (type == 2 || type == 3) MP = std::min(maxMP, MP + value);
 }
 
-void BattleHealth::RegainHP(float value) { HP = std::min(maxHP, HP + value); }
+void BattleHealth::RegainHP(double value) { HP = std::min(maxHP, HP + value); }
 
-void BattleHealth::TakeDamage(float damage, playerBattleAttack& hero, int aMAGE) {
-    if (HP <= 0.0f) return;
-    if (add_hp > 0.0f) {
+void BattleHealth::TakeDamage(double damage, playerBattleAttack& hero, int aMAGE) {
+    if (HP <= 0.0) return;
+    if (add_hp > 0.0) {
         if (add_hp >= damage) {
             add_hp -= damage;
             return;
         }
         damage -= add_hp;
-        add_hp = 0.0f;
+        add_hp = 0.0;
     }
     HP -= damage;
-    if (HP <= 0.0f) {
+    if (HP <= 0.0) {
         OnDestroyed();
         WaitAndDestory(hero.Data() ? hero.Data()->Name : std::string());
     }
     if (OpenShow() != 2) Hurt(KindName(aMAGE) + "-" + Whole(damage), 1);
 }
 
-void BattleHealth::TakeDamage(float damage, MonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
-    if (HP <= 0.0f) return;
+void BattleHealth::TakeDamage(double damage, MonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
+    if (HP <= 0.0) return;
     // The world boss's reward and the shared HP go by the damage the fight dealt it.
-    if (monster.Data() && monster.Data()->monsterTypes == MonsterTypes::WorldBoss && damage > 0.0f) {
+    if (monster.Data() && monster.Data()->monsterTypes == MonsterTypes::WorldBoss && damage > 0.0) {
         SumSave::WorldBossDamage += static_cast<std::int64_t>(std::min(damage, HP));
     }
     HP -= damage;
@@ -114,29 +114,29 @@ void BattleHealth::TakeDamage(float damage, MonsterBattleAttack& monster, int aM
         if (battle::BattleScreen* s = monster.Screen(4)) s->ShowBossSlider(monster);
     }
     if (OpenShow() != 2) Hurt(skill + KindName(aMAGE) + " -" + Whole(damage), 1);
-    if (HP > 0.0f) return;
+    if (HP > 0.0) return;
     monster.newValueClear();
     WaitAndDestory(monster);
 }
 
-void BattleHealth::TakeDamage(float damage, riskplayerBattleAttack& hero, int aMAGE) {
-    if (HP <= 0.0f) return;
+void BattleHealth::TakeDamage(double damage, riskplayerBattleAttack& hero, int aMAGE) {
+    if (HP <= 0.0) return;
     HP -= damage;
-    if (HP <= 0.0f) {
+    if (HP <= 0.0) {
         OnDestroyed();
         WaitAndDestory(hero.PoolName());
     }
     if (OpenShow() != 2) Hurt(KindName(aMAGE) + "-" + Whole(damage), 1);
 }
 
-void BattleHealth::TakeDamage(float damage, RiskMonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
-    if (HP <= 0.0f) return;
+void BattleHealth::TakeDamage(double damage, RiskMonsterBattleAttack& monster, int aMAGE, const std::string& skill) {
+    if (HP <= 0.0) return;
     HP -= damage;
     if (monster.Data() && monster.Data()->monsterTypes != MonsterTypes::Nothing) {
         if (battle::BattleScreen* s = monster.Screen(3)) s->ShowBossSlider(monster);
     }
     if (OpenShow() != 2) Hurt(skill + KindName(aMAGE) + " -" + Whole(damage), 1);
-    if (HP > 0.0f) return;
+    if (HP > 0.0) return;
     WaitAndDestory(monster);
 }
 

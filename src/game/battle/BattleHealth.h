@@ -14,17 +14,21 @@ class riskplayerBattleAttack;
 // HP, MP and shield of a battle unit: damage intake, the floating text of each hit, death (the
 // unit leaves its side's list, the screen hears of it, a monster pays experience, task progress
 // and loot) and the return to the pool 0.3 s later.
+//
+// HP, MP, the shield and damage are doubles: a world boss's HP (up to 1000000000 and more) and a
+// strong hero's hit both pass 2^24, where a float would drop the small hits; a double keeps every
+// whole number of the stored 64-bit HP exactly, and the fractions a roll leaves.
 class BattleHealth : public MVC::BaseMono {
 public:
-    float maxHP = 0.0f;
-    float HP = 0.0f;
-    float maxMP = 0.0f;
-    float MP = 0.0f;
-    float add_hp = 0.0f;  // shield of a hero-side unit
+    double maxHP = 0.0;
+    double HP = 0.0;
+    double maxMP = 0.0;
+    double MP = 0.0;
+    double add_hp = 0.0;  // shield of a hero-side unit
     int Pos = 0;
     bool isDead = false;
 
-    bool Dead() const { return HP <= 0.0f; }
+    bool Dead() const { return HP <= 0.0; }
 
     void OnCreated() override;
     void OnDestroyed() override;  // leaves its side's unit list; also called directly
@@ -33,19 +37,19 @@ public:
 
     // Takes the unit off the field: no skill buttons, out of its list, pooled 0.3 s later.
     void Clear();
-    void UseMp(float value);
-    void HealConsumables(float value, int type, const std::string& dec = {});
+    void UseMp(double value);
+    void HealConsumables(double value, int type, const std::string& dec = {});
     // HP regained, capped at the maximum.
-    void RegainHP(float value);
+    void RegainHP(double value);
 
     // Damage to a hero-side unit (`hero` is the victim's own acting component).
-    void TakeDamage(float damage, playerBattleAttack& hero, int aMAGE);
+    void TakeDamage(double damage, playerBattleAttack& hero, int aMAGE);
     // Damage to a wild-map hero-side unit: no shield.
-    void TakeDamage(float damage, riskplayerBattleAttack& hero, int aMAGE);
+    void TakeDamage(double damage, riskplayerBattleAttack& hero, int aMAGE);
     // Damage to a wild-map enemy: no experience, no loot, its poison left as it is.
-    void TakeDamage(float damage, RiskMonsterBattleAttack& monster, int aMAGE, const std::string& skill);
+    void TakeDamage(double damage, RiskMonsterBattleAttack& monster, int aMAGE, const std::string& skill);
     // Damage to a monster; `skill` comes before the kind in the floating text.
-    void TakeDamage(float damage, MonsterBattleAttack& monster, int aMAGE, const std::string& skill);
+    void TakeDamage(double damage, MonsterBattleAttack& monster, int aMAGE, const std::string& skill);
     // A floating text at the child "DamagePos", unless the battle texts are switched off.
     void Hurt(const std::string& dec, int type);
     // Death of a monster: list, screen census, pool, experience, task progress, loot.

@@ -38,7 +38,7 @@ void MonsterBattleAttack::Refresh() {
     const crtMaxHeroVO& r = *data;
     target->maxMP = 0.0f;
     target->MP = 0.0f;
-    target->maxHP = static_cast<float>(r.MaxHP);
+    target->maxHP = static_cast<double>(r.MaxHP);
     target->HP = target->maxHP;
     if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(r.AttackSpeed));
     if (Name != nullptr) {
@@ -81,7 +81,7 @@ void MonsterBattleAttack::BaseAttack(playerBattleAttack& player) {
     if (SumSave::LoadScene == 16) {
         if (player.paralysis <= 2 && Random::Range(0, 100) < 30) player.paralysis += 1;
         if (r.monsterTypes == MonsterTypes::Boss) {
-            target->RegainHP(static_cast<float>(r.MaxHP / 20));
+            target->RegainHP(static_cast<double>(r.MaxHP / 20));
             player.paralysis += 1;
         }
     }
@@ -97,7 +97,7 @@ void MonsterBattleAttack::BaseAttack(playerBattleAttack& player) {
         if (SumSave::user_OffLine == nullptr || SumSave::user_OffLine->OpenShow == 0) {
             称号中心::Pet_show("触发特效," + std::string(kPetSkillNames[4]) + " 反弹" + std::to_string(v) + "伤害");
         }
-        target->TakeDamage(static_cast<float>(v), *this, static_cast<int>(DamageList::反射_魔),
+        target->TakeDamage(static_cast<double>(v), *this, static_cast<int>(DamageList::反射_魔),
                            "反弹伤害" + std::to_string(v));
     }
 }
@@ -106,7 +106,7 @@ void MonsterBattleAttack::StateMonster(float value, float defValue, float hpValu
     const crtMaxHeroVO& r = *data;
     Def = std::min(static_cast<int>(value) + static_cast<int>(defValue) + Def, std::max(r.Def, r.MagicDef));
     const int amount = static_cast<int>(hpValue);
-    target->TakeDamage(static_cast<float>(amount), *this, static_cast<int>(DamageList::中毒),
+    target->TakeDamage(static_cast<double>(amount), *this, static_cast<int>(DamageList::中毒),
                        "中毒伤害 " + std::to_string(amount));
     Show_Info(r.Name + " 中毒降低" + std::to_string(Def) + "防御");
     ui::Image* picture = targetIcon ? targetIcon.get() : icon;

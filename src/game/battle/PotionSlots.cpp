@@ -73,7 +73,7 @@ void PotionSlots::SelectSetting(BattleSettingItem& settingItem, int type) {
             auto* unit = h->GetComponent<playerBattleAttack>();
             if (unit == nullptr || !unit->Data() || unit->Data()->index != type || h->HP <= 0) continue;
             if (!r->isCoding || r->number <= 0) continue;
-            h->HealConsumables(static_cast<float>(r->Replyvolume), r->ReplyType);
+            h->HealConsumables(static_cast<double>(r->Replyvolume), r->ReplyType);
             healed = true;
             if (logLines) {
                 AddBattleLine(unit->Data()->Name + "使用" + r->name + "回复" + std::to_string(r->Replyvolume));

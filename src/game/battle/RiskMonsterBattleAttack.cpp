@@ -33,9 +33,9 @@ std::string RiskMonsterBattleAttack::PoolName() const { return BattleAttack::Poo
 void RiskMonsterBattleAttack::Refresh(const std::string& type) {
     if (state == nullptr) BindChildren(*this, Children());
     crtMaxHeroVO& r = *data;
-    target->maxMP = 0.0f;
-    target->MP = 0.0f;
-    target->maxHP = static_cast<float>(r.MaxHP);
+    target->maxMP = 0.0;
+    target->MP = 0.0;
+    target->maxHP = static_cast<double>(r.MaxHP);
     target->HP = target->maxHP;
     if (Name != nullptr) Name->SetText(r.show_name + "Lv." + std::to_string(r.Lv));
     if (type.empty()) {

@@ -217,7 +217,7 @@ void Arrow::Hit() {
         battle::Trackers::GuideKill(*t);
         battle::Trackers::WelfareTask(2010);
     }
-    if (health->HP > 0) health->TakeDamage(static_cast<float>(damage), *t, static_cast<int>(DamageList::神魂伤害), "");
+    if (health->HP > 0) health->TakeDamage(static_cast<double>(damage), *t, static_cast<int>(DamageList::神魂伤害), "");
 }
 
 void ArrowHit::OnCreated() {

@@ -36,7 +36,7 @@ void SkillHits(std::vector<BattleHealth*>& list, int targets, int hits, Hit hit)
         BattleHealth* h = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
         auto* enemy = h->GetComponent<Enemy>();
         for (int i = 0; i < hits && enemy != nullptr; ++i) {
-            if (h->HP > 0.0f) hit(*enemy);
+            if (h->HP > 0.0) hit(*enemy);
         }
         return;
     }
@@ -45,7 +45,7 @@ void SkillHits(std::vector<BattleHealth*>& list, int targets, int hits, Hit hit)
         for (int i = 0; i < hits; ++i) {
             if (p >= static_cast<int>(list.size())) break;
             BattleHealth* h = list[static_cast<std::size_t>(p)];
-            if (h->HP <= 0.0f) continue;
+            if (h->HP <= 0.0) continue;
             if (auto* enemy = h->GetComponent<Enemy>()) hit(*enemy);
         }
     }

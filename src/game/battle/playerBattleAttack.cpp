@@ -53,15 +53,15 @@ void playerBattleAttack::Refresh() {
 
 void playerBattleAttack::UpdateBattle(std::shared_ptr<crtMaxHeroVO> basedata) {
     data = std::move(basedata);
-    target->maxHP = static_cast<float>(data->MaxHP);
-    target->maxMP = static_cast<float>(data->MaxMP);
+    target->maxHP = static_cast<double>(data->MaxHP);
+    target->maxMP = data->MaxMP;
     if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(battle::rules::RiskSpeedBar(data->Type, data->AttackSpeed)));
     NameText();
 }
 
 void playerBattleAttack::AutoHeal() {
-    if (data->HPHeal > 0) target->HP = std::min(target->maxHP, target->HP + static_cast<float>(data->HPHeal));
-    if (data->MPHeal > 0) target->MP = std::min(target->maxMP, target->MP + static_cast<float>(data->MPHeal));
+    if (data->HPHeal > 0) target->HP = std::min(target->maxHP, target->HP + data->HPHeal);
+    if (data->MPHeal > 0) target->MP = std::min(target->maxMP, target->MP + data->MPHeal);
 }
 
 void playerBattleAttack::OnAuto() {
@@ -71,7 +71,7 @@ void playerBattleAttack::OnAuto() {
         return;
     }
     AutoHeal();
-    if (data->monsterTypes == MonsterTypes::Pet && PetHPHeal > 0) target->RegainHP(static_cast<float>(PetHPHeal));
+    if (data->monsterTypes == MonsterTypes::Pet && PetHPHeal > 0) target->RegainHP(PetHPHeal);
     std::vector<BattleHealth*>& list = OnField(SumSave::battleMonsterHealths);
     if (list.empty()) return;
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::攻击敌人);
@@ -82,9 +82,9 @@ void playerBattleAttack::OnAuto() {
         if (!skill->isCoding || skill->magName == "玄武荆棘盾" || !battle::rules::HasBattleAction(*skill, data->Type)) {
             continue;
         }
-        if (target->MP < static_cast<float>(skill->BattleSpell)) continue;
+        if (target->MP < skill->BattleSpell) continue;
         const int cost = battle::rules::SkillCost(*data, skill->BattleSpell);
-        target->MP = std::max(0.0f, target->MP - static_cast<float>(cost));
+        target->MP = std::max(0.0, target->MP - cost);
         button->UseSkill();
         SkillBattleAttack(skill, list);
         return;
@@ -99,11 +99,11 @@ void playerBattleAttack::Attack(std::vector<BattleHealth*>& battleHealths) {
         SkillBattleItem* button = ref.get();
         if (button == nullptr || !button->data) continue;
         const std::shared_ptr<SkillVO> skill = button->data;
-        if (!skill->isCoding || target->MP < static_cast<float>(skill->BattleSpell) ||
+        if (!skill->isCoding || target->MP < skill->BattleSpell ||
             !battle::rules::HasBattleAction(*skill, data->Type)) {
             continue;
         }
-        target->UseMp(static_cast<float>(skill->BattleSpell));
+        target->UseMp(skill->BattleSpell);
         button->UseSkill();
         SkillBattleAttack(skill, battleHealths);
         return;
@@ -153,7 +153,7 @@ void playerBattleAttack::BaseAttack(MonsterBattleAttack& m, const SkillVO* skill
         m.paralysis += 1;
         称号中心::alertdec("对" + m.Data()->Name + "造成麻痹效果");
     }
-    const float damage = static_cast<float>(static_cast<long long>(hit.damage));
+    const double damage = static_cast<double>(static_cast<long long>(hit.damage));
     const int kind = static_cast<int>(hit.kind == battle::rules::HitKind::Critical ? DamageList::暴击 : DamageList::伤害);
     m.target->TakeDamage(damage, m, kind, text);
     if (data->monsterTypes == MonsterTypes::Call) return;
@@ -176,19 +176,19 @@ void playerBattleAttack::PetEffectsAtSkill() {
             const int count = static_cast<int>(list.size());
             for (int p = 0; p < count && p < static_cast<int>(list.size()); ++p) {
                 BattleHealth* h = list[static_cast<std::size_t>(p)];
-                if (h->HP <= 0.0f) continue;
+                if (h->HP <= 0.0) continue;
                 if (auto* m = h->GetComponent<MonsterBattleAttack>()) {
-                    h->TakeDamage(static_cast<float>(v), *m, static_cast<int>(DamageList::溅射), std::string());
+                    h->TakeDamage(static_cast<double>(v), *m, static_cast<int>(DamageList::溅射), std::string());
                 }
             }
         }
         if (const int r2 = EffectLevel(*pet, 2); r2 >= 1 && Random::Range(0, 100) < r2 * 2 + 10) {
             const int v = Entry(s, 2);
-            target->RegainHP(static_cast<float>(v));
+            target->RegainHP(static_cast<double>(v));
             PetToast(kPetSkillNames[2], "回复" + std::to_string(v) + "生命值");
         }
         if (const int r3 = EffectLevel(*pet, 3); r3 >= 1 && Random::Range(0, 100) < r3 * 2 + 10) {
-            target->add_hp = static_cast<float>(Entry(s, 3));
+            target->add_hp = Entry(s, 3);
             PetToast(kPetSkillNames[3], " 生成护盾");
         }
         if (const int r5 = EffectLevel(*pet, 5); r5 >= 1) {
@@ -201,7 +201,7 @@ void playerBattleAttack::PetEffectsAtSkill() {
     }
 }
 
-void playerBattleAttack::PetEffectsAfterHit(MonsterBattleAttack& m, float damage, int kind, const std::string& text) {
+void playerBattleAttack::PetEffectsAfterHit(MonsterBattleAttack& m, double damage, int kind, const std::string& text) {
     if (!SumSave::crt_pets) return;
     for (const auto& pet : *SumSave::crt_pets) {
         const auto& s = pet->pet_skill_state;
@@ -229,7 +229,7 @@ void playerBattleAttack::TreatmentSkill(const SkillVO& skill) {
         for (BattleHealth* h : OnField(SumSave::battleHealths)) h->RegainHP(whole);
         return;
     }
-    if (target->HP <= target->maxHP / 2.0f) {
+    if (target->HP <= target->maxHP / 2.0) {
         target->RegainHP(amount);
         return;
     }
@@ -246,9 +246,9 @@ void playerBattleAttack::CallPet(const std::shared_ptr<SkillVO>& skill) {
     if (称号中心::CheckDaoShi()) n += 1;
     for (BattleHealth* h : OnField(SumSave::battleHealths)) {
         auto* unit = h->GetComponent<playerBattleAttack>();
-        if (unit == nullptr || !unit->Data() || unit->Data()->monsterTypes != MonsterTypes::Call || h->HP <= 0.0f) continue;
+        if (unit == nullptr || !unit->Data() || unit->Data()->monsterTypes != MonsterTypes::Call || h->HP <= 0.0) continue;
         n -= 1;
-        if (unit->Data()->Name == skill->magName) h->RegainHP(h->maxHP / 20.0f);
+        if (unit->Data()->Name == skill->magName) h->RegainHP(h->maxHP / 20.0);
     }
     battle::BattleScreen* field = Screen(3);
     for (int i = 0; i < n && field != nullptr; ++i) field->CrateCallSkill(skill);

@@ -44,6 +44,6 @@ private:
     void NameText();
     // Pet special effects at a skill use (1, 2, 3, 5) and after a hit (0, 6).
     void PetEffectsAtSkill();
-    void PetEffectsAfterHit(MonsterBattleAttack& monster, float damage, int kind, const std::string& text);
+    void PetEffectsAfterHit(MonsterBattleAttack& monster, double damage, int kind, const std::string& text);
     static void PetToast(std::string_view effect, const std::string& tail);
 };

@@ -42,8 +42,8 @@ void riskplayerBattleAttack::Refresh() {
 
 void riskplayerBattleAttack::UpdateBattle(std::shared_ptr<crtMaxHeroVO> basedata) {
     data = std::move(basedata);
-    target->maxHP = static_cast<float>(data->MaxHP);
-    target->maxMP = static_cast<float>(data->MaxMP);
+    target->maxHP = static_cast<double>(data->MaxHP);
+    target->maxMP = data->MaxMP;
     if (Speed != nullptr) Speed->SetMaxValue(static_cast<float>(battle::rules::RiskSpeedBar(data->Type, data->AttackSpeed)));
 }
 
@@ -62,9 +62,9 @@ std::shared_ptr<SkillVO> riskplayerBattleAttack::PaySkill(bool reducedCost) {
         if (button == nullptr || !button->data) continue;
         const std::shared_ptr<SkillVO> skill = button->data;
         if (!skill->isCoding || (reducedCost && skill->magName == "玄武荆棘盾")) continue;
-        if (target->MP < static_cast<float>(skill->BattleSpell)) continue;
+        if (target->MP < skill->BattleSpell) continue;
         const int cost = reducedCost ? battle::rules::SkillCost(*data, skill->BattleSpell) : skill->BattleSpell;
-        target->UseMp(static_cast<float>(cost));
+        target->UseMp(cost);
         button->UseSkill();
         return skill;
     }
@@ -78,8 +78,8 @@ void riskplayerBattleAttack::OnAuto() {
         return;
     }
     const bool pet = data->monsterTypes == MonsterTypes::Pet;
-    target->HealConsumables(static_cast<float>(pet ? PetHPHeal : data->HPHeal), 1);
-    target->HealConsumables(static_cast<float>(data->MPHeal), 2);
+    target->HealConsumables(pet ? PetHPHeal : data->HPHeal, 1);
+    target->HealConsumables(data->MPHeal, 2);
     auto& enemies = SumSave::battleRiskMonsterHealths;
     if (enemies.empty()) return;
     if (AudioManager* audio = AudioManager::Instance.get()) audio->playAudio(ClipEnum::攻击敌人);
@@ -147,7 +147,7 @@ void riskplayerBattleAttack::TreatmentSkill(const SkillVO& skill) {
     auto& side = SumSave::battleRiskHealths;
     if (skill.magName == "九尾长生诀") {
         for (BattleHealth* h : side) {
-            h->HealConsumables(static_cast<float>(static_cast<long long>(h->maxHP * static_cast<float>(skill.maxDamage) / 100.0f)), 1);
+            h->HealConsumables(static_cast<double>(static_cast<long long>(h->maxHP * skill.maxDamage / 100.0)), 1);
         }
         return;
     }
@@ -155,7 +155,7 @@ void riskplayerBattleAttack::TreatmentSkill(const SkillVO& skill) {
         for (BattleHealth* h : side) h->HealConsumables(whole, 1);
         return;
     }
-    if (target->HP <= target->maxHP / 2.0f) {
+    if (target->HP <= target->maxHP / 2.0) {
         target->HealConsumables(amount, 1);
         return;
     }
@@ -170,7 +170,7 @@ void riskplayerBattleAttack::CallPet(const std::shared_ptr<SkillVO>& skill) {
     // No creature is summoned in the wild map; the first living one of this skill is mended.
     for (BattleHealth* h : SumSave::battleRiskHealths) {
         auto* unit = h->GetComponent<riskplayerBattleAttack>();
-        if (unit == nullptr || !unit->Data() || unit->Data()->monsterTypes != MonsterTypes::Call || h->HP <= 0.0f) continue;
+        if (unit == nullptr || !unit->Data() || unit->Data()->monsterTypes != MonsterTypes::Call || h->HP <= 0.0) continue;
         if (unit->Data()->Name == skill->magName) h->RegainHP(h->maxHP / 20.0f);
         return;
     }

@@ -32,8 +32,9 @@ public:
     Callback Nocallback;  // after the cancel button and on every change of the toggle
     std::any data;        // handed to both callbacks
     inline static engine::Ref<Alert> instance;  // reset: a Ref, empty once its object is gone
-    // The bar of the dialog's buttons (toasts keep clear of it).
+    // The bar of the dialog's buttons and its title line (toasts keep clear of both).
     static constexpr const char* kButtonBarPath = "bg/ButtonBar";
+    static constexpr const char* kTitlePath = "bg/titleBar";
 
     // Binds the widgets, draws over every screen, then hides without a sound.
     void OnCreated() override;

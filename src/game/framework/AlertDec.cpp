@@ -56,12 +56,14 @@ void AlertDec::Show(const std::string& dec) {
 
 void AlertDec::Info(const std::string& dec) {
     if (TextPrefabs && container) {
-        KeepClearOfLastPress();
+        const bool first = container->Children().empty();
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
         FitPlateToText(*label, dec);
+        if (first) KeepClearOfLastPress(*label);
         StackBelowRisingLabels(*label);
         if (auto* controller = label->GetComponent<TextController>()) {
             controller->Info = dec;
+            controller->speed *= riseScale_;
             controller->ShowFromNextStep();
         }
     }
@@ -106,19 +108,24 @@ void AlertDec::StackBelowRisingLabels(engine::Object& label) {
     }
 }
 
-// While no label rises, the next ones may start elsewhere: clear of the control just pressed and
-// of the buttons of an open dialog, which the player is about to press.
-void AlertDec::KeepClearOfLastPress() {
-    if (!container->Children().empty()) return;
+// While no label rises, the next ones may start elsewhere: their whole path clear of the control
+// just pressed and of an open dialog's title and buttons (the buttons are what the player is about
+// to press). Where a tall dialog leaves no room for the full rise, they rise less.
+void AlertDec::KeepClearOfLastPress(engine::Object& label) {
     auto* rect = container->GetComponent<ui::RectTransform>();
     if (!rect) return;
     std::vector<ui::Rect> keepClear;
     if (const std::optional<ui::Rect> pressed = ui::TouchRouter::LastPressedRect()) keepClear.push_back(*pressed);
     if (Alert* dialog = Alert::instance.get(); dialog != nullptr && dialog->object()->activeInHierarchy()) {
-        if (engine::Object* buttons = dialog->object()->Find(Alert::kButtonBarPath)) keepClear.push_back(ui::WorldRect(buttons));
+        for (const char* part : {Alert::kTitlePath, Alert::kButtonBarPath}) {
+            if (engine::Object* o = dialog->object()->Find(part)) keepClear.push_back(ui::WorldRect(o));
+        }
     }
-    const float start = framework::ToastStart(keepClear);
-    rect->SetAnchoredPosition({rect->anchoredPosition().x, start});
+    framework::ToastBand band;
+    band.labelHeight = std::max(band.labelHeight, HeightOf(label));
+    const framework::ToastPath path = framework::ToastPlace(keepClear, band);
+    riseScale_ = path.rise / band.rise;
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, path.start});
 }
 
 void AlertDec::ShowIt(const std::string& text) {

@@ -47,6 +47,7 @@ private:
     static constexpr float kPlatePadding = 16.0f;  // above and below the lines of a grown plate
     void FitPlateToText(engine::Object& label, const std::string& dec);
     void StackBelowRisingLabels(engine::Object& label);
-    void KeepClearOfLastPress();
+    void KeepClearOfLastPress(engine::Object& label);
+    float riseScale_ = 1.0f;  // of the template's rise, what the labels of the current place rise
     engine::Routine close();
 };

@@ -402,12 +402,7 @@ void BattleCanvas::ShowBossSlider(MonsterBattleAttack& unit) {
     if (!unit.Data() || unit.target == nullptr) return;
     const crtMaxHeroVO& r = *unit.Data();
     if (r.monsterTypes == MonsterTypes::Nothing) return;
-    // The world boss's health is too large for the unit's single-precision HP to show every
-    // hit; the fight's damage counter is exact.
-    const long long hp = r.monsterTypes == MonsterTypes::WorldBoss
-                             ? std::max<long long>(0, r.MaxHP - SumSave::WorldBossDamage)
-                             : static_cast<long long>(std::max(0.0f, unit.target->HP));
-    ShowBossSlider(r.Name, hp, r.MaxHP);
+    ShowBossSlider(r.Name, static_cast<long long>(std::max(0.0, unit.target->HP)), r.MaxHP);
 }
 
 void BattleCanvas::CrateCallSkill(const std::shared_ptr<SkillVO>& skill) {

@@ -54,11 +54,11 @@ std::size_t CountUnitsOf(const engine::Object& screen, const std::vector<BattleH
     }));
 }
 
-void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, float hp) {
+void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, double hp) {
     if (bar == nullptr) return;
     bar->object()->SetActive(true);
     bar->SetMaxValue(static_cast<float>(boss.MaxHP));
-    bar->SetValue(hp);
+    bar->SetValue(static_cast<float>(hp));
     if (info != nullptr) {
         info->SetText(boss.Name + std::to_string(static_cast<long long>(hp)) + "/" + std::to_string(boss.MaxHP));
     }

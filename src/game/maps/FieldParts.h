@@ -42,7 +42,7 @@ std::size_t CountUnitsOf(const engine::Object& screen, const std::vector<BattleH
 void ForgetUnitsOf(const engine::Object& screen, std::vector<BattleHealth*>& list);
 
 // The boss bar of a battle screen: shown, the boss's HP against its maximum, its name and numbers.
-void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, float hp);
+void DrawBossBar(ui::Slider* bar, ui::Text* info, const crtMaxHeroVO& boss, double hp);
 
 // The gold (with the gold bonus, held to the cap) and the equipment a fight collected, sent by
 // `sender` and taken out of the pending pools.

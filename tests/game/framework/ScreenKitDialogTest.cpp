@@ -157,6 +157,29 @@ TEST_F(DialogTest, AToastOfSeveralLinesGrowsItsPlateAndTheNextStacksBelowIt) {
     }
 }
 
+// A toast shown over the open dialog never crosses the dialog's title line or its buttons, at any
+// frame of its rise.
+TEST_F(DialogTest, AToastOverAnOpenDialogRisesClearOfItsTitleAndButtons) {
+    Alert::Show("提示", "确认购买?");
+    game.Step();
+    engine::Object* dialog = Alert::instance->object();
+    const ui::Rect title = ui::WorldRect(dialog->Find(Alert::kTitlePath));
+    const ui::Rect buttons = ui::WorldRect(dialog->Find(Alert::kButtonBarPath));
+    AlertDec::Show("元宝不足");
+    engine::Object* label = AlertDec::instance->container->GetChild(0);
+    float risen = 0.0f;
+    const float start = ui::WorldRect(label).y;
+    for (int frame = 0; frame < 59; ++frame) {
+        game.Step();
+        SCOPED_TRACE(frame);
+        const ui::Rect plate = ui::WorldRect(label);
+        EXPECT_TRUE(ui::Intersect(plate, title).empty()) << plate.y;
+        EXPECT_TRUE(ui::Intersect(plate, buttons).empty()) << plate.y;
+        risen = start - plate.y;
+    }
+    EXPECT_GT(risen, 100.0f) << "the label still rises";
+}
+
 class Counting : public BasePanel {
 public:
     void OnShown() override { ++shown; }

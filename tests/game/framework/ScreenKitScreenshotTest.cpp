@@ -93,10 +93,12 @@ TEST_F(ScreenshotTest, TheDialogAndTheToastDrawOverTheScreen) {
     // The mask darkens the sign-in screen's background around the dialog.
     const Rgb corner = Split(game.backend().renderer().ReadPixel(10, 10));
     EXPECT_LT(corner.r + corner.g + corner.b, 3 * 0x1B);
-    // The toast label's red text, clear of the dialog's buttons.
-    const ui::Rect buttons = game.driver().RectOf("MainCanvas/Alert/bg/ButtonBar");
-    EXPECT_GT(CountNear(0, 0, 720, static_cast<int>(buttons.y), {0xFF, 0x00, 0x00}, 60), 50);
-    EXPECT_EQ(CountNear(0, static_cast<int>(buttons.y), 720, static_cast<int>(buttons.yMax()), {0xFF, 0x00, 0x00}, 60), 0);
+    // The toast label's red text, clear of the dialog's title and buttons.
+    EXPECT_GT(CountNear(0, 0, 720, 1280, {0xFF, 0x00, 0x00}, 60), 50);
+    for (const char* part : {"MainCanvas/Alert/bg/ButtonBar", "MainCanvas/Alert/bg/titleBar"}) {
+        const ui::Rect r = game.driver().RectOf(part);
+        EXPECT_EQ(CountNear(0, static_cast<int>(r.y), 720, static_cast<int>(r.yMax()), {0xFF, 0x00, 0x00}, 60), 0) << part;
+    }
     if (const char* keep = std::getenv("GUAJI_KEEP_SHOTS")) {
         std::filesystem::copy_file(shot, std::filesystem::path(keep) / "dialog.png",
                                    std::filesystem::copy_options::overwrite_existing);

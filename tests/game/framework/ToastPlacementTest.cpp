@@ -55,8 +55,8 @@ TEST(ToastPlacement, TheToastStaysClearOfAnOpenDialogsButtons) {
     } cases[] = {
         {"the dialog's buttons alone", {dialogButtons}, -184.0f},
         {"a cell just above the dialog's buttons pressed", {ui::Rect{40, 610, 100, 60}, dialogButtons}, -184.0f},
-        {"the dialog's buttons and a press near the top: no clear place", {ui::Rect{40, 20, 100, 60}, dialogButtons},
-         framework::kToastUsualStart},
+        {"the dialog's buttons and a press near the top: between them", {ui::Rect{40, 20, 100, 60}, dialogButtons},
+         -80.0f},
         {"nothing to keep clear of", {}, framework::kToastUsualStart},
     };
     for (const auto& c : cases) {
@@ -66,6 +66,55 @@ TEST(ToastPlacement, TheToastStaysClearOfAnOpenDialogsButtons) {
         if (start == framework::kToastUsualStart) continue;
         for (const ui::Rect& r : c.keepClear) EXPECT_TRUE(Clear(start, r));
     }
+}
+
+// A dialog's title line is kept clear as well as its buttons, over the label's whole path: the
+// rise from its start and the labels stacked below it. A dialog too tall for the full rise
+// anywhere gets a shorter rise in the stretch that holds the most; a screen with no stretch that
+// holds the labels at all gets the usual place.
+TEST(ToastPlacement, TheWholePathStaysClearOfADialogsTitleAndButtons) {
+    const framework::ToastBand band;
+    const struct {
+        const char* what;
+        std::vector<ui::Rect> keepClear;
+        framework::ToastPath path;
+        bool clear;  // false: no stretch holds the labels
+    } cases[] = {
+        // The standard dialog (520 high): the high place would rise through its title, no
+        // stretch holds the full rise, the body's stretch holds the most.
+        {"the standard dialog", {ui::Rect{74, 336, 572, 64}, ui::Rect{80, 824, 560, 72}}, {44.0f, 256.0f}, true},
+        {"a tall dialog, the usual place clear", {ui::Rect{74, 150, 572, 64}, ui::Rect{80, 1050, 560, 72}},
+         {200.0f, 400.0f}, true},
+        {"a tall dialog whose buttons the usual place would reach",
+         {ui::Rect{74, 150, 572, 64}, ui::Rect{80, 900, 560, 72}}, {120.0f, 400.0f}, true},
+        {"a tall dialog, its body cut by the pressed cell",
+         {ui::Rect{74, 150, 572, 64}, ui::Rect{40, 600, 100, 100}, ui::Rect{80, 1050, 560, 72}}, {-180.0f, 218.0f},
+         true},
+        {"no stretch holds the labels", {ui::Rect{0, 0, 720, 400}, ui::Rect{0, 500, 720, 400}, ui::Rect{0, 1000, 720, 280}},
+         {framework::kToastUsualStart, 400.0f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const framework::ToastPath path = framework::ToastPlace(c.keepClear, band);
+        EXPECT_FLOAT_EQ(path.start, c.path.start);
+        EXPECT_FLOAT_EQ(path.rise, c.path.rise);
+        if (!c.clear) continue;
+        const ui::Rect swept = framework::SweptRows(path, band);
+        EXPECT_GE(swept.y, 0.0f);
+        EXPECT_LE(swept.yMax(), band.canvasHeight);
+        for (const ui::Rect& r : c.keepClear) EXPECT_TRUE(swept.yMax() <= r.y || swept.y >= r.yMax()) << r.y;
+    }
+}
+
+// A plate grown by a message of several lines sweeps its own height.
+TEST(ToastPlacement, ATallerPlateSweepsItsOwnHeight) {
+    framework::ToastBand band;
+    band.labelHeight = 120.0f;
+    const std::vector<ui::Rect> dialog{ui::Rect{74, 336, 572, 64}, ui::Rect{80, 824, 560, 72}};
+    const framework::ToastPath path = framework::ToastPlace(dialog, band);
+    const ui::Rect swept = framework::SweptRows(path, band);
+    for (const ui::Rect& r : dialog) EXPECT_TRUE(swept.yMax() <= r.y || swept.y >= r.yMax()) << r.y;
+    EXPECT_GT(path.rise, 0.0f);
 }
 
 } // namespace

@@ -212,6 +212,41 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
     EXPECT_TRUE(SumSave::battleMonsterHealths.empty());
 }
 
+// The boss's HP passes 2^24, where a single-precision HP would swallow a new hero's small hits:
+// every hit of a hero as created moves the boss's card and its bar, by exactly what it dealt.
+TEST_F(WorldBossScene, ALevelOneHitOnTheBossChangesItsCard) {
+    ASSERT_EQ(SumSave::crtHeroMaxs->front()->Lv, 1);
+    Send(NotiList::Read_MySql_WorldBoss);
+    SumSave::LoadScene = 77;
+    engine::Scenes::LoadAdditive("Battle");
+    game.Step(3);
+    BattleCanvas* scene = BattleCanvas::instance.get();
+    ASSERT_NE(scene, nullptr);
+    MonsterBattleAttack* boss = nullptr;
+    for (BattleHealth* unit : SumSave::battleMonsterHealths) {
+        auto* monster = unit->GetComponent<MonsterBattleAttack>();
+        if (monster && monster->Data() && monster->Data()->monsterTypes == MonsterTypes::WorldBoss) boss = monster;
+    }
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->damageInfo, nullptr);
+    game.Step(6);  // the card is drawn at the next motion step
+    const std::string full = "500000000/500000000<color=blue></color>";
+    EXPECT_EQ(boss->damageInfo->text(), full);
+    for (int frame = 0; frame < 30 * 60 && SumSave::WorldBossDamage == 0; ++frame) game.Step();
+    ASSERT_GT(SumSave::WorldBossDamage, 0) << "the new hero hits the boss within a minute";
+    const std::int64_t dealt = SumSave::WorldBossDamage;
+    game.Step(6);
+    ASSERT_EQ(SumSave::WorldBossDamage, dealt) << "no second hit before the card is read";
+    const std::string left = std::to_string(500000000 - SumSave::WorldBossDamage);
+    EXPECT_NE(boss->damageInfo->text(), full);
+    EXPECT_EQ(boss->damageInfo->text(), left + "/500000000<color=blue></color>");
+    EXPECT_EQ(scene->bossSliderInfo->text(), "世界Boss 白虎" + left + "/500000000");
+    EXPECT_EQ(boss->target->HP, 500000000.0 - static_cast<double>(SumSave::WorldBossDamage));
+    scene->closeButton->Click();
+    engine::Scenes::Unload("Battle");
+    game.Step(2);
+}
+
 TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightAndSaysItPaysNothing) {
     Send(NotiList::Read_MySql_WorldBoss);
     SumSave::LoadScene = 77;

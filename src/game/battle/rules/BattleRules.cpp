@@ -20,11 +20,11 @@ bool CadenceStep(float& charge, int attackSpeed) {
     return true;
 }
 
-float AfterReduction(float damage, int resistance, int redDrop) {
+double AfterReduction(double damage, int resistance, int redDrop) {
     const int counted = resistance >= 1 ? std::min(65, resistance) : 0;
     const int t = counted + redDrop;
-    if (t >= 100) return 0.0f;
-    return damage * static_cast<float>(100 - t) / 100.0f;
+    if (t >= 100) return 0.0;
+    return damage * static_cast<double>(100 - t) / 100.0;
 }
 
 MonsterHit MonsterDamage(const crtMaxHeroVO& monster, int unitDamage, const crtMaxHeroVO& victim, int victimDef,
@@ -34,10 +34,10 @@ MonsterHit MonsterDamage(const crtMaxHeroVO& monster, int unitDamage, const crtM
     const int attack = hit.magic ? monster.MagicAttack : Random::Range(monster.DamageMin, monster.Damage);
     const int defence = hit.magic ? Random::Range(victim.MagicDefMin, victim.MagicDef)
                                   : Random::Range(victim.DefMin, victim.Def);
-    float d = std::max(1.0f, static_cast<float>((attack - defence) + (unitDamage - victimDef)));
+    double d = std::max(1.0, static_cast<double>((attack - defence) + (unitDamage - victimDef)));
     if (Random::Range(0, 100) < monster.CritRate) {
         hit.critical = true;
-        d = std::max(1.0f, d * static_cast<float>(monster.CritDamage) / 100.0f);
+        d = std::max(1.0, d * static_cast<double>(monster.CritDamage) / 100.0);
     }
     hit.damage = AfterReduction(d, hit.magic ? victim.ysResistance : victim.ysImmune, victimRedDrop);
     return hit;
@@ -51,13 +51,13 @@ namespace {
 
 // attack - defence of one class, as a decimal. A luck share above 100 would lift the attack's
 // lower bound past its upper one; the attack then stays at the upper bound.
-float ClassAttack(int low, int high, int luck, int defLow, int defHigh) {
+double ClassAttack(int low, int high, int luck, int defLow, int defHigh) {
     const int from = low + (high - low) * luck / 100;
     const int attack = Random::Range(std::min(from, high), high);
-    return static_cast<float>(attack - Random::Range(defLow, defHigh));
+    return static_cast<double>(attack - Random::Range(defLow, defHigh));
 }
 
-float PercentOf(float value, int percent) { return value * static_cast<float>(percent) / 100.0f; }
+double PercentOf(double value, int percent) { return value * static_cast<double>(percent) / 100.0; }
 
 // What separates the wild-map hit from the stage hit.
 struct HeroFormula {
@@ -65,12 +65,12 @@ struct HeroFormula {
 };
 
 // The demon tower's extra range of the attacker's class.
-float TowerExtra(const crtMaxHeroVO& a) {
+double TowerExtra(const crtMaxHeroVO& a) {
     switch (a.Type) {
-        case 1: return static_cast<float>(Random::Range(a.Hit_Damage_Dc, a.Hit_Damage_Dc2));
-        case 2: return static_cast<float>(Random::Range(a.Hit_Damage_Mc, a.Hit_Damage_Mc2));
-        case 3: return static_cast<float>(Random::Range(a.Hit_Damage_Sc, a.Hit_Damage_Sc2));
-        default: return 0.0f;
+        case 1: return static_cast<double>(Random::Range(a.Hit_Damage_Dc, a.Hit_Damage_Dc2));
+        case 2: return static_cast<double>(Random::Range(a.Hit_Damage_Mc, a.Hit_Damage_Mc2));
+        case 3: return static_cast<double>(Random::Range(a.Hit_Damage_Sc, a.Hit_Damage_Sc2));
+        default: return 0.0;
     }
 }
 
@@ -78,7 +78,7 @@ HeroHit HeroHitWith(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUni
                     const SkillVO* skill, bool demonTower, HeroFormula f) {
     const int luck = f.wild ? RiskLuckShare(a.Lucky) : LuckShare(a.Lucky);
     const int magicPercent = f.wild ? 120 : 150;
-    float value = 0.0f;
+    double value = 0.0;
     switch (a.Type) {
         case 1: value = ClassAttack(a.DamageMin, a.Damage, luck, m.DefMin, m.Def); break;
         case 2: value = PercentOf(ClassAttack(a.MagicAttackMin, a.MagicAttack, luck, m.MagicDefMin, m.MagicDef), magicPercent); break;
@@ -94,30 +94,30 @@ HeroHit HeroHitWith(const crtMaxHeroVO& a, const crtMaxHeroVO& m, int monsterUni
             value = PercentOf(value + TowerExtra(a), 100 + a.Double);
         }
     }
-    float b = f.wild ? value : PercentOf(value, 100 + a.Double);
+    double b = f.wild ? value : PercentOf(value, 100 + a.Double);
     const bool pet = a.monsterTypes == MonsterTypes::Pet;
     const bool physical = a.Type == 11 || (pet && a.Type == 1);
     const bool magical = a.Type == 12 || (pet && a.Type == 2);
     if (physical || magical) {
         const int attack = Random::Range(a.DamageMin, a.Damage);
         const int defence = physical ? Random::Range(m.DefMin, m.Def) : Random::Range(m.MagicDefMin, m.MagicDef);
-        b = static_cast<float>(attack - defence);
+        b = static_cast<double>(attack - defence);
     }
-    b += static_cast<float>(monsterUnitDef);
+    b += static_cast<double>(monsterUnitDef);
     if (skill != nullptr) {
         b = PercentOf(b, Random::Range(skill->minDamage, skill->maxDamage));
         if (demonTower) b = PercentOf(b, 100 + a.Hit_Damage_SkillDamge);
     }
     HeroHit hit;
-    hit.damage = std::max(1.0f, b);
+    hit.damage = std::max(1.0, b);
     if (a.Hit < m.Hit && Random::Range(0, 100) < 90) {
         hit.kind = HitKind::Miss;
-        hit.damage = 1.0f;
+        hit.damage = 1.0;
         return hit;
     }
     if (Random::Range(0, 100) < a.CritRate) {
         hit.kind = HitKind::Critical;
-        hit.damage = std::max(1.0f, PercentOf(hit.damage, 100 + a.CritDamage + (demonTower ? a.Hit_Damage_CritDamge : 0)));
+        hit.damage = std::max(1.0, PercentOf(hit.damage, 100 + a.CritDamage + (demonTower ? a.Hit_Damage_CritDamge : 0)));
     }
     if (!f.wild && a.paralysis >= 1 && monsterParalysis <= 2 && Random::Range(0, 100) < a.paralysis) hit.paralyses = true;
     return hit;
@@ -134,14 +134,14 @@ HeroHit RiskHeroDamage(const crtMaxHeroVO& a, const crtMaxHeroVO& enemy, int ene
                        bool demonTower) {
     HeroHit hit = HeroHitWith(a, enemy, enemyUnitDef, 0, skill, demonTower, HeroFormula{.wild = true});
     if (hit.kind != HitKind::Miss) {
-        hit.damage = static_cast<float>(static_cast<long long>(hit.damage));
-        if (enemy.MaxMP >= 1) hit.damage = std::min(hit.damage, static_cast<float>(enemy.MaxMP));
+        hit.damage = static_cast<double>(static_cast<long long>(hit.damage));
+        if (enemy.MaxMP >= 1) hit.damage = std::min(hit.damage, static_cast<double>(enemy.MaxMP));
     }
     return hit;
 }
 
-float RiskAfterResistance(float damage, int resistance) {
-    return std::max(damage - damage * static_cast<float>(resistance) / 100.0f, damage * 0.35f);
+double RiskAfterResistance(double damage, int resistance) {
+    return std::max(damage - damage * static_cast<double>(resistance) / 100.0, damage * 0.35);
 }
 
 MonsterHit RiskMonsterDamage(const crtMaxHeroVO& enemy, int unitDamage, const crtMaxHeroVO& victim) {
@@ -150,10 +150,10 @@ MonsterHit RiskMonsterDamage(const crtMaxHeroVO& enemy, int unitDamage, const cr
     const int attack = hit.magic ? enemy.MagicAttack : Random::Range(enemy.DamageMin, enemy.Damage);
     const int defence = hit.magic ? Random::Range(victim.MagicDefMin, victim.MagicDef)
                                   : Random::Range(victim.DefMin, victim.Def);
-    float d = std::max(1.0f, static_cast<float>(attack - defence)) + static_cast<float>(unitDamage);
+    double d = std::max(1.0, static_cast<double>(attack - defence)) + static_cast<double>(unitDamage);
     if (Random::Range(0, 100) < enemy.CritRate) {
         hit.critical = true;
-        d = std::max(1.0f, d * static_cast<float>(enemy.CritDamage) / 100.0f);
+        d = std::max(1.0, d * static_cast<double>(enemy.CritDamage) / 100.0);
     }
     hit.damage = RiskAfterResistance(d, hit.magic ? victim.ysResistance : victim.ysImmune);
     return hit;

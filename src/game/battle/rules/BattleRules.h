@@ -21,7 +21,7 @@ bool CadenceStep(float& charge, int attackSpeed);
 struct MonsterHit {
     bool magic = false;
     bool critical = false;
-    float damage = 0.0f;  // after resistance and reduction, not rounded
+    double damage = 0.0;  // after resistance and reduction, not rounded
 };
 // The roll of a monster with record `monster` and flat bonus `unitDamage` against the victim's
 // record and unit state (`victimDef` defence bonus, `victimRedDrop` reduction percent).
@@ -29,13 +29,13 @@ struct MonsterHit {
 MonsterHit MonsterDamage(const crtMaxHeroVO& monster, int unitDamage, const crtMaxHeroVO& victim, int victimDef,
                          int victimRedDrop);
 // Damage left after a resistance r (counts as min(65, r) from 1 on) plus a reduction percent.
-float AfterReduction(float damage, int resistance, int redDrop);
+double AfterReduction(double damage, int resistance, int redDrop);
 
 // ---- hero-side unit hits a monster
 enum class HitKind { Hit, Miss, Critical };
 struct HeroHit {
     HitKind kind = HitKind::Hit;
-    float damage = 0.0f;     // c of the roll; 1 for a miss
+    double damage = 0.0;     // c of the roll; 1 for a miss
     bool paralyses = false;  // the monster loses one more turn
 };
 // Luck share of the attack range in percent: 5 x Lucky up to 8, else 100.
@@ -58,7 +58,7 @@ int RiskLuckShare(int lucky);
 HeroHit RiskHeroDamage(const crtMaxHeroVO& attacker, const crtMaxHeroVO& enemy, int enemyUnitDef, const SkillVO* skill,
                        bool demonTower);
 // Damage left after a resistance r: lowered by r percent, to 35 percent at the least.
-float RiskAfterResistance(float damage, int resistance);
+double RiskAfterResistance(double damage, int resistance);
 // A wild-map enemy's hit: max(1, attack - defence) plus the unit's growing bonus, one critical
 // roll, then the victim's resistance. The victim's unit defence plays no part.
 MonsterHit RiskMonsterDamage(const crtMaxHeroVO& enemy, int unitDamage, const crtMaxHeroVO& victim);

@@ -41,7 +41,7 @@ struct MonsterCase {
     std::vector<int> ints;
     std::vector<std::string> draws;
     bool critical;
-    float damage;
+    double damage;
 };
 
 crtMaxHeroVO Physical(int low, int high, int critRate = 0, int critDamage = 0) {
@@ -105,7 +105,7 @@ struct HeroCase {
     std::vector<int> ints;
     std::vector<std::string> draws;
     HitKind kind;
-    float damage;
+    double damage;
     bool paralyses;
 };
 
@@ -183,6 +183,9 @@ TEST(HeroDamageTest, WorkedCases) {
         {"never below 1", Warrior(8, 10, 11), Target(), 0, 0, nullptr, false, {10, 25, 99},
          {"int[10,11)", "int[20,30)", "int[0,100)"},
          HitKind::Hit, 1.0f, false},
+        // Past 2^24 a single-precision damage would round to an even number.
+        {"a hit past 2^24 keeps every unit", Warrior(9, 33554400, 33554434), Target(), 0, 0, nullptr, false, {25, 99},
+         {"int[20,30)", "int[0,100)"}, HitKind::Hit, 33554409.0, false},
     };
     for (const HeroCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +196,7 @@ TEST(HeroDamageTest, WorkedCases) {
                                                    c.skill.get(), c.tower);
         EXPECT_EQ(random->draws, c.draws);
         EXPECT_EQ(hit.kind, c.kind);
-        EXPECT_NEAR(hit.damage, c.damage, 0.01f);
+        EXPECT_NEAR(hit.damage, c.damage, 0.01);
         EXPECT_EQ(hit.paralyses, c.paralyses);
         EXPECT_TRUE(random->ints.empty());
     }

@@ -22,12 +22,13 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Records.h"
 #include "game/model/SevenDaySignVO.h"
+#include "game/model/ThreeDayLuxuryGIftVO.h"
 #include "game/model/WelfareActivityTaskVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/store_state_vo.h"
 #include "game/model/user_pet_vo.h"
 #include "game/model/usermilitaryexploitstaskVO.h"
-#include "BagTestSupport.h"
+#include "game/cloud/BagTestSupport.h"
 
 namespace paidaction {
 
@@ -79,6 +80,8 @@ protected:
             text += "gold " + std::to_string(b->Money) + " silver " + std::to_string(b->Silver) + " yuanbao " +
                     std::to_string(b->VIPDiamonds) + " exploits " + std::to_string(b->MilitaryExploits) + "\n";
         }
+        text += "account " + Record(SumSave::UserBase) + "\n";
+        text += "cards " + std::to_string(SumSave::MonthlyCard) + " " + std::to_string(SumSave::SuperMonthlyCard) + "\n";
         text += "stacks " + List(SumSave::CrtAllConsumables) + "\n";
         text += "pending " + BaseProxy::Instance_Wirte(SumSave::UserConsumables, 9999) + "\n";
         text += "bag " + List(SumSave::CrtAllBag) + "\n";
@@ -98,6 +101,8 @@ protected:
         text += "achievements " + Record(SumSave::user_achieve) + "\n";
         text += "welfare " + Record(SumSave::WelfareActivityTask_User) + "\n";
         text += "task " + Record(SumSave::crtTask) + "\n";
+        text += "three-day " + Record(SumSave::ThreeDayLuxuryGIftData) + "\n";
+        text += "store " + Record(SumSave::crt_Store_State) + "\n";
         text += "rank " + std::to_string(SumSave::MilitaryExploits ? SumSave::MilitaryExploits->lv : -1) + "\n";
         text += "day " + std::to_string(SumSave::SevenDaySignVO_User ? SumSave::SevenDaySignVO_User->progress : -1) + "\n";
         return text;
@@ -107,33 +112,50 @@ protected:
         auto killer = testsupport::Database().Connect();
         for (const PaidAction& row : rows) {
             SCOPED_TRACE(row.name);
-            NewPlayer();
-            row.setUp();
-            // Every state compared is one a restarted game read.
-            Restart();
-            row.open();
+            // A new player in the state the action starts from; every state compared is one a
+            // restarted game read.
+            const auto start = [&] {
+                NewPlayer();
+                row.setUp();
+                Restart();
+                row.open();
+            };
+            start();
             ++figures.actions;
             const auto [statements, tables] = TraceWrites(row.name, row.act);
             ASSERT_FALSE(tables.empty());
-            const std::string before = TableRows(tables);
-            const std::string memoryBefore = Memory();
+            std::string before = TableRows(tables);
+            std::string memoryBefore = Memory();
             const auto check = [&](const std::string& fault, const cloud::Outcome& outcome) {
                 SCOPED_TRACE(fault);
                 EXPECT_TRUE(outcome.Failed());
                 EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
-                const bool same = TableRows(tables) == before && Memory() == memoryBefore;
-                EXPECT_EQ(TableRows(tables), before);
-                EXPECT_EQ(Memory(), memoryBefore);
+                const std::string rowsDiffer = FirstDifference(TableRows(tables), before);
+                const std::string memoryDiffers = FirstDifference(Memory(), memoryBefore);
+                EXPECT_EQ(rowsDiffer, "") << "the rows";
+                EXPECT_EQ(memoryDiffers, "") << "memory";
                 Restart();
                 row.open();
-                EXPECT_EQ(Memory(), memoryBefore) << "after a restart";
+                EXPECT_EQ(FirstDifference(Memory(), memoryBefore), "") << "after a restart";
+                const bool same = rowsDiffer.empty() && memoryDiffers.empty();
                 figures.unchanged += same ? 1 : 0;
             };
             for (const std::string& table : tables) {
                 screens->toasts.clear();
+                const std::string tableBefore = TableRows({table});
                 RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
                 const cloud::Outcome outcome = cloud::PlayerAction(row.name).Run(row.act);
                 AllowWrites({"INSERT", "UPDATE", "DELETE"});
+                if (outcome.Landed() && TableRows({table}) == tableBefore) {
+                    // The action's write to this table touched no row (a delete of rows this
+                    // player has none of), so no row trigger could refuse it: nothing to inject.
+                    // The action landed; the next faults start again from a new player.
+                    ++figures.untouched;
+                    start();
+                    before = TableRows(tables);
+                    memoryBefore = Memory();
+                    continue;
+                }
                 ++figures.refusals;
                 check("refused " + table, outcome);
             }
@@ -155,16 +177,31 @@ protected:
             const std::string memoryLanded = Memory();
             Restart();
             row.open();
-            EXPECT_EQ(Memory(), memoryLanded) << "the landed run after a restart";
+            EXPECT_EQ(FirstDifference(Memory(), memoryLanded), "") << "the landed run after a restart";
         }
         EXPECT_EQ(figures.unchanged, figures.refusals + figures.kills);
         RecordProperty("actions", figures.actions);
         RecordProperty("faults", figures.refusals + figures.kills);
-        std::printf("paid-action faults: %d actions, %d refused writes, %d lost connections, %d left everything as before\n",
-                    figures.actions, figures.refusals, figures.kills, figures.unchanged);
+        std::printf("paid-action faults: %d actions, %d refused writes, %d lost connections, %d left everything as "
+                    "before (%d written tables without a row of the player)\n",
+                    figures.actions, figures.refusals, figures.kills, figures.unchanged, figures.untouched);
     }
 
 private:
+    // The first line where the texts differ, as "now | before"; "" when they are the same.
+    static std::string FirstDifference(const std::string& now, const std::string& before) {
+        std::size_t a = 0, b = 0;
+        while (a < now.size() || b < before.size()) {
+            const std::size_t ea = std::min(now.find('\n', a), now.size());
+            const std::size_t eb = std::min(before.find('\n', b), before.size());
+            const std::string_view la(now.data() + a, ea - a), lb(before.data() + b, eb - b);
+            if (la != lb) return std::string(la.substr(0, 400)) + "  |  " + std::string(lb.substr(0, 400));
+            a = ea + 1;
+            b = eb + 1;
+        }
+        return {};
+    }
+
     template <class R>
     static std::string Record(const std::shared_ptr<R>& record) {
         if constexpr (std::is_base_of_v<BaseVO, R>) {
@@ -197,7 +234,7 @@ private:
     }
 
     struct Figures {
-        int actions = 0, refusals = 0, kills = 0, unchanged = 0;
+        int actions = 0, refusals = 0, kills = 0, unchanged = 0, untouched = 0;
     } figures;
 };
 
