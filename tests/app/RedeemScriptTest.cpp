@@ -1,8 +1,10 @@
 // The redeem scripts run by the program against the test database: a new warrior types codes into
 // the shop's buy dialog; the code for every player pays once, the single-use code pays once and is
-// then spent for everyone, an unknown code is refused, and after a restart both stay taken.
+// then spent for everyone, an unknown code is refused, a one-time package's code puts its medal
+// into the bag, and after a restart the codes stay taken.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -29,9 +31,10 @@ std::size_t Count(const std::string& text, const std::string& part) {
 
 TEST_F(RedeemScript, CodesTypedInTheShopDialogPayOnceAndStayTaken) {
     const auto access = testsupport::Database().Connect();
-    access->ExecuteQuery("DELETE FROM `Exchange` WHERE `inputvalue` IN ('GIFT-EVERYONE-88', 'GIFT-ONCE-66')");
+    access->ExecuteQuery("DELETE FROM `Exchange` WHERE `inputvalue` IN ('GIFT-EVERYONE-88', 'GIFT-ONCE-66', 'GIFT-MEDAL-9')");
     access->ExecuteQuery("INSERT INTO `Exchange` VALUES (0, '礼包', 'GIFT-EVERYONE-88', '元宝', '88', 0, 0, '')");
     access->ExecuteQuery("INSERT INTO `Exchange` VALUES (0, '元宝', 'GIFT-ONCE-66', '', '66', 1, 0, '')");
+    access->ExecuteQuery("INSERT INTO `Exchange` VALUES (0, '日月周礼包', 'GIFT-MEDAL-9', '', '9', 1, 0, '')");
 
     const fs::path data = folder / "data";
     const Outcome first = RunScript(Script("redeem.script"), folder, data);
@@ -41,7 +44,15 @@ TEST_F(RedeemScript, CodesTypedInTheShopDialogPayOnceAndStayTaken) {
     for (const char* text : {"礼包已领取", "礼包已失效", "无效输入"}) {
         EXPECT_NE(first.output.find(text), std::string::npos) << text << "\n" << first.output;
     }
-    EXPECT_TRUE(fs::exists(folder / "redeem-dialog.png"));
+    EXPECT_NE(first.output.find("[唯一礼包60推广] \n 获得 元宝 * 1000\n 获得 装备 * 极速勋章\n获取 战功 1000"),
+              std::string::npos)
+        << first.output;
+    for (const char* shot : {"redeem-dialog.png", "redeem-package.png", "redeem-medal.png"}) {
+        EXPECT_TRUE(fs::exists(folder / shot)) << shot;
+        if (const char* keep = std::getenv("GUAJI_SHOTS")) {
+            fs::copy_file(folder / shot, fs::path(keep) / shot, fs::copy_options::overwrite_existing);
+        }
+    }
 
     const std::string uid = LocalUid(data);
     ASSERT_FALSE(uid.empty());

@@ -1,6 +1,7 @@
 // The player's title rows: timed titles granted for days, extended, and dropped at the daily
 // sign-in once their days have run out, with the server time fixed through SumSave::nowTime.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ protected:
         return names;
     }
     称号中心& centre() { return 称号中心::Instance(); }
+
+    // The sign-in reads the titles on its own connection, the daily sign-in on the title centre's:
+    // both read and expire them the same way.
+    struct TitleReader {
+        const char* name;
+        std::function<void()> read;
+    };
+    std::vector<TitleReader> Readers() {
+        return {{"the daily sign-in", [this] { centre().ReadHeroTitles(); }},
+                {"the sign-in", [this] { Send(MVC::NotiList::MySql_Open); }}};
+    }
 
     std::string uid;
 };
@@ -105,34 +117,45 @@ TEST_F(TitleRecords, AnExtensionLeavesTheSameTitleOfAnotherZoneAlone) {
     EXPECT_EQ(Rows("神豪限时", 1).at(0).at("Shape"), "2025-02-28 12:00:00");
 }
 
-TEST_F(TitleRecords, TheDailySignInDropsTitlesWhoseDaysHaveRunOut) {
+TEST_F(TitleRecords, BothTitleReadsDropTitlesWhoseDaysHaveRunOut) {
     SignIn();
-    TitleRow("整七天", "2025-02-22 12:00:00", "7");      // 7 whole days: gone
-    TitleRow("差一小时", "2025-02-22 13:00:00", "7");    // 6 days 23 hours: stays
-    TitleRow("神豪限时", "2025-02-28 11:00:00", "1");    // gone, and the flag with it
-    Query("INSERT INTO `user_title` (`uid`, `par`, `show_name`, `Name`, `StdMode`, `Shape`, `Quality`) "
-          "VALUES (?, 1, '永久', '永久', '70', '2000-01-01 00:00:00', '1')",
-          {uid});
-    SumSave::isXShen = true;
+    for (const TitleReader& reader : Readers()) {
+        SCOPED_TRACE(reader.name);
+        Query("DELETE FROM `user_title` WHERE `uid` = ?", {uid});
+        TitleRow("整七天", "2025-02-22 12:00:00", "7");      // 7 whole days: gone
+        TitleRow("差一小时", "2025-02-22 13:00:00", "7");    // 6 days 23 hours: stays
+        TitleRow("神豪限时", "2025-02-28 11:00:00", "1");    // gone, and the flag with it
+        TitleRow("天数不明", "2025-02-01 12:00:00", "七");   // a length that does not read: kept
+        Query("INSERT INTO `user_title` (`uid`, `par`, `show_name`, `Name`, `StdMode`, `Shape`, `Quality`) "
+              "VALUES (?, 1, '永久', '永久', '70', '2000-01-01 00:00:00', '1')",
+              {uid});
+        SumSave::isXShen = true;
 
-    centre().ReadHeroTitles();
+        reader.read();
 
-    EXPECT_EQ(Owned(), (std::vector<std::string>{"差一小时", "永久"}));
-    EXPECT_TRUE(Rows("整七天").empty());
-    EXPECT_TRUE(Rows("神豪限时").empty());
-    EXPECT_EQ(Rows("差一小时").size(), 1u);
-    EXPECT_EQ(Rows("永久").size(), 1u);
-    EXPECT_FALSE(SumSave::isXShen);
+        auto owned = Owned();
+        std::sort(owned.begin(), owned.end());
+        EXPECT_EQ(owned, (std::vector<std::string>{"天数不明", "差一小时", "永久"}));  // in text order
+        EXPECT_TRUE(Rows("整七天").empty());
+        EXPECT_TRUE(Rows("神豪限时").empty());
+        EXPECT_EQ(Rows("差一小时").size(), 1u);
+        EXPECT_EQ(Rows("天数不明").size(), 1u);
+        EXPECT_EQ(Rows("永久").size(), 1u);
+        EXPECT_FALSE(SumSave::isXShen);
+    }
 }
 
-TEST_F(TitleRecords, AnExpiredRowOfAnotherZoneDoesNotTakeThisZonesTitle) {
+TEST_F(TitleRecords, NeitherTitleReadTakesThisZonesTitleForAnExpiredRowOfAnotherZone) {
     SignIn(2);
     TitleRow("Buff免广告", "2025-01-01 12:00:00", "7", 1);  // long over in zone 1
     TitleRow("Buff免广告", "2025-02-28 12:00:00", "7", 2);  // running here
-    centre().ReadHeroTitles();
-    EXPECT_EQ(Owned(), (std::vector<std::string>{"Buff免广告"}));
-    EXPECT_EQ(Rows("Buff免广告", 2).size(), 1u);
-    EXPECT_EQ(Rows("Buff免广告", 1).size(), 1u);
+    for (const TitleReader& reader : Readers()) {
+        SCOPED_TRACE(reader.name);
+        reader.read();
+        EXPECT_EQ(Owned(), (std::vector<std::string>{"Buff免广告"}));
+        EXPECT_EQ(Rows("Buff免广告", 2).size(), 1u);
+        EXPECT_EQ(Rows("Buff免广告", 1).size(), 1u);
+    }
 }
 
 TEST_F(TitleRecords, ATitleWithoutARowReadsAsEmpty) {

@@ -11,6 +11,7 @@
 #include "game/cloud/core/RowReads.h"
 #include "game/cloud/core/ScreenCalls.h"
 #include "game/cloud/core/Switches.h"
+#include "game/cloud/service/OwnedTitles.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/heroes/rules/AddLv.h"
 #include "game/model/Bag_Base_VO.h"
@@ -450,27 +451,8 @@ void MySqlProxy::MonthlyCard(const std::string& monthlyCard) {
 
 void MySqlProxy::ReadHeroTitles() {
     mysqlReader = MysqlDb->Select("user_title", "uid", Uid());
-    SumSave::AllHeroTitles.emplace();
-    list.clear();
-    while (mysqlReader->Read()) {
-        auto title = std::make_shared<TitleVO>();
-        if (!cloud::TakeRow("user_title", [&] { ReadDb::ReadUserTitle(*mysqlReader, *title); })) continue;
-        const auto start = engine::DateTime::Parse(title->Shape);
-        // Only this zone's rows expire here: the removal works on this zone's row of the name.
-        if (start && title->stdmode == "20" && title->par == SumSave::Tap_server) {
-            try {
-                const int days = model::ParseInt32(title->Quality, "timed title length");
-                const std::int64_t elapsed = (SumSave::nowTime.ToUnixSeconds() - start->ToUnixSeconds()) / 86400;
-                if (elapsed >= days) list.push_back(title->show_name);
-            } catch (const model::FormatError& e) {
-                // Kept as it is: a length that does not read cannot expire the title.
-                engine::Log::Warningf("user_title: timed title \"{}\" has no readable length: {}", title->show_name,
-                                      e.what());
-            }
-        }
-        if (title->par == SumSave::Tap_server) SumSave::AllHeroTitles->push_back(title);
-    }
-    for (const std::string& name : list) 称号中心::Instance().RemoveTitle(name);
+    const std::vector<std::string> expired = cloud::titles::ReadOwned(*mysqlReader);
+    cloud::titles::RemoveExpired(expired);
 }
 
 void MySqlProxy::ReadUserSignIn() {

@@ -38,8 +38,6 @@ public:
     const std::array<std::string, 2> versions{"0.2022.49", "0.2022.50"};
     // Failed version checks of this process; the fourth asks the application to quit.
     int versionsnumber = 0;
-    // Names of expired timed titles found by the login title read.
-    std::vector<std::string> list;
 
     MySqlProxy();
 

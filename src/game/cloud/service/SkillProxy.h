@@ -21,9 +21,6 @@ class SkillProxy : public BaseProxy {
 public:
     static constexpr const char* NAME = "SkillProxy";
 
-    // Names of expired timed titles, reused by the title reads.
-    std::vector<std::string> list;
-
     SkillProxy();
 
     // "读取技能设置" / "读取称号设置": Read_Skill when the skills are not loaded yet.

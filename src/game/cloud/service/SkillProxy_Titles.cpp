@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "game/cloud/core/RowReads.h"
 #include "game/cloud/core/Statements.h"
+#include "game/cloud/service/OwnedTitles.h"
 #include "game/cloud/service/SkillProxy.h"
 #include "game/cloud/service/称号中心.h"
 #include "game/framework/NotiList.h"
@@ -19,20 +20,6 @@
 
 using Common::SumSave;
 using MVC::NotiList;
-
-namespace {
-
-// Whether a timed title's days have run out by the server time: whole days from its start.
-bool Expired(const TitleVO& title) {
-    if (title.stdmode != "20") return false;
-    const auto start = engine::DateTime::Parse(title.Shape);
-    if (!start) return false;
-    const int days = model::ParseInt32(title.Quality, "timed title length");
-    const std::int64_t elapsed = (SumSave::nowTime.ToUnixSeconds() - start->ToUnixSeconds()) / 86400;
-    return elapsed >= days;
-}
-
-} // namespace
 
 void SkillProxy::AddDBTitle(const std::string& name) {
     if (!OpenMySqlDB()) return;
@@ -48,28 +35,9 @@ void SkillProxy::AddDBTitle(const std::string& name) {
 void SkillProxy::ReadHeroTitles() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->Select("user_title", "uid", Uid());
-    SumSave::AllHeroTitles.emplace();
-    list.clear();
-    while (mysqlReader->Read()) {
-        auto title = std::make_shared<TitleVO>();
-        if (!cloud::TakeRow("user_title", [&] { ReadDb::ReadUserTitle(*mysqlReader, *title); })) continue;
-        // Only this zone's rows can expire here: the removal below works on this zone's row of the
-        // name, and the same title may still run in another zone.
-        if (title->par != SumSave::Tap_server) continue;
-        try {
-            if (Expired(*title)) list.push_back(title->show_name);
-        } catch (const model::FormatError& e) {
-            engine::Log::Warningf("user_title: timed title \"{}\" has no readable length: {}", title->show_name,
-                                  e.what());
-        }
-        SumSave::AllHeroTitles->push_back(title);
-    }
+    const std::vector<std::string> expired = cloud::titles::ReadOwned(*mysqlReader);
     CloseMySqlDB();
-    const std::vector<std::string> expired = list;
-    for (const std::string& name : expired) {
-        称号中心::Instance().RemoveTitle(name);
-        if (name == "神豪限时") SumSave::isXShen = false;
-    }
+    cloud::titles::RemoveExpired(expired);
 }
 
 std::vector<std::string> SkillProxy::ReadUserTitleOne(const TitleVO& title) {
