@@ -276,13 +276,11 @@ TEST_F(PlayerActionTest, OneBoardTaskHasOneHolder) {
     const auto holder = [&] {
         return Query("SELECT `stateuid` FROM `usermilitaryexploitstask` WHERE `id` = ?", {id}).at(0).at("stateuid");
     };
-    // Another client accepts it first, by the same conditional statement.
-    auto other = testsupport::Database().Connect();
+    // Another client (on a cluster: on another server) accepts it first, by the same conditional
+    // statement.
+    auto other = testsupport::Database().ConnectAsAnotherClient();
     const auto take = [&](const std::string& who) {
-        return other->ExecuteQuery("UPDATE `usermilitaryexploitstask` SET `stateuid` = ?, `complete` = 1 WHERE `id` = ? "
-                                   "AND `complete` = 0",
-                                   {who, id})
-            ->RecordsAffected();
+        return other->ExecuteQuery(cloud::statements::kTakeBoardTask, {who, id})->RecordsAffected();
     };
     ASSERT_EQ(take("otherplayer"), 1);
     screens->toasts.clear();
