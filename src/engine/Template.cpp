@@ -54,6 +54,13 @@ void CheckNode(const json& node, const std::string& where) {
     }
 }
 
+// A component node's properties: its keys but "type".
+std::shared_ptr<const json> PropsOf(const json& spec) {
+    json props = spec;
+    props.erase("type");
+    return std::make_shared<const json>(std::move(props));
+}
+
 Vec3 ReadVec(const json& v, float fill) {
     Vec3 out{v[0].get<float>(), v[1].get<float>(), fill};
     if (v.size() > 2) out.z = v[2].get<float>();
@@ -69,15 +76,16 @@ public:
         return std::make_shared<Object>(Object::Private{}, e, std::move(name));
     }
 
+    // `owner` is the template whose tree holds `node` (null for a node of no template).
     static void Apply(Object& o, const json& node, const std::string& defaultName, const std::string& source,
-                      int depth) {
+                      int depth, const Template* owner) {
         if (depth > kMaxNesting) throw std::invalid_argument(source + ": templates nest too deep (a cycle?)");
         bool named = false;
         if (auto nested = node.find("template"); nested != node.end()) {
             const std::string path = nested->get<std::string>();
             auto t = Resources::Load<Template>(path);
             if (!t) throw std::invalid_argument(source + ": no template at \"" + path + "\"");
-            Apply(o, t->root(), t->name(), path, depth + 1);
+            Apply(o, t->root(), t->name(), path, depth + 1, t.get());
             named = true;
         }
         if (auto n = node.find("name"); n != node.end()) {
@@ -93,16 +101,16 @@ public:
         if (auto s = node.find("scale"); s != node.end()) o.localScale_ = ReadVec(*s, 1.0f);
         if (auto comps = node.find("components"); comps != node.end()) {
             for (const json& spec : *comps) {
-                const std::string type = spec["type"].get<std::string>();
+                const Template::ComponentSpec* read = owner != nullptr ? owner->SpecOf(spec) : nullptr;
+                const std::string type = read != nullptr ? read->type : spec["type"].get<std::string>();
                 if (!ComponentTypes::IsRegistered(type)) {
                     Log::Warningf("template {}: component type \"{}\" is not registered; left out", source, type);
                     continue;
                 }
-                json props = spec;
-                props.erase("type");
-                std::shared_ptr<Component> c = ComponentTypes::Create(type, props);
+                std::shared_ptr<const json> props = read != nullptr ? read->props : PropsOf(spec);
+                std::shared_ptr<Component> c = ComponentTypes::Create(type, *props);
                 c->templateType_ = type;
-                c->templateProps_ = std::make_shared<const json>(std::move(props));
+                c->templateProps_ = std::move(props);
                 if (spec.contains("enabled") && spec["enabled"].is_boolean()) c->enabled_ = spec["enabled"].get<bool>();
                 o.Attach(std::move(c));
             }
@@ -112,7 +120,7 @@ public:
                 auto child = NewDetached(*o.engine_, "GameObject");
                 Object* raw = child.get();
                 o.InsertChild(std::move(child), -1);
-                Apply(*raw, childNode, "GameObject", source, depth);
+                Apply(*raw, childNode, "GameObject", source, depth, owner);
             }
         }
     }
@@ -171,10 +179,10 @@ public:
     // Builds under a detached root; on failure the half-built tree is handed to the engine's
     // end-of-frame destruction (its components are registered already) and the error passes on.
     static std::shared_ptr<Object> BuildDetached(const json& node, const std::string& defaultName,
-                                                 const std::string& source) {
+                                                 const std::string& source, const Template* owner) {
         auto root = NewDetached(Engine::Current(), defaultName);
         try {
-            Apply(*root, node, defaultName, source, 0);
+            Apply(*root, node, defaultName, source, 0, owner);
         } catch (...) {
             root->MarkDestroyed();
             root->engine_->QueueDestroy(root);
@@ -203,6 +211,21 @@ public:
 
 Template::Template(std::string name, json root) : name_(std::move(name)), root_(std::move(root)) {
     CheckNode(root_, "template " + name_);
+    ReadSpecs(root_);
+}
+
+void Template::ReadSpecs(const json& node) {
+    if (auto comps = node.find("components"); comps != node.end()) {
+        for (const json& spec : *comps) specs_.emplace(&spec, ComponentSpec{spec["type"].get<std::string>(), PropsOf(spec)});
+    }
+    if (auto kids = node.find("children"); kids != node.end()) {
+        for (const json& child : *kids) ReadSpecs(child);
+    }
+}
+
+const Template::ComponentSpec* Template::SpecOf(const json& componentNode) const {
+    const auto found = specs_.find(&componentNode);
+    return found == specs_.end() ? nullptr : &found->second;
 }
 
 std::shared_ptr<Template> Template::FromFile(const std::filesystem::path& file) {
@@ -219,7 +242,7 @@ std::shared_ptr<Template> Template::FromFile(const std::filesystem::path& file) 
 
 namespace {
 Object* Build(const Template& t, Object* parent, const Vec3* pos, const Quat* rot) {
-    auto root = TemplateBuilder::BuildDetached(t.root(), t.name().empty() ? "GameObject" : t.name(), t.name());
+    auto root = TemplateBuilder::BuildDetached(t.root(), t.name().empty() ? "GameObject" : t.name(), t.name(), &t);
     root->SetName(root->name() + "(Clone)");
     return TemplateBuilder::AttachAndActivate(std::move(root), parent, pos, rot);
 }
@@ -250,7 +273,7 @@ Object* Instantiate(const Object& original, Vec3 worldPosition, Quat rotation, O
 
 Object* BuildFromJson(const json& node, Object* parent, const std::string& defaultName) {
     CheckNode(node, "object " + defaultName);
-    auto root = TemplateBuilder::BuildDetached(node, defaultName, defaultName);
+    auto root = TemplateBuilder::BuildDetached(node, defaultName, defaultName, nullptr);
     return TemplateBuilder::AttachAndActivate(std::move(root), parent, nullptr, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -39,12 +40,27 @@ public:
     Template(std::string name, nlohmann::json root);
     static std::shared_ptr<Template> FromFile(const std::filesystem::path& file);
 
+    // The cache below points into root_: a template is shared (Resources), never copied.
+    Template(const Template&) = delete;
+    Template& operator=(const Template&) = delete;
+
     const std::string& name() const { return name_; }
     const nlohmann::json& root() const { return root_; }
 
+    // A component node of this template's tree, read once: its type and its other keys, which every
+    // instance's component shares instead of a copy of its own. Null for a node of another tree.
+    struct ComponentSpec {
+        std::string type;
+        std::shared_ptr<const nlohmann::json> props;
+    };
+    const ComponentSpec* SpecOf(const nlohmann::json& componentNode) const;
+
 private:
+    void ReadSpecs(const nlohmann::json& node);
+
     std::string name_;
     nlohmann::json root_;
+    std::unordered_map<const nlohmann::json*, ComponentSpec> specs_;
 };
 
 // A new instance named "<root name>(Clone)" under parent (nullptr: top level), with the

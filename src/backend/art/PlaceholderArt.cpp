@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 
 #include "backend/sdl/FontLibrary.h"
 #include "ui/text/LineBreaker.h"
@@ -80,6 +80,8 @@ float Diamond(float px, float py, float cx, float cy, float a, float b) {
   return (std::fabs(px - cx) * b + std::fabs(py - cy) * a - a * b) / std::hypot(a, b);
 }
 
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
 // An RGBA32 surface painted with straight-alpha "over" compositing.
 class Canvas {
  public:
@@ -103,12 +105,20 @@ class Canvas {
     const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
     if (a <= 0) return;
     auto* p = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    if (a >= 1.0f) {
+      // Opaque over anything is the source itself: the same bytes as the general blend below.
+      p[0] = Byte(c.r);
+      p[1] = Byte(c.g);
+      p[2] = Byte(c.b);
+      p[3] = 255;
+      return;
+    }
     const float da = p[3] / 255.0f;
     const float out_a = a + da * (1 - a);
     auto channel = [&](int i, float src) {
       const float dst = p[i] / 255.0f;
       const float v = (src * a + dst * da * (1 - a)) / out_a;
-      p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+      p[i] = Byte(v);
     };
     channel(0, c.r);
     channel(1, c.g);
@@ -116,23 +126,27 @@ class Canvas {
     p[3] = static_cast<std::uint8_t>(std::lround(out_a * 255));
   }
 
-  // Paints every pixel with the shape's coverage and the colour at that pixel.
-  void Fill(const std::function<float(float, float)>& shape,
-            const std::function<Color(float, float)>& color) {
+  // Paints every pixel with the shape's coverage and the colour at that pixel (a Color, or a
+  // callable of the pixel's centre). Templates, not std::function: an icon is 16k pixels.
+  template <class Shape, class Paint>
+  void Fill(const Shape& shape, const Paint& paint) {
     for (int y = 0; y < h(); ++y) {
       for (int x = 0; x < w(); ++x) {
         const float px = x + 0.5f;
         const float py = y + 0.5f;
         const float cover = Coverage(shape(px, py));
-        if (cover > 0) Blend(x, y, color(px, py), cover);
+        if (cover <= 0) continue;
+        if constexpr (std::is_same_v<Paint, Color>) {
+          Blend(x, y, paint, cover);
+        } else {
+          Blend(x, y, paint(px, py), cover);
+        }
       }
     }
   }
-  void Fill(const std::function<float(float, float)>& shape, const Color& color) {
-    Fill(shape, [&](float, float) { return color; });
-  }
   // An outline `t` pixels wide just inside the shape's edge.
-  void Stroke(const std::function<float(float, float)>& shape, float t, const Color& color) {
+  template <class Shape>
+  void Stroke(const Shape& shape, float t, const Color& color) {
     Fill([&](float px, float py) {
       const float sd = shape(px, py);
       return std::max(sd, -sd - t);

@@ -26,6 +26,10 @@ bool HeldToasts::Keep(Show show) {
     return true;
 }
 
+void HeldToasts::WhenLanded(Show show) {
+    if (!Keep(show)) show();
+}
+
 bool HeldToasts::Holding() { return Held().has_value(); }
 
 } // namespace framework

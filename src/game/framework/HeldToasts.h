@@ -18,6 +18,9 @@ public:
     static std::vector<Show> Close();
     // Keeps `show` when a hold is open (true); false: show it now.
     static bool Keep(Show show);
+    // Runs `show` once the running action landed (dropped when it did not); at once outside one.
+    // For a result dialog, or a screen closing on success, raised inside an action's body.
+    static void WhenLanded(Show show);
     static bool Holding();
 };
 

@@ -11,6 +11,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/ArrayHelper.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/Animalitem.h"
 #include "game/framework/screens/ScreenParts.h"
@@ -290,8 +291,8 @@ void Animal_RingPanels::ConfirmDeletes() {
             for (std::size_t i = 0; i < materials.size(); ++i) {
                 if (recycle.counts[i] > 0) Pending(materials[i], recycle.counts[i]);
             }
-            Alert::Show("回收神环", Rules::RecycleText(recycle));
             if (!SumSave::UserConsumables.empty()) SendNotification(NotiList::RefreshConsumables);
+            framework::HeldToasts::WhenLanded([text = Rules::RecycleText(recycle)] { Alert::Show("回收神环", text); });
         }
     });
     Redraw();

@@ -7,6 +7,7 @@
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/ArrayHelper.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagConsumableItem.h"
@@ -213,6 +214,7 @@ void BagPanels::Confirm() {
         }
         SendNotification(NotiList::Add_Money, r.gold);
         Show();
-        Alert::Show("回收完成", heroes::rules::BagPanelsRules::RecycleText(r));
+        framework::HeldToasts::WhenLanded(
+            [text = heroes::rules::BagPanelsRules::RecycleText(r)] { Alert::Show("回收完成", text); });
     });
 }

@@ -10,6 +10,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/NotiList.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/rules/HangPanelsRules.h"
@@ -168,10 +169,8 @@ void HangPanels::ObtainProfit(std::int64_t number) {
 }
 
 void HangPanels::Settlement(std::int64_t moenyValue, std::int64_t expValue, int filternumber) {
-    Alert::Show("离线收益",
-                maps::rules::IdleResultText(expValue, moenyValue, SumSave::UserConsumables.size(),
-                                            SumSave::AllDropBags.size(), filternumber),
-                {}, {}, {}, true);
+    const std::string result = maps::rules::IdleResultText(expValue, moenyValue, SumSave::UserConsumables.size(),
+                                                           SumSave::AllDropBags.size(), filternumber);
     if (expValue > 0) SendNotification(NotiList::Add_Exp, expValue);
     // The gold handler holds the total to its cap; the amount itself travels as an int.
     if (moenyValue > 0) {
@@ -179,7 +178,12 @@ void HangPanels::Settlement(std::int64_t moenyValue, std::int64_t expValue, int 
                          static_cast<int>(std::min<std::int64_t>(moenyValue, std::numeric_limits<int>::max())));
     }
     ClosePeriod();
-    BasePanel::Hide();
+    // The result is told and the screen closes only once the reward landed (as toasts wait for
+    // the action): a reward that did not land stays on the screen to be taken again.
+    framework::HeldToasts::WhenLanded([this, result] {
+        Alert::Show("离线收益", result, {}, {}, {}, true);
+        BasePanel::Hide();
+    });
 }
 
 void HangPanels::ClosePeriod() {

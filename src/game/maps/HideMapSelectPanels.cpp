@@ -12,6 +12,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameControllers.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/UIManager.h"
@@ -264,7 +265,7 @@ void GetIntoMap::AntoGoInto(int price) {
         Realm()->type = engine::Random::Range(1, 13);
         Write();
         RealizationInfo();
-        Alert::Show("扫荡收益", text, {}, {}, {}, true);
+        framework::HeldToasts::WhenLanded([text] { Alert::Show("扫荡收益", text, {}, {}, {}, true); });
     });
 }
 

@@ -77,8 +77,9 @@ bool AutoMapSwitchOn(int mapIndex) {
 std::string Tenths(float seconds) { return fmt::format("{:.1f}", std::max(0.0f, seconds)); }
 
 // The field's layout: heroes in one column of rows, their summons in the next column, the five
-// spawn anchors as five rows of monster slots to the right. Units are 84 x 104.
-constexpr float kRow = 106.0f;
+// spawn anchors as five rows of monster slots to the right. Units are 84 x 104; a card's name and
+// HP stand a little above and below it, so the rows leave them room.
+constexpr float kRow = 110.0f;
 constexpr float kSlot = 88.0f;
 constexpr int kSlotsPerRow = 5;
 constexpr int kRows = 5;

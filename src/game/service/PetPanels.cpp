@@ -6,6 +6,7 @@
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
 #include "game/framework/btn_item.h"
@@ -371,7 +372,7 @@ void Pet_Swallow::Pet_Confirm() {
         }
         const std::string text = service::rules::Devour(user_pet->pet_skill_state, user_pet->pet_reserve_state, *item,
                                                  Common::CrateStditems::Quality(false));
-        Alert::Show("吞噬成功", text);
+        framework::HeldToasts::WhenLanded([text] { Alert::Show("吞噬成功", text); });
         object()->SendMessageToAncestor(kScreenDepth, "Pet_Swallow_Complete", user_pet->pet_skill_state);
         Draw();
     });

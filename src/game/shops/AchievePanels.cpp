@@ -6,6 +6,7 @@
 #include "game/cloud/service/称号中心.h"
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
+#include "game/framework/HeldToasts.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ScreenRegistry.h"
 #include "engine/ComponentTypes.h"
@@ -235,7 +236,8 @@ void AchievePanels::Receive() {
                 break;
             default: break;
         }
-        Alert::Show("成就奖励", rules::ClaimDialog(claimed, entry), {}, {}, {}, true);
+        framework::HeldToasts::WhenLanded(
+            [text = rules::ClaimDialog(claimed, entry)] { Alert::Show("成就奖励", text, {}, {}, {}, true); });
         CloseDetail();
         crt_achieve_Item->Init();
         SendMessageToAncestor(3, "Show");

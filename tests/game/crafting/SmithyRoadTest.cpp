@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -873,6 +874,55 @@ TEST_F(SmithyRoad, FashionUpgradeEnhancementAndSynthesisAreStoredAndComeBackAfte
     EXPECT_TRUE(std::any_of(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(),
                             [](const auto& b) { return b->Name == "★★阿修罗·之怒★★"; }));
     EXPECT_EQ(SumSave::UserBase->Money, after);
+}
+
+// A smithy operation whose write the server refuses: the pane, the list and the piece show what
+// is stored, as before the tap, with one "网络链接失败" and no outcome toast; nothing is paid.
+TEST_F(SmithyRoad, AnOperationThatDidNotLandLeavesTheScreenAsStored) {
+    struct Case {
+        const char* what;
+        const char* refused;
+        std::function<void()> open;
+        std::initializer_list<int> rolls;
+    };
+    const Case cases[] = {
+        {"strengthening, the worn list refused", "lao_hero_equip", [&] { OpenOnSword("strengthen"); }, {99}},
+        {"strengthening, the materials refused", "lao_bag_consumables", [&] { OpenOnSword("strengthen"); }, {99}},
+        {"blessing", "lao_hero_equip", [&] { OpenOnSword("zf"); }, {50}},
+        {"identification", "lao_hero_equip",
+         [&] {
+             sword->overLap = 99;
+             Shape(0, 6, 5);
+             OpenAt("Bg/btnlist/Suit");
+         },
+         {85, 3, 10, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        game->StepSeconds(2.5f);
+        const std::string shown = ShownTexts(kSmithy);
+        const Bag_Base_VO stored = StoredSword();
+        const std::int64_t money = StoredMoney();
+        const int stones = Stack("黑铁矿石");
+        for (const char* when : {"INSERT", "UPDATE"}) {
+            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
+                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        }
+        Rolls(c.rolls);
+        Tap(kConfirm);
+        game->Step();
+        for (const char* when : {"INSERT", "UPDATE"}) testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
+        EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(ShownTexts(kSmithy), shown);
+        EXPECT_EQ(StoredMoney(), money);
+        EXPECT_EQ(Money(), money);
+        EXPECT_EQ(Stack("黑铁矿石"), stones);
+        EXPECT_EQ(sword->strengthenLv, stored.strengthenLv);
+        EXPECT_EQ(sword->suitType, stored.suitType);
+        EXPECT_EQ(StoredSword().GetPropertyValue(), stored.GetPropertyValue());
+        Close();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <any>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -311,6 +312,74 @@ TEST_F(SynthesisRoad, RingsAreMadeFromFragmentsAndBarsAndStayInTheBag) {
     Restart();
     EXPECT_EQ(Rings("麻痹戒指"), 1);
     EXPECT_EQ(Stack("麻痹碎片"), 50);
+}
+
+// A workshop payment whose write the server refuses: the page shows what is stored, as before
+// the tap, with one "网络链接失败" and no success toast; nothing is paid or made.
+TEST_F(SynthesisRoad, APaymentThatDidNotLandLeavesThePageAsStored) {
+    struct Case {
+        const char* what;
+        const char* refused;
+        std::function<void()> open;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"gold to bars", "lao_bag_consumables",
+         [&] {
+             SetGold(10'000'000);
+             Open();
+             Tap(kEntries + "1");
+             game->Get<ui::InputField>(kGold + "/bg/InputField")->SetText("2");
+         },
+         [&] { Tap(kGold + "/exchange"); }},
+        {"pet activation", "UserPet",
+         [&] {
+             Hold("白虎碎片", 60);
+             Hold("金条", 20);
+             Open();
+             Tap(kTabs + "1");
+             Tap(kEntries + "1");
+         },
+         [&] { Tap(kPet + "/btn/crate"); }},
+        {"ring making", "lao_bag_equip",
+         [&] {
+             Hold("麻痹碎片", 100);
+             Hold("金条", 20);
+             Open();
+             Tap(kTabs + "2");
+         },
+         [&] { Tap(kRing + "/exchange"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        game->Step();
+        game->StepSeconds(2.5f);
+        const std::string shown = ShownTexts(kWorkshop);
+        ASSERT_FALSE(shown.empty());
+        const Row account = RowsOf("User_Base", "uid", uid).at(0);
+        const std::string stacks = RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value");
+        const std::size_t pets = SumSave::CrtAllPet ? SumSave::CrtAllPet->size() : 0;
+        const std::size_t bag = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
+        for (const char* when : {"INSERT", "UPDATE"}) {
+            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
+                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        }
+        c.act();
+        game->Step();
+        for (const char* when : {"INSERT", "UPDATE"}) testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
+        EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(ShownTexts(kWorkshop), shown);
+        EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0), account);
+        EXPECT_EQ(RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value"), stacks);
+        EXPECT_EQ(std::to_string(SumSave::UserBase->Money), account.at("Money"));
+        EXPECT_EQ(SumSave::CrtAllPet ? SumSave::CrtAllPet->size() : 0, pets);
+        EXPECT_EQ(SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0, bag);
+        Tap(kWorkshop + "/CloseButton");
+        game->Step();
+        if (Shown(kSmithy)) Tap(std::string(kSmithy) + "/CloseButton");
+        game->Step();
+    }
 }
 
 }  // namespace

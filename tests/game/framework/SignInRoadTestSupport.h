@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "support/TcpRelay.h"
 #include "support/TestRows.h"
 #include "ui/InputField.h"
+#include "ui/Text.h"
 #include "ui/Toggle.h"
 
 namespace signin {
@@ -152,6 +154,18 @@ protected:
         return o && o->activeInHierarchy();
     }
     std::string TextAt(const std::string& path) { return game->driver().TextAt(path); }
+    // Every text shown below the object, in the order of the tree, one per line: the screen as
+    // the player reads it.
+    std::string ShownTexts(const std::string& path) {
+        std::string all;
+        const std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+            if (!o.activeInHierarchy()) return;
+            if (const auto* text = o.GetComponent<ui::Text>(); text && text->enabled()) all += text->text() + "\n";
+            for (engine::Object* child : o.Children()) walk(*child);
+        };
+        if (engine::Object* root = game->Find(path)) walk(*root);
+        return all;
+    }
     bool Toasted(const std::string& text) {
         const auto toasts = game->driver().Toasts();
         return std::find(toasts.begin(), toasts.end(), text) != toasts.end();

@@ -4,11 +4,15 @@
 // bag and the warehouse as they were, on the screens and in the stored rows; and takes the sword
 // off again from its slot with the bag sheet open over the bag-and-equipment screen.
 #include <algorithm>
+#include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/framework/SignInRoadTestSupport.h"
+#include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/InfoItem.h"
 #include "game/model/Bag_Base_VO.h"
@@ -338,6 +342,85 @@ TEST_F(BagRoad, IdentifyABagPieceLockAStoredOneRestartAndFindBoth) {
     Tap(std::string(kBag) + "/bagBG/UpFunction/house");
     game->Step();
     EXPECT_EQ(Shown(std::string(kCells) + "/BagItem0/LockOn"), beltLocked > 0);
+}
+
+// A bag action whose write the server refuses: the bag and the popup show what is stored, as
+// before the tap, with one "网络链接失败" and no success toast or dialog; nothing is paid or kept.
+TEST_F(BagRoad, AnActionThatDidNotLandLeavesTheBagAsStored) {
+    struct Case {
+        const char* what;
+        const char* refused;
+        std::function<void()> open;
+        std::function<void()> act;
+    };
+    const auto send = [](const char* name, const std::any& body) { MVC::AppFacade::I()->SendNotification(name, body); };
+    const Case cases[] = {
+        {"identification", "lao_bag_equip",
+         [&] {
+             send(MVC::NotiList::Add_Money, 5000000);
+             Menu("BagPanelsBtn");
+             TapCell(kCells, "新手剑");
+         },
+         [&] { Tap(std::string(kPopup) + "/list/Bg/Identify"); }},
+        {"expansion", "User_Base",
+         [&] {
+             send(MVC::NotiList::Add_Money, 10000000);
+             Menu("BagPanelsBtn");
+             Tap(std::string(kBag) + "/bagBG/DownFunction/uplv");
+         },
+         [&] { Tap(kDialogOk); }},
+        {"recycling", "lao_bag_equip",
+         [&] {
+             Menu("BagPanelsBtn");
+             Tap(std::string(kBag) + "/bagBG/DownFunction/Sale");
+         },
+         [&] { Tap(kDialogOk); }},
+        {"material sale", "lao_bag_consumables",
+         [&] {
+             Common::Addition::DropBag("金条", 5, 3, 1);
+             send(MVC::NotiList::RefreshConsumables, {});
+             Menu("BagPanelsBtn");
+             Tap(std::string(kBag) + "/bagBG/UpFunction/Material");
+             game->Step();
+             engine::Object* cells = game->Find(kCells);
+             ASSERT_TRUE(cells && cells->childCount() > 0);
+             Tap(cells->GetChild(0)->Path().substr(1));
+             game->Step();
+         },
+         [&] { Tap(std::string(kBag) + "/InventoryPopup/ButtonSale"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewPlayerWithHero(1, "失败战士");
+        StopMenuBattle();
+        const std::string uid = SumSave::UserBase->uid;
+        c.open();
+        game->Step();
+        game->StepSeconds(2.5f);
+        const std::string bag = ShownTexts(kBag);
+        const std::string popup = ShownTexts(kPopup);
+        ASSERT_FALSE(bag.empty());
+        const Row account = RowsOf("User_Base", "uid", uid).at(0);
+        const std::string pieces = RowsOf("lao_bag_equip", "userid", uid).at(0).at("value");
+        const std::string stacks = RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value");
+        const int pages = SumSave::UserBase->BagPage;
+        for (const char* when : {"INSERT", "UPDATE"}) {
+            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
+                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        }
+        c.act();
+        game->Step();
+        for (const char* when : {"INSERT", "UPDATE"}) testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
+        EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+        EXPECT_FALSE(game->driver().Dialog().has_value()) << game->driver().Dialog()->title;
+        EXPECT_EQ(ShownTexts(kBag), bag);
+        EXPECT_EQ(ShownTexts(kPopup), popup);
+        EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0), account);
+        EXPECT_EQ(RowsOf("lao_bag_equip", "userid", uid).at(0).at("value"), pieces);
+        EXPECT_EQ(RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value"), stacks);
+        EXPECT_EQ(std::to_string(SumSave::UserBase->Money), account.at("Money"));
+        EXPECT_EQ(SumSave::UserBase->BagPage, pages);
+    }
 }
 
 }  // namespace

@@ -365,4 +365,24 @@ TEST_F(SoulRingRoad, AFailedWriteGivesNoMaterialAndMovesNoRing) {
     EXPECT_TRUE(BagRows().empty());
 }
 
+TEST_F(SoulRingRoad, ARecycleAllWhoseMaterialIsRefusedTellsNoResult) {
+    const auto ring = BagRing(3, 1, 50);
+    Open();
+    Tap(std::string(kScreen) + "/Content/btn/AllSeal");
+    testsupport::Database().RunSql(
+        "CREATE TRIGGER `stacks_refused` BEFORE UPDATE ON `lao_bag_consumables` FOR EACH ROW IF NEW.`userid` = '" + uid +
+        "' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF;");
+    {
+        engine::LogCapture quiet;  // the refused statement is logged by the error boundary
+        Confirm();
+    }
+    testsupport::Database().RunSql("DROP TRIGGER `stacks_refused`;");
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_FALSE(game->driver().Dialog().has_value()) << "no result of a recycle that did not land";
+    ASSERT_TRUE(Find(SumSave::BagAnimalRings, ring->uid));
+    EXPECT_EQ(RowsOf("Bag_Animal_Ring", "uid", ring->uid).size(), 1u);
+    EXPECT_EQ(RingAt(kBag + "0"), ring->uid);
+    EXPECT_EQ(StoredStack("魂灵"), 0);
+}
+
 }  // namespace

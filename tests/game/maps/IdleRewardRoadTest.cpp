@@ -452,4 +452,41 @@ TEST_F(IdleRewardRoad, CapDoubleEmptyListAndMissingRateAsATable) {
     }
 }
 
+TEST_F(IdleRewardRoad, ARewardWhoseWriteIsRefusedStaysOnTheScreenUntold) {
+    const std::string tapid = FreshTapid();
+    serverNow = kStart;
+    ASSERT_NO_FATAL_FAILURE(NewPlayer(tapid));
+    const std::string uid = SumSave::AccountUid();
+    Query("UPDATE `user_HangUp` SET `pos` = 4, `time` = ? WHERE `uid` = ?", {kStart.AddSeconds(-3000).ToString(), uid});
+    Query("INSERT INTO `HangUp` VALUES (4, ?, 150, 0)", {uid});
+    Restart(tapid);
+    HangPanels* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    if (!AlertDec::instance) {
+        ASSERT_NO_FATAL_FAILURE(AddToastAndDialog());
+    }
+    const std::string shown = Info(*screen);
+    const long long before = Money();
+    screens->toasts.clear();
+    cloudtest::RefuseWrites("User_Base", {"UPDATE"});
+    screen->receive->Click();
+    game.Step();
+    cloudtest::AllowWrites({"UPDATE"});
+    EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+    EXPECT_FALSE(game.driver().Dialog().has_value()) << "no result of a reward that did not land";
+    EXPECT_TRUE(screen->object()->activeSelf());
+    EXPECT_EQ(Info(*screen), shown);
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(HangRow().at("pos"), "4");
+
+    // Taken again, it lands once.
+    screen->receive->Click();
+    game.Step();
+    ASSERT_TRUE(game.driver().Dialog().has_value());
+    EXPECT_EQ(game.driver().Dialog()->title, "离线收益");
+    EXPECT_FALSE(screen->object()->activeSelf());
+    EXPECT_GT(Money(), before);
+    EXPECT_EQ(HangRow().at("pos"), "0");
+}
+
 }  // namespace

@@ -227,8 +227,8 @@ TEST_F(MapBattleTest, TaoistSummonsStandBesideTheHeroesInRows) {
         EXPECT_GT(h->object()->position().x, anchor.x);  // a column of their own beside the heroes
         rows.push_back(h->object()->position().y - anchor.y);
     }
-    // Rows +1, 0 and -1 from the hero anchor, one unit height apart, the first at the top.
-    EXPECT_EQ(rows, (std::vector<float>{-106.0f, 0.0f, 106.0f}));
+    // Rows +1, 0 and -1 from the hero anchor, one row (a card and its labels) apart, the first at the top.
+    EXPECT_EQ(rows, (std::vector<float>{-110.0f, 0.0f, 110.0f}));
 }
 
 }  // namespace

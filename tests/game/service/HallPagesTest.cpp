@@ -3,6 +3,7 @@
 // words, and what was bought or changed read back after a restart.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +362,116 @@ TEST_F(HallPages, SpecialGoodsAreBoughtFromTheSharedPoolAndRecycledIntoIt) {
 
     ReturningPlayer();
     EXPECT_EQ(SumSave::CrtAllBag->size(), bag);
+}
+
+}  // namespace
+
+namespace {
+
+// An action of a hall page whose write the server refuses: the page shows what is stored, as it
+// did before the tap, with one "网络链接失败" and no success toast; nothing is paid or kept.
+TEST_F(HallPages, AnActionThatDidNotLandLeavesThePageAsStored) {
+    struct Case {
+        const char* what;
+        const char* refused;          // the table whose writes fail
+        std::function<void()> open;   // the page, with what the action needs
+        std::function<void()> act;    // the tap that pays and grants
+        std::string page;             // the object whose texts are compared
+    };
+    const std::string jn = Page("jn") + "/ScrollView/Viewport/Content/jnUpItem0/Up";
+    const std::string transfer = std::string(kOffice) + "/Content/Pages/Transfer";
+    const std::vector<Case> cases = {
+        {"material shop", "lao_bag_consumables",
+         [&] {
+             Gold(2'000'000);
+             OpenPage("sd");
+             Tap(Page("sd") + "/RawImage/select/Itemjnsp");
+             Slide(Page("sd") + "/MoneyPanel/Slider", 3);
+         },
+         [&] { Tap(Page("sd") + "/MoneyPanel/Sure"); }, Page("sd")},
+        {"skill training", "lao_hero_skill",
+         [&] {
+             Gold(100000);
+             Grant("技能碎片", 2);
+             OpenPage("jn");
+         },
+         [&] { Tap(jn); }, Page("jn")},
+        {"fate temple", "user_title",
+         [&] {
+             Silver(200);
+             OpenPage("mysd");
+         },
+         [&] { Tap(Page("mysd") + "/transfer"); }, Page("mysd")},
+        {"timed title", "user_title",
+         [&] {
+             Silver(200);
+             OpenPage("xsch");
+             Tap(Page("xsch") + "/RawImage/select/Buff-经验");
+         },
+         [&] { Tap(Page("xsch") + "/MoneyPanel/Sure"); }, Page("xsch")},
+        {"reincarnation", "user_title",
+         [&] {
+             SumSave::crtHero->Lv = 40;
+             Gold(1'000'000);
+             Send(NotiList::MilitaryExploits, 100 - SumSave::UserBase->MilitaryExploits);
+             Grant("转生神石", 10);
+             OpenPage("zs");
+         },
+         [&] { Tap(Page("zs") + "/transfer"); }, Page("zs")},
+        {"official rank", "user_title",
+         [&] {
+             Gold(600000);
+             OpenPage("gw");
+         },
+         [&] { Tap(Page("gw") + "/transfer"); }, Page("gw")},
+        {"class change", "user_base_hero",
+         [&] {
+             Gold(1'000'000);
+             OpenPage("zz");
+             Tap(Page("zz") + "/Group/dsToggle");
+         },
+         [&] { Tap(Page("zz") + "/transfer"); }, Page("zz")},
+        {"office class transfer", "user_base_hero",
+         [&] {
+             Grant("金条", 120);
+             UIManager::I()->TogglePanel(Panels::OfficeHall, true);
+             game->Step();
+             Tap(std::string(kOffice) + "/Content/Entries/转职");
+             Tap(transfer + "/List/Viewport/Content/TransferItem0");
+             Tap(transfer + "/transfer");
+             Tap(transfer + "/select/rows/TransferHeroItem1");
+         },
+         [&] { Ok(); }, kOffice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player();
+        c.open();
+        Settle();
+        const std::string shown = ShownTexts(c.page);
+        const Row account = RowsOf("User_Base", "uid", uid).at(0);
+        const std::string stacks = RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value");
+        const int type = SumSave::crtHero->Type;
+        const int level = SumSave::crtHero->Lv;
+        ASSERT_FALSE(shown.empty());
+        for (const char* when : {"INSERT", "UPDATE", "DELETE"}) {
+            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
+                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        }
+        c.act();
+        for (const char* when : {"INSERT", "UPDATE", "DELETE"}) {
+            testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
+        }
+        EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(ShownTexts(c.page), shown);
+        EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0), account);
+        EXPECT_EQ(RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value"), stacks);
+        EXPECT_EQ(std::to_string(SumSave::UserBase->Money), account.at("Money"));
+        EXPECT_EQ(std::to_string(SumSave::UserBase->Silver), account.at("Silver"));
+        EXPECT_EQ(SumSave::crtHero->Type, type);
+        EXPECT_EQ(SumSave::crtHero->Lv, level);
+        Settle();
+    }
 }
 
 }  // namespace

@@ -252,6 +252,29 @@ TEST_F(PetRoad, DevouringGrowsAnEffectThatItsPointsThenRaise) {
     EXPECT_EQ(Stored().at("pet_reserve"), "0 0 0");
 }
 
+TEST_F(PetRoad, ADevourWhosePetWriteIsRefusedTellsNoResultAndEatsNothing) {
+    PlayerWithPet(9, 0, 0, 530);
+    const auto weapon = Grant("Weapon", 40, 6, 3, 5);
+    Open();
+    Function(2);
+    Tap(kDevour + "/Scroll/Viewport/Content/BagItem0");
+    const std::string shown = ShownTexts(kDevour);
+    auto rolls = std::make_shared<engine::ScriptedRandomSource>();
+    rolls->Ints({50000});
+    engine::Random::SetSource(rolls);
+    testsupport::Database().RunSql(
+        "CREATE TRIGGER `pet_refused` BEFORE UPDATE ON `user_pets` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    Tap(kDevour + "/confirm");
+    testsupport::Database().RunSql("DROP TRIGGER `pet_refused`");
+    engine::Random::SetSource(nullptr);
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_FALSE(game->driver().Dialog()) << "no result of a devour that did not land";
+    EXPECT_EQ(Exploits(), 530);
+    EXPECT_TRUE(Pet().pet_skill_state.empty());
+    EXPECT_NE(std::find(SumSave::CrtAllBag->begin(), SumSave::CrtAllBag->end(), weapon), SumSave::CrtAllBag->end());
+    EXPECT_EQ(ShownTexts(kDevour), shown);
+}
+
 // The same road with the server reached through a relay that can go down.
 using PetOutage = Relayed<PetRoad>;
 
