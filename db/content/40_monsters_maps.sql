@@ -6,7 +6,9 @@ SET NAMES utf8mb4;
 -- From region 3 on the numbers follow the hero level L the region's map asks for (need_list below),
 -- so that a hero of any class arriving at that level with the guide's kit wins: the n-th monster
 -- (n = 0..3) has HP 8L(1 + n/10), Ac 0.12L, Mac 0.08L, attack 0.27L + n to that + 0.15L + 1; the
--- boss HP 9.6L, its attack 2 more (a stage doubles a boss's numbers and gives it 20 x HP).
+-- boss HP 9.6L, its attack 2 more (a stage doubles a boss's numbers and gives it 20 x HP). In 火龙洞
+-- (16) every hit may paralyse the hero and the boss heals with each hit, so its monsters have 0.7 of
+-- that HP and 0.4 of that attack.
 REPLACE INTO `DB_Monster` (`id`, `Name`, `show_name`, `Race`, `Raceing`, `Icon`, `Lv`, `Undead`, `Cooleye`, `Exp`, `HP`, `MP`, `Ac`, `Mac`, `Dc`, `Dcmax`, `MC`, `SC`, `Speed`, `HIT`, `WALK_SPD`, `WalkStep`, `WalkWait`, `ATTACK_SPD`) VALUES
   (101, '鸡', '鸡', 1, 0, '鸡', 1, 0, 0, 5, 2, 0, 0, 0, 0, 1, 0, 0, 88, 0, 88, 1, 65, 200),
   (102, '鹿', '鹿', 1, 0, '鹿', 2, 0, 0, 6, 3, 0, 0, 0, 0, 1, 0, 0, 88, 0, 88, 2, 65, 200),
@@ -84,11 +86,11 @@ REPLACE INTO `DB_Monster` (`id`, `Name`, `show_name`, `Race`, `Raceing`, `Icon`,
   (1503, '魔龙刀兵', '魔龙刀兵', 15, 0, '魔龙刀兵', 45, 0, 0, 259875, 384, 0, 6, 3, 13, 20, 0, 0, 60, 5, 60, 3, 135, 60),
   (1504, '魔龙巨蛾', '魔龙巨蛾', 15, 0, '魔龙巨蛾', 46, 0, 0, 263250, 416, 0, 6, 4, 14, 21, 24, 0, 60, 5, 60, 1, 135, 60),
   (1599, '魔龙教主', '魔龙教主', 1599, 0, '魔龙教主', 49, 0, 0, 533250, 384, 0, 7, 5, 13, 21, 0, 0, 60, 5, 60, 2, 135, 60),
-  (1601, '火龙守卫', '火龙守卫', 16, 0, '火龙守卫', 46, 0, 0, 327680, 360, 0, 5, 4, 12, 20, 0, 0, 58, 5, 58, 1, 140, 58),
-  (1602, '炎魔', '炎魔', 16, 0, '炎魔', 47, 0, 0, 331776, 396, 0, 5, 4, 13, 21, 0, 0, 58, 5, 58, 2, 140, 58),
-  (1603, '火焰骷髅', '火焰骷髅', 16, 0, '火焰骷髅', 48, 1, 0, 335872, 432, 0, 6, 4, 14, 22, 0, 0, 58, 5, 58, 3, 140, 58),
-  (1604, '火龙刺客', '火龙刺客', 16, 0, '火龙刺客', 49, 0, 0, 339968, 468, 0, 6, 5, 15, 23, 0, 0, 58, 5, 58, 1, 140, 58),
-  (1699, '火龙神', '火龙神', 1699, 0, '火龙神', 52, 0, 0, 688128, 432, 0, 8, 5, 14, 23, 0, 0, 58, 5, 58, 2, 140, 58);
+  (1601, '火龙守卫', '火龙守卫', 16, 0, '火龙守卫', 46, 0, 0, 327680, 252, 0, 5, 4, 5, 9, 0, 0, 58, 5, 58, 1, 140, 58),
+  (1602, '炎魔', '炎魔', 16, 0, '炎魔', 47, 0, 0, 331776, 277, 0, 5, 4, 6, 10, 0, 0, 58, 5, 58, 2, 140, 58),
+  (1603, '火焰骷髅', '火焰骷髅', 16, 0, '火焰骷髅', 48, 1, 0, 335872, 302, 0, 6, 4, 7, 11, 0, 0, 58, 5, 58, 3, 140, 58),
+  (1604, '火龙刺客', '火龙刺客', 16, 0, '火龙刺客', 49, 0, 0, 339968, 328, 0, 6, 5, 8, 12, 0, 0, 58, 5, 58, 1, 140, 58),
+  (1699, '火龙神', '火龙神', 1699, 0, '火龙神', 52, 0, 0, 688128, 302, 0, 8, 5, 7, 12, 0, 0, 58, 5, 58, 2, 140, 58);
 
 -- Guards of the world-boss lairs (race 77) and the demons of the tower floors (race 88, Raceing the floor).
 REPLACE INTO `DB_Monster` (`id`, `Name`, `show_name`, `Race`, `Raceing`, `Icon`, `Lv`, `Undead`, `Cooleye`, `Exp`, `HP`, `MP`, `Ac`, `Mac`, `Dc`, `Dcmax`, `MC`, `SC`, `Speed`, `HIT`, `WALK_SPD`, `WalkStep`, `WalkWait`, `ATTACK_SPD`) VALUES

@@ -84,7 +84,7 @@ TEST_P(RegionBalance, TheStageOfTheRegionIsWonAtItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegionAndClass, RegionBalance,
-                         testing::Combine(testing::Range(1, 16), testing::Values(1, 2, 3)),
+                         testing::Combine(testing::Range(1, 17), testing::Values(1, 2, 3)),
                          [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
                              const int t = std::get<1>(info.param);
                              return "Region" + std::to_string(std::get<0>(info.param)) +

@@ -80,6 +80,15 @@ protected:
         CloudTest::TearDown();
     }
 
+    // The boss read from the server and the scene "Battle" loaded in mode 77, as the entry does.
+    BattleCanvas* EnterTheLair() {
+        Send(NotiList::Read_MySql_WorldBoss);
+        SumSave::LoadScene = 77;
+        engine::Scenes::LoadAdditive("Battle");
+        game.Step(3);
+        return BattleCanvas::instance.get();
+    }
+
     WorldBossPanels* Entry() {
         auto prefab = engine::Resources::Load<engine::Template>("PanelPrefab/WorldBossPanels");
         if (!prefab) return nullptr;
@@ -216,11 +225,7 @@ TEST_F(WorldBossScene, HeroesHitTheBossTheDamageAddsUpAndThreeHundredSecondsEndT
 // every hit of a hero as created moves the boss's card and its bar, by exactly what it dealt.
 TEST_F(WorldBossScene, ALevelOneHitOnTheBossChangesItsCard) {
     ASSERT_EQ(SumSave::crtHeroMaxs->front()->Lv, 1);
-    Send(NotiList::Read_MySql_WorldBoss);
-    SumSave::LoadScene = 77;
-    engine::Scenes::LoadAdditive("Battle");
-    game.Step(3);
-    BattleCanvas* scene = BattleCanvas::instance.get();
+    BattleCanvas* scene = EnterTheLair();
     ASSERT_NE(scene, nullptr);
     MonsterBattleAttack* boss = nullptr;
     for (BattleHealth* unit : SumSave::battleMonsterHealths) {
@@ -248,11 +253,7 @@ TEST_F(WorldBossScene, ALevelOneHitOnTheBossChangesItsCard) {
 }
 
 TEST_F(WorldBossScene, LeavingWithoutDamageBooksTheFightAndSaysItPaysNothing) {
-    Send(NotiList::Read_MySql_WorldBoss);
-    SumSave::LoadScene = 77;
-    engine::Scenes::LoadAdditive("Battle");
-    game.Step(3);
-    BattleCanvas* scene = BattleCanvas::instance.get();
+    BattleCanvas* scene = EnterTheLair();
     ASSERT_NE(scene, nullptr);
     engine::LogCapture log;
     scene->closeButton->Click();
@@ -277,11 +278,7 @@ TEST_F(WorldBossScene, QuittingTheGameMidFightBooksWhatWasDealt) {
     hero.MaxHP = 100000000;
     hero.Hit = 100;
     SumSave::baseMapNumber = 3;
-    Send(NotiList::Read_MySql_WorldBoss);
-    SumSave::LoadScene = 77;
-    engine::Scenes::LoadAdditive("Battle");
-    game.Step(3);
-    BattleCanvas* scene = BattleCanvas::instance.get();
+    BattleCanvas* scene = EnterTheLair();
     ASSERT_NE(scene, nullptr);
     game.StepSeconds(60.0f);
     const std::int64_t d = SumSave::WorldBossDamage;
