@@ -13,6 +13,7 @@
 //   build/bench/bench_frames [RUNS]           (5 runs unless given)
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_frames
 // Needs the private server: scripts/db start.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -31,6 +32,8 @@
 
 #include <fmt/format.h>
 
+#include "backend/SpriteLibrary.h"
+#include "backend/sdl/FontLibrary.h"
 #include "engine/Log.h"
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"
@@ -61,9 +64,18 @@ double ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// With GUAJI_BENCH_MEMORY set: the mappings holding the most resident memory, largest first.
-void PrintResidentMappings(const char* when) {
+// With GUAJI_BENCH_MEMORY set: the mappings holding the most resident memory, largest first, and
+// what the heap holds of the program's own caches.
+void PrintResidentMappings(const char* when, Game& game) {
     if (std::getenv("GUAJI_BENCH_MEMORY") == nullptr) return;
+    const struct mallinfo2 heap = mallinfo2();
+    const backend::TextCacheStats texts = game.host().backend().renderer().textCacheStats();
+    const backend::SpriteLibrary::Held pictures = game.host().backend().sprites().held();
+    fmt::print("heap {:.1f} MB in use, {:.1f} MB free in the arena; text cache {} entries {:.1f} MB; {} pictures "
+               "{:.1f} MB of pixels; {} font sizes open\n",
+               static_cast<double>(heap.uordblks) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
+               texts.entries, static_cast<double>(texts.bytes) / 1048576.0, pictures.pictures,
+               static_cast<double>(pictures.pixelBytes) / 1048576.0, game.host().backend().fonts().openFonts());
     std::ifstream smaps("/proc/self/smaps");
     std::map<std::string, long> kb;
     std::string line;
@@ -178,7 +190,7 @@ void WindowRun(double seconds, bool hour) {
     game.SignIn();
     Record("main menu in the window", "core", 0.05, game.CoreShare(seconds));
     Record("resident memory at the main menu", "MB", 80.0, ResidentMb());
-    PrintResidentMappings("at the main menu");
+    PrintResidentMappings("at the main menu", game);
     if (!hour) return;
     // An hour of frames drawn as fast as they come; the memory then.
     const double before = ResidentMb();

@@ -106,4 +106,14 @@ bool SpriteLibrary::HasFile(std::string_view resource_path) const {
   return locator_.Find(StripPng(resource_path), {".png"}).has_value();
 }
 
+SpriteLibrary::Held SpriteLibrary::held() const {
+  Held held;
+  for (const auto& [key, sprite] : cache_) {
+    if (!sprite || sprite->surface() == nullptr) continue;
+    ++held.pictures;
+    held.pixelBytes += static_cast<std::size_t>(sprite->surface()->pitch) * static_cast<std::size_t>(sprite->surface()->h);
+  }
+  return held;
+}
+
 }  // namespace backend

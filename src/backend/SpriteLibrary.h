@@ -49,6 +49,12 @@ class SpriteLibrary : public ui::SpriteSource {
 
   const AssetLocator& locator() const { return locator_; }
   const Stats& stats() const { return stats_; }
+  // The pictures held and the bytes of their pixels (for memory accounts).
+  struct Held {
+    std::size_t pictures = 0;
+    std::size_t pixelBytes = 0;
+  };
+  Held held() const;
 
  private:
   SpritePtr LoadFile(const std::string& key, const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ class FontLibrary {
 
   // The font of a pixel size (clamped to 1..512) and style; null without a font file.
   TTF_Font* Get(int size, bool bold = false, bool italic = false);
+  // The sizes and styles opened so far (for memory accounts).
+  std::size_t openFonts() const { return fonts_.size(); }
 
  private:
   std::optional<FontFile> file_;
