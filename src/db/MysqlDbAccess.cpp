@@ -137,6 +137,7 @@ struct MysqlDbAccess::Link {
     st_mysql* conn = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements;  // by SQL text
     unsigned lostCode = 0;  // set once the connection is gone
+    DbConnectionSetting setting;              // what it was opened with, for Reconnect
     std::vector<engine::DatabaseNode> nodes;  // the cluster it was opened on (empty: one server)
     std::size_t node = 0;                      // the node of `nodes` it reached
     int transactionDepth = 0;  // transactions open on it, the outermost and the savepoints inside
@@ -271,9 +272,33 @@ DbConnectionSetting MysqlDbAccess::DefaultSetting() {
     return g_defaultSetting;
 }
 
+bool MysqlDbAccess::Reconnect() {
+    if (open_ && link_ && link_->lostCode == 0) return true;
+    if (closed_ || inTransaction_ || !link_) return false;
+    const DbConnectionSetting setting = link_->setting;
+    bool wasShared = false;
+    {
+        std::lock_guard lock(g_sharedMutex);
+        wasShared = g_shared.lock().get() == link_.get();
+    }
+    auto fresh = wasShared ? Shared(setting) : std::make_unique<MysqlDbAccess>(setting);
+    if (!fresh->IsOpen()) {
+        openError_ = fresh->LastOpenError();
+        openErrorCode_ = fresh->LastOpenErrorCode();
+        return false;
+    }
+    DisposeReader();
+    link_ = fresh->link_;
+    open_ = true;
+    openError_.clear();
+    openErrorCode_ = 0;
+    return true;
+}
+
 void MysqlDbAccess::Open(const DbConnectionSetting& setting) {
     if (setting.nodes.empty()) {
         OpenAt(setting, setting.host, setting.port);
+        if (open_) link_->setting = setting;
         return;
     }
     const std::size_t first = CurrentNode(setting.nodes);
@@ -281,6 +306,7 @@ void MysqlDbAccess::Open(const DbConnectionSetting& setting) {
         const std::size_t k = (first + i) % setting.nodes.size();
         OpenAt(setting, setting.nodes[k].host, static_cast<unsigned>(setting.nodes[k].port));
         if (open_) {
+            link_->setting = setting;
             link_->nodes = setting.nodes;
             link_->node = k;
             SetCurrentNode(setting.nodes, k);

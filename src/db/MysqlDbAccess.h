@@ -30,7 +30,7 @@ namespace db {
 // cache of rows or retry.
 // Errors of the client library or the server reach the caller as DbError. A lost connection is
 // not reconnected: every later statement raises DbError with ConnectionLost() until the owner
-// makes a new object.
+// makes a new object or calls Reconnect.
 //
 // Several objects may share one server connection (Shared): each keeps its own reader, latest
 // statement and close; the connection and its prepared statements are common to them and end
@@ -62,6 +62,11 @@ public:
     // objects of that setting use while it lives and is not lost, otherwise a new one (which the
     // next calls then share). A failed open is not kept: the next call tries again.
     static std::unique_ptr<MysqlDbAccess> Shared(const DbConnectionSetting& setting);
+    // After its connection was lost, with no transaction of this object open: this object goes on
+    // over a new connection of the same setting (the program's shared one when the lost one was;
+    // on a cluster the node after the lost one). Other objects over the lost connection stay lost.
+    // Answers whether the object is usable now; a failed open keeps the lost connection.
+    bool Reconnect();
     // Whether another object uses this object's server connection too.
     bool SharesConnection() const;
     // A new object over this object's server connection (its statements then run inside the
@@ -145,6 +150,9 @@ public:
     // already undone it on the server, so that is not raised again.
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
+    // Whether this object's open transaction is the outermost one of its connection (its Commit
+    // makes it durable), not a savepoint inside another object's.
+    bool OutermostTransaction() const { return inTransaction_ && transactionLevel_ == 0; }
     // The number of the outermost transaction open on the server connection (whichever object
     // began it), 0 when none is: equal numbers mean one and the same transaction.
     std::uint64_t OpenTransaction() const;

@@ -1,5 +1,6 @@
 #include "db/Transaction.h"
 
+#include "db/CommitToken.h"
 #include "engine/Log.h"
 
 namespace db {
@@ -18,7 +19,19 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    access_.Commit();
+    if (!access_.OutermostTransaction()) {
+        access_.Commit();
+        committed_ = true;
+        return;
+    }
+    const std::string token = commit_token::Draw();
+    // Over its own object, so the reader of the caller's latest statement stays readable.
+    access_.Share()->ExecuteQuery(commit_token::kMark, {token});
+    try {
+        access_.Commit();
+    } catch (const DbError& e) {
+        if (!e.ConnectionLost() || !commit_token::LandedAfterLoss(access_, token)) throw;
+    }
     committed_ = true;
 }
 

@@ -16,6 +16,9 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    // Commits; the outermost transaction of a connection is marked first (db::commit_token), so a
+    // connection lost during its COMMIT still tells whether it landed: Commit returns when it did
+    // (the object then goes on over a new connection) and raises the loss when it did not.
     void Commit();
     bool Committed() const { return committed_; }
 

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +26,13 @@ int Connect(const std::string& host, unsigned port) {
         return -1;
     }
     return fd;
+}
+
+// A whole COM_QUERY packet "COMMIT" (length 7, then its sequence number, the command, the text).
+bool IsCommit(const char* bytes, ssize_t n) {
+    static constexpr char kPacket[] = {7, 0, 0, 0, 3, 'C', 'O', 'M', 'M', 'I', 'T'};
+    return n == static_cast<ssize_t>(sizeof kPacket) && std::memcmp(bytes, kPacket, 3) == 0 &&
+           std::memcmp(bytes + 4, kPacket + 4, sizeof kPacket - 4) == 0;
 }
 
 } // namespace
@@ -52,12 +61,14 @@ TcpRelay::~TcpRelay() {
 
 void TcpRelay::Run() {
     std::vector<std::pair<int, int>> pairs;  // client, server
+    std::vector<int> withholding;            // servers whose next answer is withheld, then dropped
     const auto closeAll = [&] {
         for (auto [c, s] : pairs) {
             ::close(c);
             ::close(s);
         }
         pairs.clear();
+        withholding.clear();
     };
     while (!stop_) {
         if (down_) closeAll();
@@ -88,12 +99,23 @@ void TcpRelay::Run() {
                     char buffer[16384];
                     const ssize_t n = ::read(p.fd, buffer, sizeof buffer);
                     const int to = side == 0 ? pairs[i].second : pairs[i].first;
+                    const CommitCut cut = side == 0 && n > 0 && IsCommit(buffer, n) ? cut_.exchange(CommitCut::None)
+                                                                                     : CommitCut::None;
+                    const auto held = std::find(withholding.begin(), withholding.end(), p.fd);
+                    if (cut == CommitCut::BeforeIt || (side == 1 && held != withholding.end())) {
+                        if (held != withholding.end()) withholding.erase(held);
+                        ++cuts_;
+                        open = false;
+                        continue;
+                    }
+                    if (cut == CommitCut::AfterItLands) withholding.push_back(pairs[i].second);
                     open = n > 0 && ::send(to, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL) == n;
                 }
             }
             if (open) {
                 kept.push_back(pairs[i]);
             } else {
+                std::erase(withholding, pairs[i].second);
                 ::close(pairs[i].first);
                 ::close(pairs[i].second);
             }

@@ -127,20 +127,37 @@ inline std::string TableRows(const std::set<std::string>& tables) {
 }
 
 // The server drops every connection of the game to the test database (from `killer`, a
-// connection of its own); one that ended meanwhile is skipped.
+// connection of its own); one that ended meanwhile is skipped. On a cluster the game may have
+// moved to another node after an earlier loss: every node drops the game's connections there.
 inline void KillGameConnections(db::MysqlDbAccess& killer) {
-    std::vector<std::string> ids;
-    auto reader = killer.ExecuteQuery(
-        "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` = ? AND `ID` <> CONNECTION_ID()",
-        {testsupport::Database().Name()});
-    while (reader->Read()) ids.push_back(reader->GetValueText(0));
-    reader.reset();
-    for (const std::string& id : ids) {
-        try {
-            killer.RunScript("KILL CONNECTION " + id, "fault");
-        } catch (const db::DbError&) {
-            // That connection ended meanwhile (1094).
+    const auto killOn = [](db::MysqlDbAccess& on) {
+        std::vector<std::string> ids;
+        // Not the node's own threads (replication appliers run as "system user").
+        auto reader = on.ExecuteQuery(
+            "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` = ? AND `ID` <> CONNECTION_ID() "
+            "AND `USER` <> 'system user'",
+            {testsupport::Database().Name()});
+        while (reader->Read()) ids.push_back(reader->GetValueText(0));
+        reader.reset();
+        for (const std::string& id : ids) {
+            try {
+                on.RunScript("KILL CONNECTION " + id, "fault");
+            } catch (const db::DbError&) {
+                // That connection ended meanwhile (1094).
+            }
         }
+    };
+    killOn(killer);
+    const db::DbConnectionSetting& direct = testsupport::Database().Connection();
+    for (std::size_t node = 0; node < direct.nodes.size(); ++node) {
+        if (killer.Node() == node) continue;
+        db::DbConnectionSetting one = direct;
+        one.unixSocket.clear();
+        one.nodes.clear();
+        one.host = direct.nodes[node].host;
+        one.port = static_cast<unsigned>(direct.nodes[node].port);
+        db::MysqlDbAccess there(one);
+        if (there.IsOpen()) killOn(there);
     }
 }
 

@@ -108,6 +108,7 @@ TEST_F(FaultInjection, MovesBetweenBagWornAndWarehouseLoseAndDuplicateNothing) {
     ASSERT_EQ(owned.size(), 8u) << "six swords and the starter kit";
     ASSERT_EQ(HeldPieces(), owned);
 
+    const bool cluster = !testsupport::Database().Connection().nodes.empty();
     std::mt19937 rng(13);
     int moves = 0;
     int landed = 0;
@@ -142,7 +143,9 @@ TEST_F(FaultInjection, MovesBetweenBagWornAndWarehouseLoseAndDuplicateNothing) {
         SCOPED_TRACE("move " + std::to_string(i) + ", fault before statement " + std::to_string(killAt));
         ASSERT_EQ(StoredPieces(), owned) << "each piece stored once";
         ASSERT_EQ(HeldLists(), StoredLists()) << "memory follows the committed rows";
-        if (fired) {
+        // On one server a killed connection runs nothing more; a cluster node may end it only
+        // after the move's statements or its commit went through, and then the move landed whole.
+        if (fired && !cluster) {
             EXPECT_EQ(HeldLists(), before) << "a cut move moved nothing";
         }
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <set>
@@ -118,6 +119,53 @@ TEST_F(NodeFailover, ABagMoveCutByAStoppedNodeMovesNothingAndTheNextLandsOnTheOt
     EXPECT_EQ(HeldPieces(), owned);
     std::printf("node failover: 12 moves, %d cut by a stopped node, %d landed, %zu pieces before and %zu after\n", cut,
                 landed, owned.size(), StoredPieces().size());
+}
+
+// The node goes away during the move's COMMIT: before the COMMIT reached it (the move did not
+// land) or after it committed, its answer lost (the move landed and the game cannot tell from the
+// error). The commit's token tells which on the other node: the piece is moved once or not at all,
+// memory shows the rows, and only a move that did not land says "网络链接失败".
+TEST_F(NodeFailover, ABagMoveWhoseNodeGoesDuringItsCommitLandsOnceOrNotAtAll) {
+    SignedInWithHero();
+    for (int i = 1; i <= 2; ++i) {
+        auto piece = Piece("木剑", 3);
+        piece->ac = i;
+        Send(NotiList::CrateEquip, piece);
+    }
+    const std::multiset<std::string> owned = StoredPieces();
+    struct Case {
+        const char* name;
+        testsupport::TcpRelay::CommitCut cut;
+        bool lands;
+    };
+    const Case cases[] = {
+        {"the node committed, its answer lost", testsupport::TcpRelay::CommitCut::AfterItLands, true},
+        {"the COMMIT never reached the node", testsupport::TcpRelay::CommitCut::BeforeIt, false},
+    };
+    int node = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screens->toasts.clear();
+        const auto piece = SumSave::CrtAllBag->front();
+        const std::string text = piece->GetPropertyValue();
+        const std::string houseBefore = Stored("lao_house_equip");
+        SumSave::HouseIndex = 0;
+        relays[static_cast<std::size_t>(node)]->CutAtCommit(c.cut);
+        Send(NotiList::EquipWareHouse, piece);
+        relays[static_cast<std::size_t>(node)]->CutAtCommit(testsupport::TcpRelay::CommitCut::None);
+        EXPECT_EQ(relays[static_cast<std::size_t>(node)]->Cuts(), 1);
+        node = 1 - node;  // the loss sent the game to the other node
+        const bool inHouse = Stored("lao_house_equip").find(text) != std::string::npos;
+        EXPECT_EQ(inHouse, c.lands);
+        EXPECT_EQ(Stored("lao_house_equip") != houseBefore, c.lands);
+        ASSERT_EQ(StoredPieces(), owned) << "each piece stored once";
+        ASSERT_EQ(HeldPieces(), owned) << "memory follows the rows";
+        EXPECT_EQ(std::find(SumSave::CrtAllHouse->begin(), SumSave::CrtAllHouse->end(), piece) != SumSave::CrtAllHouse->end(),
+                  c.lands);
+        EXPECT_EQ(std::find(screens->toasts.begin(), screens->toasts.end(), "网络链接失败") != screens->toasts.end(), !c.lands);
+    }
+    Restart();
+    EXPECT_EQ(HeldPieces(), owned);
 }
 
 } // namespace

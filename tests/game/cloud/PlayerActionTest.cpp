@@ -108,6 +108,9 @@ TEST_F(PlayerActionTest, ARefusedWriteUndoesTheWholeAction) {
 }
 
 TEST_F(PlayerActionTest, ALostConnectionFailsTheActionAndTheNextOneConnectsAgain) {
+    // A cluster node may end a killed connection only after the statement it was about to run,
+    // or even the commit, went through: the action then lands, and says so once.
+    const bool cluster = !testsupport::Database().Connection().nodes.empty();
     int faults = 0;
     for (int n = 1;; ++n) {
         SCOPED_TRACE(n);
@@ -122,14 +125,23 @@ TEST_F(PlayerActionTest, ALostConnectionFailsTheActionAndTheNextOneConnectsAgain
             break;
         }
         ++faults;
-        EXPECT_TRUE(outcome.Failed());
-        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
-        EXPECT_EQ(Now(), before) << "nothing written on a new connection inside the action";
-        // The retry lands exactly once.
+        const State cut = Now();
+        if (cluster && outcome.Landed()) {
+            EXPECT_TRUE(screens->toasts.empty()) << "no failure shown";
+            EXPECT_EQ(cut.storedGold, before.storedGold - 1000);
+            EXPECT_EQ(cut.storedSwords, before.storedSwords + 1);
+        } else {
+            EXPECT_TRUE(outcome.Failed());
+            EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+            EXPECT_EQ(cut, before) << "nothing written on a new connection inside the action";
+        }
+        EXPECT_EQ(cut.heldSwords, cut.storedSwords);
+        EXPECT_EQ(cut.heldGold, cut.storedGold);
+        // The next one lands exactly once.
         ASSERT_TRUE(BuySword().Landed());
         const State after = Now();
-        EXPECT_EQ(after.storedGold, before.storedGold - 1000);
-        EXPECT_EQ(after.storedSwords, before.storedSwords + 1);
+        EXPECT_EQ(after.storedGold, cut.storedGold - 1000);
+        EXPECT_EQ(after.storedSwords, cut.storedSwords + 1);
         EXPECT_EQ(after.heldSwords, after.storedSwords);
         EXPECT_EQ(after.heldGold, after.storedGold);
     }
@@ -264,13 +276,11 @@ TEST_F(PlayerActionTest, OneBoardTaskHasOneHolder) {
     const auto holder = [&] {
         return Query("SELECT `stateuid` FROM `usermilitaryexploitstask` WHERE `id` = ?", {id}).at(0).at("stateuid");
     };
-    // Another client accepts it first, by the same conditional statement.
-    auto other = testsupport::Database().Connect();
+    // Another client (on a cluster: on another server) accepts it first, by the same conditional
+    // statement.
+    auto other = testsupport::Database().ConnectAsAnotherClient();
     const auto take = [&](const std::string& who) {
-        return other->ExecuteQuery("UPDATE `usermilitaryexploitstask` SET `stateuid` = ?, `complete` = 1 WHERE `id` = ? "
-                                   "AND `complete` = 0",
-                                   {who, id})
-            ->RecordsAffected();
+        return other->ExecuteQuery(cloud::statements::kTakeBoardTask, {who, id})->RecordsAffected();
     };
     ASSERT_EQ(take("otherplayer"), 1);
     screens->toasts.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/StatementObserver.h"
+#include "game/cloud/core/Statements.h"
 #include "game/cloud/core/RoutingMediator.h"
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/TitleVO.h"
@@ -202,14 +203,16 @@ TEST_F(RedeemCode, TwoClientsTakingOneCodeAtOncePayOnce) {
         const std::string code = NewCode("r");
         AddCode(code, c.type, std::string(c.type) == "礼包" ? "元宝" : "", "40", c.download, 0, "");
         const bool perPlayer = std::string(c.type) == "礼包";
+        // The other client (on a cluster: on another server) commits its take first.
+        auto other = testsupport::Database().ConnectAsAnotherClient();
         BeforeStatement(c.marker, [&] {
             if (!perPlayer) {
-                Query("UPDATE `Exchange` SET `Download` = 0 WHERE `inputvalue` = ?", {code});
+                other->ExecuteQuery(cloud::statements::kTakeRedeemCode, {code});
             } else if (c.rowExists) {
-                Query("UPDATE `user_exchange` SET `alreadids` = CONCAT(`alreadids`, ?, ' ') WHERE `useuid` = ?",
-                      {code, uid});
+                other->ExecuteQuery("UPDATE `user_exchange` SET `alreadids` = CONCAT(`alreadids`, ?, ' ') WHERE `useuid` = ?",
+                                    {code, uid});
             } else {
-                Query("INSERT INTO `user_exchange` VALUES (0, ?, ?)", {uid, code + " "});
+                other->ExecuteQuery("INSERT INTO `user_exchange` VALUES (0, ?, ?)", {uid, code + " "});
             }
         });
         const int before = SumSave::UserBase->Silver;

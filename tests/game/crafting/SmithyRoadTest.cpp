@@ -905,14 +905,12 @@ TEST_F(SmithyRoad, AnOperationThatDidNotLandLeavesTheScreenAsStored) {
         const Bag_Base_VO stored = StoredSword();
         const std::int64_t money = StoredMoney();
         const int stones = Stack("黑铁矿石");
-        for (const char* when : {"INSERT", "UPDATE"}) {
-            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
-                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        {
+            const RefusedWrites refused(c.refused);
+            Rolls(c.rolls);
+            Tap(kConfirm);
+            game->Step();
         }
-        Rolls(c.rolls);
-        Tap(kConfirm);
-        game->Step();
-        for (const char* when : {"INSERT", "UPDATE"}) testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
         EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
         EXPECT_EQ(ShownTexts(kSmithy), shown);
         EXPECT_EQ(StoredMoney(), money);

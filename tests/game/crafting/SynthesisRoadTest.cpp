@@ -361,13 +361,11 @@ TEST_F(SynthesisRoad, APaymentThatDidNotLandLeavesThePageAsStored) {
         const std::string stacks = RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value");
         const std::size_t pets = SumSave::CrtAllPet ? SumSave::CrtAllPet->size() : 0;
         const std::size_t bag = SumSave::CrtAllBag ? SumSave::CrtAllBag->size() : 0;
-        for (const char* when : {"INSERT", "UPDATE"}) {
-            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
-                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        {
+            const RefusedWrites refused(c.refused);
+            c.act();
+            game->Step();
         }
-        c.act();
-        game->Step();
-        for (const char* when : {"INSERT", "UPDATE"}) testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
         EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
         EXPECT_EQ(ShownTexts(kWorkshop), shown);
         EXPECT_EQ(RowsOf("User_Base", "uid", uid).at(0), account);

@@ -61,6 +61,26 @@ inline std::vector<std::string> Pieces(const std::string& value) {
     return out;
 }
 
+// Every insert, update and delete of the table fails while this lives: the server refusing one
+// table's writes (a trigger), as a failed write looks to the game.
+class RefusedWrites {
+public:
+    explicit RefusedWrites(const std::string& table) {
+        for (const char* when : kKinds) {
+            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refused_") + when + "` BEFORE " + when + " ON `" + table +
+                                           "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        }
+    }
+    ~RefusedWrites() {
+        for (const char* when : kKinds) testsupport::Database().RunSql(std::string("DROP TRIGGER IF EXISTS `refused_") + when + "`");
+    }
+    RefusedWrites(const RefusedWrites&) = delete;
+    RefusedWrites& operator=(const RefusedWrites&) = delete;
+
+private:
+    static constexpr const char* kKinds[] = {"INSERT", "UPDATE", "DELETE"};
+};
+
 inline constexpr const char* kLogin = "MainCanvas/LoginPanels";
 inline constexpr const char* kZones = "MainCanvas/LoginPanels/show_par";
 inline constexpr const char* kStage = "MainCanvas/HeroStages";

@@ -404,13 +404,11 @@ TEST_F(BagRoad, AnActionThatDidNotLandLeavesTheBagAsStored) {
         const std::string pieces = RowsOf("lao_bag_equip", "userid", uid).at(0).at("value");
         const std::string stacks = RowsOf("lao_bag_consumables", "userid", uid).at(0).at("value");
         const int pages = SumSave::UserBase->BagPage;
-        for (const char* when : {"INSERT", "UPDATE"}) {
-            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
-                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        {
+            const RefusedWrites refused(c.refused);
+            c.act();
+            game->Step();
         }
-        c.act();
-        game->Step();
-        for (const char* when : {"INSERT", "UPDATE"}) testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
         EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
         EXPECT_FALSE(game->driver().Dialog().has_value()) << game->driver().Dialog()->title;
         EXPECT_EQ(ShownTexts(kBag), bag);

@@ -454,13 +454,9 @@ TEST_F(HallPages, AnActionThatDidNotLandLeavesThePageAsStored) {
         const int type = SumSave::crtHero->Type;
         const int level = SumSave::crtHero->Lv;
         ASSERT_FALSE(shown.empty());
-        for (const char* when : {"INSERT", "UPDATE", "DELETE"}) {
-            testsupport::Database().RunSql(std::string("CREATE TRIGGER `refuse_") + when + "` BEFORE " + when + " ON `" +
-                                           c.refused + "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
-        }
-        c.act();
-        for (const char* when : {"INSERT", "UPDATE", "DELETE"}) {
-            testsupport::Database().RunSql(std::string("DROP TRIGGER `refuse_") + when + "`");
+        {
+            const RefusedWrites refused(c.refused);
+            c.act();
         }
         EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
         EXPECT_EQ(ShownTexts(c.page), shown);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "db/StatementObserver.h"
 #include "game/cloud/BagTestSupport.h"
+#include "game/cloud/core/Statements.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/model/OnlinStoreVO.h"
 #include "game/model/UserBaseVO.h"
@@ -137,6 +139,45 @@ TEST_F(Market, ListBuyAndSettleOnce) {
     Restart();
     EXPECT_NEAR(SumSave::UserBase->VIPDiamonds, 90.9f, 0.01f);
     EXPECT_EQ(Count("小瓶血药"), 30);
+}
+
+// Another buyer (on a cluster: on another server) buys the listing right before this client's buy
+// writes. One of the two gets it and only that one pays: on one server the other waits for this
+// client's lock on the listing and gives up; on a cluster the two meet at commit, and this client's
+// buy runs again and finds the listing sold.
+TEST_F(Market, AListingBoughtByAnotherClientMeanwhileGoesToOneBuyer) {
+    Give("小瓶血药", 50, 20000, 0);
+    const auto listed = List("小瓶血药", 20, 101);
+    NewAccount("买家甲");
+    Give("木剑", 0, 0, 500);
+    const auto read = Read(listed->id);
+    auto other = testsupport::Database().ConnectAsAnotherClient();
+    bool fired = false;
+    bool otherBought = false;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        if (fired || sql != cloud::statements::kMarketBuy.text) return;
+        fired = true;
+        try {
+            otherBought =
+                other->ExecuteQuery(cloud::statements::kMarketBuy, {"买家乙", std::to_string(listed->id)})->RecordsAffected() == 1;
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.TransactionRefused()) << e.what();
+        }
+    });
+    screens->toasts.clear();
+    Send(NotiList::Inquiry, read);
+    db::StatementObserver::Set(nullptr);
+    ASSERT_TRUE(fired);
+    const auto rows = Listings(sellerUid);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("sale"), "1");
+    EXPECT_EQ(rows[0].at("purchaser"), otherBought ? "买家乙" : "买家甲");
+    EXPECT_EQ(screens->toasts,
+              std::vector<std::string>{otherBought ? "物品已出售" : "购买成功,获得小瓶血药 * 20"});
+    EXPECT_EQ(Stored("VIPDiamonds"), otherBought ? "500" : "399");
+    EXPECT_EQ(Count("小瓶血药"), otherBought ? 0 : 20);
+    Restart();
+    EXPECT_EQ(Count("小瓶血药"), otherBought ? 0 : 20);
 }
 
 TEST_F(Market, TakingDownGivesBackOnlyWhatIsUnsold) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "db/CommitToken.h"
 #include "db/DbError.h"
 #include "engine/Application.h"
 #include "engine/DeviceClock.h"
@@ -132,6 +133,7 @@ bool UserProxy::StoreLoginNumber(const std::string& uid) {
     }
     // Held only once stored: a number the row lacks would read as a sign-in elsewhere.
     SumSave::Cheating = number;
+    ::db::commit_token::Sweep(*db);
     return true;
 }
 

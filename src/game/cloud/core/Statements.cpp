@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "db/CommitToken.h"
 #include "game/service/rules/GuildRules.h"
 
 #include <initializer_list>
@@ -167,6 +168,11 @@ const Statement kBossDayTotal{"boss day total",
                               "INSERT INTO `boss_list` VALUES (0, ?, ?, ?, ?, 1) ON DUPLICATE KEY UPDATE "
                               "`damage` = `damage` + VALUES(`damage`), `time` = VALUES(`time`), `number` = `number` + 1"};
 
+
+const Statement kCommitMark{"commit mark", std::string(db::commit_token::kMark)};
+const Statement kCommitClaim{"commit claim", std::string(db::commit_token::kClaim)};
+const Statement kCommitSweep{"commit sweep", std::string(db::commit_token::kSweep)};
+
 } // namespace statements
 
 std::span<const Statement* const> AllStatements() {
@@ -181,6 +187,7 @@ std::span<const Statement* const> AllStatements() {
             &kMemberContribution, &kMemberDonated, &kThroneRead, &kThroneClaim, &kThroneRelease, &kTitleDays,
             &kWildMapDamageById, &kWildMapDamageByKey, &kHeroLevel,
             &kBossRead, &kBossDropEndedLives, &kBossStartDay, &kBossRefill, &kBossLife, &kBossBookDamage, &kBossDayTotal,
+            &kCommitMark, &kCommitClaim, &kCommitSweep,
         };
         for (const auto* table : {kBalanceRead, kBalanceGain, kBalanceSpend}) {
             for (int i = 0; i < 4; ++i) list.push_back(&table[i]);

@@ -108,5 +108,10 @@ extern const Statement kBossLife;
 extern const Statement kBossBookDamage;
 extern const Statement kBossDayTotal;
 
+// ---- the db layer's own: the commit tokens of db::commit_token (listed here for the test)
+extern const Statement kCommitMark;
+extern const Statement kCommitClaim;
+extern const Statement kCommitSweep;
+
 } // namespace statements
 } // namespace cloud

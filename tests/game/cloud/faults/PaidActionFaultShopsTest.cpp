@@ -206,6 +206,52 @@ TEST_F(ShopsPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere)
              Send(NotiList::Add_Money, 20000);
          },
          [&] { EXPECT_EQ(SumSave::UserBase->Money, gold + 20000); }},
+        {"welfare stage",
+         [] {},
+         [&] {
+             Send(NotiList::WelfareActivityTask_Read);
+             purse();
+         },
+         [&] {
+             const auto& data = SumSave::WelfareActivityTask_User;
+             ASSERT_TRUE(data);
+             data->DayStage += 1;
+             Send(NotiList::WelfareActivityTask_Update);
+             Send(NotiList::Add_Money, 50000);
+             Addition::DropBag("书页", 5, 3, 1);
+             Send(NotiList::RefreshConsumables);
+         },
+         [&] {
+             EXPECT_EQ(SumSave::WelfareActivityTask_User->DayStage, 1);
+             EXPECT_EQ(SumSave::UserBase->Money, gold + 50000);
+         }},
+        {"achievement claim",
+         [] {},
+         [&] { purse(); },
+         [&] {
+             const auto& record = SumSave::user_achieve;
+             ASSERT_TRUE(record);
+             record->Set_Lv()["我要点签到"] = 1;
+             Send(NotiList::Refresh_achieve, 1);
+             if (!record->Stored()) throw db::DbError(0, "the claim was not stored");
+             Send(NotiList::Add_Money, 10000);
+         },
+         [&] {
+             EXPECT_EQ(SumSave::user_achieve->Set_Lv()["我要点签到"], 1);
+             EXPECT_EQ(SumSave::UserBase->Money, gold + 10000);
+         }},
+        {"festival exchange",
+         [&] { Materials("书页", 10); },
+         [&] { held = Held("书页"); },
+         [&] {
+             Addition::DropBag("书页", -5, 3, 1);
+             Addition::DropBag("金条", 1, 3, 1);
+             Send(NotiList::RefreshConsumables);
+         },
+         [&] {
+             EXPECT_EQ(Held("书页"), held - 5);
+             EXPECT_EQ(Held("金条"), 1);
+         }},
     };
     RunTable(actions);
 }

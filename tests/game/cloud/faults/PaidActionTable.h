@@ -122,6 +122,7 @@ protected:
             };
             start();
             ++figures.actions;
+            const int faultsBefore = figures.refusals + figures.kills;
             const auto [statements, tables] = TraceWrites(row.name, row.act);
             ASSERT_FALSE(tables.empty());
             std::string before = TableRows(tables);
@@ -169,6 +170,8 @@ protected:
                 ++figures.kills;
                 check("killed before statement " + std::to_string(n), outcome);
             }
+            std::printf("paid-action row \"%s\": %zu tables, %d faults\n", row.name, tables.size(),
+                        figures.refusals + figures.kills - faultsBefore);
             // The retry lands, once, and what it stored is what memory holds.
             screens->toasts.clear();
             EXPECT_TRUE(cloud::PlayerAction(row.name).Run(row.act).Landed());
