@@ -1,6 +1,9 @@
 #include "backend/Backend.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <atomic>
 
@@ -170,10 +173,22 @@ bool Backend::DrawDamage(engine::Engine& engine, bool all, bool show_all) {
   if (!damage.empty()) {
     ++draw_stats_.frames;
     if (damage.all()) ++draw_stats_.full;
+    if (damage.all() && !all) ReturnFreedMemory();
     draw_stats_.pixels += static_cast<std::uint64_t>(damage.area());
   }
   damage.Clear();
   return true;
+}
+
+void Backend::ReturnFreedMemory() {
+  // A new screen has just been drawn whole: what the screen before it and the reads that led here
+  // freed stays with the allocator otherwise and counts as resident. At most every ten seconds.
+  const std::uint64_t now = SDL_GetTicks64();
+  if (trimmed_at_ != 0 && now - trimmed_at_ < 10000) return;
+  trimmed_at_ = now;
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 void Backend::DrawFrame(engine::Engine& engine) {

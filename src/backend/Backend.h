@@ -86,6 +86,7 @@ class Backend {
  private:
   // Draws the damaged boxes of the canvas (the whole canvas when `all`) and shows them.
   bool DrawDamage(engine::Engine& engine, bool all, bool show_all);
+  void ReturnFreedMemory();
 
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<PlaceholderArt> art_;
@@ -98,6 +99,7 @@ class Backend {
   ui::DrawnScene drawn_;  // what the renderer's canvas shows
   std::uint64_t drawn_epoch_ = 0;  // the renderer's canvas epoch when drawn_ was drawn
   DrawStats draw_stats_;
+  std::uint64_t trimmed_at_ = 0;  // SDL ticks of the last ReturnFreedMemory
 };
 
 }  // namespace backend
