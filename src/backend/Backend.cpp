@@ -173,18 +173,20 @@ bool Backend::DrawDamage(engine::Engine& engine, bool all, bool show_all) {
   if (!damage.empty()) {
     ++draw_stats_.frames;
     if (damage.all()) ++draw_stats_.full;
-    if (damage.all() && !all) ReturnFreedMemory();
+    // A new screen gives back at once (at most every ten seconds) what led to it; a screen that
+    // only changes in places, once a minute.
+    ReturnFreedMemory(damage.all() && !all ? 10000 : 60000);
     draw_stats_.pixels += static_cast<std::uint64_t>(damage.area());
   }
   damage.Clear();
   return true;
 }
 
-void Backend::ReturnFreedMemory() {
-  // A new screen has just been drawn whole: what the screen before it and the reads that led here
-  // freed stays with the allocator otherwise and counts as resident. At most every ten seconds.
+void Backend::ReturnFreedMemory(std::uint64_t interval_ms) {
+  // What the screens, reads and texts before freed stays with the allocator otherwise and counts
+  // as resident.
   const std::uint64_t now = SDL_GetTicks64();
-  if (trimmed_at_ != 0 && now - trimmed_at_ < 10000) return;
+  if (trimmed_at_ != 0 && now - trimmed_at_ < interval_ms) return;
   trimmed_at_ = now;
 #if defined(__GLIBC__)
   malloc_trim(0);

@@ -86,7 +86,8 @@ class Backend {
  private:
   // Draws the damaged boxes of the canvas (the whole canvas when `all`) and shows them.
   bool DrawDamage(engine::Engine& engine, bool all, bool show_all);
-  void ReturnFreedMemory();
+  // Gives freed heap memory back to the system when `interval_ms` have passed since it last did.
+  void ReturnFreedMemory(std::uint64_t interval_ms);
 
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<PlaceholderArt> art_;
