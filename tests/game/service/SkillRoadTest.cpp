@@ -346,6 +346,11 @@ TEST_F(SkillRoad, EveryPageOfTheServiceHallOpensAndCloses) {
             EXPECT_TRUE(Toasted("当前等级不足"));
             EXPECT_TRUE(Shown(page));
         }
+        if (std::string_view(code) == "qd" && game->driver().Dialog().has_value()) {
+            // Inside the hall's hours the sign-in answers with its reward dialog (outside them
+            // with a toast); the dialog's button closes it.
+            Tap("MainCanvas/Alert/bg/ButtonBar/okButton");
+        }
         if (std::string_view(code) == "sc") {
             // The delete-all page asks first; closing the question deletes nothing.
             ASSERT_TRUE(game->driver().Dialog().has_value());
