@@ -34,6 +34,18 @@ protected:
         ADD_FAILURE() << "no listing " << id;
         return std::make_shared<OnlinStoreVO>();
     }
+    // Ten potions put up at 50 each, as the stall's listing form sends them; the new listing's id.
+    int ListTenPotions() {
+        auto l = std::make_shared<OnlinStoreVO>();
+        l->uid = uid;
+        l->name = "小瓶血药";
+        l->type = 2;
+        l->number = 10;
+        l->Price = 50;
+        l->Seller = SumSave::crtHero->Name;
+        Send(NotiList::Put_OnlinStore, l);
+        return l->id;
+    }
     static int LastListing(const std::string& of) {
         const auto rows = Query("SELECT MAX(`id`) AS `id` FROM `onlinestores1` WHERE `uid` = ?", {of});
         return rows.empty() || rows[0].at("id").empty() ? 0 : std::stoi(rows[0].at("id"));
@@ -110,15 +122,7 @@ TEST_F(ShopsPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere)
              held = Held("小瓶血药");
          },
          [&] {
-             auto l = std::make_shared<OnlinStoreVO>();
-             l->uid = uid;
-             l->name = "小瓶血药";
-             l->type = 2;
-             l->number = 10;
-             l->Price = 50;
-             l->Seller = SumSave::crtHero->Name;
-             Send(NotiList::Put_OnlinStore, l);
-             if (l->id <= 0) throw db::DbError(0, "not listed");
+             if (ListTenPotions() <= 0) throw db::DbError(0, "not listed");
          },
          [&] {
              EXPECT_EQ(Held("小瓶血药"), held - 10);
@@ -128,15 +132,7 @@ TEST_F(ShopsPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere)
          [&] {
              Fund(100000);
              Materials("小瓶血药", 30);
-             auto l = std::make_shared<OnlinStoreVO>();
-             l->uid = uid;
-             l->name = "小瓶血药";
-             l->type = 2;
-             l->number = 10;
-             l->Price = 50;
-             l->Seller = SumSave::crtHero->Name;
-             Send(NotiList::Put_OnlinStore, l);
-             listing = l->id;
+             listing = ListTenPotions();
              ASSERT_GT(listing, 0);
          },
          [&] { held = Held("小瓶血药"); },
