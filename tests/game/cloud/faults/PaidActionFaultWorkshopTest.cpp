@@ -304,6 +304,29 @@ TEST_F(WorkshopPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWe
              EXPECT_EQ(Held("初矿"), 0);
              EXPECT_EQ(SumSave::UserBase->Money, gold + 4000);
          }},
+        {"gem sale",
+         [&] {
+             // A cut stone: raw ones are not for sale.
+             auto gem = rules::gems::NewStone(SumSave::AccountUid());
+             gem->index = 1;
+             Send(NotiList::Crate_Gems, std::vector<std::shared_ptr<Gem_VO>>{gem});
+         },
+         [&] {
+             purse();
+             count = SumSave::CrtGems ? SumSave::CrtGems->size() : 0;
+         },
+         [&] {
+             // The popup sells a stone that no hero wears, as GemEquipPopups::OnSale sends it.
+             ASSERT_TRUE(SumSave::CrtGems && !SumSave::CrtGems->empty());
+             const auto gem = SumSave::CrtGems->front();
+             ASSERT_FALSE(heroes::rules::InventoryPopupRules::GemSaleRefusal(*gem));
+             Send(NotiList::Sale_Gem_Only_Equip, gem);
+             Send(NotiList::MilitaryExploits, 1);
+         },
+         [&] {
+             EXPECT_EQ(SumSave::CrtGems->size(), count - 1);
+             EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + 1);
+         }},
     };
     RunTable(actions);
 }
