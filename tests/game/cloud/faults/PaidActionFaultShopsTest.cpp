@@ -1,5 +1,5 @@
 // The fault table over the paying actions of the shops and the welfare pages: recharge, the VIP
-// level, month cards, gift packages, the wing, the player market (list, buy, take down), the
+// level, month cards, gift packages, the wing, the player market (list, buy, take down, the whole stall closed), the
 // guild's donation, the three-day gift and the advertisement reward (the harness:
 // PaidActionTable.h).
 #include "db/DbError.h"
@@ -247,6 +247,23 @@ TEST_F(ShopsPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere)
          [&] {
              EXPECT_EQ(Held("书页"), held - 5);
              EXPECT_EQ(Held("金条"), 1);
+         }},
+        {"market stall closing",
+         [&] {
+             Fund(100000);
+             Materials("小瓶血药", 30);
+             ASSERT_GT(ListTenPotions(), 0);
+             ASSERT_GT(ListTenPotions(), 0);
+         },
+         [&] {
+             Send(NotiList::Read_OnlinStore);
+             held = Held("小瓶血药");
+         },
+         [&] { Send(NotiList::Remove_All_OnlinStore); },
+         [&] {
+             // Both listings come back to the bag and leave the market.
+             EXPECT_EQ(Held("小瓶血药"), held + 20);
+             EXPECT_TRUE(Query("SELECT 1 FROM `onlinestores1` WHERE `uid` = ? AND `sale` = 0", {uid}).empty());
          }},
     };
     RunTable(actions);
