@@ -1,8 +1,12 @@
 // The fault table over the paying actions of the service hall and the office hall: reincarnation,
 // class change, ranks and titles, skills (learning, feeding, training, breakthrough, the cap), the
 // special ring and pet upgrades, the office's class transfer, the fate temple, the material shop,
-// the advertisement reward and the daily sign-in (the harness: PaidActionTable.h).
+// the advertisement reward, the daily sign-in and the special goods' purchase and recycling (the
+// harness: PaidActionTable.h).
+#include "db/DbError.h"
 #include "game/cloud/service/称号中心.h"
+#include "game/cloud/shops/SpecialGoodsRecords.h"
+#include "game/model/SpecialGoodsOrder.h"
 #include "game/model/Condition_VO.h"
 #include "game/model/PetLvVO.h"
 #include "game/model/SkillVO.h"
@@ -54,6 +58,18 @@ protected:
         return nullptr;
     }
     static std::shared_ptr<HeroVO> Hero() { return SumSave::crtHero; }
+    // The one piece of the shared special-goods pool.
+    static const Bag_Base_VO& SpecialPiece() {
+        static const Bag_Base_VO piece = [] {
+            Bag_Base_VO p;
+            p.Name = "木剑";
+            p.StdMode = "Weapon";
+            p.quality = 3;
+            p.dc = 101;
+            return p;
+        }();
+        return piece;
+    }
 };
 
 TEST_F(HallPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere) {
@@ -325,6 +341,59 @@ TEST_F(HallPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere) 
              if (!out.landed) throw db::DbError(0, "not signed in: " + out.text);
          },
          [&] { EXPECT_GT(SumSave::UserBase->Money, gold); }},
+        {"special goods purchase",
+         [&] {
+             Fund(0, 0, 0, 1000);
+             Query("UPDATE `lao_specialgoods_bag` SET `value` = ? WHERE `id` = 14",
+                   {cloud::specialgoods::Join({SpecialPiece().GetPropertyValue()})});
+         },
+         [&] {
+             Send(NotiList::SpecialGoods_Read);
+             purse();
+         },
+         [&] {
+             auto order = std::make_shared<SpecialGoodsPurchase>();
+             order->piece = std::make_shared<Bag_Base_VO>(SpecialPiece());
+             order->poolText = SpecialPiece().GetPropertyValue();
+             order->price = 50;
+             Send(NotiList::SpecialGoods_Buy, order);
+             if (!order->bought) throw db::DbError(0, "the special goods were not bought");
+         },
+         [&] {
+             EXPECT_EQ(SumSave::UserBase->Silver, silver - 50);
+             EXPECT_TRUE(Find(*SumSave::CrtAllBag, "木剑"));
+             EXPECT_TRUE(cloud::specialgoods::Pieces(
+                             Query("SELECT `value` FROM `lao_specialgoods_bag` WHERE `id` = 14").at(0).at("value"))
+                             .empty());
+         }},
+        {"special goods recycling",
+         [&] {
+             Created("木剑", 3);
+             Query("UPDATE `lao_specialgoods_bag` SET `value` = '' WHERE `id` = 14");
+         },
+         [&] {
+             Send(NotiList::SpecialGoods_Read);
+             purse();
+         },
+         [&] {
+             auto order = std::make_shared<SpecialGoodsRecycle>();
+             order->pieces = {Find(*SumSave::CrtAllBag, "木剑")};
+             order->back = {std::make_shared<Bag_Base_VO>(*order->pieces.front())};
+             order->gold = 1000;
+             order->silver = 5;
+             auto stack = std::make_shared<Bag_Consumables_VO>();
+             stack->name = "技能碎片";
+             stack->number = 2;
+             order->stacks = {stack};
+             Send(NotiList::SpecialGoods_Recycle, order);
+             if (!order->done) throw db::DbError(0, "the special goods were not recycled");
+         },
+         [&] {
+             EXPECT_FALSE(Find(*SumSave::CrtAllBag, "木剑"));
+             EXPECT_EQ(SumSave::UserBase->Money, gold + 1000);
+             EXPECT_EQ(SumSave::UserBase->Silver, silver + 5);
+             EXPECT_EQ(Held("技能碎片"), 2);
+         }},
     };
     RunTable(actions);
 }

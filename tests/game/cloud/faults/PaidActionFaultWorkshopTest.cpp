@@ -1,12 +1,13 @@
 // The fault table over the paying actions of the red smithy and the synthesis workshop
 // (strengthening, identifying, the four-slot step, fashion synthesis, pet skills, rings, the gem
-// page's paid orders) and of the hero screens (bag expansion and recycling, the equipment popup's
+// page's paid orders, a wing worn or devoured) and of the hero screens (bag expansion and recycling, the equipment popup's
 // identification, soul-ring recycling, gem and material sales). The harness: PaidActionTable.h.
 #include "db/DbError.h"
 #include "game/crafting/rules/GemRules.h"
 #include "game/crafting/rules/SlotRules.h"
 #include "game/crafting/rules/StrengthenRules.h"
 #include "game/crafting/rules/SynthesisRules.h"
+#include "game/crafting/rules/WingRules.h"
 #include "game/heroes/rules/BagPanelsRules.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/rules/EquipPopupsRules.h"
@@ -56,6 +57,22 @@ protected:
         return n;
     }
     static std::size_t Size(const auto& list) { return list ? list->size() : 0; }
+    // Two wings of the player, the first worn by the first hero when `worn`.
+    void TwoWings(bool worn) {
+        Send(NotiList::CrateWing, Common::CrateStditems::CrateWing(1));
+        Send(NotiList::CrateWing, Common::CrateStditems::CrateWing(1));
+        ASSERT_TRUE(SumSave::CrtAllWing && SumSave::CrtAllWing->size() == 2);
+        if (!worn) return;
+        auto on = std::make_shared<WingVO>(*SumSave::CrtAllWing->front());
+        on->heroid = hero1->HeroID;
+        Send(NotiList::Refresh_Wing, on);
+    }
+    static std::shared_ptr<WingVO> WingOf(const std::string& owner) {
+        for (const auto& w : *SumSave::CrtAllWing) {
+            if (w && w->heroid == owner) return w;
+        }
+        return nullptr;
+    }
     static void Paid(const WorkshopOrder& order) {
         if (!order.paid) throw db::DbError(0, "the workshop order did not land: " + order.refusal);
     }
@@ -303,6 +320,71 @@ TEST_F(WorkshopPaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWe
          [&] {
              EXPECT_EQ(Held("初矿"), 0);
              EXPECT_EQ(SumSave::UserBase->Money, gold + 4000);
+         }},
+        {"gem sale",
+         [&] {
+             // A cut stone: raw ones are not for sale.
+             auto gem = rules::gems::NewStone(SumSave::AccountUid());
+             gem->index = 1;
+             Send(NotiList::Crate_Gems, std::vector<std::shared_ptr<Gem_VO>>{gem});
+         },
+         [&] {
+             purse();
+             count = SumSave::CrtGems ? SumSave::CrtGems->size() : 0;
+         },
+         [&] {
+             // The popup sells a stone that no hero wears, as GemEquipPopups::OnSale sends it.
+             ASSERT_TRUE(SumSave::CrtGems && !SumSave::CrtGems->empty());
+             const auto gem = SumSave::CrtGems->front();
+             ASSERT_FALSE(heroes::rules::InventoryPopupRules::GemSaleRefusal(*gem));
+             Send(NotiList::Sale_Gem_Only_Equip, gem);
+             Send(NotiList::MilitaryExploits, 1);
+         },
+         [&] {
+             EXPECT_EQ(SumSave::CrtGems->size(), count - 1);
+             EXPECT_EQ(SumSave::UserBase->MilitaryExploits, exploits + 1);
+         }},
+        {"wing wear",
+         [&] { TwoWings(true); },
+         [] {},
+         [&] {
+             // The hero takes the loose wing; the one it wore goes back to the bag: copies, as the
+             // wing screen sends them.
+             const auto target = WingOf(SumSave::AccountUid());
+             ASSERT_TRUE(target);
+             for (const auto& other : rules::WingsWornBy(*SumSave::CrtAllWing, hero1->HeroID, target.get())) {
+                 auto loose = std::make_shared<WingVO>(*other);
+                 loose->heroid = other->uid;
+                 Send(NotiList::Refresh_Wing, loose);
+             }
+             auto worn = std::make_shared<WingVO>(*target);
+             worn->heroid = hero1->HeroID;
+             Send(NotiList::Refresh_Wing, worn);
+             if (target->heroid != hero1->HeroID) throw db::DbError(0, "the wing was not worn");
+         },
+         [&] {
+             int wornByHero = 0;
+             for (const auto& w : *SumSave::CrtAllWing) wornByHero += w->heroid == hero1->HeroID ? 1 : 0;
+             EXPECT_EQ(wornByHero, 1);
+             EXPECT_EQ(SumSave::CrtAllWing->size(), 2u);
+         }},
+        {"wing devour",
+         [&] { TwoWings(true); },
+         [] {},
+         [&] {
+             const auto eater = WingOf(hero1->HeroID);
+             const auto food = WingOf(SumSave::AccountUid());
+             ASSERT_TRUE(eater && food);
+             ASSERT_EQ(rules::DevourRefusal(*eater, *food, *SumSave::CrtAllWing, SumSave::AccountUid()), "");
+             auto fed = std::make_shared<WingVO>(*eater);
+             fed->Hit_Point_Backstab = food->id;
+             fed->attributevalue = rules::DevouredValues(eater->attributevalue, food->attributevalue);
+             Send(NotiList::Refresh_Wing, fed);
+             if (SumSave::CrtAllWing->size() != 1) throw db::DbError(0, "the wing was not devoured");
+         },
+         [&] {
+             ASSERT_EQ(SumSave::CrtAllWing->size(), 1u);
+             EXPECT_EQ(SumSave::CrtAllWing->front()->heroid, hero1->HeroID);
          }},
     };
     RunTable(actions);
