@@ -197,6 +197,7 @@ void WindowRun(double seconds, bool hour) {
     game.host().Run(app::GameHost::Loop{30LL * 3600, false, true});
     Record("resident memory after an hour drawn", "MB", 80.0, ResidentMb());
     Record("growth over the hour", "MB", 8.0, ResidentMb() - before);
+    PrintResidentMappings("after an hour drawn", game);
 }
 
 }  // namespace

@@ -19,10 +19,9 @@ class FontLibrary;
 // Rendered strings as textures, one per (text, size, bold, italic, colour). Glyphs are rendered
 // in their colour, so drawing needs no colour modulation (the software renderer's modulated
 // blend is several times slower than its plain one); alpha is applied when drawn. Least
-// recently used textures go first once the byte budget is spent: by default what three screens
+// recently used textures go first once the byte budget is spent: by default what two screens
 // of text could hold (a screen never shows more text pixels than the canvas has, twice over with
-// outlines, and the screen before stays at hand), so a long session's ever new numbers do not
-// pile up. Widths are cached separately, since layout measures far more often than it draws.
+// outlines), so a long session's ever new numbers do not pile up. Widths are cached separately, since layout measures far more often than it draws.
 class TextTextureCache {
  public:
   struct Entry {
@@ -33,7 +32,7 @@ class TextTextureCache {
 
   static constexpr std::size_t kScreenBytes =
       static_cast<std::size_t>(Renderer::kCanvasWidth) * Renderer::kCanvasHeight * 4;
-  static constexpr std::size_t kDefaultBudget = 3 * kScreenBytes;
+  static constexpr std::size_t kDefaultBudget = 2 * kScreenBytes;
 
   TextTextureCache(SDL_Renderer* renderer, FontLibrary& fonts,
                    std::size_t byte_budget = kDefaultBudget);
