@@ -292,6 +292,29 @@ TEST_F(TrackerRoad, WelfareTasksCountIntoTheRowUpToTheCapAndStartAgainOnANewDayA
     EXPECT_EQ(row["lasttime"], "2030-01-14");
 }
 
+// A claim whose reward the server refuses keeps the task to be claimed: the guide row does not
+// move on, no gold is paid, and the next claim pays once.
+TEST_F(TrackerRoad, AClaimWhoseRewardIsRefusedKeepsTheTaskToBeClaimed) {
+    NewPlayer("奖励战士");
+    Kill("鹿", 1, 10);
+    ASSERT_TRUE(GuideGreen());
+    const Row before = GuideRow();
+    const std::int64_t gold = SumSave::UserBase->Money;
+    cloudtest::RefuseWrites("user_base", {"UPDATE"});
+    Tap(std::string(kGuide) + "/BG");
+    cloudtest::AllowWrites({"UPDATE"});
+    EXPECT_TRUE(Toasted("网络链接失败"));
+    EXPECT_EQ(GuideRow()["taskid"], before.at("taskid"));
+    EXPECT_EQ(GuideRow()["taskorder"], before.at("taskorder"));
+    EXPECT_EQ(SumSave::UserBase->Money, gold);
+    EXPECT_TRUE(GuideGreen());
+    EXPECT_EQ(GuideLine(), "初入江湖：挂机地图→关卡1击杀10只怪物 (10/10)");
+
+    Tap(std::string(kGuide) + "/BG");
+    EXPECT_NE(GuideRow()["taskorder"], before.at("taskorder"));
+    EXPECT_EQ(SumSave::UserBase->Money, gold + 2000);
+}
+
 // A count whose write the server refuses goes back: the guide's bar and the welfare counters show
 // what the rows hold, and the next count writes it.
 TEST_F(TrackerRoad, ACountWhoseWriteFailsGoesBackWithTheRow) {

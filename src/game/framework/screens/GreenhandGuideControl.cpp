@@ -133,13 +133,22 @@ void GreenhandGuideControl::UpdateTaskProgress(int progress, bool commit, cloud:
 bool GreenhandGuideControl::Claim() {
     if (!userTask || !SumSave::GreenhandGuide_TotalTasks) return false;
     const int order = userTask->taskorder;
-    SendNotification(NotiList::Guide_ComplateTask);
-    if (userTask->taskorder == order) {
+    // The next task and the reward are one operation: a reward that does not land leaves the task
+    // to be claimed again, in the row and on the bar.
+    bool claimed = false;
+    cloud::PlayerAction claim("新手引导奖励");
+    claim.SaveRecord(userTask).Save(curTaskProgress).Save(crtTask);
+    const bool landed = claim.Run([&] {
+        SendNotification(NotiList::Guide_ComplateTask);
+        if (userTask->taskorder == order) return;
+        curTaskProgress = 0;
+        SendAward();
+        claimed = true;
+    }).Landed();
+    if (!landed || !claimed) {
         engine::Log::Warning("novice guide: the claim was not stored; the task stays to be claimed");
         return false;
     }
-    curTaskProgress = 0;
-    SendAward();
     return true;
 }
 
