@@ -153,48 +153,46 @@ bool GreenhandGuideControl::Claim() {
 }
 
 void GreenhandGuideControl::SendAward() {
-    cloud::PlayerAction action("新手引导奖励");
-    action.Run([&] {
-        const std::shared_ptr<GreenhandGuide_TotalTaskVO> done = crtTask;
-        if (done && framework::rules::GreenhandGuideRules::HasAwards(*done)) {
-            const auto& task = *done;
-            for (std::size_t i = 0; i < task.AwardType.size(); ++i) {
-                const std::string& kind = task.AwardType[i];
-                const std::string name = i < task.Award.size() ? task.Award[i] : std::string();
-                const int number = i < task.AwardNumber.size() ? task.AwardNumber[i] : 0;
-                if (kind == "货币") {
-                    SendCurrey(name, number);
-                } else if (kind == "魂环") {
-                    auto ring = Common::CrateStditems::CrateZodiac(engine::Random::Range(1, 13), 1, 1);
-                    SendNotification(NotiList::Crate_AnimalRings_Setting, ring);
-                } else if (kind == "战功") {
-                    SendNotification(NotiList::MilitaryExploits, number);
-                } else if (kind == "宝石") {
-                    SendGem(number);
-                } else if (kind == "材料") {
-                    for (int n = 0; n < number; ++n) Common::Addition::DropBag(name, 1, 3, 1);
-                } else if (kind == "经验") {
-                    SendNotification(NotiList::Add_Exp, number);
-                } else if (kind == "装备") {
-                    SendNotification(NotiList::CrateEquip, Common::CrateStditems::CrateStditem(name, 7, false, 0, false));
-                } else if (kind == "技能") {
-                    const std::string book =
-                        framework::rules::GreenhandGuideRules::ClassSkillBook(SumSave::crtHero ? SumSave::crtHero->Type : 0);
-                    for (int n = 0; n < number; ++n) Common::Addition::DropBag(book, 1, 1, 1);
-                } else if (kind == "宠物") {
-                    auto pet = std::make_shared<UserPetVO>();
-                    pet->Name = name;
-                    pet->Lv = 1;
-                    pet->SkillLv = 1;
-                    pet->IsSelect = 0;
-                    SendNotification(NotiList::CratePet, pet);
-                }
+    // Runs inside the claim's operation: its writes land with the claim or not at all.
+    const std::shared_ptr<GreenhandGuide_TotalTaskVO> done = crtTask;
+    if (done && framework::rules::GreenhandGuideRules::HasAwards(*done)) {
+        const auto& task = *done;
+        for (std::size_t i = 0; i < task.AwardType.size(); ++i) {
+            const std::string& kind = task.AwardType[i];
+            const std::string name = i < task.Award.size() ? task.Award[i] : std::string();
+            const int number = i < task.AwardNumber.size() ? task.AwardNumber[i] : 0;
+            if (kind == "货币") {
+                SendCurrey(name, number);
+            } else if (kind == "魂环") {
+                auto ring = Common::CrateStditems::CrateZodiac(engine::Random::Range(1, 13), 1, 1);
+                SendNotification(NotiList::Crate_AnimalRings_Setting, ring);
+            } else if (kind == "战功") {
+                SendNotification(NotiList::MilitaryExploits, number);
+            } else if (kind == "宝石") {
+                SendGem(number);
+            } else if (kind == "材料") {
+                for (int n = 0; n < number; ++n) Common::Addition::DropBag(name, 1, 3, 1);
+            } else if (kind == "经验") {
+                SendNotification(NotiList::Add_Exp, number);
+            } else if (kind == "装备") {
+                SendNotification(NotiList::CrateEquip, Common::CrateStditems::CrateStditem(name, 7, false, 0, false));
+            } else if (kind == "技能") {
+                const std::string book =
+                    framework::rules::GreenhandGuideRules::ClassSkillBook(SumSave::crtHero ? SumSave::crtHero->Type : 0);
+                for (int n = 0; n < number; ++n) Common::Addition::DropBag(book, 1, 1, 1);
+            } else if (kind == "宠物") {
+                auto pet = std::make_shared<UserPetVO>();
+                pet->Name = name;
+                pet->Lv = 1;
+                pet->SkillLv = 1;
+                pet->IsSelect = 0;
+                SendNotification(NotiList::CratePet, pet);
             }
-            SendNotification(NotiList::RefreshConsumables);
-            AlertDec::Show(framework::rules::GreenhandGuideRules::AwardText(task));
         }
-        crtTask = userTask ? FindTaskByTaskid(userTask->taskid) : nullptr;
-    });
+        SendNotification(NotiList::RefreshConsumables);
+        AlertDec::Show(framework::rules::GreenhandGuideRules::AwardText(task));
+    }
+    crtTask = userTask ? FindTaskByTaskid(userTask->taskid) : nullptr;
 }
 
 void GreenhandGuideControl::SendCurrey(const std::string& name, int num) {

@@ -42,9 +42,9 @@ public:
     // takes back.
     void UpdateTaskProgress(int progress, bool commit, cloud::PlayerAction& step);
 
-    // The claim of the completed current task: the record moves to the next task with its row,
-    // then the completed task's awards are granted (SendAward) and crtTask follows the record.
-    // False when the row could not be written: nothing is granted and the task stays complete.
+    // The claim of the completed current task, one operation: the record moves to the next task
+    // with its row, the completed task's awards are granted (SendAward) and crtTask follows the
+    // record. False when anything of it did not land: nothing is granted and the task stays complete.
     bool Claim();
     void SendAward();
     void SendCurrey(const std::string& name, int num);
