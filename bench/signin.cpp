@@ -85,9 +85,14 @@ void StopClient() {
     称号中心::SetInstance(nullptr);
 }
 
+// The game state as a started client holds it before its sign-in. A game process signs in once
+// (there is no road back to the sign-in screen), so freeing what the previous sign-in of this
+// bench loaded is the bench's own work and stays outside the timed sign-in.
+void ForgetSignIn() { SumSave::ResetForTests(); }
+
 // What the sign-in screen sends for a returning player: the confirm button, then entering zone 1.
+// Starts from the state of a started client (ForgetSignIn).
 void SignIn() {
-    SumSave::ResetForTests();
     SumSave::Tapid = g_tapid;
     SumSave::Tap_server = 1;
     Send(NotiList::MySql_Base_Db);
@@ -162,6 +167,7 @@ void PrepareAccount() {
 void Record() {
     StartClient();
     SignIn();  // warms every connection
+    ForgetSignIn();
     g_recorded.clear();
     db::StatementObserver::Set([](std::string_view sql, const std::string_view* values, std::size_t count) {
         Statement s{std::string(sql), {}};
@@ -187,7 +193,12 @@ void Record() {
 void BM_GameSignIn(benchmark::State& state) {
     StartClient();
     SignIn();
-    for (auto _ : state) SignIn();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetSignIn();
+        state.ResumeTiming();
+        SignIn();
+    }
     StopClient();
     state.counters["statements"] = static_cast<double>(g_recorded.size());
 }
@@ -386,6 +397,7 @@ Interleaved MeasureInterleaved(int rounds) {
     }
     std::vector<double> game, raw, gameCpu, rawCpu;
     for (int i = 0; i < rounds; ++i) {
+        ForgetSignIn();
         auto t0 = Clock::now();
         const double c0 = ThreadCpuMs();
         SignIn();

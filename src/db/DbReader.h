@@ -61,6 +61,10 @@ public:
     engine::DateTime GetDateTime(int ordinal) const;
     std::string GetValueText(int ordinal) const;
     bool IsDBNull(int ordinal) const;
+    // The text of a value without a copy, as GetString reads it (throws on NULL). The view points
+    // into the reader's rows: it stays valid until the reader is disposed (the next statement on
+    // its connection), so parse it or copy it before that.
+    std::string_view GetStringView(int ordinal) const { return NonNullText(ordinal, "text"); }
 
     std::string GetString(std::string_view column) const { return GetString(GetOrdinal(column)); }
     std::int32_t GetInt32(std::string_view column) const { return GetInt32(GetOrdinal(column)); }
@@ -69,6 +73,7 @@ public:
     double GetDouble(std::string_view column) const { return GetDouble(GetOrdinal(column)); }
     engine::DateTime GetDateTime(std::string_view column) const { return GetDateTime(GetOrdinal(column)); }
     std::string GetValueText(std::string_view column) const { return GetValueText(GetOrdinal(column)); }
+    std::string_view GetStringView(std::string_view column) const { return GetStringView(GetOrdinal(column)); }
     bool IsDBNull(std::string_view column) const { return IsDBNull(GetOrdinal(column)); }
 
     // Called by the connection before its next statement; frees the rows.

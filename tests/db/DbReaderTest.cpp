@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "db/DbConnectionSetting.h"
 #include "db/DbError.h"
@@ -101,12 +103,30 @@ TEST_F(DbReaderTest, NullFailsTheTypedAccessorsAndIsEmptyValueText) {
         EXPECT_TRUE(nul->IsDBNull(column));
         EXPECT_EQ(nul->GetValueText(column), "");
         EXPECT_THROW(nul->GetString(column), DbError);
+        EXPECT_THROW(nul->GetStringView(column), DbError);
         EXPECT_THROW(nul->GetInt32(column), DbError);
         EXPECT_THROW(nul->GetInt64(column), DbError);
         EXPECT_THROW(nul->GetFloat(column), DbError);
         EXPECT_THROW(nul->GetDateTime(column), DbError);
     }
     EXPECT_FALSE(nul->IsDBNull("k"));
+}
+
+// A view reads what GetString copies, row by row, and ends with the reader's rows: the next
+// statement on the connection disposes them.
+TEST_F(DbReaderTest, ViewsReadTheRowsTheReaderHolds) {
+    auto reader = access_->SelectOrderASC("t_kinds", "k");
+    std::vector<std::string_view> texts;
+    while (reader->Read()) {
+        EXPECT_EQ(reader->GetStringView("k"), reader->GetString("k"));
+        if (!reader->IsDBNull("t")) texts.push_back(reader->GetStringView("t"));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string_view>{" 42 ", "+7", "abc"}));
+    EXPECT_THROW(reader->GetStringView(0), DbError);  // after the last row
+
+    auto first = Row("max");
+    access_->Select("t_kinds", "k", "min");
+    EXPECT_THROW(first->GetStringView("t"), DbError);
 }
 
 TEST_F(DbReaderTest, ColumnsAndRowsOutsideTheResultThrow) {

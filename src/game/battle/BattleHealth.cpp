@@ -13,6 +13,7 @@
 #include "game/battle/rules/BattleRules.h"
 #include "game/battle/rules/DamageList.h"
 #include "game/framework/AlertDec.h"
+#include "game/framework/NotiList.h"
 #include "game/framework/ScreenInFront.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/model/HeroVO.h"
@@ -54,6 +55,15 @@ void BattleHealth::OnHidden() {
 
 void BattleHealth::OnFrame() {
     if (!pooling_ || engine::Time::frameCount() <= poolArmed_) return;
+    // The kill that filled the bar takes the level on the next frame, outside the attack that
+    // made it (the level is stored and the heroes' totals are built anew), so the bar never shows
+    // more than its level needs while it waits for the settlement.
+    if (levelDue_) {
+        levelDue_ = false;
+        if (SumSave::crtHero && battle::rules::LevelReached(SumSave::crtHero->Lv, SumSave::crtHero->Exp)) {
+            SendNotification(MVC::NotiList::Add_Exp, std::int64_t{0});
+        }
+    }
     poolElapsed_ += engine::Time::deltaTime();
     // A fallen unit leaves the field at a motion step, with the numbers and labels.
     if (poolElapsed_ < 0.3f || !engine::Time::motionStepBegan()) return;
@@ -164,7 +174,10 @@ void BattleHealth::WaitAndDestory(MonsterBattleAttack& monster) {
 
     const int rate = SumSave::BattleState ? SumSave::BattleState->exp : 100;
     const std::int64_t exp = battle::rules::KillExperience(record->Exp, rate);
-    if (SumSave::crtHero) SumSave::crtHero->Exp += exp;
+    if (SumSave::crtHero) {
+        SumSave::crtHero->Exp += exp;
+        levelDue_ = battle::rules::LevelReached(SumSave::crtHero->Lv, SumSave::crtHero->Exp);
+    }
     // A battle behind another screen keeps its kill news to itself.
     if (OpenShow() == 0 && framework::ScreenInFront(monster.screen.get())) {
         AlertDec::Show("击杀" + record->Name + " 获得经验 " + std::to_string(exp));

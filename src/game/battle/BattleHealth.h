@@ -65,6 +65,7 @@ private:
     engine::Object* damagePos_ = nullptr;
     bool damagePosLooked_ = false;
     bool pooling_ = false;
+    bool levelDue_ = false;  // this unit's death filled the hero's experience bar
     float poolElapsed_ = 0.0f;
     std::int64_t poolArmed_ = 0;
     std::string poolName_;

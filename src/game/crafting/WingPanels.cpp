@@ -1,6 +1,7 @@
 #include "game/crafting/WingPanels.h"
 
 
+#include "game/cloud/core/PlayerAction.h"
 #include "game/crafting/rules/WingRules.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
@@ -231,19 +232,23 @@ void WingPanels::selectEquip(const std::string& heroId) {
         AlertDec::Show("请选择翅膀");
         return;
     }
-    // Copies go out: the list takes each change only once its row is stored.
-    for (const auto& other : crafting::rules::WingsWornBy(Wings(), heroId, crtItem.get())) {
-        auto loose = std::make_shared<WingVO>(*other);
-        loose->heroid = other->uid;
-        SendNotification(NotiList::Refresh_Wing, loose);
-    }
-    auto worn = std::make_shared<WingVO>(*crtItem);
-    worn->heroid = heroId;
-    SendNotification(NotiList::Refresh_Wing, worn);
+    // The wings the hero wore taken off and this one worn: one operation, so the hero never ends
+    // with no wing or two. Copies go out: the list takes each change only once its row is stored.
+    cloud::PlayerAction action("穿戴翅膀");
+    action.Run([&] {
+        for (const auto& other : crafting::rules::WingsWornBy(Wings(), heroId, crtItem.get())) {
+            auto loose = std::make_shared<WingVO>(*other);
+            loose->heroid = other->uid;
+            SendNotification(NotiList::Refresh_Wing, loose);
+        }
+        auto worn = std::make_shared<WingVO>(*crtItem);
+        worn->heroid = heroId;
+        SendNotification(NotiList::Refresh_Wing, worn);
+        if (crtItem->heroid == heroId) AlertDec::Show("穿戴成功");
+    });
     if (SelectImage) SelectImage->SetActive(false);
-    // Redrawn in place: the worn wing stays shown.
+    // Redrawn in place from the list, which follows the rows: the worn wing stays shown.
     GetUseList();
-    if (crtItem->heroid == heroId) AlertDec::Show("穿戴成功");
 }
 
 void WingPanels::OpenStrengthenImage() {
@@ -289,6 +294,8 @@ void WingPanels::Strengthen() {
         AlertDec::Show(refusal);
         return;
     }
+    // The eater's new values and the eaten wing's removal are one write (Refresh_Wing's own
+    // transaction); the list changes only once it landed.
     auto fed = std::make_shared<WingVO>(*crtItem);
     fed->Hit_Point_Backstab = crtStrengthenItem->id;
     fed->attributevalue = crafting::rules::DevouredValues(crtItem->attributevalue, crtStrengthenItem->attributevalue);

@@ -196,25 +196,15 @@ void GetIntoMap::OpenGetIntoBtn() {
 }
 
 void GetIntoMap::PayGetInfo() {
-    cloud::PlayerAction action("困魔境进入");
-    action.Run([&] {
-        const int price = rules::PaidPrice(Vip());
-        Alert::Show(
-            "付费开启", "消耗" + std::to_string(price) + "元宝进入",
-            [this](const std::any& data) {
-                const int p = std::any_cast<int>(data);
-                if (!Affordable(p)) {
-                    AlertDec::Show("元宝不足");
-                    return;
-                }
-                if (!maps::PayYuanbao(*this, p, std::to_string(p) + rules::kRealmPayReason)) return;
-                OpenPayGetInfo();
-            },
-            price, {}, true);
-    });
+    const int price = rules::PaidPrice(Vip());
+    Alert::Show(
+        "付费开启", "消耗" + std::to_string(price) + "元宝进入",
+        [this](const std::any& data) { Enter(std::any_cast<int>(data)); }, price, {}, true);
 }
 
-void GetIntoMap::OpenPayGetInfo() {
+void GetIntoMap::OpenPayGetInfo() { Enter(0); }
+
+void GetIntoMap::Enter(int price) {
     if (!Realm()) return;
     if (battle == nullptr) {
         if (UIManager* ui = UIManager::Instance()) battle = ui->GetPanel<Panel_Battle>();
@@ -223,15 +213,32 @@ void GetIntoMap::OpenPayGetInfo() {
         engine::Log::Error("hidden realm: no stage battle screen; the entry is not used");
         return;
     }
-    // The entry is counted before the fight begins, so a fight that ends the game still counts.
-    Realm()->moenyOpen += 1;
-    Write();
+    if (!Affordable(price)) {
+        AlertDec::Show("元宝不足");
+        return;
+    }
+    // The payment, the counted entry and its welfare step are one operation; the fight begins
+    // only once they landed. The entry is counted before the fight, so a fight that ends the game
+    // still counts.
+    bool entered = false;
+    cloud::PlayerAction action("困魔境进入");
+    const cloud::Outcome outcome = action.Run([&] {
+        entered = false;
+        if (!maps::PayYuanbao(*this, price, std::to_string(price) + rules::kRealmPayReason)) return;
+        Realm()->moenyOpen += 1;
+        Write();
+        framework::ProgressHooks::Welfare(2005);
+        entered = true;
+    });
+    if (!outcome.Landed() || !entered) {
+        ShowTime();
+        return;
+    }
     SumSave::LoadScene = rules::kDemonTowerMode;
     SumSave::ZodiacMaxNumber = 0;
     battle->Show();
     battle->Open_Map(rules::kDemonTowerMode);
     Hide();
-    framework::ProgressHooks::Welfare(2005);
 }
 
 void GetIntoMap::AntoInto() {
@@ -264,9 +271,10 @@ void GetIntoMap::AntoGoInto(int price) {
         Realm()->moenyOpen += 1;
         Realm()->type = engine::Random::Range(1, 13);
         Write();
-        RealizationInfo();
         framework::HeldToasts::WhenLanded([text] { Alert::Show("扫荡收益", text, {}, {}, {}, true); });
     });
+    // Drawn from memory, which follows the rows whether the sweep landed or not.
+    RealizationInfo();
 }
 
 std::string GetIntoMap::obtain_anto_map() {

@@ -43,8 +43,13 @@ public:
     // The day check: a new server day starts the count again; the allowance of the day.
     void ResourcesTime(int spanNumber);
     void OpenGetIntoBtn();
+    // A paid entry asks first, then enters.
     void PayGetInfo();
+    // A free entry.
     void OpenPayGetInfo();
+    // Pays `price` (0: a free one), counts the entry and starts the tower fight, once all of it
+    // is stored.
+    void Enter(int price);
     void AntoInto();
     void AntoGoInto(int price);
     // The sweep's rewards; returns the text of the result dialog.

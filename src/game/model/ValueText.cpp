@@ -1,5 +1,6 @@
 #include "game/model/ValueText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -129,6 +130,8 @@ bool ParseBool(std::string_view text, std::string_view what) {
 
 std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
+    // One allocation for the whole list: record texts hold hundreds of parts.
+    parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(separator, start);
@@ -147,8 +150,10 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::vector<int> ParseIntList(std::string_view text, char separator, std::string_view what) {
+    const std::vector<std::string_view> parts = SplitViews(text, separator);
     std::vector<int> values;
-    for (const std::string& part : Split(text, separator)) values.push_back(ParseInt32(part, what));
+    values.reserve(parts.size());
+    for (const std::string_view part : parts) values.push_back(ParseInt32(part, what));
     return values;
 }
 

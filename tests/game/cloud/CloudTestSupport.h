@@ -72,15 +72,20 @@ struct WrittenTables {
     int statements = 0;
     std::set<std::string> tables;
 };
+// The table a statement writes, or "" for a statement that writes none.
+inline std::string WrittenTable(std::string_view sql) {
+    for (const char* verb : {"INSERT INTO `", "INSERT IGNORE INTO `", "UPDATE `", "DELETE FROM `"}) {
+        if (!sql.starts_with(verb)) continue;
+        const auto from = std::string_view(verb).size();
+        return std::string(sql.substr(from, sql.find('`', from) - from));
+    }
+    return {};
+}
 inline WrittenTables TraceWrites(const std::string& name, const std::function<void()>& body) {
     WrittenTables written;
     db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
         ++written.statements;
-        for (const char* verb : {"INSERT INTO `", "INSERT IGNORE INTO `", "UPDATE `", "DELETE FROM `"}) {
-            if (!sql.starts_with(verb)) continue;
-            const auto from = std::string_view(verb).size();
-            written.tables.insert(std::string(sql.substr(from, sql.find('`', from) - from)));
-        }
+        if (std::string table = WrittenTable(sql); !table.empty()) written.tables.insert(std::move(table));
     });
     cloud::PlayerAction trial(name);
     trial.Run([&] {
@@ -89,6 +94,20 @@ inline WrittenTables TraceWrites(const std::string& name, const std::function<vo
     });
     db::StatementObserver::Set(nullptr);
     return written;
+}
+
+// The tables the player action named `action` writes while `body` runs (a screen's taps, which
+// may run other actions too: a fight that starts once the action landed settles its own gains).
+inline std::set<std::string> TablesWrittenBy(const std::string& action, const std::function<void()>& body) {
+    std::set<std::string> tables;
+    db::StatementObserver::Set([&](std::string_view sql, const std::string_view*, std::size_t) {
+        const cloud::PlayerAction* running = cloud::PlayerAction::Current();
+        if (!running || running->Name() != action) return;
+        if (std::string table = WrittenTable(sql); !table.empty()) tables.insert(std::move(table));
+    });
+    body();
+    db::StatementObserver::Set(nullptr);
+    return tables;
 }
 
 // Waits (without sleeping) until `done`, or until a second device's sign-in (its write of the

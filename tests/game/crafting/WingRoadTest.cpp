@@ -2,11 +2,13 @@
 // on the formation hero and a loose wing devoured with scripted draws; every change is in the
 // `wing` rows at once and comes back after a restart.
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
+#include "game/cloud/CloudTestSupport.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/SignInRoadTestSupport.h"
@@ -132,6 +134,89 @@ TEST_F(WingRoad, AWingIsWornAndDevoursAnotherAndBothStayAfterARestart) {
     ASSERT_EQ(SumSave::CrtAllWing->size(), 2u);
     EXPECT_EQ((*SumSave::CrtAllWing)[0]->heroid, heroId);
     EXPECT_EQ((*SumSave::CrtAllWing)[0]->attributevalue, "0 2000 500 0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(WingRoad, AWingChangeThatDoesNotLandLeavesTheHeroWithTheWingItWore) {
+    AddWing("初级翅膀", "0 5 0 0 0 0 0 0 0 0 0 0");
+    AddWing("月神羽翼", "0 50 30 0 0 0 0 0 0 0 0 0");
+    OpenWings();
+    ASSERT_TRUE(Shown(kWings));
+    const std::string heroId = SumSave::CrtAllHero->front()->HeroID;
+    const std::string first = std::to_string(SumSave::CrtAllWing->at(0)->id);
+    const std::string second = std::to_string(SumSave::CrtAllWing->at(1)->id);
+    const auto wearOn = [&](int cell) {
+        Tap(At("Bg/List/Viewport/Content/WingItem" + std::to_string(cell)));
+        game->Step();
+        Tap(At("Bg/GoBattle"));
+        game->Step();
+        Tap(At("SelectEquip/List/select_Wing_Hero_item0"));
+        game->Step();
+    };
+    const auto wearers = [&] {
+        std::string text;
+        for (const auto& row : Rows()) text += row.at("id") + "@" + row.at("heroid") + " ";
+        return text;
+    };
+    const auto held = [] {
+        std::string text;
+        for (const auto& w : *SumSave::CrtAllWing) text += std::to_string(w->id) + "@" + w->heroid + " ";
+        return text;
+    };
+    wearOn(0);
+    EXPECT_TRUE(Toasted("穿戴成功"));
+    game->StepSeconds(2.5f);
+    const std::string worn = first + "@" + heroId + " " + second + "@" + uid + " ";
+    ASSERT_EQ(wearers(), worn);
+
+    // The second wing on the same hero takes the first off: two writes. Every table it writes
+    // refused, and the second write alone refused once the first landed.
+    const std::set<std::string> tables = cloudtest::TablesWrittenBy("穿戴翅膀", [&] { wearOn(1); });
+    wearOn(0);
+    game->StepSeconds(2.5f);
+    ASSERT_EQ(wearers(), worn);
+    struct Fault {
+        std::string what;
+        std::string trigger;  // the body of a BEFORE UPDATE trigger on `wing`, or a table refused whole
+        std::string table;
+    };
+    std::vector<Fault> faults = {{"the wing worn refused after the first came off",
+                                  "IF NEW.`id` = " + second + " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF",
+                                  ""}};
+    for (const std::string& table : tables) faults.push_back({"refused " + table, "", table});
+    EXPECT_TRUE(tables.count("wing") && tables.count("commit_token")) << testing::PrintToString(tables);
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        const std::string memory = held();
+        {
+            std::unique_ptr<RefusedWrites> refused;
+            if (f.trigger.empty()) refused = std::make_unique<RefusedWrites>(f.table);
+            if (!f.trigger.empty()) {
+                testsupport::Database().RunSql("CREATE TRIGGER `refused_second` BEFORE UPDATE ON `wing` FOR EACH ROW " +
+                                               f.trigger);
+            }
+            wearOn(1);
+            if (!f.trigger.empty()) testsupport::Database().RunSql("DROP TRIGGER `refused_second`");
+        }
+        EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(wearers(), worn);
+        EXPECT_EQ(held(), memory);
+        // The screen shows the list as stored: the first wing marked, the second shown loose.
+        EXPECT_TRUE(Shown(At("Bg/List/Viewport/Content/WingItem0/frame")));
+        EXPECT_FALSE(Shown(At("Bg/List/Viewport/Content/WingItem1/frame")));
+        EXPECT_FALSE(Shown(At("Bg/Equiped")));
+        EXPECT_FALSE(Shown(At("SelectEquip")));
+        game->StepSeconds(2.5f);
+    }
+    wearOn(1);
+    EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"穿戴成功"});
+    const std::string changed = first + "@" + uid + " " + second + "@" + heroId + " ";
+    EXPECT_EQ(wearers(), changed);
+    EXPECT_EQ(held(), changed);
+    EXPECT_TRUE(Shown(At("Bg/Equiped")));
+
+    ReturningPlayer();
+    ASSERT_TRUE(SumSave::CrtAllWing);
+    EXPECT_EQ(held(), changed);
 }
 
 TEST_F(WingRoad, ALooseWingCannotEatItselfAndWearingNeedsAWing) {

@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
 #include "game/framework/AppFacade.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/screens/WelfareActivityTaskControl.h"
 #include "game/cloud/CloudTestSupport.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/heroes/rules/Addition.h"
@@ -27,6 +30,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
 #include "game/model/anto_setting_vo.h"
+#include "ui/Canvas.h"
 #include "ui/Text.h"
 
 namespace {
@@ -76,6 +80,11 @@ protected:
     }
     void ToastsGo() { game->StepSeconds(2.5f); }
 
+    // The stage battle drawn over the main canvas (it stays active below it between fights).
+    bool FightInFront() {
+        const auto* canvas = game->Get<ui::Canvas>("MainCanvas/Panel_Battle");
+        return canvas != nullptr && canvas->sortingOrder() > 0;
+    }
     Row StoredRealm() { return RowsOf("HideMapSetting", "useuid", uid).at(0); }
     Row StoredBase() { return RowsOf("User_Base", "uid", uid).at(0); }
     int GoldLedgerLines() {
@@ -225,6 +234,115 @@ TEST_F(HiddenRealmRoad, EntriesAreFreeWithinTheAllowanceThenPaidThenRefused) {
         if (!Shown(kEntry)) OpenPanel("open");
         ToastsGo();
     }
+}
+
+TEST_F(HiddenRealmRoad, APaidEntryOrSweepWhoseWriteIsRefusedTakesNothingAndBeginsNoFight) {
+    OpenHub();
+    OpenPanel("open");
+    auto* entry = game->Get<GetIntoMap>(kEntry);
+    ASSERT_NE(entry, nullptr);
+    // VIP 0 with the day's five free entries used: the next costs 50, the 20 silver first.
+    const auto ready = [&] {
+        SumSave::UserBase->EquityNumberLv = 0;
+        SumSave::MonthlyCard = 0;
+        SumSave::CrtHideMapSetting->moenyOpen = 5;
+        Send(NotiList::Refresh_HideMap_Setting, SumSave::CrtHideMapSetting);
+        SumSave::user_anto_setting->animal_anto[1] = 600;  // a sweep makes rings and feeds skills
+        Send(NotiList::Refresh_anto_setting);
+        SetPurse(100000, 100, 20);
+        // The entries' welfare task counts from zero again, so every entry completes and writes it.
+        if (auto* tracker = SumSave::WelfareActivityTaskControl) {
+            const int task = framework::rules::WelfareTaskRules::IndexOf(2005);
+            ASSERT_GE(task, 0);
+            tracker->CurTaskProgress[static_cast<std::size_t>(task)] = 0;
+        }
+        SumSave::LoadScene = 1;
+        entry->Show();
+        game->Step();
+        ToastsGo();
+    };
+    const auto memory = [&] {
+        return SumSave::CrtHideMapSetting->GetPropertyValue() + "\n" + SumSave::UserBase->GetPropertyValue() + "\nrings " +
+               std::to_string(SumSave::BagAnimalRings ? SumSave::BagAnimalRings->size() : 0) + "\npending " +
+               std::to_string(SumSave::UserConsumables.size()) + "\nstacks " +
+               std::to_string(SumSave::CrtAllConsumables ? SumSave::CrtAllConsumables->size() : 0);
+    };
+    struct Case {
+        const char* what;
+        const char* button;
+        const char* action;            // the player action it runs
+        std::function<void()> landed;  // checks of the landed tap, back to the entry panel
+    };
+    const Case cases[] = {
+        {"the paid entry", "GetInto", "困魔境进入",
+         [&] {
+             EXPECT_EQ(SumSave::LoadScene, 88);
+             EXPECT_TRUE(FightInFront());
+             auto* battle = game->Get<Panel_Battle>("MainCanvas/Panel_Battle");
+             ASSERT_NE(battle, nullptr);
+             battle->Game_Over();
+             battle->Hide();
+             game->Step();
+             if (game->driver().Dialog()) Confirm();
+             // The idle fight below the menu stopped: its settlements stay out of the rows compared.
+             battle->object()->SetActive(false);
+             if (!Shown(kEntry)) OpenPanel("open");
+         }},
+        {"the paid sweep", "antoInto", "困魔境扫荡",
+         [&] {
+             const auto result = game->driver().Dialog();
+             ASSERT_TRUE(result.has_value());
+             EXPECT_EQ(result->title, "扫荡收益");
+             Confirm();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto tap = [&] {
+            Tap(std::string(kEntry) + "/" + c.button);
+            game->Step();
+            ASSERT_TRUE(game->driver().Dialog().has_value()) << "the price is asked first";
+            Confirm();
+        };
+        ready();
+        const std::set<std::string> tables = cloudtest::TablesWrittenBy(c.action, tap);
+        EXPECT_TRUE(tables.count("User_Base") && tables.count("HideMapSetting")) << testing::PrintToString(tables);
+        EXPECT_EQ(SumSave::CrtHideMapSetting->moenyOpen, 6);
+        EXPECT_EQ(StoredRealm().at("moenyOpen"), "6");
+        EXPECT_FLOAT_EQ(std::stof(StoredBase().at("VIPDiamonds")), 70);
+        EXPECT_EQ(StoredBase().at("Silver"), "0");
+        c.landed();
+        ToastsGo();
+        // Each table the tap writes refused in turn: one failure shown, nothing paid or counted,
+        // no fight and no result, the panel showing the stored count.
+        for (const std::string& table : tables) {
+            SCOPED_TRACE("refused " + table);
+            ready();
+            const std::string rows = cloudtest::TableRows(tables);
+            const std::string before = memory();
+            const std::string count = TextAt(std::string(kEntry) + "/number/Text");
+            {
+                const RefusedWrites refused(table);
+                tap();
+            }
+            EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+            EXPECT_EQ(cloudtest::TableRows(tables), rows);
+            EXPECT_EQ(memory(), before);
+            EXPECT_EQ(SumSave::LoadScene, 1);
+            EXPECT_FALSE(FightInFront());
+            EXPECT_TRUE(Shown(kEntry));
+            EXPECT_FALSE(game->driver().Dialog().has_value());
+            EXPECT_EQ(TextAt(std::string(kEntry) + "/number/Text"), count);
+            ToastsGo();
+        }
+    }
+    // A restarted game reads the day's count and the purse the last refused sweep left.
+    ReturningPlayer();
+    Send(NotiList::Read_HideMap_Setting);
+    ASSERT_TRUE(SumSave::CrtHideMapSetting);
+    EXPECT_EQ(SumSave::CrtHideMapSetting->moenyOpen, 5);
+    EXPECT_FLOAT_EQ(SumSave::UserBase->VIPDiamonds, 100);
+    EXPECT_EQ(SumSave::UserBase->Silver, 20);
 }
 
 TEST_F(HiddenRealmRoad, TheTowerFightRunsFiveMinutesAndKeepsTheBestCount) {

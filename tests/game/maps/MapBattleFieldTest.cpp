@@ -20,6 +20,7 @@
 #include "game/model/SkillVO.h"
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
+#include "game/model/user_map_setting_state_vo.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 
@@ -104,8 +105,8 @@ protected:
         }
     }
 
-    // What a card shows: its frame, and its name above it and its HP below it as drawn (a text's
-    // natural size, centred in its box).
+    // What a card shows: its frame, and its name above it and its HP below it as drawn (the text as
+    // laid out in its box, a name fitted to it, centred).
     static ui::Rect CardRect(engine::Object* unit) {
         ui::Rect r = ui::WorldRect(unit);
         for (const char* part : {"nameinfo", "damageInfo"}) {
@@ -113,8 +114,8 @@ protected:
             auto* text = o != nullptr ? o->GetComponent<ui::Text>() : nullptr;
             if (text == nullptr || text->visibleText().empty()) continue;
             const ui::Rect box = ui::WorldRect(o);
-            const engine::Vec2 size = text->preferredSize();
-            const ui::Rect drawn{box.center().x - size.x / 2.0f, box.center().y - size.y / 2.0f, size.x, size.y};
+            const ui::TextLayout& laid = text->layout();
+            const ui::Rect drawn{box.center().x - laid.width / 2.0f, box.center().y - laid.height / 2.0f, laid.width, laid.height};
             const float x0 = std::min(r.x, drawn.x), y0 = std::min(r.y, drawn.y);
             const float x1 = std::max(r.xMax(), drawn.xMax()), y1 = std::max(r.yMax(), drawn.yMax());
             r = ui::Rect{x0, y0, x1 - x0, y1 - y0};
@@ -161,42 +162,50 @@ TEST_F(MapBattleField, FirstWaveCrowdedFieldSummonsAndBossAreLaidOutReadably) {
     EXPECT_TRUE(Shown(std::string(kBattle) + "/battle/info/Slider"));
 }
 
-// Twenty monsters and the boss on the menu's field: no card (its frame, name and HP) covers
-// another card or any part of the battle view: the countdown, the boss bar, the hero's card, the
-// monster lines, the experience bar and the 挂机地图 button.
+// Twenty monsters and the boss on the menu's field of every map, the longest names included: no
+// card (its frame, name and HP) covers another card or any part of the battle view: the countdown,
+// the boss bar, the hero's card, the monster lines, the experience bar and the 挂机地图 button.
 TEST_F(MapBattleField, TwentyMonsterCardsAndTheBattleViewDoNotOverlap) {
     SumSave::user_OffLine->RefreshNumber = 20;
     view->ReadOffLineSetting();
-    view->Show();
-    game->Step(6);
-    ASSERT_EQ(SumSave::battleMonsterHealths.size(), 20u);
-    SumSave::isye = true;
-    for (int tries = 0; tries < 20 && SumSave::battleMonsterHealths.size() == 20u; ++tries) {
-        view->BossBatttle = true;
-        view->reset_state = true;
-        view->RefreshBoss();
-    }
-    ASSERT_EQ(SumSave::battleMonsterHealths.size(), 21u);
-    game->Step(6);
-    std::vector<std::pair<std::string, ui::Rect>> widgets;
-    for (const char* path : {"/battle/info/NextLevel/Text", "/battle/info/Slider", "/battle/EXPSlider", "/show_list"}) {
-        widgets.emplace_back(path, ui::WorldRect(game->Find(std::string(kBattle) + path)));
-    }
-    widgets.emplace_back("挂机地图", ui::WorldRect(game->Find(std::string(kMenu) + "/ButtonBar/map")));
-    for (BattleHealth* h : SumSave::battleHealths) widgets.emplace_back(h->object()->name(), CardRect(h->object()));
-    std::vector<ui::Rect> cards;
-    for (BattleHealth* h : SumSave::battleMonsterHealths) cards.push_back(CardRect(h->object()));
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        SCOPED_TRACE(SumSave::battleMonsterHealths[i]->object()->name());
-        for (const auto& [name, w] : widgets) {
-            EXPECT_TRUE(ui::Intersect(cards[i], w).empty()) << "over " << name << ": card " << cards[i].x << "," << cards[i].y
-                                                            << " " << cards[i].w << "x" << cards[i].h << " widget " << w.x
-                                                            << "," << w.y << " " << w.w << "x" << w.h;
+    ASSERT_TRUE(SumSave::user_map_setting && SumSave::user_map_setting->size() >= 16u);
+    for (const auto& map : *SumSave::user_map_setting) {
+        SCOPED_TRACE("map " + std::to_string(map->index));
+        Zeph_Panel_Battle::SceneIndex = map;
+        view->Show();
+        game->Step(6);
+        ASSERT_EQ(SumSave::battleMonsterHealths.size(), 20u);
+        SumSave::isye = true;
+        for (int tries = 0; tries < 20 && SumSave::battleMonsterHealths.size() == 20u; ++tries) {
+            view->BossBatttle = true;
+            view->reset_state = true;
+            view->RefreshBoss();
         }
-        for (std::size_t j = i + 1; j < cards.size(); ++j) {
-            EXPECT_TRUE(ui::Intersect(cards[i], cards[j]).empty())
-                << "card " << j << ": " << cards[i].x << "," << cards[i].y << " / " << cards[j].x << "," << cards[j].y;
+        ASSERT_EQ(SumSave::battleMonsterHealths.size(), 21u);
+        game->Step(6);
+        std::vector<std::pair<std::string, ui::Rect>> widgets;
+        for (const char* path : {"/battle/info/NextLevel/Text", "/battle/info/Slider", "/battle/EXPSlider", "/show_list"}) {
+            widgets.emplace_back(path, ui::WorldRect(game->Find(std::string(kBattle) + path)));
         }
+        widgets.emplace_back("挂机地图", ui::WorldRect(game->Find(std::string(kMenu) + "/ButtonBar/map")));
+        for (BattleHealth* h : SumSave::battleHealths) widgets.emplace_back(h->object()->name(), CardRect(h->object()));
+        std::vector<ui::Rect> cards;
+        for (BattleHealth* h : SumSave::battleMonsterHealths) cards.push_back(CardRect(h->object()));
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            SCOPED_TRACE(SumSave::battleMonsterHealths[i]->object()->name());
+            for (const auto& [name, w] : widgets) {
+                EXPECT_TRUE(ui::Intersect(cards[i], w).empty())
+                    << "over " << name << ": card " << cards[i].x << "," << cards[i].y << " " << cards[i].w << "x"
+                    << cards[i].h << " widget " << w.x << "," << w.y << " " << w.w << "x" << w.h;
+            }
+            for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                EXPECT_TRUE(ui::Intersect(cards[i], cards[j]).empty())
+                    << "card " << j << " (" << SumSave::battleMonsterHealths[j]->object()->name() << "): " << cards[i].x
+                    << "," << cards[i].y << " " << cards[i].w << "x" << cards[i].h << " / " << cards[j].x << ","
+                    << cards[j].y << " " << cards[j].w << "x" << cards[j].h;
+            }
+        }
+        SumSave::isye = false;
     }
 }
 

@@ -4,6 +4,7 @@
 // Fixed seed, fixed frame time, five minutes of frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/cloud/CloudTestSupport.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Zeph_Panel_Battle.h"
 #include "game/model/Bag_Base_VO.h"
@@ -22,6 +24,7 @@
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -102,6 +105,26 @@ TEST_P(NewPlayerBalance, AsCreatedTheIdleBattleOnMapOneWinsAndLevels) {
     EXPECT_EQ(o.deaths, 0);
     EXPECT_GE(o.level, 2);
     std::printf("as created: %lld kills (%lld in the first minute), %lld deaths, level %d\n", o.kills, firstMinute, o.deaths, o.level);
+}
+
+// The bar never holds more than its level needs: the kill that fills it takes the level on the next
+// frame, stored at once (the hero's row has the level shown, not only after the settlement).
+TEST_P(NewPlayerBalance, TheKillThatFillsTheBarTakesTheLevel) {
+    StartMenuBattle();
+    int overFull = 0;
+    int longest = 0;
+    for (int frame = 0; frame < kFiveMinutes; ++frame) {
+        game.Step();
+        const bool over = SumSave::crtHero->Exp >= AddLv::LV(SumSave::crtHero->Lv);
+        overFull = over ? overFull + 1 : 0;
+        longest = std::max(longest, overFull);
+    }
+    EXPECT_LE(longest, 1) << "frames in a row with the bar over full";
+    EXPECT_GE(SumSave::crtHero->Lv, 3);
+    auto access = testsupport::Database().Connect();
+    auto row = access->ExecuteQuery("SELECT `Lv` FROM `user_base_hero` WHERE `HeroId` = ?", {SumSave::crtHero->HeroID});
+    ASSERT_TRUE(row->Read());
+    EXPECT_EQ(row->GetValueText(0), std::to_string(SumSave::crtHero->Lv)) << "the stored level";
 }
 
 // The sword worn and every skill slotted: more kills than the bare hero in the same five minutes.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "game/heroes/rules/AddLv.h"
 #include "game/model/SkillVO.h"
 #include "game/model/crtMaxHeroVO.h"
 
@@ -219,6 +220,11 @@ int TaoismDraw(const crtMaxHeroVO& caster) {
 }
 
 std::int64_t KillExperience(std::int64_t exp, int rate) { return exp * rate / 100; }
+
+bool LevelReached(int lv, std::int64_t exp) {
+    const std::int64_t need = AddLv::LV(lv);
+    return need > 0 && exp >= need;
+}
 
 int BossRolls(bool tycoon) { return tycoon ? Random::Range(6, 16) : Random::Range(5, 15); }
 

@@ -91,6 +91,9 @@ int TaoismDraw(const crtMaxHeroVO& caster);
 // ---- rewards
 // Experience a kill gives: Exp x rate / 100 in 64 bits, fraction cut.
 std::int64_t KillExperience(std::int64_t exp, int rate);
+// Whether a hero of level `lv` holding `exp` has filled the level's bar (a level whose table entry
+// is 0 or less never fills).
+bool LevelReached(int lv, std::int64_t exp);
 // Loot rolls of a boss: 5 to 14, or 6 to 15 with the tycoon titles.
 int BossRolls(bool tycoon);
 

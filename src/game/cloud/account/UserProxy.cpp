@@ -224,10 +224,10 @@ void UserProxy::ReadOffMapSetting() {
         while (mysqlReader->Read()) {
             user_map_setting_state_vo row;
             ReadDb::Base_Read(*mysqlReader, row);
-            const std::vector<std::string> halves = model::Split(row.base_value, '|');
-            const std::vector<std::string> records = model::Split(halves[0], ';');
-            const std::vector<std::string> flags =
-                halves.size() >= 2 ? model::Split(halves[1], ';') : std::vector<std::string>{};
+            const std::vector<std::string_view> halves = model::SplitViews(row.base_value, '|');
+            const std::vector<std::string_view> records = model::SplitViews(halves[0], ';');
+            const std::vector<std::string_view> flags =
+                halves.size() >= 2 ? model::SplitViews(halves[1], ';') : std::vector<std::string_view>{};
             for (std::size_t i = 0; i < records.size(); ++i) {
                 if (records[i].empty()) continue;
                 auto state = std::make_shared<user_map_setting_state_vo>();
@@ -280,10 +280,12 @@ user_map_setting_state_vo& UserProxy::Machining(user_map_setting_state_vo& item)
     item.monster_names.clear();
     item.crt_numbers.clear();
     for (const std::string_view piece : model::SplitViews(item.basevalue, '&')) {
-        const std::vector<std::string_view> parts = model::SplitViews(piece, ' ');
-        if (parts.size() < 2) continue;
-        item.monster_names.emplace_back(parts[0]);
-        item.crt_numbers.push_back(model::ParseInt32(parts[1], "monster count"));
+        // "name count": the first two blank-separated parts.
+        const std::size_t blank = piece.find(' ');
+        if (blank == std::string_view::npos) continue;
+        const std::string_view count = piece.substr(blank + 1, piece.find(' ', blank + 1) - blank - 1);
+        item.monster_names.emplace_back(piece.substr(0, blank));
+        item.crt_numbers.push_back(model::ParseInt32(count, "monster count"));
     }
     item.monster_numbers.assign(item.monster_names.size(), 0);
     item.monster_types.assign(item.monster_names.size(), 0);

@@ -74,14 +74,18 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
         } else {
             ReadDb::Base_Read(*mysqlReader, row);
         }
-        for (const std::string& piece : model::Split(row.base_value, ';')) {
+        const std::vector<std::string_view> pieces = model::SplitViews(row.base_value, ';');
+        items.reserve(items.size() + pieces.size());
+        for (const std::string_view piece : pieces) {
             if (piece.empty()) continue;
             auto item = std::make_shared<Bag_Base_VO>();
             item->HeroUid = worn ? row.HeroUid : Uid();
             // A piece that does not read is left out of the list with a log line, and its stored
             // text is kept to be written back unchanged: the next write must not destroy it.
             if (!cloud::TakeRow(table, [&] { item->SetPropertyValue(piece); })) {
-                unreadable_[UnreadableKey(table, worn ? row.HeroUid : std::string())] += piece + ';';
+                std::string& kept = unreadable_[UnreadableKey(table, worn ? row.HeroUid : std::string())];
+                kept += piece;
+                kept += ';';
                 continue;
             }
             if (house) item->Appraisal = 1;
@@ -117,11 +121,13 @@ void BagProxy::RefreshConsumables() {
     while (mysqlReader->Read()) {
         Bag_Base_VO row;
         ReadDb::Base_Read(*mysqlReader, row);
-        for (const std::string& piece : model::Split(row.base_value, ';')) {
+        for (const std::string_view piece : model::SplitViews(row.base_value, ';')) {
             if (piece.empty()) continue;
             auto stack = std::make_shared<Bag_Consumables_VO>();
             if (!cloud::TakeRow("lao_bag_consumables", [&] { stack->SetPropertyValue(piece); })) {
-                unreadable_[UnreadableKey("lao_bag_consumables", {})] += piece + ';';
+                std::string& kept = unreadable_[UnreadableKey("lao_bag_consumables", {})];
+                kept += piece;
+                kept += ';';
                 continue;
             }
             if (stack->name == "1") continue;

@@ -300,6 +300,7 @@ void MySqlProxy::ReadDBtxdy() {
 }
 
 void MySqlProxy::ReadUserSDSetting() {
+    if (!SumSave::UserBase) return;  // before sign-in there is no player to read
     try {
         if (!OpenMySqlDB()) return;
         mysqlReader = MysqlDb->Select("user_setting", "uid", Uid());
@@ -367,6 +368,7 @@ void MySqlProxy::ReadGHUser() {
 }
 
 void MySqlProxy::ReadSliverCount() {
+    if (!SumSave::UserBase) return;  // before sign-in there is no player to read
     if (!OpenMySqlDB()) return;
     try {
         mysqlReader = MysqlDb->SelectWhere("user_silvercoin", {"uid", "par"}, {"=", "="}, {Uid(), Zone()});
@@ -478,15 +480,17 @@ void MySqlProxy::ReadDBLV() {
         int petExp = 0;
         const bool read = cloud::TakeRow("db_lv", [&] {
             level = mysqlReader->GetInt32("lv");
-            const std::vector<std::string> hero = model::Split(mysqlReader->GetString("heroEXP"), ',');
+            const std::vector<std::string_view> hero = model::SplitViews(mysqlReader->GetStringView("heroEXP"), ',');
             std::int64_t factor = 1;
             if (hero.size() >= 2) {
                 const int power = model::ParseInt32(hero[1], "heroEXP power");
-                if (power > 18) throw model::FormatError("heroEXP power " + hero[1] + " is beyond 64 bits");
+                if (power > 18) {
+                    throw model::FormatError("heroEXP power " + std::string(hero[1]) + " is beyond 64 bits");
+                }
                 for (int i = 0; i < power; ++i) factor *= 10;
             }
             heroExp = factor * model::ParseInt64(hero[0], "heroEXP");
-            petExp = model::ParseInt32(mysqlReader->GetString("petEXP"), "petEXP");
+            petExp = model::ParseInt32(mysqlReader->GetStringView("petEXP"), "petEXP");
         });
         if (!read) continue;
         if (level < 1 || level > static_cast<int>(AddLv::NeedLvExp.size())) {

@@ -92,11 +92,13 @@ Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const StditemsVO* entry,
 
 void ReadBookLevels(const std::string& text, model::OrderedMap<std::string, int>& levels) {
     if (text.empty()) return;
-    for (const std::string& part : model::Split(text, ';')) {
+    for (const std::string_view part : model::SplitViews(text, ';')) {
         const std::size_t blank = part.find(' ');
-        if (blank == std::string::npos) throw model::FormatError("handbook level \"" + part + "\" has no blank");
+        if (blank == std::string_view::npos) {
+            throw model::FormatError("handbook level \"" + std::string(part) + "\" has no blank");
+        }
         const int level = model::ParseInt32(part.substr(blank + 1), "handbook level");
-        levels.insert(part.substr(0, blank), level);
+        levels.insert(std::string(part.substr(0, blank)), level);
     }
 }
 
