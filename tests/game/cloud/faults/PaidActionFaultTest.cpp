@@ -1,9 +1,13 @@
 // The fault table over the player actions of the workshops, the exploits, the pets, the welfare
-// pages, the shop, the redeem code and the battles' settlements (the harness: PaidActionTable.h).
+// pages, the guide's claim and award, the shop, the redeem code and the battles' settlements (the
+// harness: PaidActionTable.h).
 #include "db/DbError.h"
 #include "game/framework/BaseMono.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/Panel_Risks.h"
+#include "game/framework/screens/GreenhandGuideControl.h"
+#include "game/model/GreenhandGuide_TotalTaskVO.h"
+#include "game/model/GreenhandGuide_UserVO.h"
 #include "game/model/ExchangeVO.h"
 #include "game/model/Reference.h"
 #include "game/model/StoreOrder.h"
@@ -26,6 +30,8 @@ TEST_F(PaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere) {
     MVC::BaseMono screen;  // the sender of the battle screens' notifications
     std::shared_ptr<user_risk_list_vo> entry;
     std::int64_t fightGold = 0;
+    GreenhandGuideControl guide;  // the main menu's guide tracker, which claims the task and grants its award
+    std::string taskOrder;
     const auto entryDamage = [&] {
         const auto rows = Query("SELECT `risk_damage` FROM `user_base_risk_values` WHERE `risk_uid` = ?", {uid});
         return rows.empty() ? std::string("none") : rows.at(0).at("risk_damage");
@@ -179,8 +185,35 @@ TEST_F(PaidActionFaults, EveryFaultLeavesCurrencyGoodsAndRecordsAsTheyWere) {
              EXPECT_EQ(SumSave::UserBase->Money, gold + 1000);
              EXPECT_EQ(Query("SELECT `Download` FROM `Exchange` WHERE `inputvalue` = ?", {code}).at(0).at("Download"), "0");
          }},
+        {"guide reward",
+         [&] {
+             Send(NotiList::Guide_TotalTask);
+             Send(NotiList::Guide_CurTaskProgress);
+             ASSERT_TRUE(SumSave::GreenhandGuide_User && SumSave::GreenhandGuide_TotalTasks);
+             const auto& first = SumSave::GreenhandGuide_TotalTasks->at(SumSave::GreenhandGuide_User->taskid);
+             // The first task reached, waiting for its claim.
+             Sql("UPDATE `user_greentasknew` SET `progress` = " + std::to_string(first->progress) + " WHERE `useruid` = '" +
+                 uid + "'");
+             gold = SumSave::UserBase->Money;
+             taskOrder = std::to_string(SumSave::GreenhandGuide_User->taskorder);
+         },
+         [&] {
+             guide.OnCreated();
+             ASSERT_TRUE(guide.Loaded());
+         },
+         [&] {
+             if (!guide.Claim()) throw db::DbError(0, "the task was not claimed");
+         },
+         [&] {
+             EXPECT_NE(std::to_string(SumSave::GreenhandGuide_User->taskorder), taskOrder);
+             EXPECT_EQ(Query("SELECT `taskorder` FROM `user_greentasknew` WHERE `useruid` = ?", {uid}).at(0).at("taskorder"),
+                       std::to_string(SumSave::GreenhandGuide_User->taskorder));
+             EXPECT_EQ(SumSave::UserBase->Money, gold + 2000);  // the first task's award
+             EXPECT_FALSE(guide.TaskComplete());
+         }},
     };
     RunTable(actions);
+    guide.OnDestroyed();
 }
 
 } // namespace

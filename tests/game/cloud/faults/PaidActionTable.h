@@ -4,10 +4,13 @@
 // sends it: the set-up of the player (funds, materials, records), the records the screen reads
 // when it opens, the screen's notifications, and the checks of a landed run. The table runs each
 // row inside one cloud::PlayerAction, first with every table the action writes refused once (a
-// trigger), then with the connection killed before each of its statements. After each fault the
-// rows of the written tables and the player in memory are exactly as before, and so is the player
-// a restarted game reads; the clean run after the faults lands exactly once.
+// trigger), then with the connection killed before each of its statements, then with it cut at the
+// action's COMMIT before the server saw it. After each fault the rows of the written tables and the
+// player in memory are exactly as before, and so is the player a restarted game reads. The run
+// after the faults lands exactly once, also though its connection is cut once the server committed
+// and before the client read the answer (the commit token tells the client it landed).
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -18,8 +21,10 @@
 #include <vector>
 
 #include "db/StatementObserver.h"
+#include "support/TcpRelay.h"
 #include "game/cloud/core/PlayerAction.h"
 #include "game/heroes/rules/Addition.h"
+#include "game/model/GreenhandGuide_UserVO.h"
 #include "game/model/Records.h"
 #include "game/model/SevenDaySignVO.h"
 #include "game/model/ThreeDayLuxuryGIftVO.h"
@@ -101,6 +106,7 @@ protected:
         text += "achievements " + Record(SumSave::user_achieve) + "\n";
         text += "welfare " + Record(SumSave::WelfareActivityTask_User) + "\n";
         text += "task " + Record(SumSave::crtTask) + "\n";
+        text += "guide " + Record(SumSave::GreenhandGuide_User) + "\n";
         text += "three-day " + Record(SumSave::ThreeDayLuxuryGIftData) + "\n";
         text += "store " + Record(SumSave::crt_Store_State) + "\n";
         text += "rank " + std::to_string(SumSave::MilitaryExploits ? SumSave::MilitaryExploits->lv : -1) + "\n";
@@ -110,6 +116,16 @@ protected:
 
     void RunTable(const std::vector<PaidAction>& rows) {
         auto killer = testsupport::Database().Connect();
+        const GameThroughRelay relayed;
+        testsupport::TcpRelay& relay = *relayed.relay;
+        // The action run once with its connection cut at its COMMIT; true when the cut came.
+        const auto cutAtCommit = [&](const PaidAction& row, testsupport::TcpRelay::CommitCut cut, cloud::Outcome& outcome) {
+            const int cuts = relay.Cuts();
+            relay.CutAtCommit(cut);
+            outcome = cloud::PlayerAction(row.name).Run(row.act);
+            relay.CutAtCommit(testsupport::TcpRelay::CommitCut::None);
+            return relay.Cuts() == cuts + 1;
+        };
         for (const PaidAction& row : rows) {
             SCOPED_TRACE(row.name);
             // A new player in the state the action starts from; every state compared is one a
@@ -122,7 +138,7 @@ protected:
             };
             start();
             ++figures.actions;
-            const int faultsBefore = figures.refusals + figures.kills;
+            const int faultsBefore = figures.refusals + figures.kills + figures.lostCommits;
             const auto [statements, tables] = TraceWrites(row.name, row.act);
             ASSERT_FALSE(tables.empty());
             std::string before = TableRows(tables);
@@ -170,11 +186,25 @@ protected:
                 ++figures.kills;
                 check("killed before statement " + std::to_string(n), outcome);
             }
+            {
+                screens->toasts.clear();
+                cloud::Outcome outcome;
+                EXPECT_TRUE(cutAtCommit(row, testsupport::TcpRelay::CommitCut::BeforeIt, outcome))
+                    << "the action's COMMIT passes the relay";
+                ++figures.lostCommits;
+                check("the COMMIT lost before the server saw it", outcome);
+            }
             std::printf("paid-action row \"%s\": %zu tables, %d faults\n", row.name, tables.size(),
-                        figures.refusals + figures.kills - faultsBefore);
-            // The retry lands, once, and what it stored is what memory holds.
+                        figures.refusals + figures.kills + figures.lostCommits - faultsBefore);
+            // The retry lands, once, and what it stored is what memory holds, though the answer to
+            // its COMMIT is lost.
             screens->toasts.clear();
-            EXPECT_TRUE(cloud::PlayerAction(row.name).Run(row.act).Landed());
+            cloud::Outcome retry;
+            EXPECT_TRUE(cutAtCommit(row, testsupport::TcpRelay::CommitCut::AfterItLands, retry))
+                << "the action's COMMIT passes the relay";
+            ++figures.answersLost;
+            EXPECT_TRUE(retry.Landed()) << retry.text;
+            EXPECT_EQ(std::count(screens->toasts.begin(), screens->toasts.end(), "网络链接失败"), 0);
             EXPECT_NE(TableRows(tables), before);
             row.landed();
             const std::string memoryLanded = Memory();
@@ -182,12 +212,14 @@ protected:
             row.open();
             EXPECT_EQ(FirstDifference(Memory(), memoryLanded), "") << "the landed run after a restart";
         }
-        EXPECT_EQ(figures.unchanged, figures.refusals + figures.kills);
+        EXPECT_EQ(figures.unchanged, figures.refusals + figures.kills + figures.lostCommits);
         RecordProperty("actions", figures.actions);
-        RecordProperty("faults", figures.refusals + figures.kills);
-        std::printf("paid-action faults: %d actions, %d refused writes, %d lost connections, %d left everything as "
-                    "before (%d written tables without a row of the player)\n",
-                    figures.actions, figures.refusals, figures.kills, figures.unchanged, figures.untouched);
+        RecordProperty("faults", figures.refusals + figures.kills + figures.lostCommits + figures.answersLost);
+        std::printf("paid-action faults: %d actions, %d refused writes, %d lost connections, %d lost commits, %d left "
+                    "everything as before (%d written tables without a row of the player); %d landed once with the "
+                    "answer to their commit lost\n",
+                    figures.actions, figures.refusals, figures.kills, figures.lostCommits, figures.unchanged,
+                    figures.untouched, figures.answersLost);
     }
 
 private:
@@ -236,8 +268,23 @@ private:
         });
     }
 
+    // The game's connections go through a relay that can cut one at its COMMIT, while it lives.
+    struct GameThroughRelay {
+        GameThroughRelay() : direct(testsupport::Database().Connection()) {
+            relay = std::make_unique<testsupport::TcpRelay>(direct.host, direct.port);
+            db::DbConnectionSetting through = direct;
+            through.unixSocket.clear();
+            through.port = relay->Port();
+            through.nodes.clear();  // the relay stands in front of the one server
+            db::MysqlDbAccess::SetDefaultSetting(through);
+        }
+        ~GameThroughRelay() { db::MysqlDbAccess::SetDefaultSetting(direct); }
+        db::DbConnectionSetting direct;
+        std::unique_ptr<testsupport::TcpRelay> relay;
+    };
+
     struct Figures {
-        int actions = 0, refusals = 0, kills = 0, unchanged = 0, untouched = 0;
+        int actions = 0, refusals = 0, kills = 0, lostCommits = 0, answersLost = 0, unchanged = 0, untouched = 0;
     } figures;
 };
 
