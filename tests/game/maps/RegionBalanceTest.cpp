@@ -70,7 +70,7 @@ TEST_P(RegionBalance, TheStageOfTheRegionIsWonAtItsLevel) {
     int slot = 0;
     for (const auto& skill : *SumSave::AllHeroSkills) skill->isselet = ++slot;
     Send(NotiList::Refresh);
-    SumSave::UserBase->Money += 10000;
+    Send(NotiList::Add_Money, 10000);  // stored: the entry takes its gold from the row
     auto* stage = engine::Object::Create("Panel_Battle")->AddComponent<Panel_Battle>();
     ASSERT_TRUE(Panel_Battle::Enter(*stage, region()));
     game.Step(kThreeMinutes);
