@@ -80,7 +80,23 @@ float Diamond(float px, float py, float cx, float cy, float a, float b) {
   return (std::fabs(px - cx) * b + std::fabs(py - cy) * a - a * b) / std::hypot(a, b);
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+// std::lround of a value in 0..255: a float plus one half is exact in double, so its floor is
+// the rounding half away from zero without the library call (an icon rounds 50k channels).
+std::uint8_t Round255(float v) { return static_cast<std::uint8_t>(static_cast<double>(v) + 0.5); }
+
+std::uint8_t Byte(float v) { return Round255(std::clamp(v, 0.0f, 1.0f) * 255); }
+
+// A paint whose colour changes only from row to row (a vertical gradient): asked once a row.
+template <class F>
+struct RowPaint {
+  F colour;  // of the row's centre
+};
+template <class F>
+RowPaint(F) -> RowPaint<F>;
+template <class T>
+struct IsRowPaint : std::false_type {};
+template <class F>
+struct IsRowPaint<RowPaint<F>> : std::true_type {};
 
 // An RGBA32 surface painted with straight-alpha "over" compositing.
 class Canvas {
@@ -101,16 +117,23 @@ class Canvas {
     return s;
   }
 
-  void Blend(int x, int y, const Color& c, float coverage) {
+  // A colour with the bytes it leaves where it covers a pixel fully.
+  struct Ink {
+    explicit Ink(const Color& c) : colour(c), opaque{Byte(c.r), Byte(c.g), Byte(c.b), 255} {}
+    Color colour;
+    std::array<std::uint8_t, 4> opaque;
+  };
+
+  void Blend(int x, int y, const Color& c, float coverage) { Blend(x, y, Ink(c), coverage); }
+
+  void Blend(int x, int y, const Ink& ink, float coverage) {
+    const Color& c = ink.colour;
     const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
     if (a <= 0) return;
     auto* p = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     if (a >= 1.0f) {
       // Opaque over anything is the source itself: the same bytes as the general blend below.
-      p[0] = Byte(c.r);
-      p[1] = Byte(c.g);
-      p[2] = Byte(c.b);
-      p[3] = 255;
+      std::copy(ink.opaque.begin(), ink.opaque.end(), p);
       return;
     }
     const float da = p[3] / 255.0f;
@@ -123,34 +146,41 @@ class Canvas {
     channel(0, c.r);
     channel(1, c.g);
     channel(2, c.b);
-    p[3] = static_cast<std::uint8_t>(std::lround(out_a * 255));
+    p[3] = Round255(out_a * 255);
   }
 
-  // Paints every pixel with the shape's coverage and the colour at that pixel (a Color, or a
-  // callable of the pixel's centre). Templates, not std::function: an icon is 16k pixels.
+  // Paints every pixel with the shape's coverage and the colour at that pixel: a Color, a
+  // RowPaint (a callable of the row's centre, asked once a row) or a callable of the pixel's
+  // centre. Templates, not std::function: an icon is 16k pixels.
   template <class Shape, class Paint>
   void Fill(const Shape& shape, const Paint& paint) {
-    for (int y = 0; y < h(); ++y) {
-      for (int x = 0; x < w(); ++x) {
-        const float px = x + 0.5f;
-        const float py = y + 0.5f;
-        const float cover = Coverage(shape(px, py));
-        if (cover <= 0) continue;
-        if constexpr (std::is_same_v<Paint, Color>) {
-          Blend(x, y, paint, cover);
-        } else {
-          Blend(x, y, paint(px, py), cover);
-        }
-      }
+    if constexpr (std::is_same_v<Paint, Color>) {
+      Fill(shape, Ink(paint));
+    } else {
+      ForEachPixel([&](int x, int y, float px, float py, const Ink& row) {
+        Put(x, y, px, py, row, paint, Coverage(shape(px, py)));
+      }, paint);
     }
   }
   // An outline `t` pixels wide just inside the shape's edge.
   template <class Shape>
   void Stroke(const Shape& shape, float t, const Color& color) {
-    Fill([&](float px, float py) {
-      const float sd = shape(px, py);
-      return std::max(sd, -sd - t);
-    }, color);
+    Fill([&](float px, float py) { return StrokeDistance(shape(px, py), t); }, color);
+  }
+  // Fill(shape, paint) then Stroke(shape, t, color) in one pass: each pixel takes both in that
+  // order, as the two passes give it, with the shape's distance worked out once.
+  template <class Shape, class Paint>
+  void FillAndStroke(const Shape& shape, const Paint& paint, float t, const Color& color) {
+    if constexpr (std::is_same_v<Paint, Color>) {
+      FillAndStroke(shape, Ink(paint), t, color);
+    } else {
+      const Ink stroke(color);
+      ForEachPixel([&](int x, int y, float px, float py, const Ink& row) {
+        const float sd = shape(px, py);
+        Put(x, y, px, py, row, paint, Coverage(sd));
+        Put(x, y, px, py, row, stroke, Coverage(StrokeDistance(sd, t)));
+      }, paint);
+    }
   }
 
   // Text centred on (cx, cy), shrunk to fit `max_width`, with a soft shadow.
@@ -160,25 +190,62 @@ class Canvas {
     TTF_Font* font = fonts.Get(size, true, false);
     if (font == nullptr) return;
     const std::string owned(text);
-    int tw = 0;
-    int th = 0;
-    TTF_SizeUTF8(font, owned.c_str(), &tw, &th);
+    // The rendered line is as wide as TTF_SizeUTF8 measures it, so it is measured by rendering.
+    SDL_Surface* glyphs = RenderGlyphs(font, owned);
+    if (glyphs == nullptr) return;
+    const int tw = glyphs->w;
     if (tw > max_width && tw > 0) {
+      SDL_FreeSurface(glyphs);
       size = std::max(8, static_cast<int>(size * max_width / static_cast<float>(tw)));
       font = fonts.Get(size, true, false);
       if (font == nullptr) return;
+      glyphs = RenderGlyphs(font, owned);
+      if (glyphs == nullptr) return;
     }
-    if (shadow) Glyphs(font, owned, cx + size * 0.05f, cy + size * 0.06f, Color{0, 0, 0, 0.55f});
-    Glyphs(font, owned, cx, cy, color);
+    // The shadow is the same white glyphs, blended in its own colour.
+    if (shadow) Glyphs(glyphs, cx + size * 0.05f, cy + size * 0.06f, Color{0, 0, 0, 0.55f});
+    Glyphs(glyphs, cx, cy, color);
+    SDL_FreeSurface(glyphs);
   }
 
  private:
-  void Glyphs(TTF_Font* font, const std::string& text, float cx, float cy, const Color& color) {
+  static float StrokeDistance(float sd, float t) { return std::max(sd, -sd - t); }
+
+  // Calls each(x, y, px, py, row) for every pixel, row being the ink of a RowPaint's row (unused
+  // for other paints).
+  template <class Each, class Paint>
+  void ForEachPixel(const Each& each, const Paint& paint) {
+    Ink row(Color{});
+    for (int y = 0; y < h(); ++y) {
+      const float py = y + 0.5f;
+      if constexpr (IsRowPaint<Paint>::value) row = Ink(paint.colour(py));
+      for (int x = 0; x < w(); ++x) each(x, y, x + 0.5f, py, row);
+    }
+  }
+
+  // A Color paint comes as its Ink, made once per pass.
+  template <class Paint>
+  void Put(int x, int y, float px, float py, const Ink& row, const Paint& paint, float cover) {
+    if (cover <= 0) return;
+    if constexpr (std::is_same_v<Paint, Ink>) {
+      Blend(x, y, paint, cover);
+    } else if constexpr (IsRowPaint<Paint>::value) {
+      Blend(x, y, row, cover);
+    } else {
+      Blend(x, y, paint(px, py), cover);
+    }
+  }
+
+  // The white glyphs of a text in RGBA (only their alpha is used), or null.
+  static SDL_Surface* RenderGlyphs(TTF_Font* font, const std::string& text) {
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (glyphs == nullptr) return;
+    if (glyphs == nullptr) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);
-    if (rgba == nullptr) return;
+    return rgba;
+  }
+
+  void Glyphs(const SDL_Surface* rgba, float cx, float cy, const Color& color) {
     // Centre the ink itself: line boxes of CJK fonts sit the glyphs above their middle.
     int ink_x0 = rgba->w, ink_y0 = rgba->h, ink_x1 = -1, ink_y1 = -1;
     for (int y = 0; y < rgba->h; ++y) {
@@ -206,7 +273,6 @@ class Canvas {
         }
       }
     }
-    SDL_FreeSurface(rgba);
   }
 
   SDL_Surface* surface_;
@@ -271,8 +337,8 @@ int ClassOf(std::string_view label) {
 void DrawItemTile(Canvas& c, FontLibrary& fonts, const Color& base, std::string_view label) {
   const float s = static_cast<float>(c.w());
   auto box = [s](float px, float py) { return RoundedBox(px, py, 4, 4, s - 8, s - 8, s * 0.16f); };
-  c.Fill(box, [&](float, float py) { return Mix(Lighter(base, 0.25f), Darker(base, 0.35f), py / s); });
-  c.Stroke(box, 3, Lighter(base, 0.5f).WithAlpha(0.9f));
+  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(base, 0.25f), Darker(base, 0.35f), py / s); }}, 3,
+                  Lighter(base, 0.5f).WithAlpha(0.9f));
   c.Text(fonts, PlaceholderLabel(label), static_cast<int>(s * 0.5f), s * 0.5f, s * 0.5f, s * 0.8f,
          ui::colors::kWhite);
 }
@@ -281,11 +347,10 @@ void DrawCoin(Canvas& c, FontLibrary& fonts, const Color& base, std::string_view
   const float s = static_cast<float>(c.w());
   const float r = s * 0.44f;
   auto disc = [&](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.5f, r); };
-  c.Fill(disc, [&](float px, float py) {
+  c.FillAndStroke(disc, [&](float px, float py) {
     const float t = ((px + py) / (2 * s));
     return Mix(Lighter(base, 0.45f), Darker(base, 0.25f), t);
-  });
-  c.Stroke(disc, s * 0.06f, Darker(base, 0.35f));
+  }, s * 0.06f, Darker(base, 0.35f));
   c.Stroke([&](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.5f, r * 0.78f); }, 2,
            Lighter(base, 0.55f).WithAlpha(0.8f));
   c.Text(fonts, glyph, static_cast<int>(s * 0.46f), s * 0.5f, s * 0.5f, s * 0.7f,
@@ -326,11 +391,10 @@ void DrawBadge(Canvas& c, FontLibrary& fonts, const Color& base, std::string_vie
     }
     return d;
   };
-  c.Fill(shape, [&](float px, float py) {
+  c.FillAndStroke(shape, [&](float px, float py) {
     const float t = std::hypot(px - cx * 0.8f, py - cx * 0.7f) / s;
     return Mix(Lighter(base, 0.2f), Darker(base, 0.5f), std::min(1.0f, t * 1.4f));
-  });
-  c.Stroke(shape, s * 0.05f, Lighter(base, 0.45f));
+  }, s * 0.05f, Lighter(base, 0.45f));
   c.Text(fonts, glyph, static_cast<int>(s * 0.5f), cx, cx, s * 0.7f, ui::colors::kWhite);
 }
 
@@ -340,8 +404,7 @@ void DrawMap(Canvas& c, FontLibrary& fonts, std::string_view name) {
   const float hue = static_cast<float>(Fnv1a(name) % 360);
   const Color sky_top = Hsv(hue, 0.45f, 0.55f);
   const Color sky_low = Hsv(hue + 30, 0.25f, 0.9f);
-  c.Fill([](float, float) { return -1.0f; },
-         [&](float, float py) { return Mix(sky_top, sky_low, py / h); });
+  c.Fill([](float, float) { return -1.0f; }, RowPaint{[&](float py) { return Mix(sky_top, sky_low, py / h); }});
   for (int layer = 0; layer < 3; ++layer) {
     const float base_y = h * (0.55f + layer * 0.13f);
     const float amp = h * (0.12f - layer * 0.025f);
@@ -367,8 +430,8 @@ void DrawButton(Canvas& c, FontLibrary&, std::string_view variant) {
   if (variant.find("green") != std::string_view::npos) base = Color::FromRgb24(0x3FA652);
   if (variant.find("grey") != std::string_view::npos) base = Color::FromRgb24(0x7D8590);
   auto box = [&](float px, float py) { return RoundedBox(px, py, 2, 2, w - 4, h - 4, 18); };
-  c.Fill(box, [&](float, float py) { return Mix(Lighter(base, 0.3f), Darker(base, 0.2f), py / h); });
-  c.Stroke(box, 3, Darker(base, 0.45f));
+  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(base, 0.3f), Darker(base, 0.2f), py / h); }}, 3,
+                  Darker(base, 0.45f));
   c.Stroke([&](float px, float py) { return RoundedBox(px, py, 6, 6, w - 12, h - 12, 14); }, 2,
            Lighter(base, 0.55f).WithAlpha(0.6f));
 }
@@ -389,8 +452,7 @@ void DrawPanel(Canvas& c, std::string_view variant) {
     fill = Color{0.35f, 0.20f, 0.12f, 1.0f};
   }
   auto box = [&](float px, float py) { return RoundedBox(px, py, 2, 2, w - 4, h - 4, 20); };
-  c.Fill(box, [&](float, float py) { return Mix(Lighter(fill, 0.08f), fill, py / h); });
-  c.Stroke(box, 4, edge);
+  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(fill, 0.08f), fill, py / h); }}, 4, edge);
   c.Stroke([&](float px, float py) { return RoundedBox(px, py, 9, 9, w - 18, h - 18, 13); }, 1.5f,
            edge.WithAlpha(0.5f));
 }
@@ -398,11 +460,10 @@ void DrawPanel(Canvas& c, std::string_view variant) {
 void DrawGem(Canvas& c, FontLibrary& fonts, int level) {
   const float s = static_cast<float>(c.w());
   auto shape = [s](float px, float py) { return Diamond(px, py, s * 0.5f, s * 0.5f, s * 0.36f, s * 0.45f); };
-  c.Fill(shape, [s](float px, float py) {
+  c.FillAndStroke(shape, [s](float px, float py) {
     const float t = std::clamp((px - py) / s * 0.5f + 0.5f, 0.0f, 1.0f);
     return Mix(Color{1, 1, 1, 1}, Color{0.7f, 0.7f, 0.75f, 1}, t);
-  });
-  c.Stroke(shape, 3, Color{0.45f, 0.45f, 0.5f, 1});
+  }, 3, Color{0.45f, 0.45f, 0.5f, 1});
   c.Text(fonts, std::to_string(level), static_cast<int>(s * 0.34f), s * 0.5f, s * 0.52f, s * 0.5f,
          Color{0.25f, 0.25f, 0.3f, 1}, false);
 }
@@ -411,8 +472,8 @@ void DrawVip(Canvas& c, FontLibrary& fonts, int level) {
   const float s = static_cast<float>(c.w());
   const Color gold = Color::FromRgb24(0xF2B233);
   auto box = [s](float px, float py) { return RoundedBox(px, py, 4, s * 0.22f, s - 8, s * 0.56f, s * 0.2f); };
-  c.Fill(box, [&](float, float py) { return Mix(Lighter(gold, 0.4f), Darker(gold, 0.3f), py / s); });
-  c.Stroke(box, 3, Darker(gold, 0.5f));
+  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(gold, 0.4f), Darker(gold, 0.3f), py / s); }}, 3,
+                  Darker(gold, 0.5f));
   c.Text(fonts, "V" + std::to_string(level), static_cast<int>(s * 0.38f), s * 0.5f, s * 0.5f,
          s * 0.85f, Color::FromRgb24(0x7A2E00), false);
 }
@@ -543,7 +604,7 @@ void DrawMark(Canvas& c, std::string_view kind) {
     c.Fill(outline, ink);
     c.Fill(shackle, Color::FromRgb24(0xD8DCE0));
     c.Fill(legs, Color::FromRgb24(0xD8DCE0));
-    c.Fill(body, [&](float, float py) { return Mix(Lighter(gold, 0.3f), Darker(gold, 0.3f), py / s); });
+    c.Fill(body, RowPaint{[&](float py) { return Mix(Lighter(gold, 0.3f), Darker(gold, 0.3f), py / s); }});
     c.Fill([s](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.66f, s * 0.07f); }, ink);
     c.Fill([s](float px, float py) { return Segment(px, py, s * 0.5f, s * 0.66f, s * 0.5f, s * 0.8f, s * 0.035f); }, ink);
   } else if (kind == "up") {
@@ -556,7 +617,7 @@ void DrawMark(Canvas& c, std::string_view kind) {
       return std::min(head, stem);
     };
     c.Fill([&](float px, float py) { return arrow(px, py) - s * 0.06f; }, ink);
-    c.Fill(arrow, [&](float, float py) { return Mix(Lighter(green, 0.35f), Darker(green, 0.2f), py / s); });
+    c.Fill(arrow, RowPaint{[&](float py) { return Mix(Lighter(green, 0.35f), Darker(green, 0.2f), py / s); }});
   } else if (kind == "target") {
     // The mark of the monster a hero has locked on: a red ring with four ticks.
     const Color red = Color::FromRgb24(0xFF4040);
@@ -572,8 +633,7 @@ void DrawMark(Canvas& c, std::string_view kind) {
   } else {
     const Color green = Color::FromRgb24(0x2EAA55);
     auto disc = [s](float px, float py) { return Circle(px, py, s * 0.5f, s * 0.5f, s * 0.44f); };
-    c.Fill(disc, green);
-    c.Stroke(disc, s * 0.05f, Darker(green, 0.4f));
+    c.FillAndStroke(disc, green, s * 0.05f, Darker(green, 0.4f));
     c.Fill([s](float px, float py) {
       return std::min(Segment(px, py, s * 0.28f, s * 0.52f, s * 0.44f, s * 0.68f, s * 0.07f),
                       Segment(px, py, s * 0.44f, s * 0.68f, s * 0.74f, s * 0.34f, s * 0.07f));
@@ -585,8 +645,8 @@ void DrawPortrait(Canvas& c) {
   const float s = static_cast<float>(c.w());
   const Color base = Color::FromRgb24(0x8C5A2B);
   auto frame = [s](float px, float py) { return RoundedBox(px, py, 4, 4, s - 8, s - 8, s * 0.18f); };
-  c.Fill(frame, [&](float, float py) { return Mix(Lighter(base, 0.2f), Darker(base, 0.45f), py / s); });
-  c.Stroke(frame, 3, Color::FromRgb24(0xF2C46A));
+  c.FillAndStroke(frame, RowPaint{[&](float py) { return Mix(Lighter(base, 0.2f), Darker(base, 0.45f), py / s); }}, 3,
+                  Color::FromRgb24(0xF2C46A));
   const Color skin = Color::FromRgb24(0xF1D2A8);
   c.Fill([s](float px, float py) {
     return std::max(RoundedBox(px, py, s * 0.22f, s * 0.62f, s * 0.56f, s * 0.5f, s * 0.22f), py - (s - 8));
@@ -616,7 +676,7 @@ void DrawSoulArrow(Canvas& c, int cls) {
   c.Fill([&](float px, float py) { return std::min({head(px, py), shaft(px, py), fletching(px, py)}) - 1.5f; }, ink);
   c.Fill(fletching, Lighter(base, 0.2f));
   c.Fill(shaft, Lighter(base, 0.55f));
-  c.Fill(head, [&](float, float py) { return Mix(Lighter(base, 0.6f), base, std::fabs(py - mid) / (h * 0.45f)); });
+  c.Fill(head, RowPaint{[&](float py) { return Mix(Lighter(base, 0.6f), base, std::fabs(py - mid) / (h * 0.45f)); }});
 }
 
 SDL_Surface* PlaceholderArt::Draw(const PlaceholderSpec& spec) {

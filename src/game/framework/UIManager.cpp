@@ -88,12 +88,13 @@ ui::SpritePtr UIManager::GetSpriteFromAtlas(const std::vector<ui::SpritePtr>& at
 }
 
 ui::SpritePtr UIManager::GetAtlasSprite(const std::string& atlasPath, const std::string& name) {
-    if (ui::SpritePtr sprite = FindInAtlas(Atlas(atlasPath), name)) return sprite;
-    // Pictures named after stored data (item and monster names) have no file of their own; the
-    // picture source draws a placeholder for them.
-    if (ui::SpritePtr placeholder = name.empty() ? nullptr : ui::Sprites::Find(atlasPath, name)) {
-        sprites[name] = placeholder;
-        return placeholder;
+    if (auto it = sprites.find(name); it != sprites.end()) return it->second;
+    // Looked up by its path, not by reading the whole folder: the picture source gives the file of
+    // that name in the folder when there is one, else (for pictures named after stored data, item
+    // and monster names, which have no file of their own) the placeholder it draws.
+    if (ui::SpritePtr sprite = name.empty() ? nullptr : ui::Sprites::Find(atlasPath, name)) {
+        sprites[name] = sprite;
+        return sprite;
     }
     engine::Log::Error("图片名: " + name + "在图集中找不到!");
     return nullptr;

@@ -25,6 +25,7 @@
 #include "support/GameHarness.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/Sprite.h"
 #include "ui/Text.h"
 
 namespace {
@@ -111,7 +112,10 @@ TEST_F(ManagerTest, SpritesComeFromTheirFolderOnceAndMissingOnesLogTheError) {
     ui::SpritePtr coin = UIManager::I()->GetAtlasSprite("UIKit/", "button_yellow");
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->name(), "button_yellow");
-    EXPECT_EQ(UIManager::I()->atlasDic.count("UIKit/"), 1u);
+    EXPECT_EQ(coin, ui::Sprites::Find("UIKit/", "button_yellow"));
+    EXPECT_EQ(UIManager::I()->GetAtlasSprite("UIKit/", "button_yellow"), coin);
+    // One picture is read, not every file of its folder.
+    EXPECT_EQ(UIManager::I()->atlasDic.count("UIKit/"), 0u);
     // The name cache serves every folder.
     EXPECT_EQ(UIManager::I()->GetSpriteFromAtlas({}, "button_yellow"), coin);
     engine::LogCapture log;

@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "ui/Geometry.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace {
@@ -125,6 +126,11 @@ TEST_F(ScreensAsSeen, TheSheetHidesTheMenuMarksItsOpenTabAndNamesStayOnOneLine) 
     OneLine("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name");
     EXPECT_EQ(TextAt("MainCanvas/Panel_Bag/base_hero/HeroEquip/Name"), kLongName);
     EXPECT_EQ(TextAt("MainCanvas/Panel_Bag/base_hero/HeroEquip/Formation/Text"), "下阵") << "the first hero is deployed";
+    // The deployed hero's mark on its class badge is drawn art, not a bare coloured square.
+    EXPECT_TRUE(Shown("MainCanvas/Panel_Bag/base_hero/type/battle"));
+    auto* mark = game->Get<ui::Image>("MainCanvas/Panel_Bag/base_hero/type/battle");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NE(mark->sprite(), nullptr);
     Tap("MainCanvas/Panel_Bag/base_bag/DownFunction/BagPanelsBtn");
     Settle();
     ASSERT_TRUE(Shown(kBag));

@@ -1,7 +1,8 @@
 // The regions of the base content against a hero of every class at the level the region's map asks
 // for (its need_list), with the kit the guide has brought by then (the starter sword, from 僵尸洞 on
-// the guide's iron sword, the starter skills slotted): the region's stage is fought for three
-// minutes (fixed seed, fixed frame time); the hero kills at least ten and does not fall.
+// the guide's iron sword, the starter skills slotted): the region's stage, on its template's full
+// field with the skill bar, is fought for three minutes (fixed seed, fixed frame time); the hero
+// kills at least ten and does not fall.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <tuple>
 
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "game/cloud/CloudTestSupport.h"
 #include "game/framework/NotiList.h"
 #include "game/heroes/rules/CrateStditems.h"
@@ -21,6 +24,8 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "support/GameHarness.h"
+#include "ui/Canvas.h"
+#include "ui/RectTransform.h"
 
 namespace {
 
@@ -71,7 +76,14 @@ TEST_P(RegionBalance, TheStageOfTheRegionIsWonAtItsLevel) {
     for (const auto& skill : *SumSave::AllHeroSkills) skill->isselet = ++slot;
     Send(NotiList::Refresh);
     Send(NotiList::Add_Money, 10000);  // stored: the entry takes its gold from the row
-    auto* stage = engine::Object::Create("Panel_Battle")->AddComponent<Panel_Battle>();
+    // The stage as the player meets it: its template's field holds a wave's monsters side by side,
+    // every one of them striking the hero.
+    engine::Object* canvas = engine::Object::Create("MainCanvas");
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>();
+    auto* stage = engine::Instantiate(*engine::Resources::LoadOrThrow<engine::Template>("PanelPrefab/Panel_Battle"), canvas)
+                      ->GetComponent<Panel_Battle>();
+    ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(Panel_Battle::Enter(*stage, region()));
     game.Step(kThreeMinutes);
     const crtMaxHeroVO& h = *SumSave::crtHeroMaxs->front();
