@@ -34,6 +34,7 @@
 
 #include "backend/SpriteLibrary.h"
 #include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/SdlRenderer.h"
 #include "engine/Log.h"
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"
@@ -69,13 +70,17 @@ double ResidentMb() {
 void PrintResidentMappings(const char* when, Game& game) {
     if (std::getenv("GUAJI_BENCH_MEMORY") == nullptr) return;
     const struct mallinfo2 heap = mallinfo2();
-    const backend::TextCacheStats texts = game.host().backend().renderer().textCacheStats();
+    backend::Renderer& renderer = game.host().backend().renderer();
+    const backend::TextCacheStats texts = renderer.textCacheStats();
+    const auto* sdl = dynamic_cast<const backend::SdlRenderer*>(&renderer);
     const backend::SpriteLibrary::Held pictures = game.host().backend().sprites().held();
-    fmt::print("heap {:.1f} MB in use, {:.1f} MB free in the arena; text cache {} entries {:.1f} MB; {} pictures "
-               "{:.1f} MB of pixels; {} font sizes open\n",
+    fmt::print("heap {:.1f} MB in use, {:.1f} MB free in the arena, {:.1f} MB in blocks of their own; text cache {} "
+               "entries {:.1f} MB, {} widths; pictures scaled {:.1f} MB; {} pictures {:.1f} MB of pixels; {} font faces "
+               "open\n",
                static_cast<double>(heap.uordblks) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
-               texts.entries, static_cast<double>(texts.bytes) / 1048576.0, pictures.pictures,
-               static_cast<double>(pictures.pixelBytes) / 1048576.0, game.host().backend().fonts().openFonts());
+               static_cast<double>(heap.hblkhd) / 1048576.0, texts.entries, static_cast<double>(texts.bytes) / 1048576.0,
+               texts.widths, sdl != nullptr ? static_cast<double>(sdl->scaledBytes()) / 1048576.0 : 0.0, pictures.pictures,
+               static_cast<double>(pictures.pixelBytes) / 1048576.0, game.host().backend().fonts().openFaces());
     std::ifstream smaps("/proc/self/smaps");
     std::map<std::string, long> kb;
     std::string line;

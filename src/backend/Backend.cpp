@@ -46,12 +46,23 @@ void RegisterSpriteResources() {
       });
 }
 
+// Pixel buffers (the canvas, pictures scaled to their size on screen) come and go with screens.
+// glibc raises its threshold for mapping a block of its own after each such block is freed, and
+// from then on keeps them inside the heap, where the holes they leave stay resident; a fixed
+// threshold keeps every buffer of 128 KB or more in a mapping of its own, given back when freed.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 Backend::Backend(const BackendOptions& options)
     : fonts_(std::make_unique<FontLibrary>(options.font)),
       art_(std::make_unique<PlaceholderArt>(*fonts_)),
       sprites_(std::make_unique<SpriteLibrary>(AssetLocator::Default(), art_.get())) {
+  KeepLargeBlocksMapped();
   if (options.headless) {
     renderer_ = std::make_unique<HeadlessRenderer>(*fonts_);
   } else {

@@ -24,6 +24,7 @@ struct TextCacheStats {
   std::uint64_t evictions = 0;
   std::size_t entries = 0;
   std::size_t bytes = 0;
+  std::size_t widths = 0;  // text widths kept for layout
 
   double HitRate() const {
     const auto total = hits + misses;

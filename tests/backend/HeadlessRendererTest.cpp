@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
 
 #include "BackendFixtures.h"
 #include "backend/headless/HeadlessRenderer.h"
@@ -48,6 +51,47 @@ TEST(FontLibrary, FontconfigFindsAFontWithChineseAndLatin) {
   EXPECT_NE(fonts.Get(32), nullptr);
   EXPECT_EQ(fonts.Get(32), fonts.Get(32));
   EXPECT_NE(fonts.Get(32, true), fonts.Get(32));
+}
+
+// Sizes share a few faces per style, set to the size asked for: whatever the order sizes are
+// asked in, each draws and measures exactly what a face opened at that size does.
+TEST(FontLibrary, EverySizeDrawsWhatAFaceOpenedAtItDraws) {
+  const auto file = backend::FindCjkFont();
+  ASSERT_TRUE(file.has_value());
+  backend::FontLibrary fonts(file->path + ":" + std::to_string(file->index));
+  ASSERT_TRUE(fonts.ok());
+  const int sizes[] = {24, 16, 40, 20, 24, 30, 13, 64, 16, 22, 40, 18, 24};
+  const std::string text = "战士 法师 Lv.99 +1,234 暴击！";
+  for (const bool bold : {false, true}) {
+    for (const int size : sizes) {
+      SCOPED_TRACE(testing::Message() << "size " << size << (bold ? " bold" : ""));
+      TTF_Font* own = TTF_OpenFontIndex(file->path.c_str(), size, file->index);
+      ASSERT_NE(own, nullptr);
+      TTF_SetFontStyle(own, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+      TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
+      const std::optional<backend::FontLibrary::Metrics> metrics = fonts.MetricsOf(size, bold);
+      ASSERT_TRUE(metrics.has_value());
+      EXPECT_EQ(metrics->ascent, TTF_FontAscent(own));
+      EXPECT_EQ(metrics->line_skip, TTF_FontLineSkip(own));
+      TTF_Font* shared = fonts.Get(size, bold);
+      ASSERT_NE(shared, nullptr);
+      int shared_w = 0, shared_h = 0, own_w = 0, own_h = 0;
+      TTF_SizeUTF8(shared, text.c_str(), &shared_w, &shared_h);
+      TTF_SizeUTF8(own, text.c_str(), &own_w, &own_h);
+      EXPECT_EQ(shared_w, own_w);
+      SDL_Surface* a = TTF_RenderUTF8_Blended(shared, text.c_str(), SDL_Color{230, 180, 40, 255});
+      SDL_Surface* b = TTF_RenderUTF8_Blended(own, text.c_str(), SDL_Color{230, 180, 40, 255});
+      ASSERT_TRUE(a != nullptr && b != nullptr);
+      ASSERT_EQ(a->w, b->w);
+      ASSERT_EQ(a->h, b->h);
+      ASSERT_EQ(a->pitch, b->pitch);
+      EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0);
+      SDL_FreeSurface(a);
+      SDL_FreeSurface(b);
+      TTF_CloseFont(own);
+    }
+  }
+  EXPECT_LE(fonts.openFaces(), 2 * backend::FontLibrary::kFacesPerStyle);
 }
 
 // The screenshot of a frame with Chinese text and a red rich-text span is a 720 x 1280 PNG whose
@@ -126,6 +170,23 @@ TEST(HeadlessRenderer, TextTexturesAreReusedAcrossFrames) {
   EXPECT_EQ(stats.entries, 7u);
 }
 
+// Widths of texts that change every frame do not pile up: the table measured into and the one
+// before it are all that is kept, and a width is the same however often it is asked for.
+TEST(HeadlessRenderer, TextWidthsStayBounded) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  ui::TextStyle style;
+  style.size = 20;
+  const float first = renderer.MeasureWidth("攻击力 +88", style);
+  for (std::size_t i = 0; i < 3 * backend::TextTextureCache::kWidthsPerTable; ++i) {
+    renderer.MeasureWidth(std::to_string(i), style);
+    if (i % 500 == 0) {
+      EXPECT_EQ(renderer.MeasureWidth("攻击力 +88", style), first);
+    }
+  }
+  EXPECT_LE(renderer.textCacheStats().widths, 2 * backend::TextTextureCache::kWidthsPerTable);
+  EXPECT_EQ(renderer.MeasureWidth("攻击力 +88", style), first);
+}
+
 TEST(HeadlessRenderer, ClipKeepsDrawingInside) {
   HeadlessRenderer renderer(backend_test::Fonts());
   renderer.BeginFrame(ui::colors::kBlack);
@@ -146,6 +207,39 @@ backend::Sprite WhiteSprite() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
   return backend::Sprite("white", "test/white", s);
+}
+
+// What no frame drew for kIdleFrames frames (a screen left, a number that floated away) is
+// dropped: texts and pictures scaled to their size; what every frame draws stays.
+TEST(HeadlessRenderer, TexturesNoFrameDrewForAWhileAreDropped) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  const backend::Sprite white = WhiteSprite();
+  ui::TextStyle style;
+  style.size = 24;
+  const ui::RunList gone = ui::ParseRichText("-1234", style);
+  const ui::RunList stays = ui::ParseRichText("等级 12", style);
+  auto frame = [&](bool with_gone) {
+    renderer.BeginFrame(kBackground);
+    renderer.DrawRunsAt(stays, 10, 10);
+    if (with_gone) {
+      renderer.DrawRunsAt(gone, 10, 60);
+      renderer.DrawSprite(white, Rect{10, 100, 100, 100}, ui::SpriteStyle{});
+    }
+    renderer.EndFrame();
+  };
+  frame(true);
+  const std::size_t scaled = renderer.scaledBytes();
+  EXPECT_EQ(scaled, 100u * 100u * 4u);
+  for (std::uint64_t i = 0; i < backend::TextTextureCache::kIdleFrames; ++i) frame(false);
+  EXPECT_EQ(renderer.textCacheStats().entries, 2u);
+  EXPECT_EQ(renderer.scaledBytes(), scaled);
+  frame(false);
+  EXPECT_EQ(renderer.textCacheStats().entries, 1u);
+  EXPECT_EQ(renderer.scaledBytes(), 0u);
+  const std::uint64_t misses = renderer.textCacheStats().misses;
+  frame(true);
+  EXPECT_EQ(renderer.textCacheStats().misses, misses + 1);
+  EXPECT_EQ(renderer.scaledBytes(), scaled);
 }
 
 TEST(HeadlessRenderer, SpritesTintAndFill) {

@@ -111,8 +111,8 @@ FontLibrary::FontLibrary(const std::string& font_path) {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) {
-    if (font != nullptr) TTF_CloseFont(font);
+  for (std::vector<Face>& style : faces_) {
+    for (Face& face : style) TTF_CloseFont(face.font);
   }
   if (ttf_started_) TTF_Quit();
 }
@@ -125,16 +125,46 @@ const std::string& FontLibrary::path() const {
 TTF_Font* FontLibrary::Get(int size, bool bold, bool italic) {
   if (!file_) return nullptr;
   size = std::clamp(size, 1, 512);
-  const auto key = std::make_tuple(size, bold, italic);
-  const auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(file_->path.c_str(), size, file_->index);
-  if (font != nullptr) {
+  std::vector<Face>& style = faces_[(bold ? 1u : 0u) | (italic ? 2u : 0u)];
+  ++uses_;
+  Face* oldest = nullptr;
+  for (Face& face : style) {
+    if (face.size == size) {
+      face.used = uses_;
+      return face.font;
+    }
+    if (oldest == nullptr || face.used < oldest->used) oldest = &face;
+  }
+  if (style.size() < kFacesPerStyle) {
+    TTF_Font* font = TTF_OpenFontIndex(file_->path.c_str(), size, file_->index);
+    if (font == nullptr) return nullptr;
     TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    style.push_back(Face{font, size, uses_});
+    return font;
   }
-  fonts_.emplace(key, font);
-  return font;
+  if (TTF_SetFontSize(oldest->font, size) != 0) return nullptr;
+  oldest->size = size;
+  oldest->used = uses_;
+  return oldest->font;
+}
+
+std::optional<FontLibrary::Metrics> FontLibrary::MetricsOf(int size, bool bold, bool italic) {
+  size = std::clamp(size, 1, 512);
+  const int key = size << 2 | (bold ? 1 : 0) | (italic ? 2 : 0);
+  if (const auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  std::optional<Metrics> metrics;
+  if (TTF_Font* font = Get(size, bold, italic); font != nullptr) {
+    metrics = Metrics{TTF_FontAscent(font), TTF_FontLineSkip(font)};
+  }
+  metrics_.emplace(key, metrics);
+  return metrics;
+}
+
+std::size_t FontLibrary::openFaces() const {
+  std::size_t n = 0;
+  for (const std::vector<Face>& style : faces_) n += style.size();
+  return n;
 }
 
 }  // namespace backend

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "backend/FillGeometry.h"
 #include "engine/Log.h"
@@ -58,9 +59,24 @@ void SdlRenderer::ClearScaled() {
   scaled_bytes_ = 0;
 }
 
+void SdlRenderer::DropOldestScaled() {
+  Scaled& victim = scaled_.back();
+  scaled_index_.erase(victim.key);
+  SDL_DestroyTexture(victim.texture);
+  scaled_bytes_ -= victim.bytes;
+  scaled_.pop_back();
+}
+
+void SdlRenderer::StartFrame() {
+  ++frame_;
+  while (!scaled_.empty() && frame_ - scaled_.back().drawn > TextTextureCache::kIdleFrames) DropOldestScaled();
+  text_cache_.BeginFrame();
+}
+
 SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool sliced) {
   const ScaledKey key{sprite.id(), w, h, sliced};
   if (const auto it = scaled_index_.find(key); it != scaled_index_.end()) {
+    it->second->drawn = frame_;
     scaled_.splice(scaled_.begin(), scaled_, it->second);
     return it->second->texture;
   }
@@ -109,22 +125,17 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  scaled_.push_front(Scaled{key, texture, bytes});
+  scaled_.push_front(Scaled{key, texture, bytes, frame_});
   scaled_index_.emplace(key, scaled_.begin());
   scaled_bytes_ += bytes;
-  while (scaled_bytes_ > kScaledBudget && scaled_.size() > 1) {
-    Scaled& victim = scaled_.back();
-    scaled_index_.erase(victim.key);
-    SDL_DestroyTexture(victim.texture);
-    scaled_bytes_ -= victim.bytes;
-    scaled_.pop_back();
-  }
+  while (scaled_bytes_ > kScaledBudget && scaled_.size() > 1) DropOldestScaled();
   return texture;
 }
 
 void SdlRenderer::BeginFrame(const ui::Color& clear) {
   SDL_Renderer* r = renderer_.get();
   ++canvas_epoch_;
+  StartFrame();
   clips_.clear();
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), clear.A8());
@@ -139,6 +150,7 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::BeginUpdate() {
+  StartFrame();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
@@ -336,8 +348,8 @@ void SdlRenderer::DrawRuns(const ui::RunList& runs, float x, float baseline, flo
     const ui::TextStyle& s = run.style;
     const float advance = MeasureWidth(run.text, s);
     const float a = std::clamp(s.color.a * alpha, 0.0f, 1.0f);
-    TTF_Font* font = fonts_.Get(s.size, s.bold, s.italic);
-    if (a > 0 && font == nullptr) {
+    const std::optional<FontLibrary::Metrics> metrics = fonts_.MetricsOf(s.size, s.bold, s.italic);
+    if (a > 0 && !metrics) {
       // No font at all: a box per character keeps the layout visible.
       float cx = x;
       std::size_t pos = 0;
@@ -356,7 +368,7 @@ void SdlRenderer::DrawRuns(const ui::RunList& runs, float x, float baseline, flo
           text_cache_.Get(run.text, s.size, s.bold, s.italic, rgb);
       if (entry != nullptr && entry->texture != nullptr) {
         SDL_SetTextureAlphaMod(entry->texture, static_cast<Uint8>(std::lround(a * 255.0f)));
-        const SDL_FRect dst{x, baseline - static_cast<float>(TTF_FontAscent(font)),
+        const SDL_FRect dst{x, baseline - static_cast<float>(metrics->ascent),
                             static_cast<float>(entry->width), static_cast<float>(entry->height)};
         SDL_RenderCopyF(renderer_.get(), entry->texture, nullptr, &dst);
       }
@@ -371,15 +383,13 @@ float SdlRenderer::MeasureWidth(std::string_view utf8, const ui::TextStyle& styl
 }
 
 float SdlRenderer::LineHeight(int size) {
-  TTF_Font* font = fonts_.Get(size);
-  return font != nullptr ? static_cast<float>(TTF_FontLineSkip(font))
-                         : static_cast<float>(size) * 1.2f;
+  const std::optional<FontLibrary::Metrics> metrics = fonts_.MetricsOf(size);
+  return metrics ? static_cast<float>(metrics->line_skip) : static_cast<float>(size) * 1.2f;
 }
 
 float SdlRenderer::Ascent(int size) {
-  TTF_Font* font = fonts_.Get(size);
-  return font != nullptr ? static_cast<float>(TTF_FontAscent(font))
-                         : static_cast<float>(size) * 0.95f;
+  const std::optional<FontLibrary::Metrics> metrics = fonts_.MetricsOf(size);
+  return metrics ? static_cast<float>(metrics->ascent) : static_cast<float>(size) * 0.95f;
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& png_path) {

@@ -43,6 +43,9 @@ class SdlRenderer : public Renderer {
   float LineHeight(int size) override;
   float Ascent(int size) override;
 
+  // Bytes of the pictures kept scaled to the sizes they are drawn at.
+  std::size_t scaledBytes() const { return scaled_bytes_; }
+
   SDL_Renderer* sdl() const { return renderer_.get(); }
   FontLibrary& fonts() { return fonts_; }
 
@@ -53,8 +56,12 @@ class SdlRenderer : public Renderer {
  private:
   SDL_Texture* TextureOf(const Sprite& sprite);
   // The software renderer stretches with a slow per-pixel loop on every draw; it draws pictures
-  // from copies made once at the size they are shown (smoother, too).
+  // from copies made once at the size they are shown (smoother, too). Like the texts', a copy
+  // that kIdleFrames frames did not draw is dropped: what a screen no longer shows, or a size
+  // an animation passed through.
   SDL_Texture* ScaledTexture(const Sprite& sprite, int w, int h, bool sliced);
+  // Counts a frame begun and drops what the caches kept for frames long past.
+  void StartFrame();
   void ApplyClip();
   bool ClippedOut() const;
   ui::Rect Fitted(const Sprite& sprite, const ui::Rect& rect, const ui::SpriteStyle& style) const;
@@ -75,8 +82,10 @@ class SdlRenderer : public Renderer {
     ScaledKey key;
     SDL_Texture* texture;
     std::size_t bytes;
+    std::uint64_t drawn;  // `frame_` when last drawn
   };
   void ClearScaled();
+  void DropOldestScaled();
 
   std::shared_ptr<SDL_Renderer> renderer_;
   FontLibrary& fonts_;
@@ -85,6 +94,7 @@ class SdlRenderer : public Renderer {
   std::list<Scaled> scaled_;  // most recent first
   std::unordered_map<ScaledKey, std::list<Scaled>::iterator, ScaledKeyHash> scaled_index_;
   std::size_t scaled_bytes_ = 0;
+  std::uint64_t frame_ = 0;  // frames begun
   std::vector<ui::Rect> clips_;
 };
 

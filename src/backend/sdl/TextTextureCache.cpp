@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <functional>
+#include <utility>
 
 #include "backend/sdl/FontLibrary.h"
 
@@ -19,10 +20,6 @@ bool Blank(std::string_view text) {
   }
   return true;
 }
-
-// A width table this large is only reached by texts that change every frame (counters);
-// starting over keeps memory bounded.
-constexpr std::size_t kMaxWidths = 50000;
 
 }  // namespace
 
@@ -44,8 +41,8 @@ void TextTextureCache::Clear() {
   }
   lru_.clear();
   index_.clear();
-  widths_.clear();
-  width_keys_.clear();
+  widths_ = WidthTable{};
+  older_widths_ = WidthTable{};
   bytes_ = 0;
 }
 
@@ -54,6 +51,7 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int 
   const Key probe{text, size, Flags(bold, italic), rgb};
   if (const auto it = index_.find(probe); it != index_.end()) {
     ++stats_.hits;
+    it->second->drawn = frame_;
     lru_.splice(lru_.begin(), lru_, it->second);
     return &it->second->entry;
   }
@@ -74,7 +72,7 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int 
     }
   }
   lru_.push_front(Node{std::string(text), size, Flags(bold, italic), rgb, entry,
-                       static_cast<std::size_t>(entry.width) * entry.height * 4 + text.size()});
+                       static_cast<std::size_t>(entry.width) * entry.height * 4 + text.size(), frame_});
   Node& node = lru_.front();
   index_.emplace(Key{node.text, node.size, node.flags, node.rgb}, lru_.begin());
   bytes_ += node.bytes;
@@ -84,33 +82,43 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int 
 
 void TextTextureCache::EvictToBudget() {
   // The newest entry always stays, even when it alone is over budget.
-  while (bytes_ > budget_ && lru_.size() > 1) {
-    Node& victim = lru_.back();
-    index_.erase(Key{victim.text, victim.size, victim.flags, victim.rgb});
-    if (victim.entry.texture != nullptr) SDL_DestroyTexture(victim.entry.texture);
-    bytes_ -= victim.bytes;
-    lru_.pop_back();
-    ++stats_.evictions;
-  }
+  while (bytes_ > budget_ && lru_.size() > 1) EvictOldest();
+}
+
+void TextTextureCache::BeginFrame() {
+  ++frame_;
+  while (!lru_.empty() && frame_ - lru_.back().drawn > kIdleFrames) EvictOldest();
+}
+
+void TextTextureCache::EvictOldest() {
+  Node& victim = lru_.back();
+  index_.erase(Key{victim.text, victim.size, victim.flags, victim.rgb});
+  if (victim.entry.texture != nullptr) SDL_DestroyTexture(victim.entry.texture);
+  bytes_ -= victim.bytes;
+  lru_.pop_back();
+  ++stats_.evictions;
 }
 
 int TextTextureCache::Width(std::string_view text, int size, bool bold, bool italic) {
   const Key probe{text, size, Flags(bold, italic), 0};
-  if (const auto it = widths_.find(probe); it != widths_.end()) return it->second;
-  TTF_Font* font = fonts_.Get(size, bold, italic);
-  if (font == nullptr) return -1;
+  if (const auto it = widths_.widths.find(probe); it != widths_.widths.end()) return it->second;
   int w = 0;
-  int h = 0;
-  if (!text.empty()) {
-    const std::string owned(text);
-    if (TTF_SizeUTF8(font, owned.c_str(), &w, &h) != 0) w = 0;
+  if (const auto it = older_widths_.widths.find(probe); it != older_widths_.widths.end()) {
+    w = it->second;
+  } else {
+    TTF_Font* font = fonts_.Get(size, bold, italic);
+    if (font == nullptr) return -1;
+    int h = 0;
+    if (!text.empty()) {
+      const std::string owned(text);
+      if (TTF_SizeUTF8(font, owned.c_str(), &w, &h) != 0) w = 0;
+    }
   }
-  if (widths_.size() >= kMaxWidths) {
-    widths_.clear();
-    width_keys_.clear();
-  }
-  width_keys_.emplace_back(text);
-  widths_.emplace(Key{width_keys_.back(), size, Flags(bold, italic), 0}, w);
+  // Texts that change every frame (counters) fill a table; the one before it keeps what the
+  // screens still measure, so memory stays bounded without measuring them all again.
+  if (widths_.widths.size() >= kWidthsPerTable) older_widths_ = std::exchange(widths_, WidthTable{});
+  widths_.texts.emplace_back(text);
+  widths_.widths.emplace(Key{widths_.texts.back(), size, Flags(bold, italic), 0}, w);
   return w;
 }
 
@@ -118,6 +126,7 @@ TextCacheStats TextTextureCache::stats() const {
   TextCacheStats s = stats_;
   s.entries = lru_.size();
   s.bytes = bytes_;
+  s.widths = widths_.widths.size() + older_widths_.widths.size();
   return s;
 }
 
