@@ -28,6 +28,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/rules/Zodiacs.h"
+#include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/rules/StageRules.h"
@@ -70,7 +71,9 @@ bool Panel_Battle::Enter(Panel_Battle& screen, int index) {
         AlertDec::Show("金币不足");
         return false;
     }
-    if (cost > 0) screen.SendNotification(NotiList::Add_Money, 500 - index * 500);
+    // The fight begins only once its gold was taken: a write that failed ("网络链接失败") or that
+    // the stored gold did not cover keeps the player out.
+    if (!maps::ChargeGold(screen, cost)) return false;
     SumSave::LoadScene = index;
     screen.Show();
     screen.Open_Map(index);

@@ -39,8 +39,8 @@ class Text;
 class Panel_Battle : public BasePanel, public battle::BattleScreen {
 public:
     // The entry of a stage region: pays (index - 1) x 500 gold, sets the mode, shows the screen
-    // and opens the map; "金币不足" when the gold does not reach. The map hub, the debug path and
-    // the tests come in here.
+    // and opens the map; "金币不足" when the gold does not reach, and no fight when the gold was not
+    // taken. The map hub, the debug path and the tests come in here.
     static bool Enter(Panel_Battle& screen, int index);
     // A stage battle in front of the player fights a region that keeps hang records: it then
     // starts the idle periods, and the map battle behind it records its rates only.

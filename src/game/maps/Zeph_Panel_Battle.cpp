@@ -635,26 +635,38 @@ void Zeph_Panel_Battle::Select_BossRefresh() {
         MonsterBoss[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(MonsterBoss.size())))];
     const std::shared_ptr<user_pet_vo> pet =
         SumSave::crt_pets && !SumSave::crt_pets->empty() ? SumSave::crt_pets->front() : nullptr;
-    if (pet && pet->pet_needs_state.size() > 2 && pet->pet_needs_state[2] >= 100) {
-        pet->pet_needs_state[1] += 1;
-        pet->pet_needs_state[2] = 0;
-        SendNotification(NotiList::Refresh_Pet, pet);
+    const bool golden = pet && pet->pet_needs_state.size() > 2 && pet->pet_needs_state[2] >= 100;
+    // The summon's price (the pet's full progress, or a scroll) is one operation: the boss comes
+    // only once it was stored, so a write that fails calls nothing and takes nothing.
+    bool paid = false;
+    cloud::PlayerAction summon("召唤Boss");
+    const bool landed = summon.Run([&] {
+        paid = false;
+        if (golden) {
+            pet->pet_needs_state[1] += 1;
+            pet->pet_needs_state[2] = 0;
+            SendNotification(NotiList::Refresh_Pet, pet);
+        } else {
+            const std::string scroll = "Boss召唤卷";
+            bool held = false;
+            if (SumSave::CrtAllConsumables) {
+                for (const auto& stack : *SumSave::CrtAllConsumables) held = held || (stack->name == scroll && stack->number > 0);
+            }
+            if (!held) {
+                AlertDec::Show(scroll + "不足,召唤失败");
+                return;
+            }
+            AlertDec::Show("消耗" + scroll + " * 1");
+            Common::Addition::DropBag(scroll, -1, 3, 1);
+            SendNotification(NotiList::RefreshConsumables);
+        }
+        paid = true;
+    }).Landed();
+    if (!landed || !paid) return;
+    if (golden) {
         Show_Boss_State(-1);
         record = Obtian_Super_Boss(*record, 99);
         boss_open_time = 300.0f;
-    } else {
-        const std::string scroll = "Boss召唤卷";
-        bool held = false;
-        if (SumSave::CrtAllConsumables) {
-            for (const auto& stack : *SumSave::CrtAllConsumables) held = held || (stack->name == scroll && stack->number > 0);
-        }
-        if (!held) {
-            AlertDec::Show(scroll + "不足,召唤失败");
-            return;
-        }
-        AlertDec::Show("消耗" + scroll + " * 1");
-        Common::Addition::DropBag(scroll, -1, 3, 1);
-        SendNotification(NotiList::RefreshConsumables);
     }
     Spawn(record, *monsterTemplate_, 50.0f, 99);
 }

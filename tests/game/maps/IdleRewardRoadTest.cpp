@@ -237,7 +237,7 @@ TEST_F(IdleRewardRoad, TheStageBattleInFrontStartsThePeriodInItsRegionAndTheMapB
     SumSave::crtHeroMaxs->front()->Damage = 5000;
     SumSave::crtHeroMaxs->front()->AttackSpeed = 20;
     SumSave::crtHeroMaxs->front()->MaxHP = 10000000;
-    SumSave::UserBase->Money = 10000;
+    Send(NotiList::Add_Money, 10000);  // stored: the entry takes its gold from the row
     Zeph_Panel_Battle::SceneIndex = SumSave::user_map_setting->front();
     auto* map = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
     map->Show();

@@ -2,8 +2,11 @@
 // write gold, experience, items and materials, and a new sign-in reads them back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/cloud/CloudTestSupport.h"
 #include "game/battle/BattleHealth.h"
@@ -14,7 +17,9 @@
 #include "game/model/StateVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/heroes/rules/Addition.h"
 #include "game/model/crtMaxHeroVO.h"
+#include "game/model/user_pet_vo.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "support/GameHarness.h"
 
@@ -73,6 +78,70 @@ TEST_F(MapBattleRoad, TenWavesOnMapOneAreStoredAndComeBackAfterARestart) {
     EXPECT_EQ(SumSave::crtHero->Lv, level);
     EXPECT_EQ(SumSave::crtHero->Exp, exp);
     EXPECT_EQ(SumSave::CrtAllBag->size(), items);
+}
+
+// A boss summon pays with a scroll or with the pet's full boss progress; a price whose write
+// the server refuses (each table it writes, in turn) calls no boss and takes nothing.
+TEST_F(MapBattleRoad, ASummonWhosePriceIsNotStoredCallsNoBoss) {
+    Bootstrap();
+    EnterZone(FreshTapid());
+    Send(NotiList::CREATE_HERO, NewHero("召唤战士", 1, 1));
+    Send(NotiList::Refresh);
+    ASSERT_TRUE(SumSave::user_map_setting && !SumSave::user_map_setting->empty());
+    ASSERT_TRUE(SumSave::crt_pets && !SumSave::crt_pets->empty());
+    const auto pet = SumSave::crt_pets->front();
+    ASSERT_GT(pet->pet_needs_state.size(), 2u);
+    Common::Addition::DropBag("Boss召唤卷", 10, 3, 1);
+    Send(NotiList::RefreshConsumables);
+    Zeph_Panel_Battle::SceneIndex = SumSave::user_map_setting->front();
+    auto* view = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
+    view->Show();
+    const auto scrolls = [] {
+        int n = 0;
+        for (const auto& stack : *SumSave::CrtAllConsumables) n += stack->name == "Boss召唤卷" ? stack->number : 0;
+        return n;
+    };
+    const auto memory = [&] {
+        std::string progress;
+        for (int v : pet->pet_needs_state) progress += std::to_string(v) + " ";
+        return "scrolls " + std::to_string(scrolls()) + " pet " + progress + "summons " + std::to_string(view->crtRefresh);
+    };
+    struct Case {
+        const char* what;
+        const char* price;  // the table its price is stored in
+        std::function<void()> ready;
+    };
+    const Case cases[] = {
+        {"a scroll", "lao_bag_consumables", [&] { pet->pet_needs_state[2] = 10; }},
+        {"the pet's full progress", "user_pets", [&] { pet->pet_needs_state[2] = 100; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.ready();
+        Send(NotiList::Refresh_Pet, pet);
+        const int summons = view->crtRefresh;
+        std::set<std::string> tables = cloudtest::TablesWrittenBy("召唤Boss", [&] { view->Select_BossRefresh(); });
+        EXPECT_EQ(view->crtRefresh, summons + 1) << "the landed summon calls its boss";
+        EXPECT_TRUE(tables.count(c.price) && tables.count("commit_token")) << testing::PrintToString(tables);
+        tables.insert(c.price);
+        for (const std::string& table : tables) {
+            SCOPED_TRACE("refused " + table);
+            c.ready();
+            Send(NotiList::Refresh_Pet, pet);
+            const std::string rows = cloudtest::TableRows(tables);
+            const std::string before = memory();
+            screens->toasts.clear();
+            cloudtest::RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+            view->Select_BossRefresh();
+            cloudtest::AllowWrites({"INSERT", "UPDATE", "DELETE"});
+            EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+            EXPECT_EQ(memory(), before);
+            EXPECT_EQ(cloudtest::TableRows(tables), rows);
+        }
+    }
+    Zeph_Panel_Battle::SceneIndex.reset();
+    view->object()->Destroy();
+    game.Step();
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_P(NewPlayerBalance, TheThirdGuideTaskOnStageTwoCanBeDone) {
     ASSERT_TRUE(Panel_Battle::Enter(*stage, 1));
     game.Step(30 * 90);
     stage->Hide();
-    SumSave::UserBase->Money += 500;  // the guide's gold pays the teleport
+    Send(NotiList::Add_Money, 500);  // the guide's gold pays the teleport
     ASSERT_TRUE(Panel_Battle::Enter(*stage, 2));
     const long long before = stage->kills();
     game.Step(30 * 180);

@@ -94,7 +94,7 @@ protected:
 
 TEST_P(RegionBalance, TheStageOfTheRegionIsWonAtItsLevel) {
     const int level = ArriveWithTheGuidesKit();
-    SumSave::UserBase->Money += 10000;
+    Send(NotiList::Add_Money, 10000);  // stored: the entry takes its gold from the row
     auto* stage = FromTemplate<Panel_Battle>("PanelPrefab/Panel_Battle");
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(Panel_Battle::Enter(*stage, region()));

@@ -223,6 +223,27 @@ TEST_F(StageBattle, TooLittleGoldKeepsThePlayerOut) {
     EXPECT_EQ(SumSave::LoadScene, 1);
 }
 
+// The entry's gold not taken (each table its charge writes refused): no fight, the gold as stored.
+TEST_F(StageBattle, AnEntryWhoseGoldIsNotTakenBeginsNoFight) {
+    Panel_Battle& s = Make();
+    for (const char* table : {"User_Base", "loglist", "commit_token", "user"}) {
+        SCOPED_TRACE(table);
+        screens->toasts.clear();
+        const int money = SumSave::UserBase->Money;
+        cloudtest::RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+        const bool entered = Panel_Battle::Enter(s, 2);
+        cloudtest::AllowWrites({"INSERT", "UPDATE", "DELETE"});
+        EXPECT_FALSE(entered);
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(SumSave::UserBase->Money, money);
+        EXPECT_EQ(cloudtest::Query("SELECT `Money` FROM `User_Base` WHERE `uid` = ?", {SumSave::AccountUid()}).at(0).at("Money"),
+                  std::to_string(money));
+        EXPECT_EQ(SumSave::LoadScene, 1);
+    }
+    ASSERT_TRUE(Panel_Battle::Enter(s, 2));
+    EXPECT_EQ(SumSave::LoadScene, 2);
+}
+
 // A hero's death restarts the same region at floor 1 and leaves the map battle's quota clocks alone.
 TEST_F(StageBattle, AHeroDeathRestartsAtFloorOneAndKeepsTheQuotaClocks) {
     ASSERT_TRUE(SumSave::user_map_setting && !SumSave::user_map_setting->empty());
