@@ -29,6 +29,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 DbReader::DbReader(Rows rows) : rows_(std::move(rows)) {
     if (!rows_.columns) rows_.columns = std::make_shared<const std::vector<std::string>>();
+    if (!rows_.lookups && !rows_.columns->empty()) rows_.lookups = std::make_shared<NameLookups>();
 }
 
 void DbReader::CheckUsable() const {
@@ -76,11 +77,20 @@ std::string DbReader::GetName(int ordinal) const {
 
 int DbReader::GetOrdinal(std::string_view column) const {
     CheckUsable();
-    if (next_ < lookups_.size() && lookups_[next_].first == column) return lookups_[next_++].second;
+    if (!rows_.lookups) return FindOrdinal(column);  // a result without columns
+    auto& names = rows_.lookups->names;
+    if (next_ < names.size() && names[next_].first == column) return names[next_++].second;
+    // Out of the usual order: a name asked for before is still found without the columns.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].first == column) {
+            next_ = i + 1;
+            return names[i].second;
+        }
+    }
     const int ordinal = FindOrdinal(column);
-    if (lookups_.size() < 256) {
-        lookups_.insert(lookups_.begin() + static_cast<std::ptrdiff_t>(std::min(next_, lookups_.size())),
-                        {std::string(column), ordinal});
+    if (names.size() < 256) {
+        next_ = std::min(next_, names.size());
+        names.insert(names.begin() + static_cast<std::ptrdiff_t>(next_), {std::string(column), ordinal});
         ++next_;
     }
     return ordinal;

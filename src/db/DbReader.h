@@ -31,9 +31,19 @@ public:
         bool null = false;
     };
 
+    // The column names callers asked for, with their ordinals, in the order of the first asks.
+    // One list serves every result of a prepared statement (its columns stay the same), so the
+    // readers of later runs find each name at once: a mapper asks for its columns in one order,
+    // row after row and run after run.
+    struct NameLookups {
+        std::vector<std::pair<std::string, int>> names;
+    };
+
     // Filled by the connection that ran the statement.
     struct Rows {
         std::shared_ptr<const std::vector<std::string>> columns;  // column names, in order
+        // Lookups shared with the other results of the same columns; null: the reader's own.
+        std::shared_ptr<NameLookups> lookups;
         std::string text;                                          // all values, back to back
         std::vector<Cell> cells;                                   // row after row, column by column
         std::size_t rowCount = 0;
@@ -92,9 +102,8 @@ private:
     std::ptrdiff_t current_ = -1;
     const Cell* row_ = nullptr;  // the current row's cells while the reader is usable and on a row
     std::size_t width_ = 0;
-    // Names looked up so far, in the order of the first row's lookups; a row that asks for its
-    // columns in the same order as the row before finds each at `next_` with one comparison.
-    mutable std::vector<std::pair<std::string, int>> lookups_;
+    // A row that asks for its columns in the order of the lookups finds each at `next_` with one
+    // comparison.
     mutable std::size_t next_ = 0;
     bool disposed_ = false;
 };

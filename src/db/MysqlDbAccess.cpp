@@ -89,6 +89,7 @@ struct MysqlDbAccess::Statement {
     std::vector<my_bool> nulls;
     std::vector<my_bool> errors;
     std::shared_ptr<const std::vector<std::string>> columns;
+    std::shared_ptr<DbReader::NameLookups> lookups;  // of `columns`, for every reader of this statement
     std::size_t lastTextSize = 0;  // the values of the latest result, to size the next one at once
 
     Statement() = default;
@@ -108,6 +109,7 @@ struct MysqlDbAccess::Statement {
         names->reserve(count);
         for (unsigned i = 0; i < count; ++i) names->emplace_back(fields[i].name);
         columns = std::move(names);
+        lookups = std::make_shared<DbReader::NameLookups>();
     }
 
     void BindResults(unsigned count) {
@@ -597,6 +599,7 @@ std::shared_ptr<DbReader> MysqlDbAccess::ReadResult(Statement& st, const std::st
     if (mysql_stmt_store_result(stmt) != 0) fail(sql);
     st.UpdateColumns(fieldCount);
     rows.columns = st.columns;
+    rows.lookups = st.lookups;
     st.BindResults(fieldCount);
     if (mysql_stmt_bind_result(stmt, st.results.data()) != 0) fail(sql);
 
@@ -647,7 +650,10 @@ std::shared_ptr<DbReader> MysqlDbAccess::ExecuteQuery(std::string_view sqlQuery,
 
 // --- names and operators ---------------------------------------------------------------------------
 
-std::string MysqlDbAccess::QuoteIdentifier(std::string_view name) {
+namespace {
+
+// Checks a table or column name; throws DbError for anything else.
+void CheckIdentifier(std::string_view name) {
     bool ok = !name.empty() && name.size() <= kMaxIdentifierBytes;
     for (const char c : name) {
         if (!ok) break;
@@ -660,11 +666,22 @@ std::string MysqlDbAccess::QuoteIdentifier(std::string_view name) {
                       fmt::format("\"{}\" is not a table or column name (letters, digits, _ and $ only)",
                                   name.substr(0, 64)));
     }
-    std::string out;
-    out.reserve(name.size() + 2);
+}
+
+// The checked name in backticks, appended to a statement text.
+void AppendName(std::string& out, std::string_view name) {
+    CheckIdentifier(name);
     out += '`';
     out += name;
     out += '`';
+}
+
+} // namespace
+
+std::string MysqlDbAccess::QuoteIdentifier(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 2);
+    AppendName(out, name);
     return out;
 }
 
@@ -681,12 +698,6 @@ std::string_view MysqlDbAccess::CheckOperator(std::string_view operation) {
     throw DbError(DbError::kCallerError,
                   fmt::format("\"{}\" is not one of the operators = <> < <= > >= LIKE", operation.substr(0, 16)));
 }
-
-namespace {
-
-void AppendName(std::string& out, std::string_view name) { out += MysqlDbAccess::QuoteIdentifier(name); }
-
-} // namespace
 
 // --- statement shapes ------------------------------------------------------------------------------
 

@@ -129,6 +129,34 @@ TEST_F(DbReaderTest, ViewsReadTheRowsTheReaderHolds) {
     EXPECT_THROW(first->GetStringView("t"), DbError);
 }
 
+// Every run of one statement finds its columns by name, whatever order each reader asks in,
+// also after the table changed its columns between two runs.
+TEST_F(DbReaderTest, NamesFindTheirColumnsInEveryRunOfAStatement) {
+    auto max = Row("max");
+    EXPECT_EQ(max->GetInt32("i"), 2147483647);
+    EXPECT_EQ(max->GetValueText("t"), " 42 ");
+    auto min = Row("min");
+    EXPECT_EQ(min->GetValueText("t"), "+7");
+    EXPECT_EQ(min->GetInt32("I"), -2147483647 - 1);
+    EXPECT_EQ(min->GetOrdinal("day"), 9);
+    EXPECT_EQ(min->GetOrdinal("k"), 0);
+
+    testsupport::Database().RunSql(R"(
+        DROP TABLE IF EXISTS `t_shape`;
+        CREATE TABLE `t_shape` (`a` int, `b` int);
+        INSERT INTO `t_shape` VALUES (1, 2);
+    )");
+    auto before = access_->Select("t_shape", "a", "1");
+    ASSERT_TRUE(before->Read());
+    EXPECT_EQ(before->GetInt32("b"), 2);
+    testsupport::Database().RunSql("ALTER TABLE `t_shape` ADD COLUMN `z` int NOT NULL DEFAULT 7 FIRST;");
+    auto after = access_->Select("t_shape", "a", "1");
+    ASSERT_TRUE(after->Read());
+    EXPECT_EQ(after->GetOrdinal("b"), 2);
+    EXPECT_EQ(after->GetInt32("b"), 2);
+    EXPECT_EQ(after->GetInt32("z"), 7);
+}
+
 TEST_F(DbReaderTest, ColumnsAndRowsOutsideTheResultThrow) {
     auto reader = access_->SelectOrderASC("t_kinds", "k");
     EXPECT_TRUE(reader->HasRows());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,19 +54,23 @@ public:
 
     // The value of `key`, added at the end with a default value when missing.
     Value& operator[](const Key& key) {
-        const auto it = index_.find(key);
-        if (it != index_.end()) return entries_[it->second].second;
-        index_.emplace(key, entries_.size());
+        const auto [it, added] = index_.try_emplace(key, entries_.size());
+        if (!added) return entries_[it->second].second;
         entries_.emplace_back(key, Value{});
         return entries_.back().second;
     }
 
     // Adds the entry when the key is new; an existing entry keeps its value. True when added.
-    bool insert(const Key& key, Value value) {
-        if (index_.count(key) != 0) return false;
-        index_.emplace(key, entries_.size());
-        entries_.emplace_back(key, std::move(value));
+    bool insert(Key key, Value value) {
+        if (!index_.try_emplace(key, entries_.size()).second) return false;
+        entries_.emplace_back(std::move(key), std::move(value));
         return true;
+    }
+
+    // Room for `count` entries without growing.
+    void reserve(std::size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
     }
 
     // Sets the value of `key`, adding it at the end when missing.
@@ -88,7 +92,7 @@ public:
 
 private:
     std::vector<value_type> entries_;
-    std::map<Key, std::size_t> index_;
+    std::unordered_map<Key, std::size_t> index_;  // the position of each key in entries_
 };
 
 } // namespace model

@@ -279,7 +279,10 @@ void UserProxy::RefreshMapSetting() {
 user_map_setting_state_vo& UserProxy::Machining(user_map_setting_state_vo& item) {
     item.monster_names.clear();
     item.crt_numbers.clear();
-    for (const std::string_view piece : model::SplitViews(item.basevalue, '&')) {
+    const std::vector<std::string_view> pieces = model::SplitViews(item.basevalue, '&');
+    item.monster_names.reserve(pieces.size());
+    item.crt_numbers.reserve(pieces.size());
+    for (const std::string_view piece : pieces) {
         // "name count": the first two blank-separated parts.
         const std::size_t blank = piece.find(' ');
         if (blank == std::string_view::npos) continue;

@@ -92,7 +92,9 @@ Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const StditemsVO* entry,
 
 void ReadBookLevels(const std::string& text, model::OrderedMap<std::string, int>& levels) {
     if (text.empty()) return;
-    for (const std::string_view part : model::SplitViews(text, ';')) {
+    const std::vector<std::string_view> parts = model::SplitViews(text, ';');
+    levels.reserve(levels.size() + parts.size());
+    for (const std::string_view part : parts) {
         const std::size_t blank = part.find(' ');
         if (blank == std::string_view::npos) {
             throw model::FormatError("handbook level \"" + std::string(part) + "\" has no blank");
