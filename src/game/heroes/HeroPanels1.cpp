@@ -24,6 +24,19 @@
 using Common::SumSave;
 
 namespace {
+// The heading over the hero view (the attribute list) and over each sub-page.
+constexpr const char* kHeroViewHeading = "属性";
+const char* PageHeading(int panelName) {
+    switch (panelName) {
+        case 3: return "技能";
+        case 4: return "称号";
+        case 22: return "翅膀";
+        case 55: return "图鉴";
+        case 59: return "成就";
+        default: return nullptr;
+    }
+}
+
 // A sub-page button: the hero view, then the page.
 std::function<void(HeroPanels1&)> Page(int page) {
     return [page](HeroPanels1& screen) {
@@ -81,6 +94,8 @@ void HeroPanels1::OnCreated() {
 
 void HeroPanels1::Show() {
     BasePanel::Show();
+    // Every opening shows the hero view, whatever page was open when the screen closed.
+    if (Title) Title->SetText(kHeroViewHeading);
     Show_Base_Info();
 }
 
@@ -157,31 +172,29 @@ void HeroPanels1::SelectPlayer(const std::string& uid) {
 void HeroPanels1::ShowFunc(int panelName) {
     if (panelName < 0 || panelName >= kPanelCount) return;
     const std::string name(EnumName(static_cast<Panels>(panelName)));
+    const char* heading = PageHeading(panelName);
+    if (heading == nullptr) return;
+    // A cached page shown again takes its own heading back (not the last page's).
     if (auto it = WidgetList.find(name); it != WidgetList.end()) {
         if (it->second) it->second->Show();
+        if (Title) Title->SetText(heading);
         return;
     }
-    std::string heading;
     switch (panelName) {
-        case 3: heading = "技能"; break;
-        case 4: heading = "称号"; break;
         case 22:
             if (!SumSave::CrtAllWing || SumSave::CrtAllWing->empty()) {
                 AlertDec::Show("翅膀可通过战功商店或活动获取,获取后开启翅膀功能");
                 return;
             }
-            heading = "翅膀";
             break;
-        case 55: heading = "图鉴"; break;
         case 59:
             称号中心::Instance().ReadOpenBool();
             if (!SumSave::OpenBoolData || SumSave::OpenBoolData->cj == 0) {
                 AlertDec::Show("即将开启");
                 return;
             }
-            heading = "成就";
             break;
-        default: return;
+        default: break;
     }
     // A page that is not built yet opens the screen standing in for it, as the menu's button of
     // the same feature does.
@@ -204,6 +217,8 @@ void HeroPanels1::ShowFunc(int panelName) {
 }
 
 void HeroPanels1::ChangeHeroView() {
+    // The hero view shows again until a page opens over it (a refused page leaves it showing).
+    if (Title) Title->SetText(kHeroViewHeading);
     if (!Widget) return;
     for (engine::Object* child : Widget->Children()) child->SetActive(false);
 }

@@ -247,4 +247,25 @@ TEST_F(HeroScreenTest, ThePageButtonsOpenTheirPagesInsideTheHeroScreen) {
     }
 }
 
+// The heading names what is shown: the hero view when the screen opens, each page when it opens,
+// also a cached page opened again after another, and the hero view again after a refused page.
+TEST_F(HeroScreenTest, TheHeadingNamesThePageShown) {
+    const std::string title = "MainCanvas/HeroPanels/Content/Title/Text";
+    UIManager::I()->TogglePanel(Panels::HeroPanels, true);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt(title), "属性");
+    const std::pair<const char*, const char*> steps[] = {
+        {"Skill", "技能"}, {"title", "称号"}, {"Skill", "技能"}, {"wing", "属性"}, {"title", "称号"}};
+    for (const auto& [button, heading] : steps) {
+        SCOPED_TRACE(button);
+        game.driver().Tap(std::string("MainCanvas/HeroPanels/Content/Function/") + button);
+        game.Step();
+        EXPECT_EQ(game.driver().TextAt(title), heading);
+    }
+    UIManager::I()->TogglePanel(Panels::HeroPanels, false);
+    UIManager::I()->TogglePanel(Panels::HeroPanels, true);
+    game.Step();
+    EXPECT_EQ(game.driver().TextAt(title), "属性");
+}
+
 }  // namespace
