@@ -208,6 +208,38 @@ class Canvas {
     SDL_FreeSurface(glyphs);
   }
 
+  // FillAndStroke of a convex shape (a rounded box) under a row paint. Where a row lies deep
+  // inside the shape the fill covers each pixel fully and the outline not at all, so those pixels
+  // take the row's opaque bytes without their distance worked out; the shape being convex, the
+  // deep part of a row is the one run between its first and last deep pixel.
+  template <class Shape, class F>
+  void FillAndStrokeConvex(const Shape& shape, const RowPaint<F>& paint, float t, const Color& color) {
+    const Ink stroke(color);
+    const float deep = -(t + 0.5f) - 0.01f;  // both edges' depth, with room for rounding
+    for (int y = 0; y < h(); ++y) {
+      const float py = y + 0.5f;
+      const Ink row(paint.colour(py));
+      auto pixel = [&](int x) {
+        const float px = x + 0.5f;
+        const float sd = shape(px, py);
+        Put(x, y, px, py, row, paint, Coverage(sd));
+        Put(x, y, px, py, row, stroke, Coverage(StrokeDistance(sd, t)));
+        return sd;
+      };
+      if (row.colour.a < 1.0f) {
+        for (int x = 0; x < w(); ++x) pixel(x);
+        continue;
+      }
+      int left = 0;
+      while (left < w() && pixel(left) > deep) ++left;
+      if (left == w()) continue;
+      int right = w() - 1;
+      while (right > left && pixel(right) > deep) --right;
+      auto* p = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+      for (int x = left + 1; x < right; ++x) std::copy(row.opaque.begin(), row.opaque.end(), p + x * 4);
+    }
+  }
+
  private:
   static float StrokeDistance(float sd, float t) { return std::max(sd, -sd - t); }
 
@@ -337,7 +369,7 @@ int ClassOf(std::string_view label) {
 void DrawItemTile(Canvas& c, FontLibrary& fonts, const Color& base, std::string_view label) {
   const float s = static_cast<float>(c.w());
   auto box = [s](float px, float py) { return RoundedBox(px, py, 4, 4, s - 8, s - 8, s * 0.16f); };
-  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(base, 0.25f), Darker(base, 0.35f), py / s); }}, 3,
+  c.FillAndStrokeConvex(box, RowPaint{[&](float py) { return Mix(Lighter(base, 0.25f), Darker(base, 0.35f), py / s); }}, 3,
                   Lighter(base, 0.5f).WithAlpha(0.9f));
   c.Text(fonts, PlaceholderLabel(label), static_cast<int>(s * 0.5f), s * 0.5f, s * 0.5f, s * 0.8f,
          ui::colors::kWhite);
@@ -430,7 +462,7 @@ void DrawButton(Canvas& c, FontLibrary&, std::string_view variant) {
   if (variant.find("green") != std::string_view::npos) base = Color::FromRgb24(0x3FA652);
   if (variant.find("grey") != std::string_view::npos) base = Color::FromRgb24(0x7D8590);
   auto box = [&](float px, float py) { return RoundedBox(px, py, 2, 2, w - 4, h - 4, 18); };
-  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(base, 0.3f), Darker(base, 0.2f), py / h); }}, 3,
+  c.FillAndStrokeConvex(box, RowPaint{[&](float py) { return Mix(Lighter(base, 0.3f), Darker(base, 0.2f), py / h); }}, 3,
                   Darker(base, 0.45f));
   c.Stroke([&](float px, float py) { return RoundedBox(px, py, 6, 6, w - 12, h - 12, 14); }, 2,
            Lighter(base, 0.55f).WithAlpha(0.6f));
@@ -452,7 +484,7 @@ void DrawPanel(Canvas& c, std::string_view variant) {
     fill = Color{0.35f, 0.20f, 0.12f, 1.0f};
   }
   auto box = [&](float px, float py) { return RoundedBox(px, py, 2, 2, w - 4, h - 4, 20); };
-  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(fill, 0.08f), fill, py / h); }}, 4, edge);
+  c.FillAndStrokeConvex(box, RowPaint{[&](float py) { return Mix(Lighter(fill, 0.08f), fill, py / h); }}, 4, edge);
   c.Stroke([&](float px, float py) { return RoundedBox(px, py, 9, 9, w - 18, h - 18, 13); }, 1.5f,
            edge.WithAlpha(0.5f));
 }
@@ -472,7 +504,7 @@ void DrawVip(Canvas& c, FontLibrary& fonts, int level) {
   const float s = static_cast<float>(c.w());
   const Color gold = Color::FromRgb24(0xF2B233);
   auto box = [s](float px, float py) { return RoundedBox(px, py, 4, s * 0.22f, s - 8, s * 0.56f, s * 0.2f); };
-  c.FillAndStroke(box, RowPaint{[&](float py) { return Mix(Lighter(gold, 0.4f), Darker(gold, 0.3f), py / s); }}, 3,
+  c.FillAndStrokeConvex(box, RowPaint{[&](float py) { return Mix(Lighter(gold, 0.4f), Darker(gold, 0.3f), py / s); }}, 3,
                   Darker(gold, 0.5f));
   c.Text(fonts, "V" + std::to_string(level), static_cast<int>(s * 0.38f), s * 0.5f, s * 0.5f,
          s * 0.85f, Color::FromRgb24(0x7A2E00), false);
@@ -645,7 +677,7 @@ void DrawPortrait(Canvas& c) {
   const float s = static_cast<float>(c.w());
   const Color base = Color::FromRgb24(0x8C5A2B);
   auto frame = [s](float px, float py) { return RoundedBox(px, py, 4, 4, s - 8, s - 8, s * 0.18f); };
-  c.FillAndStroke(frame, RowPaint{[&](float py) { return Mix(Lighter(base, 0.2f), Darker(base, 0.45f), py / s); }}, 3,
+  c.FillAndStrokeConvex(frame, RowPaint{[&](float py) { return Mix(Lighter(base, 0.2f), Darker(base, 0.45f), py / s); }}, 3,
                   Color::FromRgb24(0xF2C46A));
   const Color skin = Color::FromRgb24(0xF1D2A8);
   c.Fill([s](float px, float py) {

@@ -84,8 +84,24 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
   // In the canvas's own pixel format the blend needs no conversion per pixel.
   SDL_Surface* src = SDL_ConvertSurfaceFormat(sprite.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
   if (src == nullptr) return nullptr;
-  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Scaled straight into the texture's own pixels (a software texture is a surface): no second
+  // picture of that size to allocate, fill and copy, which for a screen's backdrop is megabytes.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  SDL_Surface* dst = texture == nullptr ? nullptr
+                                        : SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch,
+                                                                             SDL_PIXELFORMAT_ARGB8888);
   if (dst == nullptr) {
+    if (texture != nullptr) {
+      SDL_UnlockTexture(texture);
+      SDL_DestroyTexture(texture);
+    }
     SDL_FreeSurface(src);
     return nullptr;
   }
@@ -119,10 +135,9 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
       }
     }
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), dst);
   SDL_FreeSurface(dst);
   SDL_FreeSurface(src);
-  if (texture == nullptr) return nullptr;
+  SDL_UnlockTexture(texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   scaled_.push_front(Scaled{key, texture, bytes, frame_});
