@@ -75,7 +75,7 @@ bool PayYuanbao(BasePanel& screen, int price, const std::string& reason) {
     return before - Purse() >= static_cast<double>(price) - 0.5;
 }
 
-bool ChargeGold(BasePanel& screen, int gold) {
+bool ChargeGold(MVC::BaseMono& screen, int gold) {
     if (gold <= 0) return true;
     if (!SumSave::UserBase) return false;
     const int before = SumSave::UserBase->Money;

@@ -17,7 +17,7 @@ namespace maps {
 // failed write leaves it as it was and the boundary has said "网络链接失败").
 bool PayYuanbao(BasePanel& screen, int price, const std::string& reason);
 // Gold out through the currency path; true when it was taken.
-bool ChargeGold(BasePanel& screen, int gold);
+bool ChargeGold(MVC::BaseMono& screen, int gold);
 }  // namespace maps
 
 // The entry panel of the hidden realm: today's entries (free within the allowance, five more for

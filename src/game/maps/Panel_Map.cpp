@@ -1,5 +1,7 @@
 #include "game/maps/Panel_Map.h"
 
+#include "game/maps/HideMapSelectPanels.h"
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -97,8 +99,9 @@ void zephmapitem::toMap() {
         AlertDec::Show("金币不足");
         return;
     }
+    // The map changes only once its gold was taken ("网络链接失败" or "金币不足" otherwise).
+    if (!maps::ChargeGold(*this, price)) return;
     AlertDec::Show("地图已跳转");
-    SendNotification(NotiList::Add_Money, -price);
     Panel_Map* hub = HubAbove(object());
     auto state = data;  // the row goes with the list
     Zeph_Panel_Battle::SceneIndex = state;

@@ -13,6 +13,7 @@
 #include "game/heroes/BagItem.h"
 #include "game/framework/screens/ScreenParts.h"
 #include "game/heroes/rules/CrateStditems.h"
+#include "game/maps/HideMapSelectPanels.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Gem_VO.h"
@@ -127,8 +128,6 @@ void SpecialGoods_Purchase::OnCreated() {
 
 void SpecialGoods_Purchase::Show() {
     BasePanel::Show();
-    AlertDec::Show("消耗金币 * " + std::to_string(goods::kOpenPrice));
-    SendNotification(NotiList::Add_Money, -goods::kOpenPrice);
     RefreshList();
 }
 
@@ -371,9 +370,14 @@ void SpecialGoodsPanel::GetPanel(const std::string& panelName) {
 }
 
 void SpecialGoodsPanel::Open_SpecialGoods(const std::string& panelName) {
-    if (panelName == "Purchase" && (!SumSave::UserBase || SumSave::UserBase->Money < goods::kOpenPrice)) {
-        AlertDec::Show("金币不足5w");
-        return;
+    if (panelName == "Purchase") {
+        if (!SumSave::UserBase || SumSave::UserBase->Money < goods::kOpenPrice) {
+            AlertDec::Show("金币不足5w");
+            return;
+        }
+        // The page opens only once its fee was taken: a write that failed opens nothing.
+        if (!maps::ChargeGold(*this, goods::kOpenPrice)) return;
+        AlertDec::Show("消耗金币 * " + std::to_string(goods::kOpenPrice));
     }
     for (auto& [name, page] : childPanels) {
         if (name != panelName && page) page->Hide();

@@ -122,6 +122,18 @@ TEST_F(MapHubRoad, ARowPaysMovesTheIdleBattleAndTheGoldIsKept) {
     EXPECT_EQ(Zeph_Panel_Battle::SceneIndex, SumSave::user_map_setting->front());
     EXPECT_TRUE(hub->object()->activeSelf());
     SumSave::UserBase->Money = gold;
+    // A charge the server refuses (each table it writes) moves nothing either.
+    for (const char* table : {"User_Base", "loglist"}) {
+        SCOPED_TRACE(table);
+        screens->toasts.clear();
+        cloudtest::RefuseWrites(table, {"INSERT", "UPDATE", "DELETE"});
+        third->toBattle->Click();
+        cloudtest::AllowWrites({"INSERT", "UPDATE", "DELETE"});
+        EXPECT_EQ(screens->toasts, std::vector<std::string>{"网络链接失败"});
+        EXPECT_EQ(SumSave::UserBase->Money, gold);
+        EXPECT_EQ(Zeph_Panel_Battle::SceneIndex, SumSave::user_map_setting->front());
+        EXPECT_TRUE(hub->object()->activeSelf());
+    }
 
     SumSave::isye = false;
     third->toBattle->Click();

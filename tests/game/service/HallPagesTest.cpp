@@ -364,6 +364,34 @@ TEST_F(HallPages, SpecialGoodsAreBoughtFromTheSharedPoolAndRecycledIntoIt) {
     EXPECT_EQ(SumSave::CrtAllBag->size(), bag);
 }
 
+// The purchase page's fee not taken (each table its charge writes refused): the page stays shut.
+TEST_F(HallPages, TheTreasurePageOpensOnlyOnceItsFeeWasTaken) {
+    Player();
+    Gold(200000);
+    UIManager::I()->TogglePanel(Panels::SpecialGoodsPanel, true);
+    game->Step();
+    ASSERT_TRUE(Shown(kGoods));
+    const std::string page = std::string(kGoods) + "/Content/Widget/Purchase(Clone)";
+    for (const char* table : {"User_Base", "loglist"}) {
+        SCOPED_TRACE(table);
+        Settle();
+        {
+            const RefusedWrites refused(table);
+            Tap(std::string(kGoods) + "/Content/Function/Purchase");
+            Ok();
+        }
+        EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+        EXPECT_FALSE(game->Find(page) && Shown(page));
+        EXPECT_EQ(SumSave::UserBase->Money, 200000);
+        EXPECT_EQ(RowsOf("User_Base", "uid", SumSave::AccountUid()).at(0).at("Money"), "200000");
+    }
+    Settle();
+    Tap(std::string(kGoods) + "/Content/Function/Purchase");
+    Ok();
+    EXPECT_TRUE(Shown(page));
+    EXPECT_EQ(RowsOf("User_Base", "uid", SumSave::AccountUid()).at(0).at("Money"), "150000");
+}
+
 }  // namespace
 
 namespace {
