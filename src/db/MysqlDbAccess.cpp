@@ -103,7 +103,9 @@ struct MysqlDbAccess::Statement {
     void UpdateColumns(unsigned count) {
         const MYSQL_FIELD* fields = stmt->fields;
         bool same = columns && columns->size() == count;
-        for (unsigned i = 0; same && i < count; ++i) same = (*columns)[i] == fields[i].name;
+        for (unsigned i = 0; same && i < count; ++i) {
+            same = std::string_view((*columns)[i]) == std::string_view(fields[i].name, fields[i].name_length);
+        }
         if (same) return;
         auto names = std::make_shared<std::vector<std::string>>();
         names->reserve(count);

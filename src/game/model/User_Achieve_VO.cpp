@@ -15,17 +15,17 @@ std::vector<std::string> User_Achieve_VO::SetInstaceString() const {
 namespace {
 // One "name number" entry. A number that does not read counts as 0 with a log line, so one bad
 // entry costs its count only, never the sign-in.
-std::pair<std::string, int> ReadEntry(const std::string& entry, std::string_view what) {
-    const std::vector<std::string> parts = model::Split(entry, ' ');
+std::pair<std::string, int> ReadEntry(std::string_view entry, std::string_view what) {
+    const std::vector<std::string_view> parts = model::SplitViews(entry, ' ');
     if (parts.size() < 2) {
         engine::Log::Warningf("user_achieve: {} entry \"{}\" has no number; 0 is taken", what, entry);
-        return {parts.empty() ? std::string() : parts[0], 0};
+        return {std::string(parts[0]), 0};
     }
     try {
-        return {parts[0], model::ParseInt32(parts[1], what)};
+        return {std::string(parts[0]), model::ParseInt32(parts[1], what)};
     } catch (const model::FormatError& e) {
         engine::Log::Warningf("user_achieve: {}; 0 is taken", e.what());
-        return {parts[0], 0};
+        return {std::string(parts[0]), 0};
     }
 }
 
@@ -42,8 +42,10 @@ std::string WriteEntries(const model::OrderedMap<std::string, int>& map) {
 } // namespace
 
 void User_Achieve_VO::Init() {
-    const std::vector<std::string> counts = model::Split(achieve_exp, '|');
-    const std::vector<std::string> levels = model::Split(achieve_lvs, '|');
+    const std::vector<std::string_view> counts = model::SplitViews(achieve_exp, '|');
+    const std::vector<std::string_view> levels = model::SplitViews(achieve_lvs, '|');
+    user_achieves.reserve(counts.size());
+    user_achieves_lv.reserve(counts.size());
     for (std::size_t i = 0; i < counts.size(); ++i) {
         auto count = ReadEntry(counts[i], "achievement count");
         if (count.first.empty()) continue;
