@@ -210,6 +210,31 @@ TEST_F(MapBattleField, TwentyMonsterCardsAndTheBattleViewDoNotOverlap) {
     }
 }
 
+// A hero name of the name field's full length (twelve characters) and its level stay whole on the
+// hero's card, inside the field and clear of the monsters' cards.
+TEST_F(MapBattleField, AHeroNameOfFullLengthStaysOnItsCardInsideTheField) {
+    for (const auto& hero : *SumSave::crtHeroMaxs) {
+        hero->Name = "龙腾四海威震八方天下无双";
+        hero->Lv = 45;
+    }
+    view->UpdateBattle();
+    game->Step(6);
+    const ui::Rect field = ui::WorldRect(game->Find(std::string(kBattle) + "/battle"));
+    ASSERT_FALSE(SumSave::battleHealths.empty());
+    for (BattleHealth* h : SumSave::battleHealths) {
+        auto* name = h->object()->Find("nameinfo")->GetComponent<ui::Text>();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->layout().lines.size(), 1u);
+        EXPECT_NE(name->visibleText().find("Lv.45"), std::string::npos);
+        const ui::Rect card = CardRect(h->object());
+        EXPECT_GE(card.x, field.x);
+        EXPECT_LE(card.xMax(), field.xMax());
+        for (BattleHealth* m : SumSave::battleMonsterHealths) {
+            EXPECT_TRUE(ui::Intersect(card, CardRect(m->object())).empty()) << m->object()->name();
+        }
+    }
+}
+
 TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
     for (const char* button : {"BagPanelsBtn", "HeroPanelsBtn", "HouseBtn"}) {
         SCOPED_TRACE(button);
