@@ -1,6 +1,7 @@
 #include "engine/ComponentTypes.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -18,7 +19,9 @@ struct Entry {
 };
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, Entry, std::less<>> byName;
+    // Shared, so a lookup takes the entry without copying its functions (a loader holds its
+    // type's whole table of properties).
+    std::map<std::string, std::shared_ptr<const Entry>, std::less<>> byName;
     std::unordered_map<std::type_index, std::string> nameOf;
 };
 Vec3 ReadVec3(const nlohmann::json& v, Vec3 fallback) {
@@ -46,7 +49,8 @@ void Add(Registry& r, std::string name, std::function<void(T&, const nlohmann::j
     r.nameOf.insert_or_assign(std::type_index(typeid(T)), name);
     ComponentTypes::Loader loader;
     if (load) loader = [load](Component& c, const nlohmann::json& p) { load(static_cast<T&>(c), p); };
-    r.byName.insert_or_assign(std::move(name), Entry{ComponentTypes::MakeFactory<T>(), std::move(loader), {}});
+    r.byName.insert_or_assign(std::move(name),
+                              std::make_shared<const Entry>(Entry{ComponentTypes::MakeFactory<T>(), std::move(loader), {}}));
 }
 
 // The engine's own component types, so templates can carry bodies, colliders and animators.
@@ -81,7 +85,8 @@ void ComponentTypes::RegisterType(std::string name, std::type_index type, Factor
     Registry& r = Types();
     std::lock_guard lock(r.mutex);
     r.nameOf.insert_or_assign(type, name);
-    r.byName.insert_or_assign(std::move(name), Entry{std::move(factory), std::move(load), std::move(save)});
+    r.byName.insert_or_assign(std::move(name),
+                              std::make_shared<const Entry>(Entry{std::move(factory), std::move(load), std::move(save)}));
 }
 
 bool ComponentTypes::IsRegistered(std::string_view name) {
@@ -91,7 +96,7 @@ bool ComponentTypes::IsRegistered(std::string_view name) {
 }
 
 std::shared_ptr<Component> ComponentTypes::Create(std::string_view name, const nlohmann::json& props) {
-    Entry entry;
+    std::shared_ptr<const Entry> entry;
     {
         Registry& r = Types();
         std::lock_guard lock(r.mutex);
@@ -99,8 +104,8 @@ std::shared_ptr<Component> ComponentTypes::Create(std::string_view name, const n
         if (it == r.byName.end()) throw std::invalid_argument("unknown component type \"" + std::string(name) + "\"");
         entry = it->second;
     }
-    std::shared_ptr<Component> c = entry.factory();
-    if (entry.load && props.is_object()) entry.load(*c, props);
+    std::shared_ptr<Component> c = entry->factory();
+    if (entry->load && props.is_object()) entry->load(*c, props);
     return c;
 }
 
@@ -112,15 +117,15 @@ std::string ComponentTypes::NameOf(const Component& c) {
 }
 
 nlohmann::json ComponentTypes::Save(const Component& c) {
-    Saver save;
+    std::shared_ptr<const Entry> entry;
     {
         Registry& r = Types();
         std::lock_guard lock(r.mutex);
         auto name = r.nameOf.find(typeid(c));
         if (name == r.nameOf.end()) return nullptr;
-        save = r.byName.find(name->second)->second.save;
+        entry = r.byName.find(name->second)->second;
     }
-    return save ? save(c) : nlohmann::json(nullptr);
+    return entry->save ? entry->save(c) : nlohmann::json(nullptr);
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/Template.h"
 
 #include <fstream>
+#include <optional>
+#include <vector>
 #include <stdexcept>
 
 #include "engine/ComponentTypes.h"
@@ -69,6 +71,53 @@ Vec3 ReadVec(const json& v, float fill) {
 
 } // namespace
 
+// An object node of a checked tree, read once.
+struct Template::Node {
+    struct Part {  // a component node
+        std::string type;
+        std::shared_ptr<const json> props;  // its keys but "type"
+        std::optional<bool> enabled;
+    };
+    std::optional<std::string> nested;  // a template built first, this node's keys applied on top
+    std::optional<std::string> name;
+    std::optional<std::string> tagName;
+    std::optional<int> tagId;
+    std::optional<bool> active;
+    std::optional<Vec3> position;
+    std::optional<Vec3> scale;
+    std::vector<Part> parts;
+    std::vector<Node> children;
+
+    // `node` has passed CheckNode.
+    static Node Read(const json& node) {
+        Node n;
+        if (auto t = node.find("template"); t != node.end()) n.nested = t->get<std::string>();
+        if (auto v = node.find("name"); v != node.end()) n.name = v->get<std::string>();
+        if (auto tag = node.find("tag"); tag != node.end()) {
+            if (tag->is_string()) {
+                n.tagName = tag->get<std::string>();
+            } else {
+                n.tagId = tag->get<int>();
+            }
+        }
+        if (auto a = node.find("active"); a != node.end()) n.active = a->get<bool>();
+        if (auto p = node.find("position"); p != node.end()) n.position = ReadVec(*p, 0.0f);
+        if (auto v = node.find("scale"); v != node.end()) n.scale = ReadVec(*v, 1.0f);
+        if (auto comps = node.find("components"); comps != node.end()) {
+            for (const json& spec : *comps) {
+                Part part{spec["type"].get<std::string>(), PropsOf(spec), std::nullopt};
+                if (auto e = spec.find("enabled"); e != spec.end() && e->is_boolean()) part.enabled = e->get<bool>();
+                n.parts.push_back(std::move(part));
+            }
+        }
+        if (auto kids = node.find("children"); kids != node.end()) {
+            n.children.reserve(kids->size());
+            for (const json& child : *kids) n.children.push_back(Read(child));
+        }
+        return n;
+    }
+};
+
 // Builds object trees from nodes and clones live trees; a friend of Object and Component.
 class TemplateBuilder {
 public:
@@ -76,52 +125,42 @@ public:
         return std::make_shared<Object>(Object::Private{}, e, std::move(name));
     }
 
-    // `owner` is the template whose tree holds `node` (null for a node of no template).
-    static void Apply(Object& o, const json& node, const std::string& defaultName, const std::string& source,
-                      int depth, const Template* owner) {
+    static void Apply(Object& o, const Template::Node& node, const std::string& defaultName, const std::string& source,
+                      int depth) {
         if (depth > kMaxNesting) throw std::invalid_argument(source + ": templates nest too deep (a cycle?)");
         bool named = false;
-        if (auto nested = node.find("template"); nested != node.end()) {
-            const std::string path = nested->get<std::string>();
-            auto t = Resources::Load<Template>(path);
-            if (!t) throw std::invalid_argument(source + ": no template at \"" + path + "\"");
-            Apply(o, t->root(), t->name(), path, depth + 1, t.get());
+        if (node.nested) {
+            auto t = Resources::Load<Template>(*node.nested);
+            if (!t) throw std::invalid_argument(source + ": no template at \"" + *node.nested + "\"");
+            Apply(o, t->tree(), t->name(), *node.nested, depth + 1);
             named = true;
         }
-        if (auto n = node.find("name"); n != node.end()) {
-            o.name_ = n->get<std::string>();
+        if (node.name) {
+            o.name_ = *node.name;
         } else if (!named) {
             o.name_ = defaultName;
         }
-        if (auto tag = node.find("tag"); tag != node.end()) {
-            o.tag_ = tag->is_string() ? Tags::Id(tag->get<std::string>()) : tag->get<int>();
-        }
-        if (auto a = node.find("active"); a != node.end()) o.activeSelf_ = a->get<bool>();
-        if (auto p = node.find("position"); p != node.end()) o.localPosition_ = ReadVec(*p, 0.0f);
-        if (auto s = node.find("scale"); s != node.end()) o.localScale_ = ReadVec(*s, 1.0f);
-        if (auto comps = node.find("components"); comps != node.end()) {
-            for (const json& spec : *comps) {
-                const Template::ComponentSpec* read = owner != nullptr ? owner->SpecOf(spec) : nullptr;
-                const std::string type = read != nullptr ? read->type : spec["type"].get<std::string>();
-                if (!ComponentTypes::IsRegistered(type)) {
-                    Log::Warningf("template {}: component type \"{}\" is not registered; left out", source, type);
-                    continue;
-                }
-                std::shared_ptr<const json> props = read != nullptr ? read->props : PropsOf(spec);
-                std::shared_ptr<Component> c = ComponentTypes::Create(type, *props);
-                c->templateType_ = type;
-                c->templateProps_ = std::move(props);
-                if (spec.contains("enabled") && spec["enabled"].is_boolean()) c->enabled_ = spec["enabled"].get<bool>();
-                o.Attach(std::move(c));
+        if (node.tagName) o.tag_ = Tags::Id(*node.tagName);
+        if (node.tagId) o.tag_ = *node.tagId;
+        if (node.active) o.activeSelf_ = *node.active;
+        if (node.position) o.localPosition_ = *node.position;
+        if (node.scale) o.localScale_ = *node.scale;
+        for (const Template::Node::Part& part : node.parts) {
+            if (!ComponentTypes::IsRegistered(part.type)) {
+                Log::Warningf("template {}: component type \"{}\" is not registered; left out", source, part.type);
+                continue;
             }
+            std::shared_ptr<Component> c = ComponentTypes::Create(part.type, *part.props);
+            c->templateType_ = part.type;
+            c->templateProps_ = part.props;
+            if (part.enabled) c->enabled_ = *part.enabled;
+            o.Attach(std::move(c));
         }
-        if (auto kids = node.find("children"); kids != node.end()) {
-            for (const json& childNode : *kids) {
-                auto child = NewDetached(*o.engine_, "GameObject");
-                Object* raw = child.get();
-                o.InsertChild(std::move(child), -1);
-                Apply(*raw, childNode, "GameObject", source, depth, owner);
-            }
+        for (const Template::Node& childNode : node.children) {
+            auto child = NewDetached(*o.engine_, "GameObject");
+            Object* raw = child.get();
+            o.InsertChild(std::move(child), -1);
+            Apply(*raw, childNode, "GameObject", source, depth);
         }
     }
 
@@ -178,11 +217,11 @@ public:
 
     // Builds under a detached root; on failure the half-built tree is handed to the engine's
     // end-of-frame destruction (its components are registered already) and the error passes on.
-    static std::shared_ptr<Object> BuildDetached(const json& node, const std::string& defaultName,
-                                                 const std::string& source, const Template* owner) {
+    static std::shared_ptr<Object> BuildDetached(const Template::Node& node, const std::string& defaultName,
+                                                 const std::string& source) {
         auto root = NewDetached(Engine::Current(), defaultName);
         try {
-            Apply(*root, node, defaultName, source, 0, owner);
+            Apply(*root, node, defaultName, source, 0);
         } catch (...) {
             root->MarkDestroyed();
             root->engine_->QueueDestroy(root);
@@ -211,22 +250,10 @@ public:
 
 Template::Template(std::string name, json root) : name_(std::move(name)), root_(std::move(root)) {
     CheckNode(root_, "template " + name_);
-    ReadSpecs(root_);
+    tree_ = std::make_unique<const Node>(Node::Read(root_));
 }
 
-void Template::ReadSpecs(const json& node) {
-    if (auto comps = node.find("components"); comps != node.end()) {
-        for (const json& spec : *comps) specs_.emplace(&spec, ComponentSpec{spec["type"].get<std::string>(), PropsOf(spec)});
-    }
-    if (auto kids = node.find("children"); kids != node.end()) {
-        for (const json& child : *kids) ReadSpecs(child);
-    }
-}
-
-const Template::ComponentSpec* Template::SpecOf(const json& componentNode) const {
-    const auto found = specs_.find(&componentNode);
-    return found == specs_.end() ? nullptr : &found->second;
-}
+Template::~Template() = default;
 
 std::shared_ptr<Template> Template::FromFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -242,7 +269,7 @@ std::shared_ptr<Template> Template::FromFile(const std::filesystem::path& file) 
 
 namespace {
 Object* Build(const Template& t, Object* parent, const Vec3* pos, const Quat* rot) {
-    auto root = TemplateBuilder::BuildDetached(t.root(), t.name().empty() ? "GameObject" : t.name(), t.name(), &t);
+    auto root = TemplateBuilder::BuildDetached(t.tree(), t.name().empty() ? "GameObject" : t.name(), t.name());
     root->SetName(root->name() + "(Clone)");
     return TemplateBuilder::AttachAndActivate(std::move(root), parent, pos, rot);
 }
@@ -273,7 +300,7 @@ Object* Instantiate(const Object& original, Vec3 worldPosition, Quat rotation, O
 
 Object* BuildFromJson(const json& node, Object* parent, const std::string& defaultName) {
     CheckNode(node, "object " + defaultName);
-    auto root = TemplateBuilder::BuildDetached(node, defaultName, defaultName, nullptr);
+    auto root = TemplateBuilder::BuildDetached(Template::Node::Read(node), defaultName, defaultName);
     return TemplateBuilder::AttachAndActivate(std::move(root), parent, nullptr, nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -44,23 +43,20 @@ public:
     Template(const Template&) = delete;
     Template& operator=(const Template&) = delete;
 
+    ~Template();
+
     const std::string& name() const { return name_; }
     const nlohmann::json& root() const { return root_; }
 
-    // A component node of this template's tree, read once: its type and its other keys, which every
-    // instance's component shares instead of a copy of its own. Null for a node of another tree.
-    struct ComponentSpec {
-        std::string type;
-        std::shared_ptr<const nlohmann::json> props;
-    };
-    const ComponentSpec* SpecOf(const nlohmann::json& componentNode) const;
+    // The tree read once, as Instantiate builds it: names, flags, positions and each component's
+    // type and properties, which every instance's component shares instead of a copy of its own.
+    struct Node;
+    const Node& tree() const { return *tree_; }
 
 private:
-    void ReadSpecs(const nlohmann::json& node);
-
     std::string name_;
     nlohmann::json root_;
-    std::unordered_map<const nlohmann::json*, ComponentSpec> specs_;
+    std::unique_ptr<const Node> tree_;
 };
 
 // A new instance named "<root name>(Clone)" under parent (nullptr: top level), with the
