@@ -11,6 +11,7 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/framework/ScreenInFront.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/framework/UIManager.h"
@@ -231,6 +232,18 @@ TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
         EXPECT_TRUE(Shown("MainCanvas/" + std::string(EnumName(show->p))));
         UIManager::I()->TogglePanel(show->p, false);
     }
+    // The red smithy opens inside its holder object on the canvas: a screen in front of the menu
+    // too, so the battle behind it keeps its news to itself until it closes.
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
+    ASSERT_TRUE(Shown("MainCanvas/Redsmith/RedsmithPanels"));
+    StrongHero();
+    const long long kills = view->kills();
+    game->Step(30 * 20);
+    EXPECT_GT(view->kills(), kills);
+    EXPECT_FALSE(framework::ScreenInFront(view->object()));
+    Tap("MainCanvas/Redsmith/RedsmithPanels/CloseButton");
+    game->Step();
+    EXPECT_TRUE(framework::ScreenInFront(view->object()));
 }
 
 }  // namespace
