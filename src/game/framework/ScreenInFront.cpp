@@ -22,7 +22,8 @@ bool ScreenInFront(const engine::Object* object) {
             continue;
         }
         if (!after || !other->activeSelf() || other->GetComponent<AlertDec>() != nullptr) continue;
-        if (other->GetComponent<BasePanel>() != nullptr) return false;
+        // A screen, or a holder of screens (the red smithy under "Redsmith") with one of them shown.
+        if (other->GetComponent<BasePanel>() != nullptr || other->GetComponentInChildren<BasePanel>() != nullptr) return false;
     }
     return true;
 }

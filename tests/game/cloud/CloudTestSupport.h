@@ -165,6 +165,16 @@ inline void KillGameConnections(db::MysqlDbAccess& killer) {
                 // That connection ended meanwhile (1094).
             }
         }
+        // A kill only marks the thread; it rolls back and ends on its own time. Until it has, its
+        // row locks stay, and a busy server can hold them past the next sign-in's lock wait.
+        for (int round = 0; round < 100000 && !ids.empty(); ++round) {
+            std::string list;
+            for (const std::string& id : ids) list += (list.empty() ? "" : ",") + id;
+            auto left = on.ExecuteQuery("SELECT `ID` FROM information_schema.PROCESSLIST WHERE `ID` IN (" + list + ")");
+            std::vector<std::string> still;
+            while (left->Read()) still.push_back(left->GetValueText(0));
+            ids = std::move(still);
+        }
     };
     killOn(killer);
     const db::DbConnectionSetting& direct = testsupport::Database().Connection();

@@ -214,6 +214,28 @@ TEST_F(WingRoad, AWingChangeThatDoesNotLandLeavesTheHeroWithTheWingItWore) {
     EXPECT_EQ(held(), changed);
     EXPECT_TRUE(Shown(At("Bg/Equiped")));
 
+    // A devour whose write is refused eats nothing: both wings stay, with their values.
+    game->StepSeconds(2.5f);
+    Tap(At("Bg/strengthen"));
+    game->Step();
+    Tap(At("Function/List/Viewport/Content/WingItem0"));
+    game->Step();
+    const auto values = [&] {
+        std::string text;
+        for (const auto& row : Rows()) text += row.at("id") + ":" + row.at("attributevalue") + " ";
+        return text;
+    };
+    const std::string stored = values();
+    {
+        const RefusedWrites refused("wing");
+        Tap(At("Function/strengthen"));
+        game->Step();
+    }
+    EXPECT_EQ(game->driver().Toasts(), std::vector<std::string>{"网络链接失败"});
+    EXPECT_EQ(values(), stored);
+    EXPECT_EQ(SumSave::CrtAllWing->size(), 2u);
+    EXPECT_TRUE(Shown(At("Function/List/Viewport/Content/WingItem0"))) << "the loose wing is still offered";
+
     ReturningPlayer();
     ASSERT_TRUE(SumSave::CrtAllWing);
     EXPECT_EQ(held(), changed);

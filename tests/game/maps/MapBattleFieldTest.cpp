@@ -11,6 +11,7 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/framework/ScreenInFront.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/framework/UIManager.h"
@@ -209,6 +210,31 @@ TEST_F(MapBattleField, TwentyMonsterCardsAndTheBattleViewDoNotOverlap) {
     }
 }
 
+// A hero name of the name field's full length (twelve characters) and its level stay whole on the
+// hero's card, inside the field and clear of the monsters' cards.
+TEST_F(MapBattleField, AHeroNameOfFullLengthStaysOnItsCardInsideTheField) {
+    for (const auto& hero : *SumSave::crtHeroMaxs) {
+        hero->Name = "龙腾四海威震八方天下无双";
+        hero->Lv = 45;
+    }
+    view->UpdateBattle();
+    game->Step(6);
+    const ui::Rect field = ui::WorldRect(game->Find(std::string(kBattle) + "/battle"));
+    ASSERT_FALSE(SumSave::battleHealths.empty());
+    for (BattleHealth* h : SumSave::battleHealths) {
+        auto* name = h->object()->Find("nameinfo")->GetComponent<ui::Text>();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->layout().lines.size(), 1u);
+        EXPECT_NE(name->visibleText().find("Lv.45"), std::string::npos);
+        const ui::Rect card = CardRect(h->object());
+        EXPECT_GE(card.x, field.x);
+        EXPECT_LE(card.xMax(), field.xMax());
+        for (BattleHealth* m : SumSave::battleMonsterHealths) {
+            EXPECT_TRUE(ui::Intersect(card, CardRect(m->object())).empty()) << m->object()->name();
+        }
+    }
+}
+
 TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
     for (const char* button : {"BagPanelsBtn", "HeroPanelsBtn", "HouseBtn"}) {
         SCOPED_TRACE(button);
@@ -231,6 +257,18 @@ TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
         EXPECT_TRUE(Shown("MainCanvas/" + std::string(EnumName(show->p))));
         UIManager::I()->TogglePanel(show->p, false);
     }
+    // The red smithy opens inside its holder object on the canvas: a screen in front of the menu
+    // too, so the battle behind it keeps its news to itself until it closes.
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/RedsmithPanelsBtn");
+    ASSERT_TRUE(Shown("MainCanvas/Redsmith/RedsmithPanels"));
+    StrongHero();
+    const long long kills = view->kills();
+    game->Step(30 * 20);
+    EXPECT_GT(view->kills(), kills);
+    EXPECT_FALSE(framework::ScreenInFront(view->object()));
+    Tap("MainCanvas/Redsmith/RedsmithPanels/CloseButton");
+    game->Step();
+    EXPECT_TRUE(framework::ScreenInFront(view->object()));
 }
 
 }  // namespace
