@@ -31,6 +31,7 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/FieldParts.h"
+#include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
@@ -748,8 +749,9 @@ bool Zeph_Panel_Battle::AntoMap() {
         if (!maps::rules::JumpQuotaOpen(*candidate, Obtain_number(candidate.get()))) continue;
         const int cost = candidate->crt_needs.size() > 2 ? candidate->crt_needs[2] : 0;
         if (!SumSave::UserBase || SumSave::UserBase->Money < cost) return false;
+        // The jump is paid before it is made: gold that was not taken leaves the heroes here.
+        if (!maps::ChargeGold(*this, cost)) return false;
         SceneIndex = candidate;
-        SendNotification(NotiList::Add_Money, -cost);
         Notice("自动战斗开启，自动跳图中");
         jumping_ = true;
         try {
