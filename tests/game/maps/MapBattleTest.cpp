@@ -32,6 +32,7 @@
 #include "game/model/base_map_vo.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "game/maps/MapFieldStaging.h"
 #include "support/GameHarness.h"
 #include "ui/Text.h"
 
@@ -63,50 +64,11 @@ protected:
         SumSave::OpenDateTime = true;
         SumSave::nowTime = engine::DateTime::ParseOrThrow("2026-12-27 12:00:00");
 
-        SumSave::monsters.emplace();
-        for (const char* name : {"鸡", "鹿", "稻草人王"}) {
-            auto m = std::make_shared<MonsterVO>();
-            m->Name = m->show_name = name;
-            m->Lv = 1;
-            m->HP = std::string(name) == "稻草人王" ? 30 : 20;
-            m->Exp = 10;
-            m->Dc = 1;
-            m->Dcmax = 2;
-            m->ATTACK_SPD = 60;
-            SumSave::monsters->push_back(m);
-        }
-        SumSave::db_map_setting.emplace();
-        for (const char* name : {"鸡", "鹿", "稻草人王"}) {
-            auto row = std::make_shared<base_map_vo>();
-            row->monster_name = name;
-            row->monster_dorps = {"1/1 金币 10"};
-            SumSave::db_map_setting->push_back(row);
-        }
-        auto state = std::make_shared<user_map_setting_state_vo>();
-        state->index = 1;
-        state->map_name = "新手村";
-        state->map_time = "2026-12-27 11:00:00";
-        state->monster_names = {"鸡", "鹿", "稻草人王"};
-        state->monster_numbers = {30, 30, 1};
-        state->monster_times = {599, 599, 1799};
-        state->monster_types = {0, 0, 3};
-        state->crt_numbers = {0, 0, 0};
+        mapfield::StageMonsters();
         SumSave::user_map_setting.emplace();
-        SumSave::user_map_setting->push_back(state);
-
-        auto hero = std::make_shared<crtMaxHeroVO>();
-        hero->Name = "勇士";
-        hero->monsterTypes = MonsterTypes::player;
-        hero->Type = 1;
-        hero->index = 1;
-        hero->Lv = 10;
-        hero->MaxHP = 100000;
-        hero->AttackSpeed = 15;
-        hero->DamageMin = 50;
-        hero->Damage = 60;
-        hero->Hit = 100;
+        SumSave::user_map_setting->push_back(mapfield::MapState(1, "新手村"));
         SumSave::crtHeroMaxs.emplace();
-        SumSave::crtHeroMaxs->push_back(hero);
+        SumSave::crtHeroMaxs->push_back(mapfield::StrongHero("勇士"));
 
         view = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();
     }

@@ -20,6 +20,7 @@
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/db_map_lists.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "game/maps/MapFieldStaging.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -44,23 +45,7 @@ protected:
         SumSave::OpenDateTime = true;
         SumSave::nowTime = engine::DateTime::ParseOrThrow("2026-12-27 12:00:00");
 
-        SumSave::monsters.emplace();
-        SumSave::db_map_setting.emplace();
-        for (const char* name : {"鸡", "鹿", "稻草人王"}) {
-            auto m = std::make_shared<MonsterVO>();
-            m->Name = m->show_name = name;
-            m->Lv = 1;
-            m->HP = std::string(name) == "稻草人王" ? 30 : 20;
-            m->Exp = 10;
-            m->Dc = 1;
-            m->Dcmax = 2;
-            m->ATTACK_SPD = 60;
-            SumSave::monsters->push_back(m);
-            auto row = std::make_shared<base_map_vo>();
-            row->monster_name = name;
-            row->monster_dorps = {"1/1 金币 10"};
-            SumSave::db_map_setting->push_back(row);
-        }
+        mapfield::StageMonsters();
         SumSave::db_map_lists.emplace();
         SumSave::user_map_setting.emplace();
         for (int i = 1; i <= 3; ++i) {
@@ -69,32 +54,12 @@ protected:
             entry->map_name = i == 1 ? "新手村" : i == 2 ? "骷髅洞" : "僵尸洞";
             entry->map_needs = {1, 0, 500 * i};
             SumSave::db_map_lists->push_back(entry);
-            auto state = std::make_shared<user_map_setting_state_vo>();
-            state->index = i;
-            state->map_name = entry->map_name;
-            state->map_time = "2026-12-27 11:00:00";
-            state->monster_names = {"鸡", "鹿", "稻草人王"};
-            state->monster_numbers = {30, 30, 1};
-            state->monster_times = {599, 599, 1799};
-            state->monster_types = {0, 0, 3};
-            state->crt_numbers = {0, 0, 0};
-            SumSave::user_map_setting->push_back(state);
+            SumSave::user_map_setting->push_back(mapfield::MapState(i, entry->map_name));
         }
         Map(1).crt_numbers = {90, 90, 1};  // the first map is exhausted
 
-        auto hero = std::make_shared<crtMaxHeroVO>();
-        hero->Name = SumSave::crtHero->Name;
-        hero->monsterTypes = MonsterTypes::player;
-        hero->Type = 1;
-        hero->index = 1;
-        hero->Lv = 10;
-        hero->MaxHP = 100000;
-        hero->AttackSpeed = 15;
-        hero->DamageMin = 50;
-        hero->Damage = 60;
-        hero->Hit = 100;
         SumSave::crtHeroMaxs.emplace();
-        SumSave::crtHeroMaxs->push_back(hero);
+        SumSave::crtHeroMaxs->push_back(mapfield::StrongHero(SumSave::crtHero->Name));
 
         Zeph_Panel_Battle::SceneIndex = SumSave::user_map_setting->front();
         view = engine::Object::Create("zeph_Panel_battle")->AddComponent<Zeph_Panel_Battle>();

@@ -20,6 +20,7 @@
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "game/maps/MapFieldStaging.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -52,14 +53,7 @@ protected:
             m->Exp = 10;
             SumSave::monsters->push_back(m);
         }
-        auto state = std::make_shared<user_map_setting_state_vo>();
-        state->index = 1;
-        state->map_time = "2026-12-27 11:00:00";
-        state->monster_names = {"鸡", "鹿", "稻草人王"};
-        state->monster_numbers = {30, 30, 1};
-        state->monster_times = {599, 599, 1799};
-        state->monster_types = {0, 0, 3};
-        state->crt_numbers = {0, 0, 0};
+        auto state = mapfield::MapState(1, "");
         SumSave::user_map_setting.emplace();
         SumSave::user_map_setting->push_back(state);
         view = engine::Object::Create("Panel_Risk")->AddComponent<Panel_Risk>();
