@@ -8,6 +8,7 @@
 #include "game/framework/ArrayHelper.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
+#include "game/framework/Purse.h"
 #include "game/heroes/Animalitem.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/maps/HideMapSelectPanels.h"
@@ -166,11 +167,11 @@ void AttributeOffect::SelectAttribute() {
             return;
         }
         if (select_type == rules::kRefineYuanbao) {
-            if (!maps::PayYuanbao(*this, cost.yuanbao, "")) return;
+            if (!framework::PayYuanbao(*this, cost.yuanbao, "")) return;
         } else {
             // The gold first: it is the part whose write the purse shows; a failed one stops here
             // before any material is taken.
-            if (!maps::ChargeGold(*this, cost.gold)) return;
+            if (!framework::ChargeGold(*this, cost.gold)) return;
             for (const auto& [name, count] : cost.materials) Common::Addition::DropBag(name, -count, 3, 1);
             SendNotification(NotiList::RefreshConsumables);
         }

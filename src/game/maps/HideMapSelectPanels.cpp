@@ -16,6 +16,7 @@
 #include "game/framework/NotiList.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/Purse.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/rules/Zodiacs.h"
@@ -45,11 +46,6 @@ namespace {
 const std::shared_ptr<HideMapSettingVO>& Realm() { return SumSave::CrtHideMapSetting; }
 int Vip() { return SumSave::UserBase ? SumSave::UserBase->EquityNumberLv : 0; }
 
-double Purse() {
-    const auto& base = SumSave::UserBase;
-    return base ? static_cast<double>(base->Silver) + static_cast<double>(base->VIPDiamonds) : 0.0;
-}
-
 bool Affordable(int price) {
     const auto& base = SumSave::UserBase;
     return base && rules::CanPay(base->VIPDiamonds, base->Silver, price);
@@ -66,22 +62,6 @@ int FloorScore() {
 }  // namespace
 
 namespace maps {
-
-bool PayYuanbao(BasePanel& screen, int price, const std::string& reason) {
-    if (price <= 0) return true;
-    const double before = Purse();
-    screen.silverCoin(price, reason, 1);
-    // Yuanbao is a float in the record: half a unit of slack for its rounding.
-    return before - Purse() >= static_cast<double>(price) - 0.5;
-}
-
-bool ChargeGold(MVC::BaseMono& screen, int gold) {
-    if (gold <= 0) return true;
-    if (!SumSave::UserBase) return false;
-    const int before = SumSave::UserBase->Money;
-    screen.SendNotification(NotiList::Add_Money, -gold);
-    return SumSave::UserBase->Money == before - gold;
-}
 
 int WornMaxAge() {
     std::vector<const Animal_Ring_VO*> worn;
@@ -224,7 +204,7 @@ void GetIntoMap::Enter(int price) {
     cloud::PlayerAction action("困魔境进入");
     const cloud::Outcome outcome = action.Run([&] {
         entered = false;
-        if (!maps::PayYuanbao(*this, price, std::to_string(price) + rules::kRealmPayReason)) return;
+        if (!framework::PayYuanbao(*this, price, std::to_string(price) + rules::kRealmPayReason)) return;
         Realm()->moenyOpen += 1;
         Write();
         framework::ProgressHooks::Welfare(2005);
@@ -266,7 +246,7 @@ void GetIntoMap::AntoGoInto(int price) {
             AlertDec::Show("元宝不足");
             return;
         }
-        if (!maps::PayYuanbao(*this, price, std::to_string(price) + rules::kRealmPayReason)) return;
+        if (!framework::PayYuanbao(*this, price, std::to_string(price) + rules::kRealmPayReason)) return;
         const std::string text = obtain_anto_map();
         Realm()->moenyOpen += 1;
         Realm()->type = engine::Random::Range(1, 13);

@@ -12,13 +12,6 @@ class Image;
 class Text;
 }  // namespace ui
 
-namespace maps {
-// Pays a price in silver, then yuanbao, and tells whether the purse really went down by it (a
-// failed write leaves it as it was and the boundary has said "网络链接失败").
-bool PayYuanbao(BasePanel& screen, int price, const std::string& reason);
-// Gold out through the currency path; true when it was taken.
-bool ChargeGold(MVC::BaseMono& screen, int gold);
-}  // namespace maps
 
 // The entry panel of the hidden realm: today's entries (free within the allowance, five more for
 // yuanbao), entering the demon-tower fight of the stage battle (mode 88) and sweeping the floor

@@ -25,10 +25,10 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ShowColor.h"
+#include "game/framework/Purse.h"
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/heroes/rules/Zodiacs.h"
-#include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/rules/StageRules.h"
@@ -73,7 +73,7 @@ bool Panel_Battle::Enter(Panel_Battle& screen, int index) {
     }
     // The fight begins only once its gold was taken: a write that failed ("网络链接失败") or that
     // the stored gold did not cover keeps the player out.
-    if (!maps::ChargeGold(screen, cost)) return false;
+    if (!framework::ChargeGold(screen, cost)) return false;
     SumSave::LoadScene = index;
     screen.Show();
     screen.Open_Map(index);

@@ -1,7 +1,5 @@
 #include "game/maps/Panel_Map.h"
 
-#include "game/maps/HideMapSelectPanels.h"
-
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -18,6 +16,7 @@
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/framework/ProgressHooks.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/Purse.h"
 #include "game/maps/FieldParts.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/Zeph_Panel_Battle.h"
@@ -100,7 +99,7 @@ void zephmapitem::toMap() {
         return;
     }
     // The map changes only once its gold was taken ("网络链接失败" or "金币不足" otherwise).
-    if (!maps::ChargeGold(*this, price)) return;
+    if (!framework::ChargeGold(*this, price)) return;
     AlertDec::Show("地图已跳转");
     Panel_Map* hub = HubAbove(object());
     auto state = data;  // the row goes with the list

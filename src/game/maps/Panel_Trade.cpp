@@ -10,6 +10,7 @@
 #include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/ObjectPoolManager.h"
+#include "game/framework/Purse.h"
 #include "game/maps/rules/TradeRules.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -164,10 +165,8 @@ bool Panel_Trade::Crate_Open_Move() {
     lane_ = crt_player != nullptr ? crt_player->maxValue() / 2 : 0;
     if (crt_player != nullptr) crt_player->SetValueWithoutNotify(lane_);
     trade_Terget_Item->Initialize(base_moeny);
-    const int before = SumSave::UserBase->Money;
-    SendNotification(NotiList::Add_Money, -base_moeny);
     // The stake did not land (the write failed and was reported): no escort.
-    if (SumSave::UserBase->Money != before - base_moeny) return false;
+    if (!framework::ChargeGold(*this, base_moeny)) return false;
     running_ = true;
     if (trage_open != nullptr) trage_open->SetInteractable(false);
     seconds_ = rules::kTradeSeconds;

@@ -31,7 +31,6 @@
 #include "game/heroes/rules/Addition.h"
 #include "game/heroes/rules/CrateStditems.h"
 #include "game/maps/FieldParts.h"
-#include "game/maps/HideMapSelectPanels.h"
 #include "game/maps/Panel_Battle.h"
 #include "game/maps/rules/MapQuota.h"
 #include "game/maps/zeph_battle_info_item.h"
@@ -51,6 +50,7 @@
 #include "game/model/user_pet_vo.h"
 #include "game/model/user_map_setting_state_vo.h"
 #include "game/framework/ShowColor.h"
+#include "game/framework/Purse.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
@@ -750,7 +750,7 @@ bool Zeph_Panel_Battle::AntoMap() {
         const int cost = candidate->crt_needs.size() > 2 ? candidate->crt_needs[2] : 0;
         if (!SumSave::UserBase || SumSave::UserBase->Money < cost) return false;
         // The jump is paid before it is made: gold that was not taken leaves the heroes here.
-        if (!maps::ChargeGold(*this, cost)) return false;
+        if (!framework::ChargeGold(*this, cost)) return false;
         SceneIndex = candidate;
         Notice("自动战斗开启，自动跳图中");
         jumping_ = true;

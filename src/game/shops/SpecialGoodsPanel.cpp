@@ -12,8 +12,8 @@
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagItem.h"
 #include "game/framework/screens/ScreenParts.h"
+#include "game/framework/Purse.h"
 #include "game/heroes/rules/CrateStditems.h"
-#include "game/maps/HideMapSelectPanels.h"
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/Gem_VO.h"
@@ -376,7 +376,7 @@ void SpecialGoodsPanel::Open_SpecialGoods(const std::string& panelName) {
             return;
         }
         // The page opens only once its fee was taken: a write that failed opens nothing.
-        if (!maps::ChargeGold(*this, goods::kOpenPrice)) return;
+        if (!framework::ChargeGold(*this, goods::kOpenPrice)) return;
         AlertDec::Show("消耗金币 * " + std::to_string(goods::kOpenPrice));
     }
     for (auto& [name, page] : childPanels) {
