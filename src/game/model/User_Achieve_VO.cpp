@@ -16,16 +16,19 @@ namespace {
 // One "name number" entry. A number that does not read counts as 0 with a log line, so one bad
 // entry costs its count only, never the sign-in.
 std::pair<std::string, int> ReadEntry(std::string_view entry, std::string_view what) {
-    const std::vector<std::string_view> parts = model::SplitViews(entry, ' ');
-    if (parts.size() < 2) {
+    // The name is the part before the first blank, the number the part after it up to the next.
+    const std::size_t blank = entry.find(' ');
+    std::string name(entry.substr(0, blank));
+    if (blank == std::string_view::npos) {
         engine::Log::Warningf("user_achieve: {} entry \"{}\" has no number; 0 is taken", what, entry);
-        return {std::string(parts[0]), 0};
+        return {std::move(name), 0};
     }
+    const std::string_view number = entry.substr(blank + 1, entry.find(' ', blank + 1) - blank - 1);
     try {
-        return {std::string(parts[0]), model::ParseInt32(parts[1], what)};
+        return {std::move(name), model::ParseInt32(number, what)};
     } catch (const model::FormatError& e) {
         engine::Log::Warningf("user_achieve: {}; 0 is taken", e.what());
-        return {std::string(parts[0]), 0};
+        return {std::move(name), 0};
     }
 }
 
@@ -49,9 +52,9 @@ void User_Achieve_VO::Init() {
     for (std::size_t i = 0; i < counts.size(); ++i) {
         auto count = ReadEntry(counts[i], "achievement count");
         if (count.first.empty()) continue;
-        user_achieves.insert(count.first, count.second);
-        auto level = i < levels.size() ? ReadEntry(levels[i], "achievement level") : std::pair{count.first, 0};
-        user_achieves_lv.insert(level.first.empty() ? count.first : level.first, level.second);
+        auto level = i < levels.size() ? ReadEntry(levels[i], "achievement level") : std::pair{std::string(), 0};
+        user_achieves_lv.insert(level.first.empty() ? count.first : std::move(level.first), level.second);
+        user_achieves.insert(std::move(count.first), count.second);
     }
 }
 

@@ -84,6 +84,57 @@ TEST_F(RecordTexts, MapStatesKeepEveryReadableMapAndTheirFlags) {
     EXPECT_EQ(stored(), "4,2022-12-01 10:00:00,;|1;");
 }
 
+TEST_F(RecordTexts, MapStatesTakeTheRowsOfTheirOwnMapWhereverTheTableListsThem) {
+    // Rows out of map order, a map's monster listed twice (the later row counts, as in a walk of
+    // the whole table) and the same monster on another map.
+    struct Row {
+        int map;
+        const char* monster;
+        int quota, kind, minutes;
+    };
+    const Row rows[] = {{2, "骷髅", 9, 9, 9}, {1, "骷髅", 5, 1, 2}, {3, "僵尸", 7, 2, 1},
+                        {1, "骷髅战士", 6, 2, 3}, {1, "骷髅", 8, 3, 4}, {2, "骷髅战士", 9, 9, 9}};
+    SumSave::db_map_setting.emplace();
+    for (const Row& r : rows) {
+        auto row = std::make_shared<base_map_vo>();
+        row->base_index = r.map;
+        row->monster_name = r.monster;
+        row->monster_number = r.quota;
+        row->monster_type = r.kind;
+        row->monster_time = r.minutes;
+        SumSave::db_map_setting->push_back(row);
+    }
+    SumSave::db_map_setting->push_back(nullptr);
+    struct Case {
+        int map;
+        const char* text;
+        std::vector<int> quotas, kinds, seconds;
+    };
+    const Case cases[] = {
+        {1, "骷髅 3&骷髅战士 4&", {8, 6}, {3, 2}, {240, 180}},
+        {3, "僵尸 1&骷髅 2&", {7, 0}, {2, 0}, {60, 0}},
+        {4, "骷髅 1&", {0}, {0}, {0}},
+        {1, "", {}, {}, {}},
+    };
+    const UserProxy::MapRows index;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.map) + " " + c.text);
+        for (bool indexed : {false, true}) {
+            user_map_setting_state_vo state;
+            state.index = c.map;
+            state.basevalue = c.text;
+            if (indexed) {
+                UserProxy::Machining(state, index.Of(c.map));
+            } else {
+                UserProxy::Machining(state);
+            }
+            EXPECT_EQ(state.monster_numbers, c.quotas);
+            EXPECT_EQ(state.monster_types, c.kinds);
+            EXPECT_EQ(state.monster_times, c.seconds);
+        }
+    }
+}
+
 TEST_F(RecordTexts, DefaultMapTexts) {
     std::string out = "x";
     UserProxy::pie(0, out);

@@ -253,6 +253,7 @@ TEST_F(RecordRules, AchievementTextsThatDoNotReadCountAsZero) {
         {"A 1|B 2", "A 0", "A 1|B 2", "A 0|B 0"},
         {"A 1", "A", "A 1", "A 0"},
         {"鸡 x|;;|骷髅", "鸡 1|;;|骷髅 2", "鸡 0|;; 0|骷髅 0", "鸡 1|;; 0|骷髅 2"},
+        {"A 3 9|B 2 x", "A 1 5", "A 3|B 2", "A 1|B 0"},  // a third part is not read
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.exp) + " / " + c.lvs);

@@ -220,6 +220,7 @@ void UserProxy::ReadOffMapSetting() {
     mysqlReader = MysqlDb->SelectWhere(kMapTable, {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
     SumSave::user_map_setting.emplace();
     auto& states = *SumSave::user_map_setting;
+    const MapRows mapRows;
     if (mysqlReader->HasRows()) {
         while (mysqlReader->Read()) {
             user_map_setting_state_vo row;
@@ -245,7 +246,7 @@ void UserProxy::ReadOffMapSetting() {
                                                   state->index);
                         }
                     }
-                    Machining(*state);
+                    Machining(*state, mapRows.Of(state->index));
                 });
                 if (taken) states.push_back(state);
             }
@@ -262,7 +263,7 @@ void UserProxy::ReadOffMapSetting() {
             state->map_time = refreshed;
             state->antomap = 1;
             state->basevalue = DefaultMonsterText(i);
-            Machining(*state);
+            Machining(*state, mapRows.Of(i));
             states.push_back(state);
         }
         Refresh_Wirte(kMapTable);
@@ -276,13 +277,40 @@ void UserProxy::RefreshMapSetting() {
     CloseMySqlDB();
 }
 
+UserProxy::MapRows::MapRows() {
+    if (!SumSave::db_map_setting) return;
+    rows_.reserve(SumSave::db_map_setting->size());
+    for (const auto& row : *SumSave::db_map_setting) {
+        if (row) rows_.push_back(row.get());
+    }
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const base_map_vo* a, const base_map_vo* b) { return a->base_index < b->base_index; });
+}
+
+std::span<const base_map_vo* const> UserProxy::MapRows::Of(int map) const {
+    const auto first = std::partition_point(rows_.begin(), rows_.end(),
+                                            [map](const base_map_vo* row) { return row->base_index < map; });
+    const auto last = std::partition_point(first, rows_.end(),
+                                           [map](const base_map_vo* row) { return row->base_index == map; });
+    return {first, last};
+}
+
 user_map_setting_state_vo& UserProxy::Machining(user_map_setting_state_vo& item) {
+    return Machining(item, MapRows().Of(item.index));
+}
+
+user_map_setting_state_vo& UserProxy::Machining(user_map_setting_state_vo& item,
+                                                std::span<const base_map_vo* const> rows) {
     item.monster_names.clear();
     item.crt_numbers.clear();
-    const std::vector<std::string_view> pieces = model::SplitViews(item.basevalue, '&');
-    item.monster_names.reserve(pieces.size());
-    item.crt_numbers.reserve(pieces.size());
-    for (const std::string_view piece : pieces) {
+    const std::string_view text = item.basevalue;
+    const std::size_t pieces = static_cast<std::size_t>(std::count(text.begin(), text.end(), '&')) + 1;
+    item.monster_names.reserve(pieces);
+    item.crt_numbers.reserve(pieces);
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('&', start), text.size());
+        const std::string_view piece = text.substr(start, end - start);
+        start = end + 1;
         // "name count": the first two blank-separated parts.
         const std::size_t blank = piece.find(' ');
         if (blank == std::string_view::npos) continue;
@@ -293,9 +321,7 @@ user_map_setting_state_vo& UserProxy::Machining(user_map_setting_state_vo& item)
     item.monster_numbers.assign(item.monster_names.size(), 0);
     item.monster_types.assign(item.monster_names.size(), 0);
     item.monster_times.assign(item.monster_names.size(), 0);
-    if (!SumSave::db_map_setting) return item;
-    for (const auto& row : *SumSave::db_map_setting) {
-        if (!row || row->base_index != item.index) continue;
+    for (const base_map_vo* row : rows) {
         for (std::size_t i = 0; i < item.monster_names.size(); ++i) {
             if (item.monster_names[i] != row->monster_name) continue;
             item.monster_numbers[i] = row->monster_number;

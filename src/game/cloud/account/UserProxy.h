@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "game/cloud/core/BaseProxy.h"
 
+class base_map_vo;
 class user_map_setting_state_vo;
 class user_pet_vo;
 
@@ -41,6 +44,19 @@ public:
     void RefreshMapSetting();
     // Fills a map state's lists from its monster text and the map-monster base rows.
     static user_map_setting_state_vo& Machining(user_map_setting_state_vo& item);
+    // The map-monster base rows grouped by map, each map's rows in table order, so that the states
+    // of all maps are completed with one pass over the rows.
+    class MapRows {
+    public:
+        MapRows();  // from SumSave::db_map_setting as it is now
+        std::span<const base_map_vo* const> Of(int map) const;
+
+    private:
+        std::vector<const base_map_vo*> rows_;  // by map, stable
+    };
+    // The same with the map's rows already found.
+    static user_map_setting_state_vo& Machining(user_map_setting_state_vo& item,
+                                                std::span<const base_map_vo* const> rows);
     // Writes the map-state text of all records to the table `path`; the caller has opened the
     // main connection.
     void Refresh_Wirte(const std::string& path);

@@ -474,23 +474,33 @@ void MySqlProxy::ReadUserSignIn() {
 void MySqlProxy::ReadDBLV() {
     if (!OpenMySqlDB()) return;
     mysqlReader = MysqlDb->ReadFullTable("db_lv");
+    // The columns are found on the first row that has them, not again on every row.
+    int lvAt = -1, heroAt = -1, petAt = -1;
     while (mysqlReader->Read()) {
         int level = 0;
         std::int64_t heroExp = 0;
         int petExp = 0;
         const bool read = cloud::TakeRow("db_lv", [&] {
-            level = mysqlReader->GetInt32("lv");
-            const std::vector<std::string_view> hero = model::SplitViews(mysqlReader->GetStringView("heroEXP"), ',');
+            if (petAt < 0) {
+                lvAt = mysqlReader->GetOrdinal("lv");
+                heroAt = mysqlReader->GetOrdinal("heroEXP");
+                petAt = mysqlReader->GetOrdinal("petEXP");
+            }
+            level = mysqlReader->GetInt32(lvAt);
+            // "mantissa" or "mantissa,power of ten"; a third part is ignored.
+            const std::string_view hero = mysqlReader->GetStringView(heroAt);
+            const std::size_t comma = hero.find(',');
             std::int64_t factor = 1;
-            if (hero.size() >= 2) {
-                const int power = model::ParseInt32(hero[1], "heroEXP power");
+            if (comma != std::string_view::npos) {
+                const std::string_view powerText = hero.substr(comma + 1, hero.find(',', comma + 1) - comma - 1);
+                const int power = model::ParseInt32(powerText, "heroEXP power");
                 if (power > 18) {
-                    throw model::FormatError("heroEXP power " + std::string(hero[1]) + " is beyond 64 bits");
+                    throw model::FormatError("heroEXP power " + std::string(powerText) + " is beyond 64 bits");
                 }
                 for (int i = 0; i < power; ++i) factor *= 10;
             }
-            heroExp = factor * model::ParseInt64(hero[0], "heroEXP");
-            petExp = model::ParseInt32(mysqlReader->GetStringView("petEXP"), "petEXP");
+            heroExp = factor * model::ParseInt64(hero.substr(0, comma), "heroEXP");
+            petExp = model::ParseInt32(mysqlReader->GetStringView(petAt), "petEXP");
         });
         if (!read) continue;
         if (level < 1 || level > static_cast<int>(AddLv::NeedLvExp.size())) {
