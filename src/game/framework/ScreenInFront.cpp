@@ -1,11 +1,44 @@
 #include "game/framework/ScreenInFront.h"
 
+#include <string>
+
 #include "engine/Object.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/BasePanel.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/framework/UIManager.h"
 
 namespace framework {
+namespace {
+
+// A screen that opens inside another one (the menu's worn-equipment list "Panel_equip"): the
+// object at a registered screen's place in the scene, carrying that screen's class. Components
+// that only live in a screen (the menu's guide bar) do not count.
+bool IsNestedScreen(const engine::Object& object) {
+    std::string path = object.name();
+    for (const engine::Object* up = object.parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+    for (const ScreenInfo& info : ScreenRegistry::All()) {
+        if (info.scenePath == path && info.isScreen != nullptr && info.isScreen(object)) return true;
+    }
+    return false;
+}
+
+// Whether a shown screen stands after `object` among its siblings, up to (not including) `top`.
+bool CoveredInside(const engine::Object* object, const engine::Object* top) {
+    for (const engine::Object* at = object; at != top && at->parent() != nullptr; at = at->parent()) {
+        bool after = false;
+        for (engine::Object* sibling : at->parent()->Children()) {
+            if (sibling == at) {
+                after = true;
+                continue;
+            }
+            if (after && sibling->activeSelf() && IsNestedScreen(*sibling)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 bool ScreenInFront(const engine::Object* object) {
     if (object == nullptr || UIManager::Existing() == nullptr) return true;
@@ -15,6 +48,7 @@ bool ScreenInFront(const engine::Object* object) {
     const engine::Object* screen = object;
     while (screen->parent() != nullptr && screen->parent() != canvas) screen = screen->parent();
     if (screen->parent() != canvas) return true;
+    if (screen != object && CoveredInside(object, screen)) return false;
     bool after = false;
     for (engine::Object* other : canvas->Children()) {
         if (other == screen) {

@@ -7,7 +7,8 @@ class Object;
 namespace framework {
 
 // Whether the screen holding `object` is the one the player looks at: no other screen (nor a
-// dialog) is open over it on the main canvas. The toast layer does not count. An object outside
+// dialog) is open over it on the main canvas, and no screen that opens inside its own screen (the
+// menu's worn-equipment list) is shown after it there. The toast layer does not count. An object outside
 // the main canvas, or with no main canvas, is in front.
 bool ScreenInFront(const engine::Object* object);
 

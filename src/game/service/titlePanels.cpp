@@ -6,6 +6,7 @@
 #include "game/framework/Alert.h"
 #include "game/framework/AlertDec.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/UIManager.h"
 #include "game/framework/screens/ScreenParts.h"
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
@@ -37,6 +38,11 @@ void TitleItem::SetData(std::shared_ptr<TitleVO> title) {
     data_ = std::move(title);
     if (info) info->SetText(data_ ? data_->show_name : std::string());
     if (Tips) Tips->SetText("已拥有");
+    // The title's own picture, named after it (the placeholder art draws a tile with its first
+    // sign); the template's plain frame stays where there is no picture source.
+    if (icon && data_) {
+        if (ui::SpritePtr art = UIManager::I()->GetEquipSprite(kIconFolder, data_->show_name)) icon->SetSprite(art);
+    }
 }
 
 void TitleOffect::OnCreated() {

@@ -21,6 +21,8 @@ class Text;
 // One row of the title list: the title's name and "已拥有"; the row itself is the button.
 class TitleItem : public framework::BoundCell<TitleItem> {
 public:
+    // The titles' pictures, one named after each title's `show_name`.
+    static constexpr const char* kIconFolder = "AAANew/Title/";
     ui::Image* icon = nullptr;
     ui::Text* info = nullptr;   // "bg/info"
     ui::Text* Tips = nullptr;   // "Up/Text"

@@ -17,6 +17,7 @@
 #include "game/heroes/InfoItem.h"
 #include "game/heroes/InventoryPopup.h"
 #include "game/heroes/Panel_Bag.h"
+#include "support/TestDatabase.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -215,7 +216,10 @@ TEST_F(HeroScreenTest, GemAndMaterialPopups) {
     EXPECT_EQ(loose->herouid, kHero);
     EXPECT_FALSE(game.Find("MainCanvas/GemEquipPopups")->activeSelf());
 
-    // Gold bars: 60 bars sell 50 of them for 42,500,000.
+    // Gold bars: 60 bars sell 50 of them for 42,500,000. The sale is a player action, run
+    // against the test server (as every action is): the settings come from the test database,
+    // also when this test runs alone.
+    testsupport::Database();
     spy.Clear();
     game.driver().Tap("MainCanvas/Panel_Bag/base_bag/UpFunction/Material");
     game.Step();

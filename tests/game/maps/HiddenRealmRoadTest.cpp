@@ -2,6 +2,7 @@
 // paid, the sweep and its rewards, the floor moves, the tower fight in the stage battle, and
 // refining a worn soul ring in each cost mode with every refine charged once, when it is made;
 // what is kept comes back after a restart.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/anto_setting_vo.h"
 #include "ui/Canvas.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace {
@@ -141,6 +143,33 @@ protected:
     std::string uid;
     std::shared_ptr<engine::ScriptedRandomSource> rolls;
 };
+
+// The zodiac picture of the hub and of the tower is drawn in its own proportions inside its frame
+// (a landscape picture stretched into the tall frame cut and squashed its sign).
+TEST_F(HiddenRealmRoad, TheZodiacPictureKeepsItsProportions) {
+    const struct {
+        const char* button;
+        const char* screen;
+    } screens[] = {{"HideMapSelectPanelsBtn", kHub}, {"Panel_DemonTowerBtn", kTower}};
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.screen);
+        Tap(std::string(kMenu) + "/Buttons/Viewport/Content/" + c.button);
+        game->Step();
+        ASSERT_TRUE(Shown(c.screen));
+        const std::string path = std::string(c.screen) + "/bg/bg";
+        auto* image = game->Get<ui::Image>(path);
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->sprite(), nullptr);
+        const ui::Rect frame = game->driver().RectOf(path);
+        const float pictureShape = static_cast<float>(image->sprite()->width()) / image->sprite()->height();
+        const float frameShape = frame.w / frame.h;
+        if (std::abs(pictureShape / frameShape - 1.0f) > 0.05f) {
+            EXPECT_TRUE(image->preserveAspect());
+        }
+        Tap(std::string(c.screen) + "/CloseButton");
+        game->Step();
+    }
+}
 
 TEST_F(HiddenRealmRoad, EntriesAreFreeWithinTheAllowanceThenPaidThenRefused) {
     OpenHub();

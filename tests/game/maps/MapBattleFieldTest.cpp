@@ -271,4 +271,28 @@ TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
     EXPECT_TRUE(framework::ScreenInFront(view->object()));
 }
 
+// The worn-equipment list (穿戴) opens inside the menu itself, over the battle: the kill news waits
+// until it closes, so no toast lies over the list the player just opened.
+TEST_F(MapBattleField, TheWornListInsideTheMenuHidesTheKillNews) {
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/Panel_equipBtn");
+    ASSERT_TRUE(Shown(std::string(kMenu) + "/Panel_equip"));
+    StrongHero();
+    long long kills = view->kills();
+    game->Step(30 * 20);
+    EXPECT_GT(view->kills(), kills);
+    EXPECT_FALSE(framework::ScreenInFront(view->object()));
+    for (const std::string& toast : game->driver().Toasts()) EXPECT_EQ(toast.find("击杀"), std::string::npos) << toast;
+    Tap(std::string(kMenu) + "/Panel_equip/CloseButton");
+    game->Step();
+    EXPECT_TRUE(framework::ScreenInFront(view->object()));
+    kills = view->kills();
+    bool news = false;
+    for (int second = 0; second < 20 && !news; ++second) {
+        game->Step(30);
+        for (const std::string& toast : game->driver().Toasts()) news = news || toast.find("击杀") != std::string::npos;
+    }
+    EXPECT_GT(view->kills(), kills);
+    EXPECT_TRUE(news);
+}
+
 }  // namespace

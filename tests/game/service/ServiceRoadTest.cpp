@@ -3,6 +3,7 @@
 // with and without its requirements, and the scheduler's one-shot and repeating work under fixed
 // frame steps. What was granted and reset comes back after a restart.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "game/service/titlePanels.h"
 #include "game/service/独立面.h"
 #include "ui/Button.h"
+#include "ui/Geometry.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -140,6 +142,27 @@ TEST_F(ServiceRoad, TheTitleScreenListsExplainsAndGrantsOnceAndKnownOnly) {
     const std::vector<std::string> rows = RowNames();
     ASSERT_EQ(Count(rows, "皇帝"), 1);
     engine::Object* holder = game->Find(kRows);
+    // Every row's icon frame holds the title's own picture (a tile with its first sign, white
+    // on colour), not the empty frame of the template.
+    game->Step(30 * 5);
+    ASSERT_TRUE(game->Screenshot(game->dataDir() / "title-rows.png"));
+    for (engine::Object* row : holder->Children()) {
+        const std::string name = row->GetComponent<TitleItem>()->Data()->show_name;
+        SCOPED_TRACE(name);
+        auto* icon = row->Find("icon")->GetComponent<ui::Image>();
+        ASSERT_NE(icon->sprite(), nullptr);
+        EXPECT_EQ(icon->sprite()->path(), std::string(TitleItem::kIconFolder) + name);
+        const ui::Rect r = ui::WorldRect(row->Find("icon"));
+        if (r.yMax() > 1280.0f) continue;  // a row scrolled out of sight draws nothing
+        int light = 0;
+        for (int y = static_cast<int>(r.y) + 8; y < static_cast<int>(r.yMax()) - 8; ++y) {
+            for (int x = static_cast<int>(r.x) + 8; x < static_cast<int>(r.xMax()) - 8; ++x) {
+                const std::uint32_t p = game->backend().renderer().ReadPixel(x, y);
+                if ((p >> 24 & 0xff) > 200 && (p >> 16 & 0xff) > 200 && (p >> 8 & 0xff) > 200) ++light;
+            }
+        }
+        EXPECT_GT(light, 20);
+    }
     const auto at = std::find(rows.begin(), rows.end(), "皇帝") - rows.begin();
     holder->GetChild(static_cast<int>(at))->GetComponent<ui::Button>()->Click();
     game->Step();
