@@ -11,6 +11,7 @@
 // goal (at most 1 meets it).
 //
 //   build/bench/bench_frames [RUNS]           (5 runs unless given)
+//   build/bench/bench_frames RUNS opening     (the first bag opening alone, RUNS times)
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_frames
 // Needs the private server: scripts/db start.
 #include <malloc.h>
@@ -160,17 +161,50 @@ void Scene(const std::string& name, int frames, const std::function<void(Game&)>
     }
 }
 
+// With GUAJI_BENCH_PERF=CONTROL,ACK (the fifos of `perf record -D -1 --control fifo:CONTROL,ACK`),
+// perf records only while `Profiled` runs.
+class Profiled {
+public:
+    Profiled() { Say("enable"); }
+    ~Profiled() { Say("disable"); }
+    Profiled(const Profiled&) = delete;
+    Profiled& operator=(const Profiled&) = delete;
+
+private:
+    static void Say(const char* command) {
+        const char* fifos = std::getenv("GUAJI_BENCH_PERF");
+        if (fifos == nullptr) return;
+        const std::string both(fifos);
+        const std::size_t comma = both.find(',');
+        if (comma == std::string::npos) return;
+        { std::ofstream(both.substr(0, comma)) << command << '\n'; }
+        std::ifstream ack(both.substr(comma + 1));
+        std::string answer;
+        std::getline(ack, answer);
+    }
+};
+
+// The toggle that opens the bag and the frame that shows it, from a signed-in main menu.
+void FirstOpening(Game& game) {
+    FillBag();
+    double ms = 0;
+    {
+        Profiled profiled;
+        const double cpu0 = CpuSeconds();
+        UIManager::I()->TogglePanel(Panels::BagPanels, true);
+        game.host().Frame();
+        ms = (CpuSeconds() - cpu0) * 1e3;
+    }
+    Record("first bag opening", "ms", 30.0, ms);
+}
+
 void HeadlessRun(int frames) {
     {
         Game game(true);
         game.SignIn();
         Record("main menu frame (headless)", "ms", 1.0, game.FrameMs(frames));
 
-        FillBag();
-        const double cpu0 = CpuSeconds();
-        UIManager::I()->TogglePanel(Panels::BagPanels, true);
-        game.host().Frame();
-        Record("first bag opening", "ms", 30.0, (CpuSeconds() - cpu0) * 1e3);
+        FirstOpening(game);
         Record("bag with 120 items frame", "ms", 2.0, game.FrameMs(frames));
         UIManager::I()->TogglePanel(Panels::BagPanels, false);
         UIManager::I()->TogglePanel(Panels::Panel_Bag, true);
@@ -213,6 +247,16 @@ int main(int argc, char** argv) {
     setenv("GUAJI_DEBUG_STAGE", "1", 1);  // the stage's debug entry on the main menu
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     testsupport::Database().LoadContent();
+    if (argc > 2 && std::string(argv[2]) == "opening") {
+        for (int i = 0; i < runs; ++i) {
+            Game game(true);
+            game.SignIn();
+            game.FrameMs(30);  // the main menu as a player sees it before tapping the bag
+            FirstOpening(game);
+        }
+        PrintFigures();
+        return 0;
+    }
     for (int i = 0; i < runs; ++i) HeadlessRun(300);
     const char* display = std::getenv("DISPLAY");
     if (display != nullptr && *display != '\0') {

@@ -1,9 +1,14 @@
 #include "backend/sdl/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -104,6 +109,7 @@ FontLibrary::FontLibrary(const std::string& font_path) {
     return;
   }
   ttf_started_ = true;
+  MapFile();
   if (Get(24) == nullptr) {
     engine::Log::Errorf("font {} could not be opened: {}", file_->path, TTF_GetError());
     file_.reset();
@@ -115,6 +121,21 @@ FontLibrary::~FontLibrary() {
     for (Face& face : style) TTF_CloseFont(face.font);
   }
   if (ttf_started_) TTF_Quit();
+  if (mapped_ != nullptr) munmap(const_cast<void*>(mapped_), mapped_size_);
+}
+
+void FontLibrary::MapFile() {
+  const int fd = open(file_->path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {  // SDL's memory reader counts in int
+    void* at = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at != MAP_FAILED) {
+      mapped_ = at;
+      mapped_size_ = static_cast<std::size_t>(st.st_size);
+    }
+  }
+  close(fd);
 }
 
 const std::string& FontLibrary::path() const {
@@ -136,7 +157,10 @@ TTF_Font* FontLibrary::Get(int size, bool bold, bool italic) {
     if (oldest == nullptr || face.used < oldest->used) oldest = &face;
   }
   if (style.size() < kFacesPerStyle) {
-    TTF_Font* font = TTF_OpenFontIndex(file_->path.c_str(), size, file_->index);
+    TTF_Font* font =
+        mapped_ != nullptr
+            ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(mapped_, static_cast<int>(mapped_size_)), 1, size, file_->index)
+            : TTF_OpenFontIndex(file_->path.c_str(), size, file_->index);
     if (font == nullptr) return nullptr;
     TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

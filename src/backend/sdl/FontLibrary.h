@@ -27,6 +27,8 @@ std::optional<FontFile> FindCjkFont();
 // CJK font), so the sizes of a style share a few faces set to the size asked for (a face set to
 // a size draws exactly what one opened at that size does); the texts drawn and measured are
 // cached above this, so a face changes size only on a cache miss.
+// The faces read the file through one read-only mapping of it: FreeType takes a glyph's outline
+// straight from memory, where through a file it seeks and reads for every glyph it loads.
 class FontLibrary {
  public:
   explicit FontLibrary(const std::string& font_path = {});
@@ -63,7 +65,12 @@ class FontLibrary {
     std::uint64_t used = 0;  // `uses_` when last handed out
   };
 
+  // Opens the file's mapping; without one the faces read the file itself.
+  void MapFile();
+
   std::optional<FontFile> file_;
+  const void* mapped_ = nullptr;
+  std::size_t mapped_size_ = 0;
   std::array<std::vector<Face>, 4> faces_;  // by style: bold | italic << 1
   std::unordered_map<int, std::optional<Metrics>> metrics_;  // by size << 2 | style
   std::uint64_t uses_ = 0;

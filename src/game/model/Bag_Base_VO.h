@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/model/BaseVO.h"
@@ -82,6 +83,9 @@ public:
     std::vector<std::string> GetCharacter() const override;
     std::vector<std::string> GetUpdateCharacter() const override;
     std::vector<std::string> FillMySqlite() const override;
+    // Reads a record text as the generic reader reads it through Properties() (same values, same
+    // failures), in one pass.
+    void SetPropertyValue(std::string_view text) override;
 
     // The ordered record properties of the class.
     static std::span<const RecordProperty> Properties();

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/cloud/heroes/BagProxy.h"
 #include "game/model/Bag_Base_VO.h"
@@ -122,6 +123,43 @@ TEST_F(EquipmentStats, FashionLosesItsRolledValuesAndAnUnknownNameKeepsItsOwn) {
     BagProxy::Machining(unknown);
     EXPECT_EQ(unknown.StdMode, "Ring");
     EXPECT_EQ(unknown.baseDc, 22);
+}
+
+// A name the item table lacks keeps the piece's own kind for every kind rule, whether or not the
+// suit table knows it; a top item is known by its name alone.
+TEST_F(EquipmentStats, PiecesWithoutAnItemEntryGoByTheirOwnKind) {
+    Suit("散件", 6);
+    Suit("kestrunvale斗笠[封神]", 8);
+    struct Case {
+        std::string name;
+        std::string kind;
+        int quality;
+        int strengthen;
+        int expectQuality;
+        int expectBaseDc;  // from 10
+        int expectDc;      // from 5
+        int expectTzAc;
+    };
+    const std::vector<Case> cases = {
+        {"散件", "hat", 1, 0, 1, 10, 5, 6},                      // a suit kind takes the suit
+        {"散件", "Ring", 1, 0, 1, 10, 5, 0},                     // another kind below 7 does not
+        {"散件", "Ring", 7, 0, 7, 10 + 10 * 170 / 100, 5, 6},    // quality 7 does
+        {"无名", "Weapon", 2, 0, 2, 10 + 10 * 140 / 100, 5, 0},  // the weapon step
+        {"无名", "fashion", 2, 3, 2, 10 + 10 * 120 / 100, 0, 0}, // fashion loses its rolled values
+        {"kestrunvale斗笠[封神]", "hat", 1, 65, 7, 10 + 10 * 450 / 100, 5, 8},
+    };
+    for (const Case& c : cases) {
+        auto piece = Piece(c.name, c.quality, c.strengthen);
+        piece.StdMode = c.kind;
+        piece.baseDc = 10;
+        piece.dc = 5;
+        BagProxy::Machining(piece);
+        EXPECT_EQ(piece.StdMode, c.kind) << c.name << ' ' << c.kind;
+        EXPECT_EQ(piece.quality, c.expectQuality) << c.name << ' ' << c.kind;
+        EXPECT_EQ(piece.baseDc, c.expectBaseDc) << c.name << ' ' << c.kind;
+        EXPECT_EQ(piece.dc, c.expectDc) << c.name << ' ' << c.kind;
+        EXPECT_EQ(piece.tzAc, c.expectTzAc) << c.name << ' ' << c.kind;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/FormatError.h"
+#include "game/model/RecordText.h"
 #include "game/model/SkillVO.h"
 #include "game/model/TitleVO.h"
 #include "game/model/rank_vo.h"
@@ -88,6 +89,52 @@ TEST(RecordText, EquipmentWithNameAndSixteenIntegersKeepsTheOthersAtDefaults) {
     EXPECT_EQ(item.sgBaseValue, 1);
     EXPECT_EQ(item.lzBaseValue, 0);
     EXPECT_EQ(item.ypBaseValue, 0);
+}
+
+// A piece reads its record text in one pass of its own; it must give what the reader of its
+// property table gives: the same values, the same kept values, the same failure and message.
+TEST(RecordText, EquipmentReadsAsItsPropertyTableReads) {
+    const std::string all = "裁决之杖,7,2,1,9,10,11,12,13,14,15,16,17,18,19,5,8,3,4,5,6,7,8,9,10,11,12,13,14";
+    const std::vector<std::string> texts = {
+        all,
+        all + ",99,extra",                            // parts past the table are ignored
+        "裁决之杖,3,2,1",                              // missing integers keep their values
+        "裁决之杖",                                    // the name alone
+        "",                                            // one empty part: the empty name
+        ",,,",                                         // empty integer parts fail
+        "名,3,,4",
+        "名,-3,+4, 5 ,\t6,0009000",                   // signs, blanks and leading zeros
+        "名,999999999,1000000000,2147483647,-2147483648",
+        "名,2147483648",                               // past the limit
+        "名,12345678901234567890",
+        "名,12a,3",                                    // not a number
+        "名,1.5",
+        "名,3,4,",                                     // a trailing comma is one empty part
+        "名字,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28",
+    };
+    for (const std::string& text : texts) {
+        Bag_Base_VO fast;
+        Bag_Base_VO table;
+        for (Bag_Base_VO* item : {&fast, &table}) {
+            item->Name = "old";
+            item->lucky = 41;
+            item->ypBaseValue = 42;
+        }
+        std::string fastError = "none";
+        std::string tableError = "none";
+        try {
+            fast.SetPropertyValue(text);
+        } catch (const model::FormatError& e) {
+            fastError = e.what();
+        }
+        try {
+            model::ReadRecordText<BaseVO>(Bag_Base_VO::Properties(), table, text, true);
+        } catch (const model::FormatError& e) {
+            tableError = e.what();
+        }
+        EXPECT_EQ(fastError, tableError) << text;
+        EXPECT_EQ(fast.GetPropertyValue(), table.GetPropertyValue()) << text;
+    }
 }
 
 TEST(RecordText, MissingIntegersKeepTheValuesTheRecordAlreadyHas) {

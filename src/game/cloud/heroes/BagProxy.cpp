@@ -13,11 +13,9 @@
 #include "game/model/Bag_Base_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/OpenBoolVO.h"
-#include "game/model/ReadDb.h"
 #include "game/model/StditemsVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
-#include "game/model/ValueText.h"
 
 using Common::SumSave;
 using MVC::NotiList;
@@ -32,6 +30,23 @@ const std::array<const char*, 6> kSuitKinds{"waist", "Dragon", "war", "rose", "s
 
 bool IsTopItem(const std::string& name) {
     return std::find(kTopItems.begin(), kTopItems.end(), name) != kTopItems.end();
+}
+
+// Calls `take` with every piece of a stored list text ("piece;piece;..."), empty ones left out.
+template <class Take>
+void ForEachPiece(std::string_view list, Take&& take) {
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        if (end > start) take(list.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The kind tests of Machining on a StdMode.
+void TakeKind(BagProxy::ItemTables::Piece& piece, const std::string& stdMode) {
+    piece.weapon = stdMode == "Weapon";
+    piece.suitKind = std::find(kSuitKinds.begin(), kSuitKinds.end(), stdMode) != kSuitKinds.end();
+    piece.fashion = stdMode == "fashion";
 }
 
 int* BaseValues(Bag_Base_VO& b, std::size_t i) {
@@ -68,30 +83,24 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
     }
     while (mysqlReader->Read()) {
         any = true;
-        Bag_Base_VO row;
-        if (worn) {
-            ReadDb::Base_equip_Read(*mysqlReader, row);
-        } else {
-            ReadDb::Base_Read(*mysqlReader, row);
-        }
-        const std::vector<std::string_view> pieces = model::SplitViews(row.base_value, ';');
-        items.reserve(items.size() + pieces.size());
-        for (const std::string_view piece : pieces) {
-            if (piece.empty()) continue;
+        // The list is read in place (a view into the reader's row: nothing below runs a statement).
+        const std::string holder = worn ? mysqlReader->GetString("heroid") : Uid();
+        const std::string_view list = mysqlReader->GetStringView("value");
+        ForEachPiece(list, [&](std::string_view piece) {
             auto item = std::make_shared<Bag_Base_VO>();
-            item->HeroUid = worn ? row.HeroUid : Uid();
+            item->HeroUid = holder;
             // A piece that does not read is left out of the list with a log line, and its stored
             // text is kept to be written back unchanged: the next write must not destroy it.
             if (!cloud::TakeRow(table, [&] { item->SetPropertyValue(piece); })) {
-                std::string& kept = unreadable_[UnreadableKey(table, worn ? row.HeroUid : std::string())];
+                std::string& kept = unreadable_[UnreadableKey(table, worn ? holder : std::string())];
                 kept += piece;
                 kept += ';';
-                continue;
+                return;
             }
             if (house) item->Appraisal = 1;
             Machining(*item, tables);
-            items.push_back(item);
-        }
+            items.push_back(std::move(item));
+        });
     }
     if (worn) {
         SumSave::CrtAllEquip = std::move(items);
@@ -119,23 +128,22 @@ void BagProxy::RefreshConsumables() {
     unreadable_.erase(UnreadableKey("lao_bag_consumables", {}));
     auto& stacks = *SumSave::CrtAllConsumables;
     while (mysqlReader->Read()) {
-        Bag_Base_VO row;
-        ReadDb::Base_Read(*mysqlReader, row);
-        for (const std::string_view piece : model::SplitViews(row.base_value, ';')) {
-            if (piece.empty()) continue;
+        // Read in place, as the equipment lists are.
+        const std::string_view list = mysqlReader->GetStringView("value");
+        ForEachPiece(list, [&](std::string_view piece) {
             auto stack = std::make_shared<Bag_Consumables_VO>();
             if (!cloud::TakeRow("lao_bag_consumables", [&] { stack->SetPropertyValue(piece); })) {
                 std::string& kept = unreadable_[UnreadableKey("lao_bag_consumables", {})];
                 kept += piece;
                 kept += ';';
-                continue;
+                return;
             }
-            if (stack->name == "1") continue;
+            if (stack->name == "1") return;
             const bool known = std::any_of(stacks.begin(), stacks.end(), [&](const auto& s) {
                 return s->name == stack->name && s->antoUse == stack->antoUse;
             });
-            if (!known) stacks.push_back(stack);
-        }
+            if (!known) stacks.push_back(std::move(stack));
+        });
     }
 }
 
@@ -203,42 +211,55 @@ const BagProxy::ItemTables& BagProxy::ItemTables::Current() {
     for (const auto& suit : suits) {
         if (suit) tables.suits.insert_or_assign(suit->Name, suit.get());
     }
+    for (const auto& [name, entry] : tables.items) {
+        ItemTables::Piece& piece = tables.pieces[name];
+        piece.item = entry;
+        TakeKind(piece, entry->StdMode);
+    }
+    for (const auto& [name, suit] : tables.suits) tables.pieces[name].suit = suit;
+    for (auto& [name, piece] : tables.pieces) piece.top = IsTopItem(name);
     return tables;
 }
 
 Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item) { return Machining(item, ItemTables::Current()); }
 
 Bag_Base_VO& BagProxy::Machining(Bag_Base_VO& item, const ItemTables& tables) {
-    if (const auto found = tables.items.find(item.Name); found != tables.items.end()) {
-        heroes::rules::TakeCatalogueValues(item, *found->second);
+    const auto found = tables.pieces.find(item.Name);
+    ItemTables::Piece piece;
+    if (found != tables.pieces.end()) {
+        piece = found->second;
+    } else {
+        piece.top = IsTopItem(item.Name);
     }
-    const bool top = IsTopItem(item.Name);
-    if (top) item.quality = std::min(7, item.strengthenLv / 10 + 1);
+    if (piece.item != nullptr) {
+        heroes::rules::TakeCatalogueValues(item, *piece.item);
+    } else {
+        // Without an item entry the piece keeps the kind it has.
+        TakeKind(piece, item.StdMode);
+    }
+    if (piece.top) item.quality = std::min(7, item.strengthenLv / 10 + 1);
     if (item.quality >= 2) {
-        const int stepValue = top ? 50 : item.StdMode == "Weapon" ? 20 : 10;
+        const int stepValue = piece.top ? 50 : piece.weapon ? 20 : 10;
         const int d = stepValue * item.quality + 100;
         for (std::size_t i = 0; i < 10; ++i) {
             int& v = *BaseValues(item, i);
             v = v + v * d / 100;
         }
     }
-    const bool suitKind = std::find(kSuitKinds.begin(), kSuitKinds.end(), item.StdMode) != kSuitKinds.end();
-    if (item.quality >= 7 || item.Shape >= 1000 || suitKind) {
-        if (const auto found = tables.suits.find(item.Name); found != tables.suits.end()) {
-            const Bag_Base_VO* suit = found->second;
-            item.tzAc = suit->tzAc;
-            item.tzMac = suit->tzMac;
-            item.tzDc = suit->tzDc;
-            item.tzMc = suit->tzMc;
-            item.tzSc = suit->tzSc;
-            item.tzMp = suit->tzMp;
-            item.tzHeal = suit->tzHeal;
-            item.tzhp = suit->tzhp;
-            item.tzmeal = suit->tzmeal;
-            item.tzmaxhp = suit->tzmaxhp;
-        }
+    if (piece.suit != nullptr && (item.quality >= 7 || item.Shape >= 1000 || piece.suitKind)) {
+        const Bag_Base_VO* suit = piece.suit;
+        item.tzAc = suit->tzAc;
+        item.tzMac = suit->tzMac;
+        item.tzDc = suit->tzDc;
+        item.tzMc = suit->tzMc;
+        item.tzSc = suit->tzSc;
+        item.tzMp = suit->tzMp;
+        item.tzHeal = suit->tzHeal;
+        item.tzhp = suit->tzhp;
+        item.tzmeal = suit->tzmeal;
+        item.tzmaxhp = suit->tzmaxhp;
     }
-    if (item.StdMode == "fashion") {
+    if (piece.fashion) {
         item.strengthenLv = 0;
         item.ac = item.mac = item.dc = item.dc2 = item.sc = item.sc2 = item.mc = item.mc2 = item.ac2 = item.mac2 = 0;
     }

@@ -49,6 +49,17 @@ public:
     struct ItemTables {
         std::unordered_map<std::string, const StditemsVO*> items;
         std::unordered_map<std::string, const Bag_Base_VO*> suits;
+        // What Machining needs of a name, found with one lookup: its item and suit entries, whether
+        // it is one of the top items, and the kind tests of its item's StdMode.
+        struct Piece {
+            const StditemsVO* item = nullptr;
+            const Bag_Base_VO* suit = nullptr;
+            bool top = false;
+            bool weapon = false;
+            bool suitKind = false;
+            bool fashion = false;
+        };
+        std::unordered_map<std::string, Piece> pieces;
         // From SumSave::AllDbStditems and SumSave::AllDBtz as they are now: built again only when
         // either list holds other records (a new catalogue), so once per catalogue load.
         static const ItemTables& Current();
