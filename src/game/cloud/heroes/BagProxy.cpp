@@ -50,7 +50,9 @@ public:
     // The next unused piece, in its initial state.
     Bag_Base_VO& Next() {
         if (!block_ || used_ == kSize) {
-            block_ = std::make_shared<std::array<Bag_Base_VO, kSize>>();
+            // Default-initialized: every member of a piece has its own initializer, so the block
+            // needs no zeroing before its pieces are made.
+            block_ = std::make_shared_for_overwrite<std::array<Bag_Base_VO, kSize>>();
             used_ = 0;
         }
         return (*block_)[used_];
