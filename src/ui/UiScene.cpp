@@ -113,13 +113,19 @@ std::vector<SceneItem> CollectScene(engine::Engine& engine) {
   return out;
 }
 
-std::size_t FirstVisibleItem(const std::vector<SceneItem>& items) {
+namespace {
+// The item paints every pixel of the canvas opaquely.
+bool PaintsWholeCanvas(const SceneItem& item) {
   const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+  if (!item.drawn || Intersect(item.rect, canvas) != canvas) return false;
+  if (item.clipped && Intersect(item.clip, canvas) != canvas) return false;
+  return item.graphic->PaintsOpaque(item.alpha);
+}
+}  // namespace
+
+std::size_t FirstVisibleItem(const std::vector<SceneItem>& items) {
   for (std::size_t i = items.size(); i-- > 0;) {
-    const SceneItem& item = items[i];
-    if (!item.drawn || Intersect(item.rect, canvas) != canvas) continue;
-    if (item.clipped && Intersect(item.clip, canvas) != canvas) continue;
-    if (item.graphic->PaintsOpaque(item.alpha)) return i;
+    if (PaintsWholeCanvas(items[i])) return i;
   }
   return 0;
 }
@@ -241,8 +247,10 @@ void DrawRegion(const std::vector<SceneItem>& items, const std::vector<engine::P
   if (region.empty()) return;
   const Rect box = RectOf(region);
   painter.PushClip(box);
-  painter.FillRect(box, clear);
-  for (std::size_t i = FirstVisibleItem(items); i < items.size(); ++i) {
+  const std::size_t first = FirstVisibleItem(items);
+  // Under an opaque paint of the whole canvas the clear would never be seen.
+  if (first >= items.size() || !PaintsWholeCanvas(items[first])) painter.FillRect(box, clear);
+  for (std::size_t i = first; i < items.size(); ++i) {
     if (!items[i].drawn || !pixels[i].Overlaps(region)) continue;
     DrawItem(items[i], painter);
   }

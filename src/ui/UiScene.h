@@ -78,8 +78,9 @@ class DrawnScene {
   bool valid_ = false;
 };
 
-// Draws the box `region` of the canvas again: clears it to `clear`, then draws, clipped to it,
-// the items (from the first visible one) whose drawn pixels reach into it. `pixels` holds the
+// Draws the box `region` of the canvas again: clears it to `clear` (unless the first visible item
+// paints the whole canvas opaquely), then draws, clipped to it, the items (from the first visible
+// one) whose drawn pixels reach into it. `pixels` holds the
 // drawn pixels of each item (DrawnScene::pixels). Pixel for pixel what a full drawing shows there.
 void DrawRegion(const std::vector<SceneItem>& items, const std::vector<engine::PixelRect>& pixels,
                 const engine::PixelRect& region, const Color& clear, Painter& painter);

@@ -34,25 +34,30 @@ json Node(const std::string& name, json components, json children = json::array(
 }
 
 // A dark panel with a picture, a text with a shadow, a bar, a list clipped by a mask, and a
-// second panel above the first.
-json Scene() {
-  return Node("MainCanvas", json::array({json{{"type", "Canvas"}}}),
-              json::array({
-                  Node("Panel", json::array({RectAt(20, 20, 680, 900), json{{"type", "Image"}, {"sprite", "UIKit/panel_dark"}, {"imageType", "Sliced"}}}),
-                       json::array({
-                           Node("Coin", json::array({RectAt(40, 40, 128, 128), json{{"type", "Image"}, {"sprite", "Show_Icon/icon/show_zeph_金币"}}})),
-                           Node("Label", json::array({RectAt(200, 60, 300, 60), json{{"type", "Text"}, {"text", "金币 100"}, {"fontSize", 36}},
-                                                      json{{"type", "Shadow"}}})),
-                           Node("Bar", json::array({RectAt(40, 200, 400, 24), json{{"type", "Image"}, {"color", "#20C040"}, {"imageType", "Filled"},
-                                                                                     {"fillAmount", 0.5}}})),
-                           Node("List", json::array({RectAt(40, 300, 300, 200), json{{"type", "Image"}, {"color", "#303030"}}, json{{"type", "Mask"}}}),
-                                json::array({Node("Row", json::array({RectAt(0, 150, 300, 120), json{{"type", "Image"}, {"color", "#C08020"}}}))})),
-                       })),
-                  Node("Above", json::array({RectAt(300, 250, 300, 300), json{{"type", "Image"}, {"color", "#2040C080"}}})),
-              }));
+// second panel above the first; with `backdrop`, all of it over an opaque colour filling the
+// whole canvas (a box drawn again then needs no clear of its own).
+json Scene(bool backdrop) {
+  json children = json::array({
+      Node("Panel", json::array({RectAt(20, 20, 680, 900), json{{"type", "Image"}, {"sprite", "UIKit/panel_dark"}, {"imageType", "Sliced"}}}),
+           json::array({
+               Node("Coin", json::array({RectAt(40, 40, 128, 128), json{{"type", "Image"}, {"sprite", "Show_Icon/icon/show_zeph_金币"}}})),
+               Node("Label", json::array({RectAt(200, 60, 300, 60), json{{"type", "Text"}, {"text", "金币 100"}, {"fontSize", 36}},
+                                          json{{"type", "Shadow"}}})),
+               Node("Bar", json::array({RectAt(40, 200, 400, 24), json{{"type", "Image"}, {"color", "#20C040"}, {"imageType", "Filled"},
+                                                                         {"fillAmount", 0.5}}})),
+               Node("List", json::array({RectAt(40, 300, 300, 200), json{{"type", "Image"}, {"color", "#303030"}}, json{{"type", "Mask"}}}),
+                    json::array({Node("Row", json::array({RectAt(0, 150, 300, 120), json{{"type", "Image"}, {"color", "#C08020"}}}))})),
+           })),
+      Node("Above", json::array({RectAt(300, 250, 300, 300), json{{"type", "Image"}, {"color", "#2040C080"}}})),
+  });
+  if (backdrop) {
+    children.insert(children.begin(),
+                    Node("Backdrop", json::array({RectAt(0, 0, 720, 1280), json{{"type", "Image"}, {"color", "#182030"}}})));
+  }
+  return Node("MainCanvas", json::array({json{{"type", "Canvas"}}}), std::move(children));
 }
 
-class DamageDrawing : public ::testing::Test {
+class DamageDrawing : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     engine::Application::SetAssetsPath(backend_test::GeneratedAssets());
@@ -61,7 +66,7 @@ class DamageDrawing : public ::testing::Test {
     options.headless = true;
     backend = std::make_unique<backend::Backend>(options);
     engine = std::make_unique<engine::Engine>();
-    canvas = engine::BuildFromJson(Scene(), nullptr, "Node");
+    canvas = engine::BuildFromJson(Scene(GetParam()), nullptr, "Node");
     full = std::make_unique<backend::HeadlessRenderer>(backend->fonts());
   }
   void TearDown() override {
@@ -102,7 +107,7 @@ class DamageDrawing : public ::testing::Test {
   engine::Object* canvas = nullptr;
 };
 
-TEST_F(DamageDrawing, EachChangeDrawnAloneMatchesTheWholeScene) {
+TEST_P(DamageDrawing, EachChangeDrawnAloneMatchesTheWholeScene) {
   ASSERT_TRUE(backend->DrawChangedFrame(*engine));
   ASSERT_EQ(FirstDifference(), "");
   EXPECT_FALSE(backend->DrawChangedFrame(*engine)) << "nothing changed";
@@ -143,5 +148,8 @@ TEST_F(DamageDrawing, EachChangeDrawnAloneMatchesTheWholeScene) {
   const auto& stats = backend->drawStats();
   EXPECT_EQ(stats.full, 2u) << "the first frame and the new drawing order";
 }
+
+INSTANTIATE_TEST_SUITE_P(OverTheClearOrABackdrop, DamageDrawing, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OverAnOpaqueBackdrop" : "OverTheClear"; });
 
 }  // namespace

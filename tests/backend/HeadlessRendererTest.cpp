@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "BackendFixtures.h"
 #include "backend/headless/HeadlessRenderer.h"
@@ -201,6 +205,86 @@ TEST(HeadlessRenderer, ClipKeepsDrawingInside) {
   EXPECT_EQ(renderer.ReadPixel(110, 125) | 0xFF, 0x000000FFu);
   EXPECT_EQ(renderer.ReadPixel(125, 160) | 0xFF, 0x000000FFu);
   EXPECT_EQ(renderer.ReadPixel(605, 605) | 0xFF, 0xFF0000FFu);
+}
+
+// A translucent fill is blended into the canvas by the renderer itself. Every byte must be the
+// one SDL's own software renderer writes: for every alpha and every value a canvas byte can
+// hold, and for rectangles with fractional, negative and outside corners, clipped or not.
+TEST(HeadlessRenderer, TranslucentFillsWriteTheBytesSdlsRendererBlends) {
+  HeadlessRenderer ours(backend_test::Fonts());
+  SDL_Surface* canvas = ours.surface();
+  SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, canvas->w, canvas->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(expected, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  // Each channel of a 256 x 256 block runs through all its values.
+  auto pattern = [](SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) {
+        const std::uint32_t a = (x + 3 * y) & 0xFF, r = x & 0xFF, g = y & 0xFF, b = (x ^ y) & 0xFF;
+        row[x] = a << 24 | r << 16 | g << 8 | b;
+      }
+    }
+  };
+  struct Case {
+    Rect rect;
+    std::optional<Rect> clip;
+    std::vector<int> alphas;  // empty: every one from 1 to 254
+  };
+  const std::vector<Case> cases = {
+      {Rect{0, 0, 256, 256}, std::nullopt, {}},
+      {Rect{10.7f, 3.2f, 100.5f, 50.9f}, std::nullopt, {64, 200}},
+      {Rect{-20.5f, -7.3f, 60, 40}, std::nullopt, {64}},
+      {Rect{700.4f, 1270.6f, 50, 50}, std::nullopt, {64}},
+      {Rect{5, 5, 0.4f, 0.6f}, std::nullopt, {64}},
+      {Rect{0, 0, 720, 1280}, Rect{30.5f, 20.2f, 100.3f, 99.6f}, {64, 128}},
+      {Rect{25.5f, 15.5f, 300, 300}, Rect{0, 0, 40.5f, 1280}, {90}},
+  };
+  const ui::Color colours[] = {ui::Color::FromRgb24(0x00FF25), ui::Color::FromRgb24(0x8001FE), ui::Color::FromRgb24(0xC84D03)};
+  for (const Case& c : cases) {
+    std::vector<int> alphas = c.alphas;
+    if (alphas.empty()) {
+      for (int a = 1; a < 255; ++a) alphas.push_back(a);
+    }
+    pattern(canvas);
+    pattern(expected);
+    ours.BeginUpdate();
+    if (c.clip) {
+      ours.PushClip(*c.clip);
+      const int x0 = static_cast<int>(std::floor(c.clip->x)), y0 = static_cast<int>(std::floor(c.clip->y));
+      const SDL_Rect clip{x0, y0, static_cast<int>(std::ceil(c.clip->xMax())) - x0, static_cast<int>(std::ceil(c.clip->yMax())) - y0};
+      SDL_RenderSetClipRect(sdl, &clip);
+    } else {
+      SDL_RenderSetClipRect(sdl, nullptr);
+    }
+    for (const int a : alphas) {
+      for (ui::Color colour : colours) {
+        colour.a = static_cast<float>(a) / 255.0f;
+        ours.FillRect(c.rect, colour);
+        SDL_SetRenderDrawColor(sdl, colour.R8(), colour.G8(), colour.B8(), colour.A8());
+        const SDL_FRect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+        SDL_RenderFillRectF(sdl, &r);
+      }
+    }
+    if (c.clip) ours.PopClip();
+    ours.EndUpdate({});
+    SDL_RenderFlush(sdl);
+    SCOPED_TRACE(testing::Message() << "fill " << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h);
+    int differ = 0;
+    for (int y = 0; y < canvas->h && differ < 5; ++y) {
+      const auto* a = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(canvas->pixels) + y * canvas->pitch);
+      const auto* b = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
+      for (int x = 0; x < canvas->w && differ < 5; ++x) {
+        if (a[x] == b[x]) continue;
+        ++differ;
+        ADD_FAILURE() << x << "," << y << ": " << std::hex << a[x] << " != " << b[x];
+      }
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(expected);
 }
 
 backend::Sprite WhiteSprite() {

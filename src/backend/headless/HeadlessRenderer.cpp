@@ -3,7 +3,7 @@
 namespace backend {
 
 HeadlessRenderer::HeadlessRenderer(FontLibrary& fonts)
-    : CanvasSurface(), SdlRenderer(detail::SoftwareRenderer(surface_), fonts) {}
+    : CanvasSurface(), SdlRenderer(detail::SoftwareRenderer(surface_), fonts, surface_) {}
 
 HeadlessRenderer::~HeadlessRenderer() = default;
 

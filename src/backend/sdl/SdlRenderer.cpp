@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "backend/FillGeometry.h"
@@ -35,8 +37,8 @@ constexpr std::size_t kScaledBudget = 32u << 20;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer, SDL_DestroyRenderer), fonts_(fonts), text_cache_(renderer, fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* canvas)
+    : renderer_(renderer, SDL_DestroyRenderer), fonts_(fonts), text_cache_(renderer, fonts), canvas_(canvas) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
@@ -177,18 +179,56 @@ void SdlRenderer::EndUpdate(const std::vector<engine::PixelRect>& shown) {
   Present(shown);
 }
 
-void SdlRenderer::ApplyClip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    return;
-  }
+SDL_Rect SdlRenderer::ClipPixels() const {
   const ui::Rect& c = clips_.back();
   const int x0 = static_cast<int>(std::floor(c.x));
   const int y0 = static_cast<int>(std::floor(c.y));
   const int x1 = static_cast<int>(std::ceil(c.xMax()));
   const int y1 = static_cast<int>(std::ceil(c.yMax()));
-  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    return;
+  }
+  const SDL_Rect rect = ClipPixels();
   SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+bool SdlRenderer::BlendFill(const ui::Rect& rect, const ui::Color& color) {
+  if (canvas_ == nullptr || canvas_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  // The rectangle in whole pixels as the software renderer takes it (cut towards zero, at
+  // least one pixel), inside the clip and the canvas.
+  SDL_Rect box{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+               std::max(static_cast<int>(rect.h), 1)};
+  const SDL_Rect whole{0, 0, canvas_->w, canvas_->h};
+  if (!SDL_IntersectRect(&box, &whole, &box)) return true;
+  if (!clips_.empty()) {
+    const SDL_Rect clip = ClipPixels();
+    if (!SDL_IntersectRect(&box, &clip, &box)) return true;
+  }
+  // What the renderer still holds is drawn first, in its order.
+  SDL_RenderFlush(renderer_.get());
+  // The renderer's blend: the colour premultiplied by its alpha, plus each byte of the canvas
+  // times the alpha left, both divided by 255 and cut.
+  const unsigned a = color.A8();
+  const unsigned inva = 255 - a;
+  const std::uint32_t r = color.R8() * a / 255;
+  const std::uint32_t g = color.G8() * a / 255;
+  const std::uint32_t b = color.B8() * a / 255;
+  std::array<std::uint8_t, 256> left{};
+  for (unsigned v = 0; v < 256; ++v) left[v] = static_cast<std::uint8_t>(inva * v / 255);
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    auto* p = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(canvas_->pixels) + y * canvas_->pitch) + box.x;
+    for (int x = 0; x < box.w; ++x) {
+      const std::uint32_t d = p[x];
+      p[x] = (static_cast<std::uint32_t>(left[d >> 24] + a) << 24) | ((left[(d >> 16) & 0xFF] + r) << 16) |
+             ((left[(d >> 8) & 0xFF] + g) << 8) | (left[d & 0xFF] + b);
+    }
+  }
+  return true;
 }
 
 bool SdlRenderer::ClippedOut() const { return !clips_.empty() && clips_.back().empty(); }
@@ -205,10 +245,11 @@ void SdlRenderer::PopClip() {
 
 void SdlRenderer::FillRect(const ui::Rect& rect, const ui::Color& color) {
   if (ClippedOut() || rect.empty() || color.a <= 0) return;
-  SDL_SetRenderDrawColor(renderer_.get(), color.R8(), color.G8(), color.B8(), color.A8());
-  const SDL_FRect r = ToSdl(rect);
   // An opaque colour blends to itself: written straight, it costs a copy, not a blend, per pixel.
   const bool opaque = color.A8() == 255;
+  if (!opaque && color.A8() > 0 && BlendFill(rect, color)) return;
+  SDL_SetRenderDrawColor(renderer_.get(), color.R8(), color.G8(), color.B8(), color.A8());
+  const SDL_FRect r = ToSdl(rect);
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_.get(), &r);
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -10,6 +12,7 @@
 #include "backend/sdl/TextTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace backend {
@@ -19,8 +22,9 @@ namespace backend {
 // (the window then shows the boxes of it that changed).
 class SdlRenderer : public Renderer {
  public:
-  // Takes ownership of `renderer`. `fonts` must outlive this renderer.
-  SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  // Takes ownership of `renderer`. `fonts` must outlive this renderer; so must `canvas`, the
+  // surface a software renderer draws into, when one is given.
+  SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* canvas = nullptr);
   ~SdlRenderer() override;
 
   void BeginFrame(const ui::Color& clear) override;
@@ -63,6 +67,13 @@ class SdlRenderer : public Renderer {
   // Counts a frame begun and drops what the caches kept for frames long past.
   void StartFrame();
   void ApplyClip();
+  // The clip as whole pixels, as the renderer applies it.
+  SDL_Rect ClipPixels() const;
+  // A translucent fill written straight into the canvas: SDL's software renderer blends a fill
+  // with a division per channel and pixel, several times slower than its picture blits; this
+  // computes the same bytes from a table made once per fill. False when it cannot (no canvas
+  // of its own format), and the renderer fills.
+  bool BlendFill(const ui::Rect& rect, const ui::Color& color);
   bool ClippedOut() const;
   ui::Rect Fitted(const Sprite& sprite, const ui::Rect& rect, const ui::SpriteStyle& style) const;
   void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const ui::Rect& rect);
@@ -91,6 +102,7 @@ class SdlRenderer : public Renderer {
   FontLibrary& fonts_;
   TextTextureCache text_cache_;
   bool software_ = false;
+  SDL_Surface* canvas_ = nullptr;
   std::list<Scaled> scaled_;  // most recent first
   std::unordered_map<ScaledKey, std::list<Scaled>::iterator, ScaledKeyHash> scaled_index_;
   std::size_t scaled_bytes_ = 0;

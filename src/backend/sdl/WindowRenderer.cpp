@@ -144,7 +144,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(FontLibrary& fonts,
 }
 
 WindowRenderer::WindowRenderer(SDL_Window* window, FontLibrary& fonts)
-    : WindowHolder(window), CanvasSurface(), SdlRenderer(detail::SoftwareRenderer(surface_), fonts) {
+    : WindowHolder(window), CanvasSurface(), SdlRenderer(detail::SoftwareRenderer(surface_), fonts, surface_) {
   UpdateWindowSize();
   SDL_StartTextInput();
 }
