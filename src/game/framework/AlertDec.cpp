@@ -44,22 +44,24 @@ void AlertDec::OnCreated() {
     object()->SetActive(false);
 }
 
-void AlertDec::Show(const std::string& dec) {
-    if (framework::HeldToasts::Keep([dec] { Show(dec); })) return;
+void AlertDec::Show(const std::string& dec) { Show(dec, {}); }
+
+void AlertDec::Show(const std::string& dec, std::vector<ui::Rect> keepClear) {
+    if (framework::HeldToasts::Keep([dec, keepClear] { Show(dec, keepClear); })) return;
     AlertDec* toast = instance.get();
     if (!toast) {
         engine::Log::Error("no toast in the scene for: " + dec);
         return;
     }
-    toast->Info(dec);
+    toast->Info(dec, keepClear);
 }
 
-void AlertDec::Info(const std::string& dec) {
+void AlertDec::Info(const std::string& dec, const std::vector<ui::Rect>& keepClear) {
     if (TextPrefabs && container) {
         const bool first = container->Children().empty();
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
         FitPlateToText(*label, dec);
-        if (first) KeepClearOfLastPress(*label);
+        if (first) KeepClearOfLastPress(*label, keepClear);
         StackBelowRisingLabels(*label);
         if (auto* controller = label->GetComponent<TextController>()) {
             controller->Info = dec;
@@ -109,12 +111,12 @@ void AlertDec::StackBelowRisingLabels(engine::Object& label) {
 }
 
 // While no label rises, the next ones may start elsewhere: their whole path clear of the control
-// just pressed and of an open dialog's title and buttons (the buttons are what the player is about
-// to press). Where a tall dialog leaves no room for the full rise, they rise less.
-void AlertDec::KeepClearOfLastPress(engine::Object& label) {
+// just pressed, of an open dialog's title and buttons (the buttons are what the player is about
+// to press) and of what the caller names. Where a tall dialog leaves no room for the full rise,
+// they rise less.
+void AlertDec::KeepClearOfLastPress(engine::Object& label, std::vector<ui::Rect> keepClear) {
     auto* rect = container->GetComponent<ui::RectTransform>();
     if (!rect) return;
-    std::vector<ui::Rect> keepClear;
     if (const std::optional<ui::Rect> pressed = ui::TouchRouter::LastPressedRect()) keepClear.push_back(*pressed);
     if (Alert* dialog = Alert::instance.get(); dialog != nullptr && dialog->object()->activeInHierarchy()) {
         for (const char* part : {Alert::kTitlePath, Alert::kButtonBarPath}) {

@@ -10,6 +10,7 @@
 #include "game/framework/BasePanel.h"
 #include "engine/Properties.h"
 #include "game/framework/Bindings.h"
+#include "ui/Geometry.h"
 
 namespace ui {
 class GridLayoutGroup;
@@ -37,9 +38,12 @@ public:
 
     // A message on the one toast of the scene.
     static void Show(const std::string& dec);
+    // The same, its rise also clear of `keepClear` (what the screen has just changed, like the
+    // slot that shows a ring just worn), besides the control just pressed.
+    static void Show(const std::string& dec, std::vector<ui::Rect> keepClear);
     using BasePanel::Show;
     // A new label with the text, the toast shown and a 2-second timer started.
-    void Info(const std::string& dec);
+    void Info(const std::string& dec, const std::vector<ui::Rect>& keepClear = {});
     // The text on the toast's own text widget, shown for 2 seconds.
     void ShowIt(const std::string& text);
 
@@ -47,7 +51,7 @@ private:
     static constexpr float kPlatePadding = 16.0f;  // above and below the lines of a grown plate
     void FitPlateToText(engine::Object& label, const std::string& dec);
     void StackBelowRisingLabels(engine::Object& label);
-    void KeepClearOfLastPress(engine::Object& label);
+    void KeepClearOfLastPress(engine::Object& label, std::vector<ui::Rect> keepClear);
     float riseScale_ = 1.0f;  // of the template's rise, what the labels of the current place rise
     engine::Routine close();
 };

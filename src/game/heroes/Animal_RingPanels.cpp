@@ -1,6 +1,7 @@
 #include "game/heroes/Animal_RingPanels.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -23,6 +24,7 @@
 #include "game/model/HeroVO.h"
 #include "game/model/SumSave.h"
 #include "ui/Button.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 using Common::SumSave;
@@ -169,7 +171,10 @@ void Animal_RingPanels::GetList() {
     const std::size_t count = SumSave::BagAnimalRings ? SumSave::BagAnimalRings->size() : 0;
     if (numberInfo != nullptr) numberInfo->SetText(std::to_string(count) + "/" + std::to_string(SumSave::MaxAnimals));
     if (count == 0) {
-        AlertDec::Show("击败困魔镜炼妖阁中的生肖兽必定掉落魂环");
+        // The hint rises clear of the slot row: after the last ring is worn, that row shows it.
+        std::vector<ui::Rect> keepClear;
+        if (crt != nullptr) keepClear.push_back(ui::WorldRect(crt));
+        AlertDec::Show("击败困魔镜炼妖阁中的生肖兽必定掉落魂环", std::move(keepClear));
         return;
     }
     const auto bag = *SumSave::BagAnimalRings;

@@ -18,6 +18,8 @@
 #include "game/model/Animal_Ring_VO.h"
 #include "game/model/Bag_Consumables_VO.h"
 #include "game/model/HeroVO.h"
+#include "ui/RectTransform.h"
+#include "game/framework/AlertDec.h"
 #include "game/model/GreenhandGuide_UserVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
@@ -197,6 +199,38 @@ TEST_F(SoulRingRoad, WearLockRecycleAndRecycleAllAreKeptAfterARestart) {
     Tap(kPopup + "/Function/lock");
     EXPECT_TRUE(Toasted("已解锁"));
     EXPECT_EQ(RowsOf("Bag_Animal_Ring", "uid", b->uid).at(0).at("OverLap"), "0");
+}
+
+// The empty-bag hint after the only ring is worn rises clear of the slot row that shows it, from
+// its first frame to its last.
+TEST_F(SoulRingRoad, TheEmptyBagHintStaysClearOfTheRingJustWorn) {
+    const auto ring = BagRing(3, 1, 50);
+    Open();
+    game->StepSeconds(2.5f);
+    Tap(kBag + "0");
+    Tap(kPopup + "/Function/equip");
+    game->Step();
+    Tap(kChooserSlots + "0");
+    Confirm();
+    ASSERT_EQ(RingAt(kSlots + "0"), ring->uid);
+    ASSERT_TRUE(Toasted("击败困魔镜炼妖阁中的生肖兽必定掉落魂环"));
+    const ui::Rect slots = ui::WorldRect(game->Find(std::string(kScreen) + "/Content/equipBg/crt"));
+    ASSERT_NE(AlertDec::instance.get(), nullptr);
+    engine::Object* labels = AlertDec::instance->container.get();
+    ASSERT_NE(labels, nullptr);
+    int seen = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (engine::Object* label : labels->Children()) {
+            if (!label->activeInHierarchy()) continue;
+            ++seen;
+            const ui::Rect r = ui::WorldRect(label);
+            EXPECT_TRUE(ui::Intersect(r, slots).empty())
+                << "frame " << frame << ": toast " << r.y << ".." << r.yMax() << " over the slots " << slots.y << ".."
+                << slots.yMax();
+        }
+        game->Step();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 // A new player early in the guide, whose first slot is open: no toast tells them to wait for

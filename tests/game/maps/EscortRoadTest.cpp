@@ -3,6 +3,7 @@
 // leaving refunds the stake, and the gold is kept after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "support/GameHarness.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -94,6 +96,31 @@ TEST_F(EscortRoad, TooLittleGoldStakesNothing) {
     EXPECT_FALSE(screen->running());
     EXPECT_FALSE(screen->trade_offect->activeSelf());
     EXPECT_EQ(SumSave::UserBase->Money, 9999);
+}
+
+// The cart's three lines stay inside the cart, whatever its percentage reads (highest draw, after
+// many hits, below zero).
+TEST_F(EscortRoad, TheCartsLabelStaysInsideTheCart) {
+    Panel_Trade* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->trade_Terget_Item, nullptr);
+    engine::Object* text = screen->trade_Terget_Item->object()->Find("Text");
+    ASSERT_NE(text, nullptr);
+    auto* label = text->GetComponent<ui::Text>();
+    ASSERT_NE(label, nullptr);
+    screen->trade_offect->SetActive(true);
+    game.Step();
+    const ui::Rect box = ui::WorldRect(label->object());
+    // The cart's picture has a rim about 10 px wide: the lines stay on its face.
+    const ui::Rect cart = ui::WorldRect(screen->trade_Terget_Item->object());
+    constexpr float kRim = 10.0f;
+    for (int percent : {299, 180, 12, -99}) {
+        SCOPED_TRACE(percent);
+        label->SetText(maps::rules::CartText(10000, percent));
+        EXPECT_EQ(label->layout().lines.size(), 3u);
+        EXPECT_LE(label->layout().width, std::min(box.w, cart.w - 2 * kRim));
+        EXPECT_LE(label->layout().height, std::min(box.h, cart.h - 2 * kRim));
+    }
 }
 
 TEST_F(EscortRoad, OneStakeHazardsAndThePayoutAfterFortyFiveSeconds) {

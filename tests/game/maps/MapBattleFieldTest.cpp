@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "game/model/User_OffLineSettingVO.h"
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/user_map_setting_state_vo.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 
@@ -233,6 +236,26 @@ TEST_F(MapBattleField, AHeroNameOfFullLengthStaysOnItsCardInsideTheField) {
             EXPECT_TRUE(ui::Intersect(card, CardRect(m->object())).empty()) << m->object()->name();
         }
     }
+}
+
+// Every button the battle view shows (the boss summon "召唤Boss" among them) is drawn with the kit's
+// button art, not as a bare coloured box.
+TEST_F(MapBattleField, EveryButtonOfTheBattleViewIsDrawnArt) {
+    game->Step(6);
+    std::vector<std::string> bare;
+    int buttons = 0;
+    const std::function<void(engine::Object*)> walk = [&](engine::Object* o) {
+        if (!o->activeInHierarchy()) return;
+        if (o->GetComponent<ui::Button>() != nullptr) {
+            ++buttons;
+            auto* image = o->GetComponent<ui::Image>();
+            if (image == nullptr || image->sprite() == nullptr) bare.push_back(o->name());
+        }
+        for (engine::Object* child : o->Children()) walk(child);
+    };
+    walk(view->object());
+    EXPECT_GT(buttons, 0);
+    EXPECT_EQ(bare, std::vector<std::string>{});
 }
 
 TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {

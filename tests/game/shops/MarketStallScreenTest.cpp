@@ -9,7 +9,9 @@
 #include "game/framework/SignInRoadTestSupport.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "support/TestDatabase.h"
 #include "ui/Button.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 namespace {
@@ -71,6 +73,38 @@ TEST_F(MarketStallScreen, EachViewShowsOneWayBack) {
     game->Step();
     EXPECT_FALSE(Shown(kMarket));
     EXPECT_TRUE(Shown(kMenu));
+}
+
+// The row button's label ("购买", "已出售", "下架") stays whole inside the button's face, clear of
+// its rim, on the public list and in the stall.
+TEST_F(MarketStallScreen, TheRowButtonsLabelStaysInsideTheButton) {
+    testsupport::Database().RunSql("DELETE FROM `onlinestores1` WHERE `uid` = 'someone-else'");
+    testsupport::Database().RunSql(
+        "INSERT INTO `onlinestores1` VALUES (0, 'someone-else', '超级蓝药', 2, 3, 50, '', '', '别人', 0), "
+        "(0, 'someone-else', '小瓶血药', 2, 1, 20, '', '买家', '别人', 1), "
+        "(0, '" + SumSave::UserBase->uid + "', '小瓶血药', 2, 1, 20, '', '', '摊主', 0)");
+    const auto expectInside = [&](const std::string& list, std::size_t rows) {
+        engine::Object* holder = game->Find(list);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->childCount(), rows);
+        for (engine::Object* row : holder->Children()) {
+            engine::Object* button = row->Find("purchase");
+            auto* label = button->Find("Text")->GetComponent<ui::Text>();
+            SCOPED_TRACE(label->visibleText());
+            const ui::Rect face = ui::WorldRect(button);
+            EXPECT_LE(label->layout().width, face.w - 2 * 8.0f) << "button " << face.w << " wide";
+            EXPECT_EQ(label->layout().lines.size(), 1u);
+        }
+    };
+    Tap(std::string(kMarket) + "/bg/Function/Refresh");
+    game->Step();
+    expectInside(std::string(kMarket) + "/bg/list/Viewport/Content", 2);
+    Shot("market-rows.png");
+    Tap(std::string(kMarket) + "/bg/Function/House");
+    game->Step();
+    expectInside(kStall + "/list/Viewport/Content", 1);
+    testsupport::Database().RunSql("DELETE FROM `onlinestores1` WHERE `uid` IN ('someone-else', '" +
+                                   SumSave::UserBase->uid + "')");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/UserExtractVO.h"
 #include "support/TestDatabase.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -115,6 +117,18 @@ protected:
     }
     std::string uid;
 };
+
+// A treasure's name and level ("天雷珠Lv.10") stay on one line inside its cell.
+TEST_F(TreasureBagRoad, ATreasuresNameStaysInsideItsCell) {
+    Give("天雷珠", 1, 10, 0);
+    OpenBag();
+    engine::Object* cell = game->Find(kCells + "/MilitaryExtractItem0");
+    ASSERT_NE(cell, nullptr);
+    auto* info = cell->Find("info")->GetComponent<ui::Text>();
+    EXPECT_EQ(info->text(), "天雷珠Lv.10");
+    EXPECT_EQ(info->layout().lines.size(), 1u);
+    EXPECT_LE(info->layout().width, ui::WorldRect(cell).w);
+}
 
 TEST_F(TreasureBagRoad, WearingTakingOffAndTheFullSlots) {
     auto first = Give("破军符", 2, 1, 0);

@@ -18,6 +18,8 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/UserExtractVO.h"
 #include "support/TestRows.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -131,6 +133,19 @@ TEST_F(TreasureDraws, ANewcomersTenDrawComesFromItsRangeAndMakesStoredTreasures)
 
 // A draw whose writes the server refuses pays nothing and shows no result: the screen shows what
 // the rows hold.
+// Each result cell names its draw on one line inside the cell ("技能碎片 * 10" wrapped out of it).
+TEST_F(TreasureDraws, EachResultNamesItsDrawOnOneLineInsideItsCell) {
+    GiveExploits(180);
+    Press("TenExtract");
+    ASSERT_EQ(Cells(), 10);
+    for (engine::Object* cell : game->Find(kResult)->Children()) {
+        auto* info = cell->Find("info")->GetComponent<ui::Text>();
+        SCOPED_TRACE(info->text());
+        EXPECT_EQ(info->layout().lines.size(), 1u);
+        EXPECT_LE(info->layout().width, ui::WorldRect(cell).w);
+    }
+}
+
 TEST_F(TreasureDraws, ADrawThatDoesNotLandShowsNoResult) {
     GiveExploits(180);
     const auto treasures = StoredTreasures().size();
