@@ -381,4 +381,21 @@ TEST(HeadlessRenderer, SlicedSpriteKeepsItsBorder) {
   EXPECT_EQ(renderer.ReadPixel(150, 195) | 0xFF, 0xFF0000FFu);
 }
 
+// Borders wider than their picture leave no middle to stretch: the rims are drawn and the
+// place between them stays clear, whatever the canvas showed there.
+TEST(HeadlessRenderer, SlicedSpriteWithBordersWiderThanItLeavesItsMiddleClear) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  const backend::Sprite panel("panel", "test/wide-rims", s, backend::SpriteBorder{20, 10, 20, 10});
+  ui::SpriteStyle sliced;
+  sliced.type = ui::ImageType::Sliced;
+  renderer.BeginFrame(ui::colors::kWhite);
+  renderer.DrawSprite(panel, Rect{0, 0, 300, 200}, sliced);
+  renderer.EndFrame();
+  EXPECT_EQ(renderer.ReadPixel(5, 100) | 0xFF, 0xFF0000FFu);
+  EXPECT_EQ(renderer.ReadPixel(295, 100) | 0xFF, 0xFF0000FFu);
+  EXPECT_EQ(renderer.ReadPixel(150, 100) | 0xFF, 0xFFFFFFFFu);
+}
+
 }  // namespace

@@ -291,6 +291,7 @@ class Canvas {
       }
     }
     if (ink_x1 >= 0) {
+      const Ink ink(color);
       const int dx = static_cast<int>(std::lround(cx - (ink_x0 + ink_x1 + 1) * 0.5f));
       const int dy = static_cast<int>(std::lround(cy - (ink_y0 + ink_y1 + 1) * 0.5f));
       for (int y = ink_y0; y <= ink_y1; ++y) {
@@ -301,7 +302,7 @@ class Canvas {
           const int tx = x + dx;
           if (tx < 0 || tx >= w()) continue;
           const float cover = row[x * 4 + 3] / 255.0f;
-          if (cover > 0) Blend(tx, ty, color, cover);
+          if (cover > 0) Blend(tx, ty, ink, cover);
         }
       }
     }

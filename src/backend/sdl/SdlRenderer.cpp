@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "backend/FillGeometry.h"
 #include "engine/Log.h"
@@ -107,19 +109,20 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
     SDL_FreeSurface(src);
     return nullptr;
   }
-  SDL_FillRect(dst, nullptr, 0);
-  auto stretch = [&](const SDL_Rect& from, const SDL_Rect& to) {
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
-    if (from.w == to.w && from.h == to.h) {
-      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-      SDL_Rect target = to;
-      SDL_BlitSurface(src, &from, dst, &target);
-    } else {
-      SDL_SoftStretchLinear(src, &from, dst, &to);
+  // Pieces that write every pixel need no clear first (one pass less over a backdrop's
+  // megabytes); a piece left out (a border wider than its picture) leaves its place clear.
+  bool covered = true;
+  std::vector<std::pair<SDL_Rect, SDL_Rect>> pieces;
+  auto piece = [&](const SDL_Rect& from, const SDL_Rect& to) {
+    if (to.w <= 0 || to.h <= 0) return;
+    if (from.w <= 0 || from.h <= 0) {
+      covered = false;
+      return;
     }
+    pieces.emplace_back(from, to);
   };
   if (!sliced) {
-    stretch(SDL_Rect{0, 0, src->w, src->h}, SDL_Rect{0, 0, w, h});
+    piece(SDL_Rect{0, 0, src->w, src->h}, SDL_Rect{0, 0, w, h});
   } else {
     const SpriteBorder& b = sprite.border();
     const float fx = std::min(1.0f, static_cast<float>(w) / std::max(1, b.left + b.right));
@@ -132,9 +135,18 @@ SDL_Texture* SdlRenderer::ScaledTexture(const Sprite& sprite, int w, int h, bool
                        h - static_cast<int>(std::lround(b.bottom * fy)), h};
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
-        stretch(SDL_Rect{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
-                SDL_Rect{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
+        piece(SDL_Rect{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
+              SDL_Rect{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
       }
+    }
+  }
+  if (!covered) SDL_FillRect(dst, nullptr, 0);
+  for (auto& [from, to] : pieces) {
+    if (from.w == to.w && from.h == to.h) {
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(src, &from, dst, &to);
+    } else {
+      SDL_SoftStretchLinear(src, &from, dst, &to);
     }
   }
   SDL_FreeSurface(dst);
