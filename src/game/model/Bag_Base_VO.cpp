@@ -70,15 +70,15 @@ void Bag_Base_VO::SetPropertyValue(std::string_view text) {
         // A record text without this part keeps the value the piece already has.
         if (comma == std::string_view::npos) return;
         const char* const first = begin + comma + 1;
-        // At most nine digits always fit an int; a longer part goes the long way.
-        const char* const stop = end - first > 9 ? first + 9 : end;
         const char* at = first;
-        int value = 0;
-        for (unsigned digit = 0; at != stop && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9; ++at) {
-            value = value * 10 + static_cast<int>(digit);
+        // Unsigned, so a long run of digits wraps instead of overflowing; it is not taken here.
+        unsigned value = 0;
+        for (unsigned digit = 0; at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9; ++at) {
+            value = value * 10 + digit;
         }
-        if (at != first && (at == end || *at == ',')) {
-            this->*part.field = value;
+        // At most nine digits always fit an int; a longer part goes the long way.
+        if (at != first && at - first <= 9 && (at == end || *at == ',')) {
+            this->*part.field = static_cast<int>(value);
             comma = at == end ? std::string_view::npos : static_cast<std::size_t>(at - begin);
             continue;
         }

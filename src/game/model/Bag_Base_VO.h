@@ -8,7 +8,8 @@
 #include "game/model/BaseVO.h"
 
 // A piece of equipment. Only its instance values are stored (as record text in the list rows);
-// the template values are rebuilt from the item template found by `Name`.
+// the template values are rebuilt from the item template found by `Name`. Every member has its own
+// initializer: a list read makes its pieces default-initialized, in blocks.
 class Bag_Base_VO : public BaseVO {
 public:
     std::string HeroUid;  // the holder: account uid in bag or warehouse, hero id when worn

@@ -42,6 +42,32 @@ void ForEachPiece(std::string_view list, Take&& take) {
     }
 }
 
+// The pieces of one list read are made in blocks, one allocation for many pieces instead of one
+// each: every piece's pointer shares the ownership of its block, so a piece stays valid for as
+// long as anyone holds it, whatever becomes of its list and its neighbours.
+class PieceBlocks {
+public:
+    // The next unused piece, in its initial state.
+    Bag_Base_VO& Next() {
+        if (!block_ || used_ == kSize) {
+            // Default-initialized: every member of a piece has its own initializer, so the block
+            // needs no zeroing before its pieces are made.
+            block_ = std::make_shared_for_overwrite<std::array<Bag_Base_VO, kSize>>();
+            used_ = 0;
+        }
+        return (*block_)[used_];
+    }
+    // Hands out the piece Next() gave; the following Next() gives a fresh one.
+    std::shared_ptr<Bag_Base_VO> Take() { return {block_, &(*block_)[used_++]}; }
+    // Puts the piece Next() gave back into its initial state for the following Next().
+    void Discard() { (*block_)[used_] = Bag_Base_VO{}; }
+
+private:
+    static constexpr std::size_t kSize = 32;
+    std::shared_ptr<std::array<Bag_Base_VO, kSize>> block_;
+    std::size_t used_ = 0;
+};
+
 // The kind tests of Machining on a StdMode.
 void TakeKind(BagProxy::ItemTables::Piece& piece, const std::string& stdMode) {
     piece.weapon = stdMode == "Weapon";
@@ -75,6 +101,7 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
         mysqlReader = MysqlDb->SelectWhere(table, {"userid", "par"}, {"=", "="}, {Uid(), Zone()});
     }
     SumSave::List<Bag_Base_VO> items;
+    PieceBlocks blocks;
     const ItemTables& tables = ItemTables::Current();
     bool any = false;
     // What was read replaces what an earlier read kept of this list.
@@ -87,19 +114,20 @@ void BagProxy::ReadEquipmentList(const char* table, bool worn, bool house) {
         const std::string holder = worn ? mysqlReader->GetString("heroid") : Uid();
         const std::string_view list = mysqlReader->GetStringView("value");
         ForEachPiece(list, [&](std::string_view piece) {
-            auto item = std::make_shared<Bag_Base_VO>();
-            item->HeroUid = holder;
+            Bag_Base_VO& item = blocks.Next();
+            item.HeroUid = holder;
             // A piece that does not read is left out of the list with a log line, and its stored
             // text is kept to be written back unchanged: the next write must not destroy it.
-            if (!cloud::TakeRow(table, [&] { item->SetPropertyValue(piece); })) {
+            if (!cloud::TakeRow(table, [&] { item.SetPropertyValue(piece); })) {
+                blocks.Discard();
                 std::string& kept = unreadable_[UnreadableKey(table, worn ? holder : std::string())];
                 kept += piece;
                 kept += ';';
                 return;
             }
-            if (house) item->Appraisal = 1;
-            Machining(*item, tables);
-            items.push_back(std::move(item));
+            if (house) item.Appraisal = 1;
+            Machining(item, tables);
+            items.push_back(blocks.Take());
         });
     }
     if (worn) {

@@ -92,6 +92,21 @@ public:
     static int HeroBase(crtMaxHeroVO& record, const HeroVO& hero);
     // Every worn item (whoever wears it) and the suit scaling; returns the suit MP percent.
     static int WornEquipment(crtMaxHeroVO& record);
+    // A worn item with the kind and name tests of WornEquipment already made: the pass of every
+    // hero sums the same worn list, so Obtain_Hero makes the tests once and not once per hero.
+    struct WornPiece {
+        const Bag_Base_VO* item = nullptr;
+        bool weapon = false;
+        bool clothes = false;
+        bool fashion = false;
+        bool necklace = false;
+        bool medal = false;
+        bool dragonPearl = false;
+        int named = 0;  // which of the named items with a rule of their own, 0 none
+    };
+    // The worn items of SumSave::CrtAllEquip, in list order, into `pieces` (emptied first).
+    static void TakeWorn(std::vector<WornPiece>& pieces);
+    static int WornEquipment(crtMaxHeroVO& record, const std::vector<WornPiece>& worn);
     // The fashion-collection rule of one worn fashion item: sets the learned skills' bonus fields.
     static void FashionCollection(const Bag_Base_VO& fashion);
     // The skill-damage bonus of skill number `number` from the skill catalogue; 0 when the

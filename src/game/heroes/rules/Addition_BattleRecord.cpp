@@ -3,6 +3,7 @@
 #include <exception>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "game/framework/GameControllers.h"
@@ -173,12 +174,15 @@ void OrderRanges(crtMaxHeroVO& r) {
 std::shared_ptr<crtMaxHeroVO> Addition::Obtain_Hero(std::shared_ptr<crtMaxHeroVO> record) {
     if (!SumSave::CrtAllHero) return record;
     std::shared_ptr<crtMaxHeroVO> result = record;
+    // Every pass sums the same worn list (nothing in a pass changes it).
+    std::vector<WornPiece> worn;
+    TakeWorn(worn);
     for (const auto& hero : *SumSave::CrtAllHero) {
         if (!hero) continue;
         auto pass = std::make_shared<crtMaxHeroVO>();
         ResetSkillBonuses();
         const int interval = HeroBase(*pass, *hero);
-        const int suitMp = WornEquipment(*pass);
+        const int suitMp = WornEquipment(*pass, worn);
         AchievementBonuses(*pass);
         TitleBonuses(*pass);
         PetPointBonuses(*pass);

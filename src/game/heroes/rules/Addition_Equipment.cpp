@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "game/heroes/rules/Addition.h"
 #include "game/model/Bag_Base_VO.h"
@@ -38,14 +39,14 @@ struct SuitSums {
 };
 
 // The bonus that strengthening adds to an item's upper bounds.
-int StrengthenBonus(const Bag_Base_VO& item) {
+int StrengthenBonus(const Bag_Base_VO& item, bool weapon, bool clothes) {
     const int level = item.strengthenLv;
     if (level < 1) return 0;
     const int largest = std::max({item.ac, item.ac2, item.mac, item.mac2, item.mc2, item.dc2, item.sc2});
     int step = 1;
-    if (item.StdMode == "Weapon") {
+    if (weapon) {
         step = largest / 2 + 1;
-    } else if (item.StdMode == "Clothes") {
+    } else if (clothes) {
         step = 1 + largest / 3;
     }
     int extra = -5;
@@ -66,49 +67,80 @@ bool IsDragonPearl(std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void NamedItem(crtMaxHeroVO& record, SuitSums& sums, const Bag_Base_VO& item) {
-    const std::string& name = item.Name;
+// The named items with a rule of their own, in the order of WornPiece::named (from 1).
+constexpr std::array<std::string_view, 8> kNamedItems{
+    "Tarvesh腰牌[人]",        "Tarvesh腰牌[鬼]",        "Tarvesh腰牌[魔]",        "Tarvesh腰牌[神]",
+    "kestrunvale斗笠[封神]", "kestrunvale盾牌[封神]", "kestrunvale战鼓[封神]", "kestrunvale玫瑰[封神]",
+};
+
+void NamedItem(crtMaxHeroVO& record, SuitSums& sums, const Bag_Base_VO& item, int named) {
     const std::int64_t level = item.strengthenLv;
     bool sealed = false;
-    if (name == "Tarvesh腰牌[人]") {
-        record.Drop += 1;
-    } else if (name == "Tarvesh腰牌[鬼]") {
-        record.Drop += 3;
-    } else if (name == "Tarvesh腰牌[魔]") {
-        record.Drop += 5;
-    } else if (name == "Tarvesh腰牌[神]") {
-        record.Drop += 10;
-    } else if (name == "kestrunvale斗笠[封神]") {
-        AddSaturated(sums.Dc, level);
-        AddSaturated(sums.Mc, level);
-        AddSaturated(sums.Sc, level);
-        sealed = true;
-    } else if (name == "kestrunvale盾牌[封神]") {
-        AddSaturated(sums.Ac, level);
-        AddSaturated(sums.Mac, level);
-        sealed = true;
-    } else if (name == "kestrunvale战鼓[封神]") {
-        AddSaturated(sums.Heal, 10 * level);
-        AddSaturated(sums.Meal, 10 * level);
-        sealed = true;
-    } else if (name == "kestrunvale玫瑰[封神]") {
-        AddSaturated(record.ysHP, level);
-        sealed = true;
+    switch (named) {
+        case 1: record.Drop += 1; break;
+        case 2: record.Drop += 3; break;
+        case 3: record.Drop += 5; break;
+        case 4: record.Drop += 10; break;
+        case 5:
+            AddSaturated(sums.Dc, level);
+            AddSaturated(sums.Mc, level);
+            AddSaturated(sums.Sc, level);
+            sealed = true;
+            break;
+        case 6:
+            AddSaturated(sums.Ac, level);
+            AddSaturated(sums.Mac, level);
+            sealed = true;
+            break;
+        case 7:
+            AddSaturated(sums.Heal, 10 * level);
+            AddSaturated(sums.Meal, 10 * level);
+            sealed = true;
+            break;
+        case 8:
+            AddSaturated(record.ysHP, level);
+            sealed = true;
+            break;
+        default: break;
     }
     if (sealed && level >= 10) AddSaturated(record.AttackSpeed, level / 10);
 }
 
 } // namespace
 
-int Addition::WornEquipment(crtMaxHeroVO& record) {
-    SuitSums sums;
+void Addition::TakeWorn(std::vector<WornPiece>& pieces) {
+    pieces.clear();
+    pieces.reserve(SumSave::CrtAllEquip.size());
     for (const auto& entry : SumSave::CrtAllEquip) {
         if (!entry) continue;
         const Bag_Base_VO& item = *entry;
-        const bool weapon = item.StdMode == "Weapon";
-        const bool clothes = item.StdMode == "Clothes";
-        const bool fashion = item.StdMode == "fashion";
-        const int sb = StrengthenBonus(item);
+        WornPiece& piece = pieces.emplace_back();
+        piece.item = &item;
+        piece.weapon = item.StdMode == "Weapon";
+        piece.clothes = item.StdMode == "Clothes";
+        piece.fashion = item.StdMode == "fashion";
+        piece.necklace = item.StdMode == "Necklace";
+        piece.medal = item.StdMode == "Medal";
+        piece.dragonPearl = IsDragonPearl(item.Name);
+        const auto named = std::find(kNamedItems.begin(), kNamedItems.end(), item.Name);
+        piece.named = named == kNamedItems.end() ? 0 : static_cast<int>(named - kNamedItems.begin()) + 1;
+    }
+}
+
+int Addition::WornEquipment(crtMaxHeroVO& record) {
+    std::vector<WornPiece> worn;
+    TakeWorn(worn);
+    return WornEquipment(record, worn);
+}
+
+int Addition::WornEquipment(crtMaxHeroVO& record, const std::vector<WornPiece>& worn) {
+    SuitSums sums;
+    for (const WornPiece& piece : worn) {
+        const Bag_Base_VO& item = *piece.item;
+        const bool weapon = piece.weapon;
+        const bool clothes = piece.clothes;
+        const bool fashion = piece.fashion;
+        const int sb = StrengthenBonus(item, weapon, clothes);
 
         // Stored attributes may be anything a damaged row holds: the sums run in 64 bits.
         const std::int64_t dc2 = std::int64_t{item.dc2} + item.baseDc2;
@@ -128,8 +160,8 @@ int Addition::WornEquipment(crtMaxHeroVO& record) {
         AddSaturated(record.MagicDef, mac2 + (mac2 >= 1 && !weapon ? sb : 0));
 
         if (weapon && item.Anicount <= 7) record.Lucky += item.Anicount;
-        if (item.StdMode == "Necklace" && item.Anicount <= 3) record.Lucky += item.Anicount;
-        if (item.StdMode == "Medal" && item.quality >= 7) record.Hit += 3 * item.Shape;
+        if (piece.necklace && item.Anicount <= 3) record.Lucky += item.Anicount;
+        if (piece.medal && item.quality >= 7) record.Hit += 3 * item.Shape;
 
         record.protectionLv = std::max(record.protectionLv, item.ProtectionLv);
 
@@ -151,8 +183,8 @@ int Addition::WornEquipment(crtMaxHeroVO& record) {
             record.ysResistance += item.magicReduction;
         }
 
-        if (IsDragonPearl(item.Name)) record.Hit += 3 * item.tzDc;
-        NamedItem(record, sums, item);
+        if (piece.dragonPearl) record.Hit += 3 * item.tzDc;
+        NamedItem(record, sums, item, piece.named);
         if (fashion) FashionCollection(item);
     }
 

@@ -278,6 +278,65 @@ TEST_F(BattleRecord, NamedItemsNecklaceAndMedal) {
     EXPECT_EQ(r->AttackSpeed, 99);  // one point from 100
 }
 
+// Each named item with a rule of its own, worn strengthened to 20 by a Taoist of level 40 (Taoism
+// 40, Def 5, HP 1440, interval 100), next to a plain piece.
+TEST_F(BattleRecord, EachNamedItemAddsItsOwnBonus) {
+    struct Case {
+        std::string name;
+        int drop;
+        int taoism;
+        int def;
+        int hpHeal;
+        std::int64_t maxHP;
+        int attackSpeed;
+    };
+    const std::vector<Case> cases = {
+        {"普通", 0, 40, 5, 0, 1440, 100},
+        {"Tarvesh腰牌[人]", 1, 40, 5, 0, 1440, 100},
+        {"Tarvesh腰牌[鬼]", 3, 40, 5, 0, 1440, 100},
+        {"Tarvesh腰牌[魔]", 5, 40, 5, 0, 1440, 100},
+        {"Tarvesh腰牌[神]", 10, 40, 5, 0, 1440, 100},
+        {"kestrunvale斗笠[封神]", 0, 48, 5, 0, 1440, 98},   // the attack sums + 20, two speed points
+        {"kestrunvale盾牌[封神]", 0, 40, 6, 0, 1440, 98},   // the defence sums + 20
+        {"kestrunvale战鼓[封神]", 0, 40, 5, 200, 1440, 98}, // regeneration + 200
+        {"kestrunvale玫瑰[封神]", 0, 40, 5, 0, 1728, 98},   // HP + 20 %
+    };
+    for (const Case& c : cases) {
+        Reset();
+        AddHero(3, 40);
+        Wear("Special", "普通");
+        Wear("Special", c.name).strengthenLv = 20;
+        const auto r = Build();
+        EXPECT_EQ(r->Drop, c.drop) << c.name;
+        EXPECT_EQ(r->Taoism, c.taoism) << c.name;
+        EXPECT_EQ(r->Def, c.def) << c.name;
+        EXPECT_EQ(r->HPHeal, c.hpHeal) << c.name;
+        EXPECT_EQ(r->MaxHP, c.maxHP) << c.name;
+        EXPECT_EQ(r->AttackSpeed, c.attackSpeed) << c.name;
+    }
+}
+
+// The worn list is summed for every hero: the last hero's record holds all of it, whatever the
+// number of heroes before it.
+TEST_F(BattleRecord, EveryHeroSumsTheWholeWornList) {
+    for (const int heroes : {1, 2, 4}) {
+        Reset();
+        for (int i = 0; i < heroes; ++i) AddHero(3, 40, "h" + std::to_string(i));
+        auto& pearl = Wear("Special", "龍珠[神]");
+        pearl.tzDc = 2;  // Hit += 6
+        Wear("Belt", "Tarvesh腰牌[神]");
+        auto& necklace = Wear("Necklace");
+        necklace.sc2 = 8;
+        necklace.Anicount = 2;
+        const auto r = Build();
+        EXPECT_EQ(r->uid, "h" + std::to_string(heroes - 1));
+        EXPECT_EQ(r->Hit, 16) << heroes;
+        EXPECT_EQ(r->Drop, 10) << heroes;
+        EXPECT_EQ(r->Lucky, 2) << heroes;
+        EXPECT_EQ(r->Taoism, 48) << heroes;  // 40 + 8: the pearl's suit Dc scales Damage only
+    }
+}
+
 TEST_F(BattleRecord, LuckLimitsOfWeaponAndNecklace) {
     AddHero(1, 1);
     Wear("Weapon").Anicount = 8;     // above 7: nothing
