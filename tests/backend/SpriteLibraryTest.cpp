@@ -207,7 +207,8 @@ TEST(Placeholders, RulesFollowTheFolders) {
   EXPECT_FALSE(backend::PlaceholderFor("Textures/thing").has_value());
   EXPECT_EQ(backend::PlaceholderLabel("屠龙刀"), "屠");
   EXPECT_EQ(backend::PlaceholderLabel("HP药水"), "HP");
-  EXPECT_EQ(backend::PlaceholderLabel("Velmir羽"), "Vel");
+  EXPECT_EQ(backend::PlaceholderLabel("Velmir羽"), "Ve");
+  EXPECT_EQ(backend::PlaceholderLabel("Tarvesh腰牌"), "Ta");
   EXPECT_EQ(backend::PlaceholderLabel(""), "?");
   EXPECT_EQ(backend::QualityColor(6).Pack(), 0xA335EEFFu);
 }

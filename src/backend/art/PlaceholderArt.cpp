@@ -533,7 +533,7 @@ std::string PlaceholderLabel(std::string_view name) {
     const bool word = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (word) {
       latin.push_back(static_cast<char>(c));
-      if (latin.size() == 3) break;
+      if (latin.size() == 2) break;
     } else if (!latin.empty()) {
       break;
     }

@@ -62,8 +62,8 @@ class PlaceholderArt {
   FontLibrary& fonts_;
 };
 
-// The characters a placeholder shows for a name: its first CJK character, else up to three
-// leading letters or digits.
+// The characters a placeholder shows for a name: its first CJK character, else up to two
+// leading letters or digits (a third reaches under the marks a cell puts in its corners).
 std::string PlaceholderLabel(std::string_view name);
 
 }  // namespace backend
