@@ -244,6 +244,11 @@ TEST_F(HallPages, SkillTrainingSpendsGoldAndAFragmentPerPoint) {
     OpenPage("jn");
     const std::string list = Page("jn") + "/ScrollView/Viewport/Content";
     ASSERT_GE(game->Find(list)->childCount(), 1);
+    // A row shows its skill's picture from the skill folder.
+    auto* skillPicture = game->Get<ui::Image>(list + "/jnUpItem0/icon");
+    ASSERT_NE(skillPicture, nullptr);
+    ASSERT_NE(skillPicture->sprite(), nullptr);
+    EXPECT_EQ(skillPicture->sprite()->path().rfind("AAANew/Skill/", 0), 0u) << skillPicture->sprite()->path();
     Tap(list + "/jnUpItem0/Up");
     EXPECT_TRUE(Toasted("技能碎片不足"));
     Grant("技能碎片", 2);
