@@ -3,8 +3,10 @@
 // what a player is granted never reaches the lists the next player reads.
 #include <string>
 
+#include "db/StatementObserver.h"
 #include "game/model/StditemsVO.h"
 #include "game/model/TitleVO.h"
+#include "game/model/UserExtractVO.h"
 #include "CloudTestSupport.h"
 
 namespace {
@@ -74,6 +76,35 @@ TEST_F(Catalogue, TwoAccountsShareTheListsButNeitherSeesTheOthersTitles) {
     EXPECT_EQ(TitleRows(first, kLasting), 1u);
     EXPECT_EQ(TitleRows("", kLasting), 0u);
     ExpectNoOwnerInTheCatalogue();
+}
+
+TEST_F(Catalogue, TheTreasureCatalogueIsReadAtTheFirstLoginOnlyWhileTheVersionsRowStays) {
+    int reads = 0;
+    db::StatementObserver::Set([&reads](std::string_view sql, const std::string_view*, std::size_t) {
+        if (sql.find("`DB_Collection`") != std::string_view::npos) ++reads;
+    });
+    struct Unobserve {
+        ~Unobserve() { db::StatementObserver::Set(nullptr); }
+    } unobserve;
+    Bootstrap();
+    EnterZone(FreshTapid());
+    EXPECT_EQ(reads, 1);
+    ASSERT_TRUE(SumSave::CrtDbExtracts);
+    ASSERT_FALSE(SumSave::CrtDbExtracts->empty());
+    const auto first = SumSave::CrtDbExtracts->front();
+    const std::size_t entries = SumSave::CrtDbExtracts->size();
+
+    NextSignIn(FreshTapid());
+    EXPECT_EQ(reads, 1);
+    ASSERT_TRUE(SumSave::CrtDbExtracts);
+    EXPECT_EQ(SumSave::CrtDbExtracts->size(), entries);
+    EXPECT_EQ(SumSave::CrtDbExtracts->front(), first);
+
+    // Another catalogue (its process reset): read again.
+    MySqlProxy::ForgetCatalogue();
+    NextSignIn(FreshTapid());
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(SumSave::CrtDbExtracts->size(), entries);
 }
 
 TEST_F(Catalogue, ANewVersionsRowBringsNewListsAndTheOldOnesStayAsTheyWere) {

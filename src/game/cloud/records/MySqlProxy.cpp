@@ -28,6 +28,7 @@
 #include "game/model/SumSave.h"
 #include "game/model/TitleVO.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/UserExtractVO.h"
 #include "game/model/UserVO.h"
 #include "game/model/User_Console.h"
 #include "game/model/ValueText.h"
@@ -93,6 +94,9 @@ struct MySqlProxy::Catalogue {
     SumSave::Shared<TitleVO> titles;
     SumSave::Shared<Bag_Base_VO> suits;
     SumSave::Shared<Condition_VO> reincarnations;
+    // The treasure catalogue, read with the player's treasures at a login, and its key then.
+    std::string treasuresKey;
+    std::optional<SumSave::List<UserExtractVO>> treasures;
 };
 
 MySqlProxy::Catalogue& MySqlProxy::LastCatalogue() {
@@ -163,7 +167,7 @@ void MySqlProxy::BaseReadDB() {
         ReadDbReincarnation();
         last = {key,           SumSave::AllDbStditems, SumSave::AllDbAchieves, SumSave::AllDbSkills,
                 SumSave::monsters, SumSave::db_map_lists, SumSave::db_map_setting, SumSave::AllDbTitles,
-                SumSave::AllDBtz,  SumSave::AllDbReincarnation};
+                SumSave::AllDBtz,  SumSave::AllDbReincarnation, {}, {}};
         if (key.empty()) last = {};
     } else {
         TakeCatalogue(last);
@@ -193,6 +197,20 @@ void MySqlProxy::TakeCatalogue(const Catalogue& catalogue) {
     SumSave::AllDbTitles = catalogue.titles;
     if (!SumSave::AllDbTitles) SumSave::AllDbTitles.emplace();
     IndexTimedTitles();
+}
+
+bool MySqlProxy::TakeKeptTreasures() {
+    const Catalogue& last = LastCatalogue();
+    const std::string key = CatalogueKey();
+    if (key.empty() || key != last.treasuresKey || !last.treasures) return false;
+    SumSave::CrtDbExtracts = last.treasures;
+    return true;
+}
+
+void MySqlProxy::KeepTreasures() {
+    Catalogue& last = LastCatalogue();
+    last.treasuresKey = CatalogueKey();
+    last.treasures = last.treasuresKey.empty() ? std::nullopt : SumSave::CrtDbExtracts;
 }
 
 void MySqlProxy::IndexTimedTitles() {

@@ -369,6 +369,11 @@ private:
     void TakeCatalogue(const Catalogue& catalogue);
     // The title centre's timed titles of SumSave::AllDbTitles, as copies of this sign-in's own.
     static void IndexTimedTitles();
+    // The treasure catalogue (`DB_Collection`) as read at an earlier login of this process under the
+    // same database and `versions` row, into SumSave::CrtDbExtracts; false when none is kept. And
+    // SumSave::CrtDbExtracts kept for the next login.
+    static bool TakeKeptTreasures();
+    static void KeepTreasures();
     // Appends the pieces of a pool text to SumSave::Crt_Specials, each the player's.
     void LoadPoolText(const std::string& text);
     // Pays a price with silver first and yuanbao for the rest, inside the caller's operation; false
