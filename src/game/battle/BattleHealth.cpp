@@ -180,7 +180,7 @@ void BattleHealth::WaitAndDestory(MonsterBattleAttack& monster) {
     }
     // A battle behind another screen keeps its kill news to itself.
     if (OpenShow() == 0 && framework::ScreenInFront(monster.screen.get())) {
-        AlertDec::Show("击杀" + record->Name + " 获得经验 " + std::to_string(exp));
+        AlertDec::ShowNews("击杀" + record->Name + " 获得经验 " + std::to_string(exp), monster.screen.get());
     }
 
     if (record->monsterTypes == MonsterTypes::Boss && SumSave::crtTask) {

@@ -56,7 +56,22 @@ void AlertDec::Show(const std::string& dec, std::vector<ui::Rect> keepClear) {
     toast->Info(dec, keepClear);
 }
 
-void AlertDec::Info(const std::string& dec, const std::vector<ui::Rect>& keepClear) {
+void AlertDec::ShowNews(const std::string& dec, const engine::Object* fight) {
+    engine::Ref<const engine::Object> from = fight;
+    if (framework::HeldToasts::Keep([dec, from] {
+            if (from.get() != nullptr) ShowNews(dec, from.get());
+        })) {
+        return;
+    }
+    AlertDec* toast = instance.get();
+    if (!toast) {
+        engine::Log::Error("no toast in the scene for: " + dec);
+        return;
+    }
+    toast->Info(dec, {}, fight);
+}
+
+void AlertDec::Info(const std::string& dec, const std::vector<ui::Rect>& keepClear, const engine::Object* newsOf) {
     if (TextPrefabs && container) {
         const bool first = container->Children().empty();
         engine::Object* label = engine::Instantiate(*TextPrefabs, container.get());
@@ -66,6 +81,7 @@ void AlertDec::Info(const std::string& dec, const std::vector<ui::Rect>& keepCle
         if (auto* controller = label->GetComponent<TextController>()) {
             controller->Info = dec;
             controller->speed *= riseScale_;
+            if (newsOf != nullptr) controller->NewsOf(newsOf);
             controller->ShowFromNextStep();
         }
     }

@@ -41,9 +41,13 @@ public:
     // The same, its rise also clear of `keepClear` (what the screen has just changed, like the
     // slot that shows a ring just worn), besides the control just pressed.
     static void Show(const std::string& dec, std::vector<ui::Rect> keepClear);
+    // News of the fight on `fight`'s screen (a kill): shown like any message, and gone as soon as
+    // another screen stands in front of that fight (TextController::NewsOf).
+    static void ShowNews(const std::string& dec, const engine::Object* fight);
     using BasePanel::Show;
     // A new label with the text, the toast shown and a 2-second timer started.
-    void Info(const std::string& dec, const std::vector<ui::Rect>& keepClear = {});
+    void Info(const std::string& dec, const std::vector<ui::Rect>& keepClear = {},
+              const engine::Object* newsOf = nullptr);
     // The text on the toast's own text widget, shown for 2 seconds.
     void ShowIt(const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "game/framework/TextController.h"
 
 #include "engine/Engine.h"
+#include "game/framework/ScreenInFront.h"
 #include "ui/Graphic.h"
 #include "ui/Text.h"
 
@@ -22,7 +23,16 @@ void TextController::ShowFromNextStep() {
     }
 }
 
+void TextController::NewsOf(const engine::Object* fight) {
+    newsOf_ = fight;
+    news_ = true;
+}
+
 void TextController::OnFrame() {
+    if (news_ && (newsOf_.get() == nullptr || !framework::ScreenInFront(newsOf_.get()))) {
+        object()->Destroy();
+        return;
+    }
     if (auto* text = object()->GetComponentInChildren<ui::Text>()) text->SetText(Info);
     risen_ += engine::Time::deltaTime();
     if (!engine::Time::motionStepBegan()) return;

@@ -19,8 +19,14 @@ public:
     void OnFrame() override;
     // A label made between two steps shows from the next one on.
     void ShowFromNextStep();
+    // News of a fight (a kill) on `fight`'s screen: the label goes as soon as another screen
+    // stands in front of it (framework::ScreenInFront), so it never lies over the screen just
+    // opened, or when the fight is gone.
+    void NewsOf(const engine::Object* fight);
 
 private:
     float risen_ = 0.0f;  // of the time since the start, what the position does not show yet
     std::vector<engine::Ref<engine::Component>> hidden_;
+    engine::Ref<const engine::Object> newsOf_;
+    bool news_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/model/Bag_Base_VO.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <utility>
@@ -62,15 +63,20 @@ void Bag_Base_VO::SetPropertyValue(std::string_view text) {
     // The generic reader of the property table, unrolled for this one layout: a sign-in reads a
     // few hundred pieces. Plain digits (what the game writes) are taken here; any other part goes
     // through model::ReadPart, so signs, blanks, limits and the error messages stay the table's.
-    std::size_t comma = text.find(',');
-    Name.assign(text.substr(0, comma));
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
+    const char* const end = text.data() + text.size();
+    const char* at = text.data() + std::min(text.find(','), text.size());
+    Name.assign(text.data(), at);
+    // `at` is at the comma before the next part, or at the end.
     for (const IntPart& part : kIntParts) {
         // A record text without this part keeps the value the piece already has.
-        if (comma == std::string_view::npos) return;
-        const char* const first = begin + comma + 1;
-        const char* at = first;
+        if (at == end) return;
+        // Most parts are one digit followed by the next comma.
+        if (end - at > 2 && at[2] == ',' && static_cast<unsigned>(static_cast<unsigned char>(at[1]) - '0') <= 9) {
+            this->*part.field = at[1] - '0';
+            at += 2;
+            continue;
+        }
+        const char* const first = ++at;
         // Unsigned, so a long run of digits wraps instead of overflowing; it is not taken here.
         unsigned value = 0;
         for (unsigned digit = 0; at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9; ++at) {
@@ -79,13 +85,10 @@ void Bag_Base_VO::SetPropertyValue(std::string_view text) {
         // At most nine digits always fit an int; a longer part goes the long way.
         if (at != first && at - first <= 9 && (at == end || *at == ',')) {
             this->*part.field = static_cast<int>(value);
-            comma = at == end ? std::string_view::npos : static_cast<std::size_t>(at - begin);
             continue;
         }
-        const std::size_t from = comma + 1;
-        comma = text.find(',', from);
-        model::ReadPart(this->*part.field, text.substr(from, comma == std::string_view::npos ? comma : comma - from),
-                        part.name);
+        at = std::find(first, end, ',');
+        model::ReadPart(this->*part.field, std::string_view(first, static_cast<std::size_t>(at - first)), part.name);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/DateTime.h"
 #include "game/model/OrderedMap.h"
+#include "game/model/SharedList.h"
 #include "game/model/Store_Type.h"
 
 class Advertising_VO;
@@ -90,6 +91,9 @@ class SumSave {
 public:
     template <class T>
     using List = std::vector<std::shared_ptr<T>>;
+    // A catalogue list: the lists read once per process are shared by every sign-in, not copied.
+    template <class T>
+    using Shared = model::SharedList<T>;
 
     // Identity, server and login.
     static std::string& Tapid;                    // TapTap object id, or the tester id
@@ -206,17 +210,18 @@ public:
     static bool& isCES;  // test-server flag; nothing sets it
     static std::optional<model::OrderedMap<std::string, std::shared_ptr<mrtItem>>>& mrtDic;
 
-    // Base tables, read whole at start.
-    static std::optional<List<StditemsVO>>& AllDbStditems;
-    static std::optional<List<SkillVO>>& AllDbSkills;
-    static std::optional<List<db_achieve_VO>>& AllDbAchieves;
-    static std::optional<List<TitleVO>>& AllDbTitles;
-    static std::optional<List<Bag_Base_VO>>& AllDBtz;
-    static std::optional<List<Condition_VO>>& AllDbReincarnation;
+    // Base tables, read whole at start. The same for every player: the lists are shared with the
+    // catalogue kept between sign-ins and only read (a title granted to the player is a copy).
+    static Shared<StditemsVO>& AllDbStditems;
+    static Shared<SkillVO>& AllDbSkills;
+    static Shared<db_achieve_VO>& AllDbAchieves;
+    static Shared<TitleVO>& AllDbTitles;
+    static Shared<Bag_Base_VO>& AllDBtz;
+    static Shared<Condition_VO>& AllDbReincarnation;
     static std::optional<List<base_risks_vo>>& All_Db_Risk;
-    static std::optional<List<MonsterVO>>& monsters;
-    static std::optional<List<base_map_vo>>& db_map_setting;
-    static std::optional<List<::db_map_lists>>& db_map_lists;
+    static Shared<MonsterVO>& monsters;
+    static Shared<base_map_vo>& db_map_setting;
+    static Shared<::db_map_lists>& db_map_lists;
     static std::optional<model::OrderedMap<int, std::vector<std::string>>>& DB_Books;
 
     // Settings and the running battle.

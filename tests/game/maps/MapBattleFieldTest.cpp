@@ -12,6 +12,7 @@
 #include "game/battle/BattleHealth.h"
 #include "game/battle/MonsterBattleAttack.h"
 #include "game/battle/playerBattleAttack.h"
+#include "game/framework/AlertDec.h"
 #include "game/framework/ScreenInFront.h"
 #include "game/framework/ShowPanelButton.h"
 #include "game/framework/SignInRoadTestSupport.h"
@@ -292,6 +293,27 @@ TEST_F(MapBattleField, TheFightGoesOnWhileOtherScreensAreOpenOverTheMenu) {
     Tap("MainCanvas/Redsmith/RedsmithPanels/CloseButton");
     game->Step();
     EXPECT_TRUE(framework::ScreenInFront(view->object()));
+}
+
+// Kill news already on screen goes as soon as a screen opens over the battle: the toasts of the
+// fight never lie over the title and the close button of the screen just opened.
+TEST_F(MapBattleField, KillNewsGoesWhenAScreenOpensOverTheBattle) {
+    StrongHero();
+    const auto news = [&] {
+        int n = 0;
+        for (const std::string& toast : game->driver().Toasts()) n += toast.find("击杀") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    for (int frame = 0; frame < 30 * 20 && news() == 0; ++frame) game->Step();
+    ASSERT_GT(news(), 0) << "the battle in front tells its kills";
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
+    game->Step();
+    ASSERT_TRUE(Shown("MainCanvas/HeroPanels"));
+    EXPECT_EQ(news(), 0);
+    // Other messages stay: only the fight's news goes.
+    AlertDec::Show("英雄界面的消息");
+    game->Step(3);
+    EXPECT_TRUE(Toasted("英雄界面的消息"));
 }
 
 // The worn-equipment list (穿戴) opens inside the menu itself, over the battle: the kill news waits

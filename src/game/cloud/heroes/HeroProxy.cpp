@@ -191,7 +191,7 @@ void HeroProxy::InstaceTitle() {
             if (t && t->show_name == name) title = t;
         }
     }
-    if (!title) title = std::make_shared<TitleVO>();
+    title = title ? 称号中心::OwnCopy(*title) : std::make_shared<TitleVO>();
     title->uid = Uid();
     title->isSelet = 1;
     if (!SumSave::AllHeroTitles) SumSave::AllHeroTitles.emplace();

@@ -1,6 +1,7 @@
 #include "game/cloud/records/MySqlProxy.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -49,15 +50,17 @@ int DayOfYear(const engine::DateTime& t) {
 }
 
 // Reads a base table whole into a new list: one record per row, filled by `map`; malformed rows
-// are skipped with a log line.
-template <class Record, class Map>
+// are skipped with a log line. `field` is a catalogue list (SumSave::Shared) or a list of this
+// sign-in (std::optional).
+template <class Field, class Map>
 void LoadTable(::db::MysqlDbAccess& connection, std::shared_ptr<::db::DbReader>& reader, const char* table,
-               std::optional<SumSave::List<Record>>& field, Map map) {
+               Field& field, Map map) {
+    using Record = typename std::remove_reference_t<decltype(*field)>::value_type::element_type;
     reader = connection.ReadFullTable(table);
-    field.emplace();
+    auto& list = field.emplace();
     while (reader->Read()) {
         auto record = std::make_shared<Record>();
-        if (cloud::TakeRow(table, [&] { map(*reader, *record); })) field->push_back(record);
+        if (cloud::TakeRow(table, [&] { map(*reader, *record); })) list.push_back(record);
     }
 }
 
@@ -77,17 +80,19 @@ MySqlProxy::MySqlProxy() : BaseProxy(NAME) {}
 // they were read under: the database and the server's `versions` row. New game data comes with a
 // new `versions` row, so while the row and the database stay the same the mapped lists serve the
 // next bootstrap (a sign-in after a sign-out, the application regaining focus) without a read.
+// SumSave holds these very lists (shared, not copied); a new read makes new lists, so a reader
+// never sees a list change under it.
 struct MySqlProxy::Catalogue {
     std::string key;
-    std::optional<SumSave::List<StditemsVO>> items;
-    std::optional<SumSave::List<db_achieve_VO>> achieves;
-    std::optional<SumSave::List<SkillVO>> skills;
-    std::optional<SumSave::List<MonsterVO>> monsters;
-    std::optional<SumSave::List<::db_map_lists>> maps;
-    std::optional<SumSave::List<base_map_vo>> mapSettings;
-    std::optional<SumSave::List<TitleVO>> titles;
-    std::optional<SumSave::List<Bag_Base_VO>> suits;
-    std::optional<SumSave::List<Condition_VO>> reincarnations;
+    SumSave::Shared<StditemsVO> items;
+    SumSave::Shared<db_achieve_VO> achieves;
+    SumSave::Shared<SkillVO> skills;
+    SumSave::Shared<MonsterVO> monsters;
+    SumSave::Shared<::db_map_lists> maps;
+    SumSave::Shared<base_map_vo> mapSettings;
+    SumSave::Shared<TitleVO> titles;
+    SumSave::Shared<Bag_Base_VO> suits;
+    SumSave::Shared<Condition_VO> reincarnations;
 };
 
 MySqlProxy::Catalogue& MySqlProxy::LastCatalogue() {
@@ -173,8 +178,9 @@ void MySqlProxy::BaseReadDB() {
     ReadSliverCount();
 }
 
-// The lists are shared with the kept catalogue, except the titles: a timed title granted to a
-// player becomes that player's record (SkillProxy::AddTimeTitle), so each bootstrap has copies.
+// Every list is the kept one itself, the titles too. What a grant writes into a title (its owner,
+// zone, choice) goes into this sign-in's own records: the title centre's timed titles are copies
+// made here, a permanent title granted is a copy (称号中心::OwnCopy).
 void MySqlProxy::TakeCatalogue(const Catalogue& catalogue) {
     SumSave::AllDbStditems = catalogue.items;
     SumSave::AllDbAchieves = catalogue.achieves;
@@ -184,14 +190,16 @@ void MySqlProxy::TakeCatalogue(const Catalogue& catalogue) {
     SumSave::db_map_setting = catalogue.mapSettings;
     SumSave::AllDBtz = catalogue.suits;
     SumSave::AllDbReincarnation = catalogue.reincarnations;
+    SumSave::AllDbTitles = catalogue.titles;
+    if (!SumSave::AllDbTitles) SumSave::AllDbTitles.emplace();
+    IndexTimedTitles();
+}
+
+void MySqlProxy::IndexTimedTitles() {
     auto& centre = 称号中心::Instance();
     centre.timeTitleDic.emplace();
-    SumSave::AllDbTitles.emplace();
-    if (!catalogue.titles) return;
-    for (const auto& kept : *catalogue.titles) {
-        auto title = std::make_shared<TitleVO>(*kept);
-        if (title->stdmode == "20") centre.timeTitleDic->insert(title->show_name, title);
-        SumSave::AllDbTitles->push_back(title);
+    for (const auto& title : *SumSave::AllDbTitles) {
+        if (title && title->stdmode == "20") centre.timeTitleDic->insert(title->show_name, 称号中心::OwnCopy(*title));
     }
 }
 
@@ -220,7 +228,7 @@ void MySqlProxy::ReadDbSkill() {
 
 void MySqlProxy::ReadDbMonster() {
     // The monsters are collected first and replace the field only once all are read.
-    std::optional<SumSave::List<MonsterVO>> monsters;
+    SumSave::Shared<MonsterVO> monsters;
     LoadTable(*MysqlDb, mysqlReader, "DB_Monster", monsters,
               [](const ::db::DbReader& r, MonsterVO& v) { ReadDb::Read(r, v); });
     SumSave::monsters = std::move(monsters);
@@ -231,22 +239,22 @@ void MySqlProxy::ReadDbMonster() {
 }
 
 void MySqlProxy::ReadDBTitles() {
-    auto& centre = 称号中心::Instance();
-    centre.timeTitleDic.emplace();
     mysqlReader = MysqlDb->ReadFullTable("db_base_chenghao");
     SumSave::AllDbTitles.emplace();
+    std::unordered_set<std::string> timed;
     while (mysqlReader->Read()) {
         auto title = std::make_shared<TitleVO>();
         if (!cloud::TakeRow("db_base_chenghao", [&] { ReadDb::ReadDbTitle(*mysqlReader, *title); })) continue;
         if (title->stdmode == "20") {
             // A second timed title of one name would make its grants ambiguous; the first stays.
-            if (!centre.timeTitleDic->insert(title->show_name, title)) {
+            if (!timed.insert(title->show_name).second) {
                 engine::Log::Warningf("db_base_chenghao: a second timed title \"{}\" is skipped", title->show_name);
                 continue;
             }
         }
         SumSave::AllDbTitles->push_back(title);
     }
+    IndexTimedTitles();
 }
 
 void MySqlProxy::ReadDBtz() {

@@ -367,6 +367,8 @@ private:
     struct Catalogue;
     static Catalogue& LastCatalogue();
     void TakeCatalogue(const Catalogue& catalogue);
+    // The title centre's timed titles of SumSave::AllDbTitles, as copies of this sign-in's own.
+    static void IndexTimedTitles();
     // Appends the pieces of a pool text to SumSave::Crt_Specials, each the player's.
     void LoadPoolText(const std::string& text);
     // Pays a price with silver first and yuanbao for the rest, inside the caller's operation; false

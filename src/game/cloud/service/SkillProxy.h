@@ -67,6 +67,7 @@ public:
 
     // Titles.
     // Grants a timed title for `number` days, or restarts it now with the days it had left added.
+    // `title` becomes the player's record (称号中心::TimeTitle gives this sign-in's own copy).
     void AddTimeTitle(const std::shared_ptr<TitleVO>& title, int number);
     // Deletes the player's row of this zone for the title.
     void RemoveDBTitle(const TitleVO& title);
@@ -75,8 +76,8 @@ public:
     static std::vector<std::string> strTimeTitle(const TitleVO& title, int days);
 
     // ---- title records (SkillProxy_Titles.cpp) ----
-    // Inserts the `user_title` row of the first catalogue title of that name; nothing when the
-    // catalogue lacks it. The owner is the entry's uid, which the granting caller has stamped.
+    // Inserts the signed-in player's `user_title` row of the first catalogue title of that name;
+    // nothing when the catalogue lacks it.
     void AddDBTitle(const std::string& name);
     // The daily sign-in's title read: reloads the owned titles of this zone and removes the timed
     // titles of this zone whose days have run out.

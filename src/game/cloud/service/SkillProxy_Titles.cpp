@@ -28,7 +28,10 @@ void SkillProxy::AddDBTitle(const std::string& name) {
     const auto it = std::find_if(catalogue.begin(), catalogue.end(),
                                  [&](const auto& t) { return t && t->show_name == name; });
     if (it == catalogue.end()) return;
-    mysqlReader = MysqlDb->InsertInto("user_title", strTitle(**it));
+    // The player's row: the catalogue entry every sign-in shares stays as it was read.
+    TitleVO owned = **it;
+    owned.uid = Uid();
+    mysqlReader = MysqlDb->InsertInto("user_title", strTitle(owned));
     CloseMySqlDB();
 }
 

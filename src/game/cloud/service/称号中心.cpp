@@ -44,3 +44,5 @@ std::shared_ptr<TitleVO> 称号中心::TimeTitle(const std::string& name) const 
     const auto it = timeTitleDic->find(name);
     return it == timeTitleDic->end() ? nullptr : it->second;
 }
+
+std::shared_ptr<TitleVO> 称号中心::OwnCopy(const TitleVO& entry) { return std::make_shared<TitleVO>(entry); }

@@ -17,8 +17,9 @@ class TitleVO;
 // skill proxy the facade registers), and the title checks that gate maps and bonuses.
 class 称号中心 : public SkillProxy {
 public:
-    // Every timed title of the catalogue (stdmode "20") by show_name; the very objects held in
-    // SumSave::AllDbTitles. Absent until the base tables are loaded.
+    // Every timed title of the catalogue (stdmode "20") by show_name: this sign-in's own copies of
+    // the entries of SumSave::AllDbTitles, made when the base tables are taken, since a grant
+    // writes its owner into the title it is given. Absent until the base tables are loaded.
     std::optional<model::OrderedMap<std::string, std::shared_ptr<TitleVO>>> timeTitleDic;
     // Shape codes of the permanent titles whose text fields carry battle bonuses.
     inline static const std::vector<int> titleShapeList{19, 18, 17, 16, 15, 27, 26, 25, 24, 34};
@@ -39,6 +40,9 @@ public:
     void RemoveTitle(const std::string& name);
     // The timed title of the catalogue with that name; null when there is none.
     std::shared_ptr<TitleVO> TimeTitle(const std::string& name) const;
+    // The player's own record of a catalogue title: a copy, so that the owner, zone and choice
+    // written into it never reach the catalogue every sign-in of the process shares.
+    static std::shared_ptr<TitleVO> OwnCopy(const TitleVO& entry);
 
     // ---- title checks, grants, advertisement reward, small services (称号中心_Titles.cpp) ----
     // The ad-free title, and the condition row of the advertisement reward's settings.

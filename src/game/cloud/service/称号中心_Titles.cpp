@@ -73,7 +73,7 @@ void 称号中心::GrantTitle(const std::string& name, bool stored) {
         const auto& catalogue = *SumSave::AllDbTitles;
         const auto it = std::find_if(catalogue.begin(), catalogue.end(),
                                      [&](const auto& t) { return t && t->show_name == name; });
-        if (it != catalogue.end()) title = *it;
+        if (it != catalogue.end()) title = OwnCopy(**it);
     }
     if (!title) {
         // Nothing is granted, so the player is not told otherwise.
