@@ -370,7 +370,7 @@ void TransferItem::SetData(std::shared_ptr<HeroVO> hero) {
     BindOnce();
     data_ = std::move(hero);
     if (!data_) return;
-    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("Show/HeroStages/" + office::ClassLabel(data_->Type)));
+    if (icon) icon->SetSpritePath("Show/HeroStages/" + office::ClassLabel(data_->Type));
     if (info) info->SetText(data_->Name + "Lv." + std::to_string(data_->Lv));
 }
 

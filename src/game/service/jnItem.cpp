@@ -35,7 +35,7 @@ void jnItem::SetData(std::shared_ptr<SkillVO> skill) {
     BindOnce();
     data_ = std::move(skill);
     if (!data_) return;
-    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/" + data_->show_name));
+    if (icon) icon->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Skill/", data_->show_name));
     if (info) info->SetText(service::rules::training::RowText(*data_));
     if (Tips) Tips->SetText(service::rules::training::Tips(*data_));
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/framework/UIManager.h"
 #include "game/model/rank_vo.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -22,7 +21,8 @@ void rank_item::SetData(std::shared_ptr<base_rank_vo> entry) {
     if (rank_name) rank_name->SetText(data_->rank_name);
     if (rank_lv) rank_lv->SetText("Lv." + std::to_string(data_->Ranking_lv));
     if (rank_value) rank_value->SetText(std::to_string(data_->Ranking_value));
-    if (rank_type) rank_type->SetSprite(UIManager::I()->GetEquipSprite("AAANew/Panels/Bag/type" + std::to_string(data_->rank_type)));
+    // The class picture by its resource path (not an item name of the icon folder).
+    if (rank_type) rank_type->SetSpritePath("AAANew/Panels/Bag/type" + std::to_string(data_->rank_type));
 }
 
 void rank_item::Show_index(int n) {

@@ -25,6 +25,9 @@
 #include "game/model/crtMaxHeroVO.h"
 #include "game/model/mysdVO.h"
 #include "game/model/specialgoods_VO.h"
+#include "game/model/rank_vo.h"
+#include "game/service/rank_item.h"
+#include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Slider.h"
 
@@ -196,6 +199,15 @@ TEST_F(HallPages, TheThronesTheRankingTheFateTempleAndTheTimedTitles) {
 
     OpenPage("phb");
     EXPECT_GE(game->Find(Page("phb") + "/Scroll View/Viewport/Content")->childCount(), 1);
+    // Each row shows its hero's class picture (not an item tile named after the picture's path).
+    for (engine::Object* row : game->Find(Page("phb") + "/Scroll View/Viewport/Content")->Children()) {
+        auto* entry = row->GetComponent<rank_item>();
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->Data());
+        auto* picture = row->Find("rank_type")->GetComponent<ui::Image>();
+        ASSERT_NE(picture->sprite(), nullptr);
+        EXPECT_EQ(picture->sprite()->path(), "AAANew/Panels/Bag/type" + std::to_string(entry->Data()->rank_type));
+    }
     Shot("hall-phb.png");
 
     OpenPage("mysd");
@@ -232,6 +244,11 @@ TEST_F(HallPages, SkillTrainingSpendsGoldAndAFragmentPerPoint) {
     OpenPage("jn");
     const std::string list = Page("jn") + "/ScrollView/Viewport/Content";
     ASSERT_GE(game->Find(list)->childCount(), 1);
+    // A row shows its skill's picture from the skill folder.
+    auto* skillPicture = game->Get<ui::Image>(list + "/jnUpItem0/icon");
+    ASSERT_NE(skillPicture, nullptr);
+    ASSERT_NE(skillPicture->sprite(), nullptr);
+    EXPECT_EQ(skillPicture->sprite()->path().rfind("AAANew/Skill/", 0), 0u) << skillPicture->sprite()->path();
     Tap(list + "/jnUpItem0/Up");
     EXPECT_TRUE(Toasted("技能碎片不足"));
     Grant("技能碎片", 2);
@@ -273,6 +290,11 @@ TEST_F(HallPages, TheOfficeHallTransfersAClassForGoldBarsAndListsTheRanking) {
     Tap(page + "/transfer");
     EXPECT_TRUE(Toasted("请选择更换职业"));
     Settle();
+    // The class rows show the class picture by its path.
+    auto* classPicture = game->Get<ui::Image>(page + "/List/Viewport/Content/TransferItem0/icon");
+    ASSERT_NE(classPicture, nullptr);
+    ASSERT_NE(classPicture->sprite(), nullptr);
+    EXPECT_EQ(classPicture->sprite()->path().rfind("Show/HeroStages/", 0), 0u) << classPicture->sprite()->path();
     Tap(page + "/List/Viewport/Content/TransferItem0");
     Settle();
     Tap(page + "/transfer");

@@ -18,6 +18,7 @@
 #include "game/model/UserBaseVO.h"
 #include "game/model/UserExtractVO.h"
 #include "support/TestRows.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 
@@ -133,7 +134,8 @@ TEST_F(TreasureDraws, ANewcomersTenDrawComesFromItsRangeAndMakesStoredTreasures)
 
 // A draw whose writes the server refuses pays nothing and shows no result: the screen shows what
 // the rows hold.
-// Each result cell names its draw on one line inside the cell ("技能碎片 * 10" wrapped out of it).
+// Each result cell names its draw on one line inside the cell ("技能碎片 * 10" wrapped out of it),
+// in its quality frame.
 TEST_F(TreasureDraws, EachResultNamesItsDrawOnOneLineInsideItsCell) {
     GiveExploits(180);
     Press("TenExtract");
@@ -143,6 +145,10 @@ TEST_F(TreasureDraws, EachResultNamesItsDrawOnOneLineInsideItsCell) {
         SCOPED_TRACE(info->text());
         EXPECT_EQ(info->layout().lines.size(), 1u);
         EXPECT_LE(info->layout().width, ui::WorldRect(cell).w);
+        // The cell is drawn in its quality frame.
+        auto* frame = cell->GetComponent<ui::Image>();
+        ASSERT_NE(frame->sprite(), nullptr);
+        EXPECT_EQ(frame->sprite()->path().rfind("Show_Icon/frame/frame_", 0), 0u) << frame->sprite()->path();
     }
 }
 
