@@ -15,10 +15,19 @@ namespace {
 // object at a registered screen's place in the scene, carrying that screen's class. Components
 // that only live in a screen (the menu's guide bar) do not count.
 bool IsNestedScreen(const engine::Object& object) {
-    std::string path = object.name();
-    for (const engine::Object* up = object.parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+    const std::string& name = object.name();
+    std::string path;  // made only for a registered place that ends in this name (kill news asks every frame)
     for (const ScreenInfo& info : ScreenRegistry::All()) {
-        if (info.scenePath == path && info.isScreen != nullptr && info.isScreen(object)) return true;
+        const std::string& place = info.scenePath;
+        if (place.size() <= name.size() || place[place.size() - name.size() - 1] != '/' ||
+            place.compare(place.size() - name.size(), name.size(), name) != 0) {
+            continue;
+        }
+        if (path.empty()) {
+            path = name;
+            for (const engine::Object* up = object.parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+        }
+        if (place == path && info.isScreen != nullptr && info.isScreen(object)) return true;
     }
     return false;
 }
