@@ -32,6 +32,19 @@ bool ParseBool(std::string_view text, std::string_view what = "boolean");
 std::vector<std::string> Split(std::string_view text, char separator);
 // The same parts as views into `text` (which must outlive them).
 std::vector<std::string_view> SplitViews(std::string_view text, char separator);
+// Calls `part` with each of those views in order, without making the list.
+template <class Part>
+void ForEachPart(std::string_view text, char separator, Part&& part) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            part(text.substr(start));
+            return;
+        }
+        part(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
 
 // Each part of `text` split at `separator`, parsed as ParseInt32. Empty parts are errors.
 std::vector<int> ParseIntList(std::string_view text, char separator, std::string_view what = "integer list");

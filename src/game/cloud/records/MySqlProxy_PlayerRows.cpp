@@ -163,16 +163,17 @@ void MySqlProxy::Read_base_books() {
     books.keyValuePairs = {};
     books.list_bags.clear();
     heroes::rules::ReadBookLevels(books.books_lv, books.keyValuePairs);
+    books.list_bags.reserve(books.keyValuePairs.size());  // a copy for about every name
     const auto& catalogue = BagProxy::ItemTables::Current().items;
-    for (const std::string_view part : model::SplitViews(books.books_value, ';')) {
-        if (part.empty()) continue;
+    model::ForEachPart(books.books_value, ';', [&](const std::string_view part) {
+        if (part.empty()) return;
         auto item = std::make_shared<Bag_Base_VO>();
         item->SetPropertyValue(part);
         item->quality = 7;
         const auto entry = catalogue.find(item->Name);
         heroes::rules::MachiningBook(*item, entry == catalogue.end() ? nullptr : entry->second, SumSave::AllbagSuits);
         books.list_bags.push_back(item);
-    }
+    });
 }
 
 void MySqlProxy::Refresh_Books() {

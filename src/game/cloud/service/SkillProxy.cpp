@@ -44,9 +44,8 @@ void SkillProxy::Read_Skill() {
     while (mysqlReader->Read()) {
         SkillVO row;
         ReadDb::Base_Skill_Read(*mysqlReader, row);
-        stored.push_back(row.base_value);
-        for (const std::string& piece : model::Split(row.base_value, ';')) {
-            if (piece.empty()) continue;
+        model::ForEachPart(row.base_value, ';', [&](const std::string_view piece) {
+            if (piece.empty()) return;
             auto skill = std::make_shared<SkillVO>();
             skill->HeroUid = row.HeroUid;
             try {
@@ -55,12 +54,13 @@ void SkillProxy::Read_Skill() {
                 // One unreadable record must not cut the list short, nor be lost with the next
                 // write: it is kept as stored.
                 engine::Log::Warningf("skill record \"{}\" skipped: {}", piece, e.what());
-                unreadable_ += piece + ';';
-                continue;
+                unreadable_.append(piece).push_back(';');
+                return;
             }
             Machining(*skill);
             skills.push_back(skill);
-        }
+        });
+        stored.push_back(std::move(row.base_value));
     }
     CloseMySqlDB();
     if (!OpenMySqlDB()) return;

@@ -92,16 +92,15 @@ Bag_Base_VO& MachiningBook(Bag_Base_VO& item, const StditemsVO* entry,
 
 void ReadBookLevels(const std::string& text, model::OrderedMap<std::string, int>& levels) {
     if (text.empty()) return;
-    const std::vector<std::string_view> parts = model::SplitViews(text, ';');
-    levels.reserve(levels.size() + parts.size());
-    for (const std::string_view part : parts) {
+    levels.reserve(levels.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+    model::ForEachPart(text, ';', [&levels](const std::string_view part) {
         const std::size_t blank = part.find(' ');
         if (blank == std::string_view::npos) {
             throw model::FormatError("handbook level \"" + std::string(part) + "\" has no blank");
         }
         const int level = model::ParseInt32(part.substr(blank + 1), "handbook level");
         levels.insert(std::string(part.substr(0, blank)), level);
-    }
+    });
 }
 
 std::string BookLevelsText(const model::OrderedMap<std::string, int>& levels) {
