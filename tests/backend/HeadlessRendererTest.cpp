@@ -361,19 +361,26 @@ TEST(HeadlessRenderer, SpritesTintAndFill) {
   EXPECT_NEAR(R(grey), 128, 2);
 }
 
-TEST(HeadlessRenderer, SlicedSpriteKeepsItsBorder) {
-  HeadlessRenderer renderer(backend_test::Fonts());
-  // A 30 x 30 picture: a 10-pixel red rim around a white middle.
+// A 30 x 30 red picture (white inside `middle`, when it has one) with `border`, drawn sliced
+// at 300 x 200 over a canvas cleared to `clear`.
+void DrawSlicedPanel(HeadlessRenderer& renderer, const backend::SpriteBorder& border, const SDL_Rect* middle,
+                     const ui::Color& clear) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  const SDL_Rect middle{10, 10, 10, 10};
-  SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-  const backend::Sprite panel("panel", "test/panel", s, backend::SpriteBorder{10, 10, 10, 10});
+  if (middle != nullptr) SDL_FillRect(s, middle, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  const backend::Sprite panel("panel", "test/panel", s, border);
   ui::SpriteStyle sliced;
   sliced.type = ui::ImageType::Sliced;
-  renderer.BeginFrame(ui::colors::kBlack);
+  renderer.BeginFrame(clear);
   renderer.DrawSprite(panel, Rect{0, 0, 300, 200}, sliced);
   renderer.EndFrame();
+}
+
+TEST(HeadlessRenderer, SlicedSpriteKeepsItsBorder) {
+  HeadlessRenderer renderer(backend_test::Fonts());
+  // A 10-pixel red rim around a white middle.
+  const SDL_Rect middle{10, 10, 10, 10};
+  DrawSlicedPanel(renderer, backend::SpriteBorder{10, 10, 10, 10}, &middle, ui::colors::kBlack);
   EXPECT_EQ(renderer.ReadPixel(5, 100) | 0xFF, 0xFF0000FFu);    // left rim stays 10 wide
   EXPECT_EQ(renderer.ReadPixel(15, 100) | 0xFF, 0xFFFFFFFFu);   // middle starts at 10
   EXPECT_EQ(renderer.ReadPixel(295, 195) | 0xFF, 0xFF0000FFu);  // corner
@@ -385,14 +392,7 @@ TEST(HeadlessRenderer, SlicedSpriteKeepsItsBorder) {
 // place between them stays clear, whatever the canvas showed there.
 TEST(HeadlessRenderer, SlicedSpriteWithBordersWiderThanItLeavesItsMiddleClear) {
   HeadlessRenderer renderer(backend_test::Fonts());
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  const backend::Sprite panel("panel", "test/wide-rims", s, backend::SpriteBorder{20, 10, 20, 10});
-  ui::SpriteStyle sliced;
-  sliced.type = ui::ImageType::Sliced;
-  renderer.BeginFrame(ui::colors::kWhite);
-  renderer.DrawSprite(panel, Rect{0, 0, 300, 200}, sliced);
-  renderer.EndFrame();
+  DrawSlicedPanel(renderer, backend::SpriteBorder{20, 10, 20, 10}, nullptr, ui::colors::kWhite);
   EXPECT_EQ(renderer.ReadPixel(5, 100) | 0xFF, 0xFF0000FFu);
   EXPECT_EQ(renderer.ReadPixel(295, 100) | 0xFF, 0xFF0000FFu);
   EXPECT_EQ(renderer.ReadPixel(150, 100) | 0xFF, 0xFFFFFFFFu);
