@@ -8,11 +8,14 @@
 #include "engine/Resources.h"
 #include "game/framework/Alert.h"
 #include "game/framework/HeldToasts.h"
+#include "game/framework/ScreenInFront.h"
 #include "game/framework/TextController.h"
 #include "game/framework/ToastPlacement.h"
+#include "ui/Button.h"
 #include "ui/LayoutGroup.h"
 #include "ui/RectTransform.h"
 #include "ui/ObjectPath.h"
+#include "ui/ScrollRect.h"
 #include "ui/Text.h"
 #include "ui/TouchRouter.h"
 
@@ -127,19 +130,27 @@ void AlertDec::StackBelowRisingLabels(engine::Object& label) {
 }
 
 // While no label rises, the next ones may start elsewhere: their whole path clear of the control
-// just pressed, of an open dialog's title and buttons (the buttons are what the player is about
-// to press) and of what the caller names. Where a tall dialog leaves no room for the full rise,
-// they rise less.
+// just pressed, of an open dialog's title and buttons, of the buttons of a screen open over another
+// (the buttons are what the player is about to press; a list's rows and a mask are not among them)
+// and of what the caller names. Where a tall dialog leaves no room for the full rise, they rise less.
 void AlertDec::KeepClearOfLastPress(engine::Object& label, std::vector<ui::Rect> keepClear) {
     auto* rect = container->GetComponent<ui::RectTransform>();
     if (!rect) return;
     if (const std::optional<ui::Rect> pressed = ui::TouchRouter::LastPressedRect()) keepClear.push_back(*pressed);
+    framework::ToastBand band;
+    if (const engine::Object* front = framework::FrontScreenOverAnother()) {
+        for (ui::Button* button : front->GetComponentsInChildren<ui::Button>()) {
+            const ui::Rect r = ui::WorldRect(button->object());
+            // A mask over the whole screen (a tap beside the popup closes it) is not a control.
+            const bool mask = r.h >= band.canvasHeight * 0.5f;
+            if (!mask && button->GetComponentInParent<ui::ScrollRect>() == nullptr) keepClear.push_back(r);
+        }
+    }
     if (Alert* dialog = Alert::instance.get(); dialog != nullptr && dialog->object()->activeInHierarchy()) {
         for (const char* part : {Alert::kTitlePath, Alert::kButtonBarPath}) {
             if (engine::Object* o = dialog->object()->Find(part)) keepClear.push_back(ui::WorldRect(o));
         }
     }
-    framework::ToastBand band;
     band.labelHeight = std::max(band.labelHeight, HeightOf(label));
     const framework::ToastPath path = framework::ToastPlace(keepClear, band);
     riseScale_ = path.rise / band.rise;

@@ -47,6 +47,13 @@ bool CoveredInside(const engine::Object* object, const engine::Object* top) {
     return false;
 }
 
+// A shown screen on the main canvas, or a holder of screens (the red smithy under "Redsmith") with
+// one of them shown; the toast layer is not one.
+bool IsShownScreen(const engine::Object& object) {
+    if (!object.activeSelf() || object.GetComponent<AlertDec>() != nullptr) return false;
+    return object.GetComponent<BasePanel>() != nullptr || object.GetComponentInChildren<BasePanel>() != nullptr;
+}
+
 }  // namespace
 
 bool ScreenInFront(const engine::Object* object) {
@@ -64,11 +71,22 @@ bool ScreenInFront(const engine::Object* object) {
             after = true;
             continue;
         }
-        if (!after || !other->activeSelf() || other->GetComponent<AlertDec>() != nullptr) continue;
-        // A screen, or a holder of screens (the red smithy under "Redsmith") with one of them shown.
-        if (other->GetComponent<BasePanel>() != nullptr || other->GetComponentInChildren<BasePanel>() != nullptr) return false;
+        if (after && IsShownScreen(*other)) return false;
     }
     return true;
+}
+
+const engine::Object* FrontScreenOverAnother() {
+    const engine::Object* canvas = UIManager::Existing() ? UIManager::Existing()->mainCanvas.get() : nullptr;
+    if (canvas == nullptr) return nullptr;
+    const engine::Object* front = nullptr;
+    const auto& children = canvas->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!IsShownScreen(**it)) continue;
+        if (front != nullptr) return front;
+        front = *it;
+    }
+    return nullptr;
 }
 
 }  // namespace framework

@@ -12,4 +12,9 @@ namespace framework {
 // the main canvas, or with no main canvas, is in front.
 bool ScreenInFront(const engine::Object* object);
 
+// The screen the player looks at when it stands over another shown screen (a popup, a screen
+// opened over the menu): the last shown screen (or holder of a shown screen) on the main canvas,
+// the toast layer left out. Null when no other shown screen lies behind it.
+const engine::Object* FrontScreenOverAnother();
+
 }  // namespace framework

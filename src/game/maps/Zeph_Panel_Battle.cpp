@@ -140,8 +140,9 @@ void TakeFreeCell(engine::Object& unit, engine::Object& monsterParent) {
 }  // namespace
 
 void Zeph_Panel_Battle::Notice(const std::string& text) {
-    // The idle battle goes on under every screen; its news is for a player looking at it.
-    if (framework::ScreenInFront(object())) AlertDec::Show(text);
+    // The idle battle goes on under every screen; its news is for a player looking at it, and goes
+    // once another screen opens over the fight.
+    if (framework::ScreenInFront(object())) AlertDec::ShowNews(text, object());
 }
 
 engine::Object* Zeph_Panel_Battle::Child(const std::string& path) { return maps::ChildOrMade(*object(), path); }

@@ -7,14 +7,17 @@
 #include <string>
 
 #include "BagScreensTestSupport.h"
+#include "game/framework/AlertDec.h"
 #include "game/framework/NotiList.h"
 #include "game/framework/Panels.h"
 #include "game/framework/UIManager.h"
 #include "game/heroes/BagItem.h"
 #include "game/heroes/BagPanels.h"
 #include "game/heroes/EquipPopups.h"
+#include "support/TestDatabase.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 namespace {
@@ -28,6 +31,9 @@ constexpr const char* kPopup = "MainCanvas/EquipPopups";
 class BagScreensTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The popup's paid steps (identification, expansion) are player actions run against the
+        // test server: its settings come from the test database, also when this suite runs alone.
+        testsupport::Database();
         game.Step();
         RemoveGameMediators();
         FillPlayer();
@@ -150,6 +156,32 @@ TEST_F(BagScreensTest, TappingAPieceShowsThePopupWithItsDescription) {
     EXPECT_TRUE(game.Find(std::string(kPopup) + "/list/Bg/Function/Equip")->activeSelf());
     // The cell tap raised the flag; the next frame enlarged the strengthening label and cleared it.
     EXPECT_FALSE(EquipPopups::isShow);
+}
+
+// Toasts that arrive while the popup is open (news held by an action, a hint) rise clear of the
+// popup's buttons, the ones the player presses next, at every frame of their rise.
+TEST_F(BagScreensTest, ToastsOverThePopupLeaveItsButtonsClear) {
+    OpenBag();
+    TapCell(0);
+    ASSERT_TRUE(game.Find(kPopup)->activeSelf());
+    std::vector<ui::Rect> buttons;
+    for (const char* button : {"CloseButton", "list/Bg/Compare", "list/Bg/Identify", "list/Bg/Function/Equip",
+                               "list/Bg/Function/House", "list/Bg/Function/Sale", "list/Bg/Function/Lock"}) {
+        engine::Object* o = game.Find(std::string(kPopup) + "/" + button);
+        ASSERT_NE(o, nullptr) << button;
+        buttons.push_back(ui::WorldRect(o));
+    }
+    for (const char* text : {"当前选中战士", "获取装备 * 新手大礼包", "角色已阵亡，自动重新开始"}) AlertDec::Show(text);
+    engine::Object* labels = AlertDec::instance->container.get();
+    ASSERT_EQ(labels->childCount(), 3);
+    for (int frame = 0; frame < 59; ++frame) {
+        game.Step();
+        SCOPED_TRACE(frame);
+        for (engine::Object* label : labels->Children()) {
+            const ui::Rect plate = ui::WorldRect(label);
+            for (const ui::Rect& button : buttons) EXPECT_TRUE(ui::Intersect(plate, button).empty()) << plate.y << " " << button.y;
+        }
+    }
 }
 
 // The popup changes nothing of the piece itself: when the operation fails the piece is exactly as
