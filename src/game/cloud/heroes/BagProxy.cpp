@@ -16,6 +16,7 @@
 #include "game/model/StditemsVO.h"
 #include "game/model/SumSave.h"
 #include "game/model/UserBaseVO.h"
+#include "game/model/ValueText.h"
 
 using Common::SumSave;
 using MVC::NotiList;
@@ -35,11 +36,9 @@ bool IsTopItem(const std::string& name) {
 // Calls `take` with every piece of a stored list text ("piece;piece;..."), empty ones left out.
 template <class Take>
 void ForEachPiece(std::string_view list, Take&& take) {
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = std::min(list.find(';', start), list.size());
-        if (end > start) take(list.substr(start, end - start));
-        start = end + 1;
-    }
+    model::ForEachPart(list, ';', [&](std::string_view piece) {
+        if (!piece.empty()) take(piece);
+    });
 }
 
 // The pieces of one list read are made in blocks, one allocation for many pieces instead of one
