@@ -316,6 +316,20 @@ TEST_F(MapBattleField, KillNewsGoesWhenAScreenOpensOverTheBattle) {
     EXPECT_TRUE(Toasted("英雄界面的消息"));
 }
 
+// The idle battle's own messages are news of the fight too: a fall told in front of the battle
+// goes once a screen opens over it.
+TEST_F(MapBattleField, TheBattlesOwnMessagesGoWhenAScreenOpensOverIt) {
+    StrongHero();
+    game->Step();
+    view->Game_Over();
+    game->Step();
+    ASSERT_TRUE(Toasted("角色已阵亡，自动重新开始"));
+    Tap(std::string(kMenu) + "/Buttons/Viewport/Content/HeroPanelsBtn");
+    game->Step();
+    ASSERT_TRUE(Shown("MainCanvas/HeroPanels"));
+    EXPECT_FALSE(Toasted("角色已阵亡，自动重新开始"));
+}
+
 // The worn-equipment list (穿戴) opens inside the menu itself, over the battle: the kill news waits
 // until it closes, so no toast lies over the list the player just opened.
 TEST_F(MapBattleField, TheWornListInsideTheMenuHidesTheKillNews) {
