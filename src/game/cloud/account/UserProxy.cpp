@@ -307,17 +307,14 @@ user_map_setting_state_vo& UserProxy::Machining(user_map_setting_state_vo& item,
     const std::size_t pieces = static_cast<std::size_t>(std::count(text.begin(), text.end(), '&')) + 1;
     item.monster_names.reserve(pieces);
     item.crt_numbers.reserve(pieces);
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('&', start), text.size());
-        const std::string_view piece = text.substr(start, end - start);
-        start = end + 1;
+    model::ForEachPart(text, '&', [&item](std::string_view piece) {
         // "name count": the first two blank-separated parts.
         const std::size_t blank = piece.find(' ');
-        if (blank == std::string_view::npos) continue;
+        if (blank == std::string_view::npos) return;
         const std::string_view count = piece.substr(blank + 1, piece.find(' ', blank + 1) - blank - 1);
         item.monster_names.emplace_back(piece.substr(0, blank));
         item.crt_numbers.push_back(model::ParseInt32(count, "monster count"));
-    }
+    });
     item.monster_numbers.assign(item.monster_names.size(), 0);
     item.monster_types.assign(item.monster_names.size(), 0);
     item.monster_times.assign(item.monster_names.size(), 0);
